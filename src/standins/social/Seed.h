@@ -1,0 +1,13 @@
+#pragma once
+
+#include "standins/social/World.h"
+
+namespace vireo::social {
+
+/// Fills a new database with simulated teams and players, the same ones every time.
+void Seed(Database& db, Seconds now);
+
+/// Adds a simulated member of a level at which the team would take them, and at most `levelSpread` above it.
+Id AddSimulatedMember(World& world, Id teamId, int64_t requiredLevel, int64_t levelSpread, std::string_view joinTime);
+
+}  // namespace vireo::social

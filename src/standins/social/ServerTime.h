@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace vireo::social {
+
+/// Local time in seconds from 1970, or a span of it.
+using Seconds = int64_t;
+
+inline constexpr Seconds kMinute = 60;
+inline constexpr Seconds kHour = 60 * kMinute;
+
+/// The system's local time in 100 ns ticks from year 1.
+int64_t SystemTicks();
+Seconds TicksToSeconds(int64_t ticks);
+/// "yyyy-MM-dd HH:mm:ss": of fixed width, because the client orders times by comparing their texts.
+std::string FormatTime(Seconds time);
+
+}  // namespace vireo::social

@@ -1,0 +1,238 @@
+#include "standins/social/SocialServer.h"
+
+#include <fmt/core.h>
+#include <httplib.h>
+
+#include <condition_variable>
+#include <mutex>
+#include <set>
+#include <thread>
+
+#include "standins/social/Service.h"
+
+namespace vireo {
+namespace {
+
+using namespace social;
+
+constexpr const char* kLoopback = "127.0.0.1";
+constexpr size_t kMaxBodyBytes = 16 * 1024;
+constexpr size_t kWorkerCount = 8;
+constexpr const char* kRubbish = "<html>{\"code\":0,\"data\":[{\"id\":\xff\xfe";
+
+/// An HTTP server that takes one request per connection and can hang up on all of them, so that stopping never waits
+/// for a silent peer.
+class Listener : public httplib::Server {
+public:
+    Listener() {
+        new_task_queue = [] { return new httplib::ThreadPool(kWorkerCount); };
+        set_payload_max_length(kMaxBodyBytes);
+        set_tcp_nodelay(true);
+        // The library's default lets a second server share the port unnoticed.
+        set_socket_options([](socket_t socket) {
+            const int on = 1;
+            setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+        });
+    }
+
+    /// Starts serving and returns the port.
+    int Open(int port) {
+        const int bound = port == 0 ? bind_to_any_port(kLoopback) : (bind_to_port(kLoopback, port) ? port : -1);
+        if (bound <= 0) throw std::runtime_error(fmt::format("cannot listen on {}:{}", kLoopback, port));
+        // The library's backlog of 5 is less than one map load sends, and an overflow costs a second.
+        ::listen(svr_sock_, SOMAXCONN);
+        m_thread = std::thread([this] {
+            listen_after_bind();
+            m_ended = true;
+        });
+        // A stop that came before the accept loop would be missed.
+        while (!is_running() && !m_ended) std::this_thread::yield();
+        return bound;
+    }
+
+    void Close() {
+        if (!m_thread.joinable()) return;
+        stop();
+        {
+            const std::lock_guard lock(m_mutex);
+            m_closed = true;
+            for (const socket_t socket : m_connections) shutdown(socket, SHUT_RDWR);
+        }
+        m_thread.join();
+    }
+
+private:
+    bool process_and_close_socket(socket_t socket) override {
+        const bool served = Admit(socket) && ServeOneRequest(socket);
+        const std::lock_guard lock(m_mutex);
+        m_connections.erase(socket);
+        shutdown(socket, SHUT_RDWR);
+        close(socket);
+        return served;
+    }
+
+    bool Admit(socket_t socket) {
+        const std::lock_guard lock(m_mutex);
+        return !m_closed && m_connections.insert(socket).second;
+    }
+
+    bool ServeOneRequest(socket_t socket) {
+        const auto serve = [this](httplib::Stream& stream) {
+            bool closedByPeer = false;
+            return process_request(stream, /*close_connection=*/true, closedByPeer, nullptr);
+        };
+        return httplib::detail::process_client_socket(socket, read_timeout_sec_, read_timeout_usec_, write_timeout_sec_,
+                                                      write_timeout_usec_, serve);
+    }
+
+    std::thread m_thread;
+    std::atomic<bool> m_ended = false;
+    std::mutex m_mutex;
+    std::set<socket_t> m_connections;
+    bool m_closed = false;
+};
+
+/// The delay and fault settings, shared between the owner's thread and the workers.
+class Switches {
+public:
+    void SetDelay(std::chrono::milliseconds delay) {
+        Change([&] { m_delay = delay; });
+    }
+
+    void SetFault(SocialFault fault, std::string pathPart) {
+        Change([&] {
+            m_fault = fault;
+            m_pathPart = std::move(pathPart);
+        });
+    }
+
+    void FailEverything() {
+        Change([&] { m_stopping = true; });
+    }
+
+    /// Sits out the delay, then says what happens to a request for `path`.
+    SocialFault Await(const std::string& path) {
+        using Clock = std::chrono::steady_clock;
+        const auto arrival = Clock::now();
+        std::unique_lock lock(m_mutex);
+        while (!m_stopping && Clock::now() < arrival + m_delay) m_changed.wait_until(lock, arrival + m_delay);
+        if (m_stopping) return SocialFault::HttpFailure;
+        return path.find(m_pathPart) == std::string::npos ? SocialFault::None : m_fault;
+    }
+
+private:
+    void Change(const std::function<void()>& change) {
+        const std::lock_guard lock(m_mutex);
+        change();
+        m_changed.notify_all();
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::chrono::milliseconds m_delay{0};
+    SocialFault m_fault = SocialFault::None;
+    std::string m_pathPart;
+    bool m_stopping = false;
+};
+
+Request ToRequest(const httplib::Request& http) {
+    return {
+        http.method, http.path, {http.params.begin(), http.params.end()}, http.get_header_value("token"), http.body};
+}
+
+void Send(const Reply& reply, httplib::Response& http) {
+    http.status = static_cast<int>(reply.status);
+    http.set_content(reply.body, "application/json");
+}
+
+}  // namespace
+
+class SocialServer::Impl {
+public:
+    explicit Impl(const SocialServerOptions& options) : m_service(options) {
+        m_listener.set_pre_routing_handler([this](const httplib::Request& request, httplib::Response& response) {
+            using Outcome = httplib::Server::HandlerResponse;
+            return AnswerWithoutBody(request, response) ? Outcome::Handled : Outcome::Unhandled;
+        });
+        m_listener.Post(".*", [this](const httplib::Request& request, httplib::Response& response) {
+            Send(Answer(request), response);
+        });
+        m_port = m_listener.Open(options.port);
+    }
+
+    ~Impl() { Stop(); }
+
+    void Stop() {
+        m_switches.FailEverything();
+        m_listener.Close();
+    }
+
+    int Port() const { return m_port; }
+    Switches& GetSwitches() { return m_switches; }
+
+private:
+    /// Answers every request but those whose body is safe to read; false leaves it to the library to read that.
+    bool AnswerWithoutBody(const httplib::Request& request, httplib::Response& response) {
+        // Chunked and compressed bodies would slip past the size limit.
+        if (request.has_header("Transfer-Encoding") || request.has_header("Content-Encoding")) {
+            Send(ErrorReply(Status::BadRequest, "send a plain body with its length"), response);
+            return true;
+        }
+        if (request.method == "POST" && request.has_header("Content-Length")) return false;
+        Send(Answer(request), response);
+        return true;
+    }
+
+    Reply Answer(const httplib::Request& request) {
+        switch (m_switches.Await(request.path)) {
+            case SocialFault::Refuse: return Service::Refuse(ToRequest(request));
+            case SocialFault::Rubbish: return {Status::Ok, kRubbish};
+            case SocialFault::HttpFailure: return ErrorReply(Status::Unavailable, "unavailable");
+            case SocialFault::None: break;
+        }
+        return m_service.Handle(ToRequest(request));
+    }
+
+    Service m_service;
+    Switches m_switches;
+    Listener m_listener;
+    int m_port = 0;
+};
+
+std::optional<SocialFault> ParseSocialFault(std::string_view name) {
+    static constexpr std::pair<std::string_view, SocialFault> kNames[] = {
+        {"none", SocialFault::None},
+        {"refuse", SocialFault::Refuse},
+        {"rubbish", SocialFault::Rubbish},
+        {"fail", SocialFault::HttpFailure},
+    };
+    for (const auto& [known, fault] : kNames)
+        if (known == name) return fault;
+    return std::nullopt;
+}
+
+SocialServer::SocialServer(SocialServerOptions options) : m_impl(std::make_unique<Impl>(options)) {}
+
+SocialServer::~SocialServer() = default;
+
+int SocialServer::Port() const {
+    return m_impl->Port();
+}
+
+std::string SocialServer::Address() const {
+    return fmt::format("http://{}:{}{}", kLoopback, Port(), kBasePath);
+}
+
+void SocialServer::Stop() {
+    m_impl->Stop();
+}
+
+void SocialServer::SetDelay(std::chrono::milliseconds delay) {
+    m_impl->GetSwitches().SetDelay(delay);
+}
+
+void SocialServer::SetFault(SocialFault fault, std::string pathPart) {
+    m_impl->GetSwitches().SetFault(fault, std::move(pathPart));
+}
+
+}  // namespace vireo

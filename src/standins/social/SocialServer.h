@@ -1,0 +1,61 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace vireo {
+
+/// How the social server misbehaves on purpose. A request that meets a fault changes nothing.
+enum class SocialFault {
+    None,
+    Refuse,       ///< The endpoint's own form of "no": code 500 for a help, another "msg" for a join, else HTTP 403.
+    Rubbish,      ///< HTTP 200 with a body that is not JSON.
+    HttpFailure,  ///< HTTP 503.
+};
+
+/// Reads "none", "refuse", "rubbish" or "fail", as settings and command lines spell them.
+std::optional<SocialFault> ParseSocialFault(std::string_view name);
+
+struct SocialServerOptions {
+    /// Created and seeded when missing; empty keeps the database in memory.
+    std::string databaseFile;
+    /// 0 takes any free port.
+    int port = 0;
+    /// Local time in 100 ns ticks from year 1; empty uses the system's. Called from the server's threads.
+    std::function<int64_t()> clock;
+    /// Off leaves the seeded players in their teams, but they never act.
+    bool teamMatesAct = true;
+    /// Hears of storage errors, on any thread. The texts hold no token and no login.
+    std::function<void(const std::string&)> onError;
+};
+
+/// The local stand-in for the social server: real HTTP, on loopback only. It serves from construction to `Stop`.
+class SocialServer {
+public:
+    /// Throws `std::runtime_error` when the database or the port cannot be opened.
+    explicit SocialServer(SocialServerOptions options = {});
+    ~SocialServer();
+
+    int Port() const;
+    /// The client's base address, such as "http://127.0.0.1:40123/social_app".
+    std::string Address() const;
+
+    /// Drops open and delayed connections and returns at once; may be repeated.
+    void Stop();
+
+    /// Holds each request for this much real time. Shortening the delay releases those already waiting.
+    void SetDelay(std::chrono::milliseconds delay);
+    /// Applies `fault` to the requests whose path contains `pathPart` (all of them when it is empty).
+    void SetFault(SocialFault fault, std::string pathPart = {});
+
+private:
+    class Impl;
+    std::unique_ptr<Impl> m_impl;
+};
+
+}  // namespace vireo

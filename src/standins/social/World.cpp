@@ -1,0 +1,69 @@
+#include "standins/social/World.h"
+
+namespace vireo::social {
+
+std::string World::Stamp() {
+    return FormatTime(db.Number("UPDATE clock SET lastStamp = max(lastStamp + 1, ?) RETURNING lastStamp", {now}));
+}
+
+Record World::User(Id userId) {
+    return FindUser(userId).value();
+}
+
+std::optional<Record> World::FindUser(Id userId) {
+    return db.First("SELECT * FROM UserInfo WHERE id = ?", {userId});
+}
+
+std::optional<Record> World::FindTeam(Id teamId) {
+    return db.First("SELECT * FROM TeamData WHERE id = ?", {teamId});
+}
+
+Id World::AddTeam(std::string_view name, const TeamSettings& settings) {
+    return db.Insert(
+        "INSERT INTO teams (teamName, teamDescribe, teamType, requiredLevel, image, activity, country, joinedAt) "
+        "VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
+        {name, settings.description, settings.type, settings.requiredLevel, settings.logo, settings.activity,
+         settings.country, now});
+}
+
+void World::Join(Id userId, Id teamId) {
+    db.Run("UPDATE players SET teamId = ?, joinTeamTime = ? WHERE id = ?", {teamId, Stamp(), userId});
+}
+
+void World::Leave(Id userId, Id teamId) {
+    db.Run("UPDATE players SET teamId = 0, isLeader = 0, helps = 0, joinTeamTime = '' WHERE id = ?", {userId});
+    // The sitting leader first, then real players before simulated ones.
+    const Id leader = db.Number(
+        "SELECT id FROM players WHERE teamId = ? ORDER BY isLeader DESC, loginHash IS NULL, level DESC, id LIMIT 1",
+        {teamId});
+    if (leader != 0) return MakeLeader(leader);
+    db.Run("DELETE FROM teams WHERE id = ?", {teamId});
+}
+
+void World::MakeLeader(Id userId) {
+    db.Run("UPDATE players SET isLeader = 1 WHERE id = ?", {userId});
+}
+
+void World::CountHelps(Id userId, int64_t count) {
+    db.Run("UPDATE players SET helps = helps + ? WHERE id = ?", {count, userId});
+}
+
+Id World::Say(Id userId, Id teamId, std::string_view text) {
+    return db.Insert("INSERT INTO chat (teamId, userId, time, descn) VALUES (?, ?, ?, ?)",
+                     {teamId, userId, Stamp(), text});
+}
+
+Id World::AskForLives(Id userId, Id teamId) {
+    return db.Insert("INSERT INTO lives (teamId, userId, time, waitingSince) VALUES (?, ?, ?, ?)",
+                     {teamId, userId, Stamp(), now});
+}
+
+void World::Help(Id userId, Id livesId) {
+    db.Run("INSERT INTO helps (livesId, helpUserId, createTime) VALUES (?, ?, ?)", {livesId, userId, Stamp()});
+}
+
+bool World::HasHelped(Id userId, Id livesId) {
+    return db.Number("SELECT count(*) FROM helps WHERE livesId = ? AND helpUserId = ?", {livesId, userId}) != 0;
+}
+
+}  // namespace vireo::social

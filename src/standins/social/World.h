@@ -1,0 +1,55 @@
+#pragma once
+
+#include "standins/social/Database.h"
+#include "standins/social/ServerTime.h"
+
+namespace vireo::social {
+
+class Dice;
+
+inline constexpr Id kNoTeam = 0;
+inline constexpr int64_t kTeamCapacity = 50;
+inline constexpr int64_t kHelpsPerRequest = 5;
+inline constexpr std::string_view kOpenTeam = "Open";
+inline constexpr std::string_view kClosedTeam = "Close";
+
+/// What a leader may change about a team.
+struct TeamSettings {
+    std::string description;
+    std::string type;
+    int64_t requiredLevel = 0;
+    std::string logo;
+    std::string activity = {};
+    std::string country = {};
+};
+
+/// The stored world during one transaction, with the deeds that real and simulated players have in common.
+/// Whether a deed is allowed is for its caller to decide.
+struct World {
+    Database& db;
+    Dice& dice;
+    Seconds now;
+
+    /// The same world at an earlier moment, for a deed that fell due then.
+    World At(Seconds moment) const { return {db, dice, moment}; }
+    /// The time as a text later than every stamp before it, even when the clock stands still or is set back.
+    std::string Stamp();
+
+    Record User(Id userId);
+    std::optional<Record> FindUser(Id userId);
+    std::optional<Record> FindTeam(Id teamId);
+
+    Id AddTeam(std::string_view name, const TeamSettings& settings);
+    void Join(Id userId, Id teamId);
+    /// Hands a leaderless team to another member, and deletes an empty one.
+    void Leave(Id userId, Id teamId);
+    void MakeLeader(Id userId);
+    void CountHelps(Id userId, int64_t count);
+
+    Id Say(Id userId, Id teamId, std::string_view text);
+    Id AskForLives(Id userId, Id teamId);
+    void Help(Id userId, Id livesId);
+    bool HasHelped(Id userId, Id livesId);
+};
+
+}  // namespace vireo::social

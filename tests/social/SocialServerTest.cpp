@@ -1,0 +1,417 @@
+// One file, because the HTTP and JSON headers are slow to compile.
+#include "standins/social/SocialServer.h"
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <future>
+#include <nlohmann/json.hpp>
+
+namespace vireo {
+namespace {
+
+using namespace std::chrono_literals;
+using Json = nlohmann::json;
+using std::to_string;
+
+constexpr int64_t kTicksPerSecond = 10'000'000;
+constexpr int64_t kNewYear2024 = 638'396'640'000'000'000;
+
+struct Answer {
+    int status = 0;  ///< 0 when no reply came.
+    std::string body;
+
+    Json Member(const char* name) const { return Json::parse(body).at(name); }
+    Json Data() const { return Member("data"); }
+    Json List() const { return Data().at("list"); }
+    bool Succeeded() const { return status == 200 && Member("msg") == "success"; }
+    bool RefusedPolitely() const { return status == 200 && Member("code") == 500 && Member("msg") != "success"; }
+};
+
+struct Player {
+    std::string token;
+    int id = 0;
+};
+
+class SocialServerTest : public testing::Test {
+protected:
+    void SetUp() override {
+        m_folder = testing::TempDir() + "social-XXXXXX";
+        ASSERT_TRUE(mkdtemp(m_folder.data()));
+        Start(false);
+    }
+
+    void TearDown() override {
+        m_server.reset();
+        std::filesystem::remove_all(m_folder);
+        EXPECT_EQ(m_errors, std::vector<std::string>());
+    }
+
+    void Start(bool teamMatesAct, const std::string& file = {}) {
+        m_server.emplace(SocialServerOptions{file, 0, [this] { return m_ticks.load(); }, teamMatesAct,
+                                             [this](const std::string& error) { m_errors.push_back(error); }});
+    }
+
+    std::string File() const { return m_folder + "/social.db"; }
+    std::string FileBytes() const { return (std::ostringstream() << std::ifstream(File()).rdbuf()).str(); }
+    void Pass(std::chrono::seconds time) { m_ticks += time.count() * kTicksPerSecond; }
+
+    Answer Send(const std::string& method, const Player& as, const std::string& path, const std::string& body) {
+        httplib::Request request;
+        request.method = method;
+        request.path = "/social_app/app/" + path;
+        request.headers = {{"token", as.token}, {"Content-Type", "application/json"}};
+        request.body = body;
+        const auto result = httplib::Client("127.0.0.1", m_server->Port()).send(request);
+        return result ? Answer{result->status, result->body} : Answer{};
+    }
+
+    Answer Get(const Player& as, const std::string& path) { return Send("GET", as, path, ""); }
+    Answer Post(const Player& as, const std::string& path, const Json& body = {}) {
+        return Send("POST", as, path, body.is_null() ? "" : body.dump());
+    }
+
+    /// A connection that has sent `bytes` and nothing else.
+    int Connect(const std::string& bytes) {
+        const int connection = socket(AF_INET, SOCK_STREAM, 0);
+        const sockaddr_in address{AF_INET, htons(m_server->Port()), {htonl(INADDR_LOOPBACK)}, {}};
+        EXPECT_EQ(connect(connection, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+        EXPECT_EQ(write(connection, bytes.data(), bytes.size()), std::ssize(bytes));
+        return connection;
+    }
+
+    static std::string ReadStatusAndClose(int connection) {
+        std::string line(sizeof "HTTP/1.1 200" - 1, ' ');
+        const bool replied = recv(connection, line.data(), line.size(), MSG_WAITALL) > 0;
+        close(connection);
+        return replied ? line.substr(line.size() - 3) : "";
+    }
+
+    Player LogIn(const std::string& name, int level = 30) {
+        Player player{Post({}, "google/login", {{"googleId", "device__" + name}}).Data().at("token")};
+        EXPECT_TRUE(
+            Post(player, "user/update", {{"country", nullptr}, {"name", name}, {"isGoldenPass", 1}}).Succeeded());
+        EXPECT_TRUE(Post(player, "user/update/level", {{"level", level}}).Succeeded());
+        player.id = Me(player).at("id");
+        return player;
+    }
+
+    Json Me(const Player& as) { return Get(as, "user/info/me").Data(); }
+    Json Team(const Player& as, int team) { return Get(as, "team/info/" + to_string(team)).Data(); }
+    Json Chat(const Player& as, int team) {
+        return Get(as, "chat/list/team/" + to_string(team) + "?pageNo=1&limit=30").List();
+    }
+    Json Lives(const Player& as, int team) {
+        return Get(as, "lives/list?pageNo=1&limit=30&teamId=" + to_string(team)).List();
+    }
+    Json Helps(const Player& as, int lives) { return Get(as, "lives/" + to_string(lives) + "/helps").Data(); }
+    Json Search(const Player& as, const std::string& word) {
+        return Get(as, "team/list?pageNo=0&limit=50&keyWord=" + word).List();
+    }
+    Answer Join(const Player& as, int team) { return Post(as, "user/team/save", {{"teamId", team}}); }
+    Answer Help(const Player& as, int lives) { return Post(as, "lives/" + to_string(lives) + "/help"); }
+    int Ask(const Player& as) { return Post(as, "lives/save", Json::object()).Data().at("id"); }
+    int Seeded(const Player& as, const std::string& word) { return Search(as, word).at(0).at("id"); }
+    int Found(const Player& as, const std::string& name = "Testers", const std::string& type = "Open") {
+        return Post(as, "team/save", {{"teamName", name}, {"teamType", type}}).Data().at("id");
+    }
+
+    std::string m_folder;
+    std::atomic<int64_t> m_ticks = kNewYear2024;
+    std::vector<std::string> m_errors;
+    std::optional<SocialServer> m_server;
+};
+
+TEST_F(SocialServerTest, DateFollowsTheClockAndNeedsNoToken) {
+    Pass(59 * 24h + 13h + 5min + 9s);
+    EXPECT_EQ(Get({}, "common/date").Data(), "2024-02-29 13:05:09");
+}
+
+TEST_F(SocialServerTest, LoginFindsTheSamePlayerAndKeepsOlderTokens) {
+    const Player first = LogIn("Ann"), again = LogIn("Ann"), other = LogIn("Bob");
+    EXPECT_NE(first.token, again.token);
+    EXPECT_EQ(Me(first).at("id"), again.id);
+    EXPECT_NE(other.id, first.id);
+    const Answer both = Get(other, "user/list/by_ids?userIds=" + to_string(first.id) + "%2C" + to_string(other.id));
+    EXPECT_EQ(both.Data().size(), 2u);
+    EXPECT_EQ(both.body.find("device__"), std::string::npos);
+    EXPECT_EQ(Get(other, "user/info/" + to_string(first.id)).Data().at("name"), "Ann");
+}
+
+TEST_F(SocialServerTest, BoardsAreSeededAndRanked) {
+    const Player ann = LogIn("Ann", 5000);
+    Found(ann, "Salt & Pepper");
+    const Json players = Get(ann, "user/list?pageNo=1&limit=100").List();
+    ASSERT_EQ(players.size(), 100u);
+    EXPECT_EQ(players[0].at("teamName"), "Salt & Pepper");
+    EXPECT_TRUE(
+        std::is_sorted(players.rbegin(), players.rend(), [](auto& a, auto& b) { return a["level"] < b["level"]; }));
+
+    const Json teams = Search(ann, "");
+    EXPECT_GT(teams.size(), 20u);
+    EXPECT_TRUE(std::is_sorted(teams.rbegin(), teams.rend(), [](auto& a, auto& b) { return a["score"] < b["score"]; }));
+    EXPECT_EQ(teams[0].at("image").get<std::string>().rfind("teamlogo_", 0), 0u);
+    EXPECT_EQ(Search(ann, "T%20%26%20p").size(), 1u);
+    EXPECT_EQ(Search(ann, "%25").size(), 0u);
+    EXPECT_EQ(Search(ann, "%27%20OR%201--").size(), 0u);
+
+    const Json suggested = Get(ann, "team/random/less/fifty").Data();
+    EXPECT_EQ(suggested.size(), 20u);
+    for (const Json& team : suggested) EXPECT_LT(team.at("capacity"), 50);
+}
+
+TEST_F(SocialServerTest, JoinIsRefusedInsideAnOkReply) {
+    const Player ann = LogIn("Ann");
+    for (const int team : {9999, Seeded(ann, "Golden"), Seeded(ann, "Owls"), Seeded(ann, "Rocket")})
+        EXPECT_TRUE(Join(ann, team).RefusedPolitely()) << team;
+    EXPECT_EQ(Join(ann, Seeded(ann, "Sunny")).Data().at("joinTeamTime"), "2024-01-01 00:00:00");
+    EXPECT_TRUE(Join(ann, Seeded(ann, "Foxes")).RefusedPolitely());
+}
+
+TEST_F(SocialServerTest, TeamIsEditedInheritedAndDeleted) {
+    const Player ann = LogIn("Ann", 30), bob = LogIn("Bob", 40), cat = LogIn("Cat", 50);
+    const int team = Found(ann);
+    Join(bob, team);
+    Join(cat, team);
+    Post(ann, "team/update/" + to_string(team), {{"teamName", "Other"}, {"teamType", "Close"}, {"requiredLevel", 50}});
+    const Json info = Team(bob, team);
+    EXPECT_EQ(Json({info["teamName"], info["teamType"], info["capacity"], info["score"]}),
+              Json({"Testers", "Close", 3, 120}));
+    EXPECT_EQ(Get(ann, "user/teams/list?pageNo=1&limit=50&teamId=" + to_string(team)).List().at(0).at("name"), "Cat");
+
+    for (int i = 0; i < 2; ++i) Post(cat, "user/update/helps", {{"helps", 1}});
+    EXPECT_EQ(Me(cat).at("helps"), 2);
+    Ask(cat);
+    EXPECT_TRUE(Post(ann, "team/kick_out", {{"kickOutUserId", cat.id}}).Succeeded());
+    EXPECT_EQ(Me(cat).at("teamId"), 0);
+    EXPECT_EQ(Me(cat).at("helps"), 0);
+    EXPECT_EQ(Me(bob).at("isLeader"), 0);
+    EXPECT_TRUE(Lives(bob, team).empty());
+
+    Post(ann, "user/team/leave");
+    EXPECT_EQ(Me(ann).at("isLeader"), 0);
+    EXPECT_EQ(Me(bob).at("isLeader"), 1);
+    Post(bob, "user/team/leave");
+    EXPECT_TRUE(Team(bob, team).is_null());
+    EXPECT_GT(Found(bob), team);
+}
+
+TEST_F(SocialServerTest, FeedNamesTheTokensOwnerAndItsTimesRiseStrictly) {
+    const Player ann = LogIn("Ann"), bob = LogIn("Bob");
+    const int team = Found(ann);
+    std::string last = Join(bob, team).Data().at("joinTeamTime");
+    Post(ann, "order/save", {{"id", 0}, {"amount", 1}, {"orderType", "GIFT_BAG"}, {"remark", "star_pack"}});
+    const Json order = Get(bob, "order/list/teams/" + to_string(team)).List().at(0);
+    EXPECT_GT(order.at("createTime"), last);
+    EXPECT_EQ(Json({order["userName"], order["remark"]}), Json({"Ann", "star_pack"}));
+
+    for (int i = 0; i < 32; ++i) {
+        Pass(-1h);
+        const Json forged = {
+            {"teamId", team}, {"userId", ann.id}, {"userName", "Ann"}, {"descn", "你好 " + to_string(i)}};
+        const std::string time = Post(bob, "chat/save", forged).Data().at("time");
+        EXPECT_GT(time, std::exchange(last, time));
+    }
+    const Json chat = Chat(ann, team);
+    ASSERT_EQ(chat.size(), 30u);
+    const Json& newest = chat[0];
+    EXPECT_EQ(Json({newest["descn"], newest["userId"], newest["userName"], newest["isGoldenPass"]}),
+              Json({"你好 31", bob.id, "Bob", 1}));
+}
+
+TEST_F(SocialServerTest, RequestTakesFiveHelpsEvenWhenTheyRace) {
+    const Player ann = LogIn("Ann"), bob = LogIn("Bob"), stranger = LogIn("Eve");
+    const int team = Found(ann), lives = Ask(ann);
+    Join(bob, team);
+    EXPECT_TRUE(Help(bob, lives).Succeeded());
+    for (const Player& player : {ann, bob, stranger}) EXPECT_TRUE(Help(player, lives).RefusedPolitely());
+    EXPECT_TRUE(Help(bob, lives + 1).RefusedPolitely());
+
+    std::vector<Player> mates;
+    for (int i = 0; i < 12; ++i) Join(mates.emplace_back(LogIn("Mate" + to_string(i))), team);
+    std::vector<std::future<Answer>> answers;
+    for (const Player& mate : mates)
+        answers.push_back(std::async(std::launch::async, [&] { return Help(mate, lives); }));
+    EXPECT_EQ(std::ranges::count_if(answers, [](auto& answer) { return answer.get().Succeeded(); }), 4);
+    EXPECT_EQ(Lives(ann, team).at(0).at("helpCount"), 5);
+    const Json help = Helps(ann, lives).at(0);
+    EXPECT_EQ(Json({help["userName"], help["livesId"], help["isUse"]}), Json({"Bob", lives, false}));
+
+    for (int i = 0; i < 2; ++i) EXPECT_TRUE(Post(ann, "lives/delete/" + to_string(lives)).Succeeded());
+    EXPECT_TRUE(Lives(ann, team).empty());
+    EXPECT_GT(Ask(ann), lives);
+}
+
+TEST_F(SocialServerTest, BadRequestsGet4xxAndLeaveTheFileUntouched) {
+    Start(true, File());
+    const Player ann = LogIn("Ann"), bob = LogIn("Bob"), eve = LogIn("Eve"), loner = LogIn("Lon");
+    const std::string team = to_string(Found(ann)), lives = to_string(Ask(ann));
+    Join(bob, std::stoi(team));
+    Found(eve, "Rivals");
+    Pass(1h);
+    const auto kick = [](const Player& whom) { return Json{{"kickOutUserId", whom.id}}.dump(); };
+    const struct {
+        int status;
+        std::string method;
+        Player as;
+        std::string path, body = {};
+    } cases[] = {
+        {401, "GET", {}, "user/info/me"},
+        {401, "POST", {"guess"}, "user/update/level", R"({"level":9})"},
+        {404, "GET", ann, "team/save"},
+        {404, "GET", ann, "team/info/1x"},
+        {400, "GET", ann, "team/info/99999999999999999999"},
+        {400, "GET", ann, "user/list?limit=0"},
+        {400, "GET", ann, "lives/list"},
+        {400, "POST", {}, "google/login", R"({"googleId":""})"},
+        {400, "POST", ann, "user/update/level", R"({"level":)"},
+        {400, "POST", ann, "user/update/level", R"({"level":"9"})"},
+        {400, "POST", ann, "user/update/level", R"({"level":1e999})"},
+        {400, "POST", ann, "user/update/helps", R"({"helps":-1})"},
+        {400, "POST", ann, "lives/save", "[]"},
+        {400, "POST", ann, "chat/save", "{\"descn\":\"\xff\"}"},
+        {400, "POST", ann, "chat/save", "{\"descn\":" + std::string(7000, '[') + std::string(7000, ']') + "}"},
+        {400, "POST", ann, "chat/save", Json{{"descn", std::string(1001, 'a')}}.dump()},
+        {413, "POST", ann, "chat/save", std::string(100'000, ' ')},
+        {400, "POST", ann, "order/save", R"({"remark":"star_pack","amount":0})"},
+        {400, "POST", loner, "team/save", R"({"teamName":"你好","teamType":"Open"})"},
+        {400, "POST", loner, "team/save", R"({"teamName":"Fine","teamType":"Ajar"})"},
+        {409, "POST", bob, "team/save", R"({"teamName":"Fine","teamType":"Open"})"},
+        {403, "POST", bob, "team/update/" + team, R"({"teamType":"Close"})"},
+        {403, "POST", eve, "team/update/" + team, R"({"teamType":"Close"})"},
+        {403, "POST", bob, "team/kick_out", kick(ann)},
+        {403, "POST", eve, "team/kick_out", kick(bob)},
+        {403, "POST", ann, "team/kick_out", kick(ann)},
+        {403, "GET", eve, "chat/list/team/" + team},
+        {403, "GET", eve, "order/list/teams/" + team},
+        {403, "GET", eve, "lives/list?teamId=" + team},
+        {403, "GET", eve, "lives/" + lives + "/helps"},
+        {403, "POST", eve, "chat/save", R"({"descn":"hi","teamId":)" + team + "}"},
+        {403, "POST", loner, "lives/save", "{}"},
+        {403, "POST", loner, "order/save", R"({"remark":"star_pack","amount":1})"},
+        {403, "POST", bob, "lives/delete/" + lives},
+    };
+    const std::string before = FileBytes();
+    for (const auto& bad : cases)
+        EXPECT_EQ(Send(bad.method, bad.as, bad.path, bad.body).status, bad.status)
+            << bad.path << bad.body.substr(0, 60);
+    EXPECT_TRUE(FileBytes() == before);
+}
+
+TEST_F(SocialServerTest, OddFramingIsAnswered) {
+    const std::string post = "POST /social_app/app/user/team/leave HTTP/1.1\r\ntoken: " + LogIn("Ann").token + "\r\n";
+    EXPECT_EQ(ReadStatusAndClose(Connect(post + "\r\n")), "200");
+    EXPECT_EQ(ReadStatusAndClose(Connect(post + "Transfer-Encoding: chunked\r\n\r\n")), "400");
+    EXPECT_EQ(ReadStatusAndClose(Connect("nonsense\r\n\r\n")), "400");
+}
+
+TEST_F(SocialServerTest, RestartKeepsEverythingButNoSecret) {
+    Start(false, File());
+    const Player ann = LogIn("Ann");
+    const int team = Found(ann), lives = Ask(ann);
+    const size_t teamCount = Search(ann, "").size();
+    Post(ann, "lives/delete/" + to_string(lives));
+    Start(false, File());
+    EXPECT_EQ(Me(ann).at("teamId"), team);
+    EXPECT_EQ(Search(ann, "").size(), teamCount);
+    EXPECT_GT(Ask(ann), lives);
+    EXPECT_EQ(Lives(ann, team).at(0).at("time"), "2024-01-01 00:00:02");
+    EXPECT_EQ(FileBytes().find(ann.token), std::string::npos);
+    EXPECT_EQ(FileBytes().find("device__"), std::string::npos);
+}
+
+TEST_F(SocialServerTest, DamagedFileIsMovedAside) {
+    std::ofstream(File()) << std::string(5000, 'x');
+    Start(false, File());
+    EXPECT_EQ(std::exchange(m_errors, {}).size(), 1u);
+    EXPECT_EQ(std::filesystem::file_size(File() + ".damaged"), 5000u);
+    EXPECT_FALSE(Search(LogIn("Ann"), "").empty());
+}
+
+TEST_F(SocialServerTest, TakenPortIsAnError) {
+    SocialServerOptions options;
+    options.port = m_server->Port();
+    EXPECT_THROW(SocialServer{options}, std::runtime_error);
+}
+
+TEST_F(SocialServerTest, FaultsChangeNothing) {
+    const Player ann = LogIn("Ann");
+    const int team = Seeded(ann, "Sunny");
+    m_server->SetFault(SocialFault::Refuse);
+    EXPECT_TRUE(Join(ann, team).RefusedPolitely());
+    EXPECT_TRUE(Help(ann, 1).RefusedPolitely());
+    EXPECT_EQ(Get(ann, "user/info/me").status, 403);
+    m_server->SetFault(SocialFault::Rubbish);
+    const Answer rubbish = Join(ann, team);
+    EXPECT_EQ(rubbish.status, 200);
+    EXPECT_FALSE(Json::accept(rubbish.body));
+    m_server->SetFault(SocialFault::HttpFailure, "team/save");
+    EXPECT_EQ(Join(ann, team).status, 503);
+    EXPECT_EQ(Me(ann).at("teamId"), 0);
+}
+
+TEST_F(SocialServerTest, DelayHoldsRequestsUntilLiftedOrStopped) {
+    const std::string request = "GET /social_app/app/common/date HTTP/1.1\r\n\r\n";
+    m_server->SetDelay(1h);
+    auto held = std::async(std::launch::async, ReadStatusAndClose, Connect(request));
+    EXPECT_EQ(held.wait_for(30ms), std::future_status::timeout);
+    m_server->SetDelay(0ms);
+    EXPECT_EQ(held.get(), "200");
+
+    m_server->SetDelay(1h);
+    const int delayed = Connect(request), silent = Connect("");
+    m_server->Stop();
+    EXPECT_NE(ReadStatusAndClose(delayed), "200");
+    EXPECT_EQ(ReadStatusAndClose(silent), "");
+    EXPECT_EQ(Get({}, "common/date").status, 0);
+}
+
+TEST_F(SocialServerTest, TeamMatesJoinAFoundedTeamAndFillItsRequest) {
+    Start(true);
+    const Player ann = LogIn("Ann"), hermit = LogIn("Bob");
+    const int team = Found(ann), closed = Found(hermit, "Private", "Close"), lives = Ask(ann);
+    EXPECT_EQ(Team(ann, team).at("capacity"), 1);
+    Pass(2min);
+    EXPECT_EQ(Helps(ann, lives).size(), 2u);
+    EXPECT_EQ(Chat(ann, team).size(), 1u);
+    Pass(3min);
+    EXPECT_EQ(Helps(ann, lives).size(), 5u);
+    Pass(1000h);
+    EXPECT_EQ(Helps(ann, lives).size(), 5u);
+    EXPECT_EQ(Team(ann, team).at("capacity"), 7);
+    EXPECT_EQ(Team(hermit, closed).at("capacity"), 1);
+}
+
+TEST_F(SocialServerTest, TeamMatesAskAndChatAtTheClocksPace) {
+    Start(true);
+    const Player ann = LogIn("Ann");
+    const int team = Seeded(ann, "Sunny");
+    Join(ann, team);
+    const int first = Lives(ann, team).at(0).at("id");
+    EXPECT_TRUE(Help(ann, first).Succeeded());
+    EXPECT_EQ(Lives(ann, team).at(0).at("id"), first);
+    Pass(10min);
+    const Json open = Lives(ann, team);
+    ASSERT_EQ(open.size(), 1u);
+    EXPECT_TRUE(Help(ann, open[0].at("id")).Succeeded());
+
+    Post(ann, "chat/save", {{"descn", "Hello"}});
+    EXPECT_EQ(Chat(ann, team).size(), 2u);
+    Pass(2min);
+    EXPECT_EQ(Chat(ann, team).size(), 3u);
+    Pass(2min);
+    EXPECT_EQ(Chat(ann, team).size(), 3u);
+    Pass(3h);
+    EXPECT_EQ(Chat(ann, team).size(), 4u);
+
+    const int lives = Ask(ann);
+    Pass(-240h);
+    EXPECT_TRUE(Helps(ann, lives).empty());
+    Pass(4min);
+    EXPECT_EQ(Helps(ann, lives).size(), 5u);
+}
+
+}  // namespace
+}  // namespace vireo
