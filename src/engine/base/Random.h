@@ -1,0 +1,72 @@
+#pragma once
+
+#include <cstdint>
+#include <iterator>
+#include <utility>
+
+#include "engine/base/Error.h"
+
+namespace vireo {
+
+/// A seedable generator that gives the same numbers on every machine and standard library.
+class RandomSource {
+public:
+    explicit RandomSource(uint64_t seed = 0) : m_state(seed) {}
+
+    uint64_t Next();
+    /// The top is excluded; an empty range gives its bottom.
+    int Range(int bottom, int top);
+    float Range(float from, float to);
+    /// From 0 to 1, both included.
+    float Value();
+
+    /// Throws for an empty list.
+    template <class Items>
+    auto Pick(const Items& items) {
+        const int count = static_cast<int>(std::end(items) - std::begin(items));
+        if (count == 0) throw Error("there is nothing to pick from");
+        return std::begin(items)[Range(0, count)];
+    }
+    template <class Items>
+    void Shuffle(Items& items) {
+        const auto first = std::begin(items);
+        for (int count = static_cast<int>(std::end(items) - first); count > 1; --count)
+            std::swap(first[count - 1], first[Range(0, count)]);
+    }
+
+private:
+    uint64_t m_state;
+};
+
+enum class RandomStream { Game, Decoration };
+
+/// One of the app's two sources. Until it is seeded it differs at every launch.
+RandomSource& AppRandomSource(RandomStream stream);
+
+/// The operations of `RandomSource` on one of the app's sources.
+template <RandomStream kStream>
+struct AppRandom {
+    static RandomSource& Source() { return AppRandomSource(kStream); }
+    static int Range(int bottom, int top) { return Source().Range(bottom, top); }
+    static float Range(float from, float to) { return Source().Range(from, to); }
+    static float Value() { return Source().Value(); }
+    template <class Items>
+    static auto Pick(const Items& items) {
+        return Source().Pick(items);
+    }
+    template <class Items>
+    static void Shuffle(Items& items) {
+        Source().Shuffle(items);
+    }
+};
+
+/// For everything that decides how the game goes.
+struct Random : AppRandom<RandomStream::Game> {
+    /// Seeds `Decor` too.
+    static void Seed(uint64_t seed);
+};
+
+/// For particles and other decoration, so that a change of looks never changes a replay.
+struct Decor : AppRandom<RandomStream::Decoration> {};
+
+}  // namespace vireo

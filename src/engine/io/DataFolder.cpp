@@ -1,0 +1,79 @@
+#include "engine/io/DataFolder.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "engine/base/AppLocal.h"
+#include "engine/io/Files.h"
+
+namespace vireo::DataFolder {
+namespace {
+
+struct Folder {
+    std::string path;
+    Durability durability = Durability::Flushed;
+    int lock = -1;
+
+    ~Folder() {
+        if (lock >= 0) close(lock);
+    }
+};
+
+/// The system drops the lock with the process, so a crash never leaves the folder taken.
+int Lock(const std::string& path) {
+    const bool writable = access(path.c_str(), W_OK) == 0;
+    const int lock = writable ? open((path + "/.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644) : -1;
+    if (lock < 0) throw Error("cannot write to the data folder {}: {}", path, std::strerror(errno));
+    if (flock(lock, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+        close(lock);
+        throw Error("another game is already running on the data folder {}", path);
+    }
+    return lock;
+}
+
+std::string Environment(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+}  // namespace
+
+std::string Default() {
+    if (const std::string data = Environment("XDG_DATA_HOME"); !data.empty()) return data + "/vireo";
+    if (const std::string home = Environment("HOME"); !home.empty()) return home + "/.local/share/vireo";
+    throw Error("there is no home folder to keep the saves in; name one with --data-dir");
+}
+
+void Open(const std::string& path, bool durable) {
+    if (IsOpen()) throw Error("the data folder {} is open already", Path());
+    Files::MakeFolders(path);
+    Folder& folder = AppLocal<Folder>();
+    folder.lock = Lock(path);
+    folder.path = path;
+    folder.durability = durable ? Durability::Flushed : Durability::Cached;
+}
+
+bool IsOpen() {
+    const Folder* folder = ExistingAppLocal<Folder>();
+    return folder && folder->lock >= 0;
+}
+
+std::string Path(std::string_view name) {
+    if (!IsOpen()) throw Error("no data folder is open");
+    if (Files::ClimbsOut(name)) throw Error("\"{}\" is outside the data folder", name);
+    while (name.starts_with('/')) name.remove_prefix(1);
+    const std::string& folder = AppLocal<Folder>().path;
+    return name.empty() ? folder : fmt::format("{}/{}", folder, name);
+}
+
+void Write(std::string_view name, std::string_view bytes) {
+    const std::string path = Path(name);
+    Files::MakeFolders(Files::FolderOf(path));
+    Files::Write(path, bytes, AppLocal<Folder>().durability);
+}
+
+}  // namespace vireo::DataFolder

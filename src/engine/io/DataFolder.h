@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+/// The folder that holds the app's saves, preferences and settings.
+namespace vireo::DataFolder {
+
+/// "$XDG_DATA_HOME/vireo", or "~/.local/share/vireo".
+std::string Default();
+
+/// Makes the folder and holds it against other processes until the app ends. Throws one line for the player when it
+/// cannot be written or is taken. Unless `durable`, writes do not wait for the disk.
+void Open(const std::string& path, bool durable = true);
+bool IsOpen();
+
+/// The path of a file in the folder; a leading slash is ignored and ".." refused.
+std::string Path(std::string_view name = "");
+/// Replaces a file atomically, making its folder if need be. Throws on failure.
+void Write(std::string_view name, std::string_view bytes);
+
+}  // namespace vireo::DataFolder

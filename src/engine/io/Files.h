@@ -1,0 +1,59 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/base/Containers.h"
+
+namespace vireo {
+
+/// Whether a write waits for the disk. Tests and the bot do without.
+enum class Durability { Flushed, Cached };
+
+/// Plain files. Every failure throws an error that names the path.
+namespace Files {
+
+/// True for files and folders alike.
+bool Exists(const std::string& path);
+bool IsFolder(const std::string& path);
+/// 0 when there is no such file.
+int64_t Size(const std::string& path);
+std::string Read(const std::string& path);
+/// Writes a temporary file and renames it, so that a crash leaves either the old content or the new.
+void Write(const std::string& path, std::string_view bytes, Durability durability = Durability::Flushed);
+/// For logs: neither atomic nor flushed.
+void Append(const std::string& path, std::string_view bytes);
+/// Replaces a file that is at `to`.
+void Move(const std::string& from, const std::string& to);
+/// Renames a file to "NAME.damaged", or "NAME.damaged2" and so on, and returns the new path.
+std::string MoveAside(const std::string& path);
+/// A file that is not there is no failure.
+void Remove(const std::string& path);
+/// The sorted names of a folder's files and folders; none when there is no such folder.
+vireo::List<std::string> List(const std::string& folder);
+/// Makes missing parents too.
+void MakeFolders(const std::string& path);
+/// The folder part of a path; "." when it has none.
+std::string FolderOf(const std::string& path);
+/// True when one of the path's steps is "..".
+bool ClimbsOut(std::string_view path);
+std::string ExecutableFolder();
+
+}  // namespace Files
+
+/// A new, empty folder that is removed with all its content when this ends.
+class TempFolder {
+public:
+    TempFolder();
+    ~TempFolder();
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+
+    const std::string& Path() const { return m_path; }
+    std::string Path(std::string_view name) const { return m_path + "/" + std::string(name); }
+
+private:
+    std::string m_path;
+};
+
+}  // namespace vireo
