@@ -6,3 +6,6 @@ foreach(package Threads glm fmt spdlog CLI11 nlohmann_json pugixml CURL OpenSSL 
   find_package(${package} REQUIRED)
 endforeach()
 find_program(NODE node REQUIRED)
+
+# SDL's feature-test macros change nothing for C++ but would keep the precompiled header from being used.
+set_target_properties(PkgConfig::SDL PROPERTIES INTERFACE_COMPILE_OPTIONS "")

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/render/Sprite.h"
+
+namespace vireo {
+
+/// How a graphic is drawn, as its ancestors leave it.
+struct Pen {
+    /// From the graphic's own units to canvas units from the screen's centre.
+    Affine transform;
+    /// Multiplies every colour; groups fade through its alpha.
+    Color tint;
+    /// In canvas units.
+    Rect clip;
+    bool additive = false;
+    bool grey = false;
+};
+
+/// One frame's triangles in drawing order. Clipping, fading and additive light are all in the vertices, so only a
+/// change of texture starts a new draw call.
+class DrawList {
+public:
+    struct Vertex {
+        Vec2 position;
+        uint8_t colour[4];  ///< premultiplied; alpha 0 adds light
+        Vec2 uv;
+    };
+    struct Batch {
+        Texture* texture;
+        bool grey;
+        int firstIndex;
+        int indexCount;
+    };
+    struct Corner {
+        Vec2 position;
+        Vec2 uv;
+    };
+
+    /// A sprite stretched over `rect`, nine-sliced when it has borders.
+    void AddSprite(const Pen& pen, Sprite sprite, const Rect& rect, Color colour = kWhite);
+    void AddQuad(const Pen& pen, Texture& texture, const Rect& rect, const Rect& uv, Color colour);
+    /// A convex polygon.
+    void AddPolygon(const Pen& pen, Texture& texture, std::span<const Corner> corners, Color colour);
+    /// Flat colour.
+    void AddFill(const Pen& pen, const Rect& rect, Color colour);
+
+    /// Output pixels to a canvas unit, so that text is rasterised at the size it is shown.
+    float PixelScale() const { return m_pixelScale; }
+    void Reset(float pixelScale);
+    const std::vector<Vertex>& Vertices() const { return m_vertices; }
+    const std::vector<int>& Indices() const { return m_indices; }
+    const std::vector<Batch>& Batches() const { return m_batches; }
+
+private:
+    std::vector<Vertex> m_vertices;
+    std::vector<int> m_indices;
+    std::vector<Batch> m_batches;
+    float m_pixelScale = 1;
+};
+
+}  // namespace vireo
