@@ -48,17 +48,17 @@ Cells TracePath(const Cells& region) {
     Cells path{end == region.end() ? region.front() : *end};
     while (path.size() < region.size()) {
         Cells next = Neighbours(region, path.back());
-        if (next.size() > 2) throw LevelError("a path branches or touches itself");
+        if (next.size() > 2) throw Error("a path branches or touches itself");
         std::erase_if(next, [&](CellPos cell) { return Holds(path, cell); });
         path.push_back(next.at(0));
     }
-    if (path.size() < 2) throw LevelError("a path needs two cells or more");
+    if (path.size() < 2) throw Error("a path needs two cells or more");
     return path;
 }
 
 Footprint RectangleOf(const Cells& region) {
     const Footprint size{region.back().x - region.front().x + 1, region.front().y - region.back().y + 1};
-    if (CellsOf(region.front(), size) != region) throw LevelError("windows and barriers are rectangles");
+    if (CellsOf(region.front(), size) != region) throw Error("windows and barriers are rectangles");
     return size;
 }
 
@@ -79,8 +79,8 @@ public:
             const Cells used = PlaceFirst(item, cells);
             for (const CellPos cell : used) {
                 if (std::erase(cells, cell) == 1) continue;
-                throw LevelError(fmt::format("the {} at {},{} is not drawn whole", item.thing->name, used.front().x,
-                                             used.front().y));
+                throw Error("the {} at {},{} is not drawn whole", item.thing->name, used.front().x,
+                                             used.front().y);
             }
         }
     }
@@ -154,7 +154,7 @@ private:
             Add(item, region.front()).level = shape;
             return region;
         }
-        throw LevelError("a barrier is 1x2, 1x3, 1x5, 2x1, 3x1 or 4x2");
+        throw Error("a barrier is 1x2, 1x3, 1x5, 2x1, 3x1 or 4x2");
     }
 
     /// Each cell takes the part and shape that joins it to its neighbours on the path.
@@ -208,7 +208,7 @@ CellCode CodeOf(const Picture& shape, CellPos cell) {
 std::string_view MeaningOf(const LevelDraft& draft, char symbol) {
     const auto own = draft.legend.find(symbol);
     const std::string_view meaning = own == draft.legend.end() ? StandardMeaning(symbol) : own->second;
-    if (meaning.empty()) throw LevelError(fmt::format("the symbol '{}' is not in the legend", symbol));
+    if (meaning.empty()) throw Error("the symbol '{}' is not in the legend", symbol);
     return meaning;
 }
 
@@ -233,7 +233,7 @@ void AddCreators(const LevelDraft& draft, MapData& map) {
     }
     for (const auto& [name, weight] : draft.drops) {
         const Drop* drop = FindDrop(name);
-        if (!drop || !drop->creator) throw LevelError(fmt::format("\"{}\" cannot drop all over the board", name));
+        if (!drop || !drop->creator) throw Error("\"{}\" cannot drop all over the board", name);
         map.creators.push_back({Code(*drop->creator), weight});
     }
     std::ranges::sort(map.creators, {}, &Creator::k);
@@ -243,7 +243,7 @@ int WholeCount(const Census& census, Goal goal) {
     if (goal == Goal::Coin) return 0;
     if (const int stock = census.Stock(goal)) return stock;
     if (census.Makes(goal)) return kSpreadPlaceholder;
-    throw LevelError(fmt::format("the goal \"{}\" needs a count", GoalName(goal)));
+    throw Error("the goal \"{}\" needs a count", GoalName(goal));
 }
 
 void AddGoals(const LevelDraft& draft, MapData& map) {
@@ -271,7 +271,7 @@ std::vector<CellPos> Picture::Cells() const {
 }
 
 MapData BuildMap(const LevelDraft& draft) {
-    if (draft.layers.empty()) throw LevelError("the level has no picture");
+    if (draft.layers.empty()) throw Error("the level has no picture");
     const Picture& shape = draft.layers.front();
     MapData map;
     map.width = shape.Width();

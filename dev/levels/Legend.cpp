@@ -60,7 +60,7 @@ bool ApplySetting(Item& item, std::string_view word) {
 void RequireSettings(const Item& item) {
     const Thing& thing = *item.thing;
     const auto require = [&](bool holds, std::string_view what) {
-        if (!holds) throw LevelError(fmt::format("{} needs {}", thing.name, what));
+        if (!holds) throw Error("{} needs {}", thing.name, what);
     };
     require(item.colour || !thing.Has(kColoured), "a colour");
     require(item.direction || !thing.Has(kDirected), "a direction");
@@ -73,16 +73,16 @@ void RequireSettings(const Item& item) {
 std::vector<Item> ParseItems(std::string_view text) {
     std::vector<Item> items;
     bool expectsName = true;
-    for (const std::string_view word : SplitWords(text)) {
+    for (const std::string_view word : Words(text)) {
         if (expectsName) {
             items.emplace_back().thing = FindThing(word);
-            if (!items.back().thing) throw LevelError(fmt::format("unknown thing \"{}\"", word));
+            if (!items.back().thing) throw Error("unknown thing \"{}\"", word);
         } else if (word != "+" && !ApplySetting(items.back(), word)) {
-            throw LevelError(fmt::format("{} does not take \"{}\"", items.back().thing->name, word));
+            throw Error("{} does not take \"{}\"", items.back().thing->name, word);
         }
         expectsName = word == "+";
     }
-    if (expectsName) throw LevelError("a thing's name is missing");
+    if (expectsName) throw Error("a thing's name is missing");
     std::ranges::for_each(items, RequireSettings);
     return items;
 }
@@ -109,7 +109,7 @@ std::string_view DirectionName(HandDirection direction) {
     return WayWith(&Way::hand, direction).name;
 }
 
-std::vector<std::string_view> SplitWords(std::string_view text) {
+std::vector<std::string_view> Words(std::string_view text) {
     constexpr std::string_view kBlanks = " \t\r";
     std::vector<std::string_view> words;
     for (size_t start = text.find_first_not_of(kBlanks); start != text.npos;) {

@@ -20,7 +20,7 @@ struct Item {
     const Drop* drop = nullptr;
 };
 
-/// The items of a legend entry, which are joined by "+". Throws `LevelError`.
+/// The items of a legend entry, which are joined by "+". Throws `Error`.
 std::vector<Item> ParseItems(std::string_view text);
 
 /// What `symbol` means in a level that does not define it; empty if nothing.
@@ -32,6 +32,6 @@ HandDirection HandFor(CellPos step);
 CellPos StepOf(HandDirection direction);
 std::string_view DirectionName(HandDirection direction);
 
-std::vector<std::string_view> SplitWords(std::string_view text);
+std::vector<std::string_view> Words(std::string_view text);
 
 }  // namespace vireo::levels

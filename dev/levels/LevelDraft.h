@@ -2,7 +2,6 @@
 
 #include <map>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -10,11 +9,6 @@
 #include "board/level/MapData.h"
 
 namespace vireo::levels {
-
-/// A level's source cannot be read or built.
-struct LevelError : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
 
 /// A board drawn with one symbol to a cell, top row first.
 struct Picture {
@@ -77,7 +71,7 @@ struct LevelDraft {
     std::vector<StepDraft> steps;
 };
 
-/// The level file for `draft`, its lists as the editor would save them. Throws `LevelError`.
+/// The level file for `draft`, its lists as the editor would save them. Throws `Error`.
 MapData BuildMap(const LevelDraft& draft);
 
 /// Puts each of the level's lists in the order of `Picture::Cells`.

@@ -22,20 +22,20 @@ struct Line {
 
     explicit Line(std::string_view text) {
         const size_t open = text.find('"'), close = text.rfind('"');
-        if (open != text.npos && open == close) throw LevelError("a quote is not closed");
+        if (open != text.npos && open == close) throw Error("a quote is not closed");
         if (open != text.npos) quoted = text.substr(open + 1, close - open - 1);
-        words = SplitWords(text.substr(0, open));
+        words = Words(text.substr(0, open));
     }
 
     std::string_view Word(size_t index) const {
-        if (index >= words.size()) throw LevelError(fmt::format("\"{}\" needs more words", words.front()));
+        if (index >= words.size()) throw Error("\"{}\" needs more words", words.front());
         return words[index];
     }
 };
 
 int Number(std::string_view word) {
     if (const auto number = ParseCount(word)) return *number;
-    throw LevelError(fmt::format("\"{}\" is not a number", word));
+    throw Error("\"{}\" is not a number", word);
 }
 
 /// Splits "name:12" or "3,4".
@@ -50,7 +50,7 @@ void ReadHeading(const Line& line, LevelDraft& draft) {
     draft.title = line.quoted;
     if (line.words.size() == 2) return;
     const auto name = std::ranges::find(kDifficultyNames, line.Word(2));
-    if (name == std::end(kDifficultyNames)) throw LevelError("a level is normal, hard or superhard");
+    if (name == std::end(kDifficultyNames)) throw Error("a level is normal, hard or superhard");
     draft.difficulty = static_cast<LevelDifficulty>(name - kDifficultyNames);
 }
 
@@ -61,7 +61,7 @@ void ReadMoves(const Line& line, LevelDraft& draft) {
 void ReadColours(const Line& line, LevelDraft& draft) {
     draft.colours = line.Word(1);
     if (draft.colours.find_first_not_of(kColourLetters) != std::string::npos) {
-        throw LevelError(fmt::format("the colours are the letters {}", kColourLetters));
+        throw Error("the colours are the letters {}", kColourLetters);
     }
 }
 
@@ -69,7 +69,7 @@ void ReadGoals(const Line& line, LevelDraft& draft) {
     for (const std::string_view word : std::span(line.words).subspan(1)) {
         const auto [name, count] = SplitNumber(word, ':');
         const auto goal = FindGoal(name);
-        if (!goal) throw LevelError(fmt::format("unknown goal \"{}\"", name));
+        if (!goal) throw Error("unknown goal \"{}\"", name);
         draft.goals.push_back({*goal, count});
     }
 }
@@ -77,7 +77,7 @@ void ReadGoals(const Line& line, LevelDraft& draft) {
 void ReadDrops(const Line& line, LevelDraft& draft) {
     for (const std::string_view word : std::span(line.words).subspan(1)) {
         const auto [name, weight] = SplitNumber(word, ':');
-        if (!weight) throw LevelError(fmt::format("\"{}\" needs a weight", name));
+        if (!weight) throw Error("\"{}\" needs a weight", name);
         draft.drops.push_back({std::string(name), *weight});
     }
 }
@@ -90,12 +90,12 @@ void ReadStep(const Line& line, LevelDraft& draft) {
     size_t next = 1;
     if (step.kind == Swap || step.kind == Target) {
         const auto [x, y] = SplitNumber(line.Word(next++), ',');
-        if (!y) throw LevelError("a cell is written x,y");
+        if (!y) throw Error("a cell is written x,y");
         step.cell = {Number(x), *y};
     }
     if (step.kind == Swap) {
         const auto direction = FindDirection(line.Word(next++));
-        if (!direction) throw LevelError("a swap goes left, down, right or up");
+        if (!direction) throw Error("a swap goes left, down, right or up");
         step.direction = HandFor(*direction);
     }
     if (next < line.words.size()) step.lit = line.Word(next);
@@ -111,13 +111,13 @@ constexpr Statement kStatements[] = {
 };
 
 void ReadLegendEntry(const Line& line, LevelDraft& draft) {
-    if (line.Word(0).size() != 1) throw LevelError("a symbol is one character");
+    if (line.Word(0).size() != 1) throw Error("a symbol is one character");
     std::string meaning;
     for (const std::string_view word : std::span(line.words).subspan(2)) {
         meaning.append(meaning.empty() ? "" : " ").append(word);
     }
     ParseItems(meaning);  // Now, so that a mistake is reported with its line.
-    if (!draft.legend.emplace(line.Word(0).front(), meaning).second) throw LevelError("the symbol is defined twice");
+    if (!draft.legend.emplace(line.Word(0).front(), meaning).second) throw Error("the symbol is defined twice");
 }
 
 void ReadRow(const Line& line, LevelDraft& draft) {
@@ -132,10 +132,10 @@ void ReadRow(const Line& line, LevelDraft& draft) {
         }
     }
     if (draft.layers.empty()) draft.layers.resize(rows.size());
-    if (rows.size() != draft.layers.size()) throw LevelError("every row needs the same number of layers");
+    if (rows.size() != draft.layers.size()) throw Error("every row needs the same number of layers");
     for (size_t i = 0; i < rows.size(); ++i) {
         draft.layers[i].rows.push_back(rows[i]);
-        if (std::ssize(rows[i]) != draft.layers.front().Width()) throw LevelError("the rows differ in length");
+        if (std::ssize(rows[i]) != draft.layers.front().Width()) throw Error("the rows differ in length");
     }
 }
 
@@ -178,8 +178,8 @@ std::vector<LevelDraft> ParseDrafts(std::string_view text, std::string_view orig
         const size_t end = std::min(text.find('\n'), text.size() - 1) + 1;
         try {
             ReadLine(text.substr(0, text.find('\n')), drafts);
-        } catch (const LevelError& error) {
-            throw LevelError(fmt::format("{}:{}: {}", origin, number, error.what()));
+        } catch (const Error& error) {
+            throw Error("{}:{}: {}", origin, number, error.what());
         }
         text.remove_prefix(end);
     }
@@ -210,7 +210,7 @@ namespace vireo {
 MapData ParseLevelText(std::string_view text) {
     constexpr int kOutOfReach = 9999;
     auto drafts = levels::ParseDrafts(text, "level text");
-    if (drafts.size() != 1) throw levels::LevelError("the text must hold exactly one level");
+    if (drafts.size() != 1) throw Error("the text must hold exactly one level");
     if (drafts.front().goals.empty()) drafts.front().goals.push_back({Goal::Red, kOutOfReach});
     return levels::BuildMap(drafts.front());
 }

@@ -17,7 +17,7 @@
 namespace vireo {
 
 /// The one level that `text` draws, as it stands: nothing is checked but the drawing. Unless told otherwise it has 20
-/// moves, five colours and a goal that is out of reach. Throws `levels::LevelError`.
+/// moves, five colours and a goal that is out of reach. Throws `Error`.
 MapData ParseLevelText(std::string_view text);
 
 namespace levels {

@@ -1,7 +1,6 @@
 #include "levels/Things.h"
 
 #include <algorithm>
-#include <stdexcept>
 
 namespace vireo::levels {
 namespace {
@@ -118,7 +117,7 @@ static_assert(std::size(kGoalNames) == Code(Goal::Barrier) + 1);
 
 struct LayerList {
     ObjectType layer;
-    std::vector<ObjElement> MapData::*list;
+    List<ObjElement> MapData::*list;
 };
 constexpr LayerList kLists[] = {
     {BOX, &MapData::objBoxes},   {OBSTACLE, &MapData::objObstacles}, {BIGOBSTACLE, &MapData::objBigObstacles},
@@ -173,9 +172,9 @@ std::optional<Goal> FindGoal(std::string_view name) {
     return static_cast<Goal>(found - std::begin(kGoalNames));
 }
 
-std::vector<ObjElement>& ListOf(MapData& map, ObjectType layer) {
+List<ObjElement>& ListOf(MapData& map, ObjectType layer) {
     const auto found = std::ranges::find(kLists, layer, &LayerList::layer);
-    if (found == std::end(kLists)) throw std::invalid_argument("the game reads no such list");
+    if (found == std::end(kLists)) throw Error("the game reads no such list");
     return map.*found->list;
 }
 

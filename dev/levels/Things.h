@@ -82,7 +82,7 @@ constexpr bool IsColour(Goal goal) {
 }
 
 /// The list of `map` that holds the layer's objects.
-std::vector<ObjElement>& ListOf(MapData& map, ObjectType layer);
+List<ObjElement>& ListOf(MapData& map, ObjectType layer);
 
 /// An entry of a level with its catalogue row.
 struct Placed {

@@ -26,12 +26,12 @@ constexpr int kCornerCodes[16][2] = {
 
 }  // namespace
 
-std::vector<int> BuildGroundCodes(int width, int height, const std::function<bool(CellPos)>& inside) {
+List<int> BuildGroundCodes(int width, int height, const std::function<bool(CellPos)>& inside) {
     const auto bit = [&](int x, int rowFromTop) {
         const bool onBoard = x >= 0 && x < width && rowFromTop >= 0 && rowFromTop < height;
         return onBoard && inside({x, height - 1 - rowFromTop}) ? 1 : 0;
     };
-    std::vector<int> codes;
+    List<int> codes;
     for (int row = 0; row <= height; ++row) {
         for (int x = 0; x <= width; ++x) {
             const int around = bit(x - 1, row - 1) | bit(x, row - 1) << 1 | bit(x - 1, row) << 2 | bit(x, row) << 3;
@@ -41,7 +41,7 @@ std::vector<int> BuildGroundCodes(int width, int height, const std::function<boo
     return codes;
 }
 
-std::vector<int> BuildGroundCodes(const MapData& map) {
+List<int> BuildGroundCodes(const MapData& map) {
     return BuildGroundCodes(map.width, map.height, [&](CellPos cell) { return map.IsPlayable(cell); });
 }
 

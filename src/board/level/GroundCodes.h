@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <vector>
 
 #include "board/level/MapData.h"
 
@@ -12,9 +11,9 @@ constexpr int kEmptyGroundCode = 8;
 
 /// The outline of the cells for which `inside` holds: (width + 1) x (height + 1) corner codes, row by row from the top
 /// edge. A code is 10 x orientation + tile. `inside` is asked only about cells of the board.
-std::vector<int> BuildGroundCodes(int width, int height, const std::function<bool(CellPos)>& inside);
+List<int> BuildGroundCodes(int width, int height, const std::function<bool(CellPos)>& inside);
 
 /// The outline of a level's playable cells, as `groundData` stores it.
-std::vector<int> BuildGroundCodes(const MapData& map);
+List<int> BuildGroundCodes(const MapData& map);
 
 }  // namespace vireo

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "board/level/MapData.h"
 
@@ -18,8 +17,8 @@ struct GuidePoint {
 
 struct GuideStep {
     std::string guideText;
-    std::vector<CellPos> showPoints;  ///< The cells that stay lit.
-    std::vector<CellPos> swapPoints;  ///< The cells that may be touched; the hand stands on the first.
+    List<CellPos> showPoints;  ///< The cells that stay lit.
+    List<CellPos> swapPoints;  ///< The cells that may be touched; the hand stands on the first.
     HandDirection direction = HandDirection::None;
     bool isShowTap = false;  ///< A tap anywhere closes the step.
     GuidePoint kuangPos;     ///< The centre of the speech frame.
@@ -29,7 +28,7 @@ struct GuideStep {
 /// A level's tutorial, "guide/level<N>".
 struct GuideConfig {
     int level = 0;
-    std::vector<GuideStep> stepList;
+    List<GuideStep> stepList;
     RECORD(GuideConfig, level, stepList)
 };
 

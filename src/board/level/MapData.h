@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "board/level/Kinds.h"
 #include "engine/io/Reflect.h"
@@ -68,21 +67,21 @@ struct MapData {
     int height = 9;
     int move = 20;
     int difficulty = 0;
-    std::vector<Target> targets;
-    std::vector<Creator> creators;
-    std::vector<int> boradData;   ///< A `CellCode` for each cell, top row first.
-    std::vector<int> groundData;  ///< The outline's corner codes, top row first: see GroundCodes.h.
-    std::vector<ObjElement> objBoxes;
-    std::vector<ObjElement> objObstacles;
-    std::vector<ObjElement> objBigObstacles;
-    std::vector<ObjElement> objCage;
-    std::vector<ObjElement> objPaoPao;
-    std::vector<ObjElement> objFloor;
-    std::vector<ObjElement> objGrass;
-    std::vector<ObjElement> objRubber;
-    std::vector<ObjElement> objIce;
-    std::vector<ObjElement> objTp;
-    std::vector<ObjElement> objSetup;
+    List<Target> targets;
+    List<Creator> creators;
+    List<int> boradData;   ///< A `CellCode` for each cell, top row first.
+    List<int> groundData;  ///< The outline's corner codes, top row first: see GroundCodes.h.
+    List<ObjElement> objBoxes;
+    List<ObjElement> objObstacles;
+    List<ObjElement> objBigObstacles;
+    List<ObjElement> objCage;
+    List<ObjElement> objPaoPao;
+    List<ObjElement> objFloor;
+    List<ObjElement> objGrass;
+    List<ObjElement> objRubber;
+    List<ObjElement> objIce;
+    List<ObjElement> objTp;
+    List<ObjElement> objSetup;
     RECORD(MapData, mode, width, height, move, difficulty, targets, creators, boradData, groundData, objBoxes,
            objObstacles, objBigObstacles, objCage, objPaoPao, objFloor, objGrass, objRubber, objIce, objTp, objSetup)
 
