@@ -22,13 +22,13 @@ GuidePoint PlaceFrame(const MapData& map, const std::vector<CellPos>& lit) {
     return {0, above <= kHighestFrame ? above : std::max(centre(lowest) - kFrameBelow, kLowestFrame)};
 }
 
-std::vector<CellPos> LitCells(const LevelDraft& draft, const StepDraft& step, const std::vector<CellPos>& involved) {
+List<CellPos> LitCells(const LevelDraft& draft, const StepDraft& step, const std::vector<CellPos>& involved) {
     std::vector<CellPos> cells = draft.layers.front().Cells();
     std::erase_if(cells, [&](CellPos cell) {
         const auto drawnLit = [&](const Picture& layer) { return step.lit.find(layer.At(cell)) != std::string::npos; };
         return std::ranges::count(involved, cell) == 0 && std::ranges::none_of(draft.layers, drawnLit);
     });
-    return cells;
+    return List<CellPos>(cells.begin(), cells.end());
 }
 
 GuideStep BuildStep(const LevelDraft& draft, const MapData& map, const StepDraft& source) {

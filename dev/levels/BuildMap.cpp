@@ -79,8 +79,7 @@ public:
             const Cells used = PlaceFirst(item, cells);
             for (const CellPos cell : used) {
                 if (std::erase(cells, cell) == 1) continue;
-                throw Error("the {} at {},{} is not drawn whole", item.thing->name, used.front().x,
-                                             used.front().y);
+                throw Error("the {} at {},{} is not drawn whole", item.thing->name, used.front().x, used.front().y);
             }
         }
     }
@@ -200,7 +199,8 @@ CellCode CodeOf(const Picture& shape, CellPos cell) {
         case kGapSymbol: return CellCode::Gap;
         case kMaskedSymbol: return CellCode::Masked;
         case kSolidSymbol: return CellCode::Solid;
-        case kOutsideSymbol: return cell.y > 0 && !IsClosed(shape.At(cell + kStepDown)) ? CellCode::Masked : CellCode::Gap;
+        case kOutsideSymbol:
+            return cell.y > 0 && !IsClosed(shape.At(cell + kStepDown)) ? CellCode::Masked : CellCode::Gap;
         default: return CellCode::Playable;
     }
 }

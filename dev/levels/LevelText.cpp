@@ -188,7 +188,8 @@ std::vector<LevelDraft> ParseDrafts(std::string_view text, std::string_view orig
 
 std::string FormatDraft(const LevelDraft& draft) {
     std::string text = fmt::format("level {}", draft.number);
-    if (draft.difficulty != LevelDifficulty::Normal) text += fmt::format(" {}", kDifficultyNames[Code(draft.difficulty)]);
+    if (draft.difficulty != LevelDifficulty::Normal)
+        text += fmt::format(" {}", kDifficultyNames[Code(draft.difficulty)]);
     if (!draft.title.empty()) text += fmt::format(" \"{}\"", draft.title);
     if (draft.moves) text += fmt::format("\nmoves {}", *draft.moves);
     text += fmt::format("\ncolours {}\ngoals", draft.colours);

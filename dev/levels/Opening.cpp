@@ -60,7 +60,8 @@ void Opening::TraceFeeding(bool Cell::*seals, bool Cell::*fed) {
         while (m_map.CodeAt(source) == CellCode::Gap) source = source + kStepUp;
         const bool slidesIn =
             source == above && isSealed(above) && (At(above + kStepLeft).*fed || At(above + kStepRight).*fed);
-        m_cells[m_map.IndexOf(cell)].*fed = !(At(cell).*seals) && (m_map.IsSpawnCell(cell) || At(source).*fed || slidesIn);
+        m_cells[m_map.IndexOf(cell)].*fed =
+            !(At(cell).*seals) && (m_map.IsSpawnCell(cell) || At(source).*fed || slidesIn);
     }
 }
 

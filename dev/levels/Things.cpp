@@ -51,7 +51,8 @@ constexpr Thing kThings[] = {
     {"ice", OBSTACLE, Code(ObstacleKind::Ice), 1, 1, Group, kPlain, 0.6f, Goal::Ice},
     {"cannon", OBSTACLE, Code(ObstacleKind::Cannon), 1, 1, Cannon, kColoured | kDirected | kCounted, 0},
     {"steelruler", OBSTACLE, Code(ObstacleKind::SteelRuler), 1, 1, Ruler, kDirected, 1.2f, Goal::SteelRuler},
-    {"carrotpot", OBSTACLE, Code(ObstacleKind::CarrotPot), 1, 1, Cell, kPermanent | kThrower, 2.4f, Goal::Carrot, kEndless},
+    {"carrotpot", OBSTACLE, Code(ObstacleKind::CarrotPot), 1, 1, Cell, kPermanent | kThrower, 2.4f, Goal::Carrot,
+     kEndless},
     {"flowerbed", OBSTACLE, Code(ObstacleKind::FlowerBed), 1, 1, Cell, kPermanent, 2.8f, Goal::Grass, kEndless},
     {"coffee", OBSTACLE, Code(ObstacleKind::CoffeeMachine), 1, 1, Cell, kPlain, 4.5f, Goal::Coffee, kEndless},
     {"gun", OBSTACLE, Code(ObstacleKind::BubbleGun), 1, 1, Gun, kPlain, 0.9f, Goal::BubbleGun},
@@ -65,7 +66,8 @@ constexpr Thing kThings[] = {
     {"turf", BIGOBSTACLE, Code(BigObstacleKind::Turf), 1, 1, Block, kPlain, 6.0f, Goal::Turf, 1, Goal::Grass},
     {"trunk", BIGOBSTACLE, Code(BigObstacleKind::Trunk), 1, 1, Block, kPlain, 4.2f, Goal::Trunk},
     {"firework", BIGOBSTACLE, Code(BigObstacleKind::Firework), 1, 1, Block, kPlain, 3.6f, Goal::Firework, 8},
-    {"henhouse", BIGOBSTACLE, Code(BigObstacleKind::ChickHouse), 1, 1, Block, kThrower, 6.0f, Goal::ChickHouse, 1, Goal::Chick},
+    {"henhouse", BIGOBSTACLE, Code(BigObstacleKind::ChickHouse), 1, 1, Block, kThrower, 6.0f, Goal::ChickHouse, 1,
+     Goal::Chick},
     {"lamp", BIGOBSTACLE, Code(BigObstacleKind::Lamp), 1, 1, Block, kColourList, 5.5f, Goal::Lamp, 6},
     {"basket", BIGOBSTACLE, Code(BigObstacleKind::Basket), 1, 1, Block, kPlain, 3.2f, Goal::Ball, 6},
     {"popcorn", BIGOBSTACLE, Code(BigObstacleKind::PopcornMachine), 1, 1, Block, kThrower, 4.2f, Goal::Popcorn, 4},
@@ -112,7 +114,14 @@ constexpr Drop kDrops[] = {
     {"strongbear", SpawnerCode::StrongBear, std::nullopt, "bear"},
 };
 
-constexpr std::string_view kGoalNames[] = {"", "red", "yellow", "blue", "green", "pink", "crate", "grass", "books", "toast", "claw", "cans", "stone", "turf", "jam", "trunk", "vase", "coin", "chick", "colourbox", "ruler", "bear", "ringbox", "flowerpot", "firework", "cups", "henhouse", "pinkgrass", "rock", "ice", "lamp", "monster", "steelruler", "cookies", "oven", "carrots", "lantern", "balls", "roof", "", "popcorn", "coffee", "carpet", "pizza", "cactus", "honey", "duck", "alien", "fruit", "gun", "lfloor", "shell", "macaroon", "teacup", "energy", "mud", "barrier"};
+constexpr std::string_view kGoalNames[] = {
+    "",          "red",       "yellow", "blue",  "green",   "pink",       "crate",    "grass",    "books",
+    "toast",     "claw",      "cans",   "stone", "turf",    "jam",        "trunk",    "vase",     "coin",
+    "chick",     "colourbox", "ruler",  "bear",  "ringbox", "flowerpot",  "firework", "cups",     "henhouse",
+    "pinkgrass", "rock",      "ice",    "lamp",  "monster", "steelruler", "cookies",  "oven",     "carrots",
+    "lantern",   "balls",     "roof",   "",      "popcorn", "coffee",     "carpet",   "pizza",    "cactus",
+    "honey",     "duck",      "alien",  "fruit", "gun",     "lfloor",     "shell",    "macaroon", "teacup",
+    "energy",    "mud",       "barrier"};
 static_assert(std::size(kGoalNames) == Code(Goal::Barrier) + 1);
 
 struct LayerList {
@@ -243,7 +252,8 @@ bool Census::IsEndless(Goal goal) const {
     if (goal == Goal::Chick || goal == Goal::Monster) return Count(GoalName(goal)) > 0;
     // Shells drop for the windows that want them, not for their own goal.
     if (goal != Goal::Shell && std::ranges::count(m_dropped, goal, &Thing::goal) > 0) return true;
-    return std::ranges::any_of(m_objects, [&](const Placed& p) { return Yields(p, goal) && p.thing.yield == kEndless; });
+    return std::ranges::any_of(m_objects,
+                               [&](const Placed& p) { return Yields(p, goal) && p.thing.yield == kEndless; });
 }
 
 std::optional<int> Census::Wanted(Goal goal) const {

@@ -27,15 +27,15 @@ enum class Form {
 
 enum Trait : unsigned {
     kPlain = 0,
-    kLevelled = 1 << 0,   ///< Its number is its `level`.
-    kCounted = 1 << 1,    ///< Its number is its `specified`.
-    kColoured = 1 << 2,   ///< Takes a colour.
-    kColourList = 1 << 3, ///< Takes colour letters, such as "rryb".
-    kDirected = 1 << 4,   ///< Takes a direction.
-    kPermanent = 1 << 5,  ///< Never leaves the board.
-    kThrower = 1 << 6,    ///< Reserves cells for what it throws.
-    kGoalPiece = 1 << 7,  ///< Falls, but does not match.
-    kBasic = 1 << 8,      ///< Needs no introduction.
+    kLevelled = 1 << 0,    ///< Its number is its `level`.
+    kCounted = 1 << 1,     ///< Its number is its `specified`.
+    kColoured = 1 << 2,    ///< Takes a colour.
+    kColourList = 1 << 3,  ///< Takes colour letters, such as "rryb".
+    kDirected = 1 << 4,    ///< Takes a direction.
+    kPermanent = 1 << 5,   ///< Never leaves the board.
+    kThrower = 1 << 6,     ///< Reserves cells for what it throws.
+    kGoalPiece = 1 << 7,   ///< Falls, but does not match.
+    kBasic = 1 << 8,       ///< Needs no introduction.
 };
 
 /// A `Thing::yield` without limit.
@@ -49,9 +49,9 @@ struct Thing {
     int level;
     Form form;
     unsigned traits;
-    float effort;           ///< Roughly the moves that one adds to a level, per level of strength.
+    float effort;  ///< Roughly the moves that one adds to a level, per level of strength.
     Goal goal = Goal::None;
-    int yield = 1;          ///< What one entry counts for `goal`.
+    int yield = 1;            ///< What one entry counts for `goal`.
     Goal makes = Goal::None;  ///< The goal whose items it puts on the board.
 
     bool Has(Trait trait) const { return (traits & trait) != 0; }

@@ -6,22 +6,22 @@ namespace {
 /// By the cells around a corner that are inside. Cells alternate between two shades, so there is one code for corners
 /// whose column plus row is even and one for the others.
 constexpr int kCornerCodes[16][2] = {
-    {8, 8},  // none
+    {8, 8},    // none
     {40, 42},  // upper left
     {32, 30},  // upper right
     {27, 37},  // upper left, upper right
-    {2, 0},  // lower left
+    {2, 0},    // lower left
     {47, 57},  // upper left, lower left
     {23, 24},  // upper right, lower left
     {35, 36},  // upper left, upper right, lower left
     {10, 12},  // lower right
-    {4, 3},  // upper left, lower right
+    {4, 3},    // upper left, lower right
     {77, 67},  // upper right, lower right
     {26, 25},  // upper left, upper right, lower right
-    {17, 7},  // lower left, lower right
+    {17, 7},   // lower left, lower right
     {16, 15},  // upper left, lower left, lower right
-    {5, 6},  // upper right, lower left, lower right
-    {11, 1},  // upper left, upper right, lower left, lower right
+    {5, 6},    // upper right, lower left, lower right
+    {11, 1},   // upper left, upper right, lower left, lower right
 };
 
 }  // namespace

@@ -97,16 +97,16 @@ enum class ObjectType { TP = -1, BORAD, BOX, OBSTACLE, FLOOR, BIGOBSTACLE, RUBBE
 
 /// `kind` in `objBoxes`.
 enum class BoxKind {
-    Piece = 0,      ///< type 1-5 a colour, `kSpecialPieceType` or `kCoinOrEmptyType`
-    Claw = 1,       ///< type 2-6 a tea cup of colour type - 1
-    Vase = 2,       ///< type 1 a vase, otherwise a shell
-    Chick = 3,      ///< type 1 a chick, otherwise a monster
-    Bear = 4,       ///< level
+    Piece = 0,  ///< type 1-5 a colour, `kSpecialPieceType` or `kCoinOrEmptyType`
+    Claw = 1,   ///< type 2-6 a tea cup of colour type - 1
+    Vase = 2,   ///< type 1 a vase, otherwise a shell
+    Chick = 3,  ///< type 1 a chick, otherwise a monster
+    Bear = 4,   ///< level
     RingBox = 5,
     FlowerPot = 6,
     Rock = 7,
-    Oven = 8,       ///< level 1 starts open
-    PropsBag = 9,   ///< specified: 0 or digits that are `SpecialType`s
+    Oven = 8,      ///< level 1 starts open
+    PropsBag = 9,  ///< specified: 0 or digits that are `SpecialType`s
     Lantern = 10,
     Pizza = 11,
     HoneyBottle = 12,

@@ -187,9 +187,9 @@ void CheckWindow(const MapData& map, int id) {
     if (cells.empty()) return;
     Require(!described.empty(), *cells.front(), "a window has no description");
     const auto spec = WindowSpec::Parse(described.front()->specified);
-    Require(spec && spec->count >= 1 && Within(spec->size.columns, 1, map.width) &&
-                Within(spec->size.rows, 1, map.height),
-            *described.front(), "a window's description must be COLOUR:count:columns:rows");
+    Require(
+        spec && spec->count >= 1 && Within(spec->size.columns, 1, map.width) && Within(spec->size.rows, 1, map.height),
+        *described.front(), "a window's description must be COLOUR:count:columns:rows");
 }
 
 void CheckCovers(const MapData& map) {
