@@ -27,7 +27,7 @@ public:
     /// Returns the record to its first-run values, at the same address, and removes the file.
     void Delete() const;
 
-    /// Whether `name` is the file's name (with or without its ending), the root's type or a member of the root.
+    /// Whether `name` is the root's type or the file's name without its ending.
     bool AnswersTo(std::string_view name) const;
 
 protected:

@@ -1,0 +1,106 @@
+#include "engine/io/Prefs.h"
+
+#include "engine/base/AppLocal.h"
+#include "engine/io/DataFolder.h"
+#include "engine/io/Files.h"
+#include "engine/io/Json.h"
+
+namespace vireo::Prefs {
+namespace {
+
+constexpr std::string_view kFileName = "prefs.json";
+
+class Store {
+public:
+    Store() {
+        const std::string path = DataFolder::Path(kFileName);
+        if (!Files::Exists(path) || Guarded([&] { Load(path); })) return;
+        m_isInTheWay = !Guarded([&] { Files::MoveAside(path); });
+    }
+
+    const Json* Find(std::string_view key) const {
+        const auto found = m_values.find(key);
+        return found == m_values.end() ? nullptr : &found->second;
+    }
+    void Set(std::string_view key, Json value) {
+        if (const Json* old = Find(key); old && *old == value) return;
+        m_values[std::string(key)] = std::move(value);
+        m_changed = true;
+    }
+    void Delete(std::string_view key) {
+        if (m_values.erase(std::string(key))) m_changed = true;
+    }
+
+    /// After a failure the next change tries again: trying every frame would flood the log.
+    void Flush() {
+        if (std::exchange(m_changed, false)) Guarded([this] { Write(); });
+    }
+
+private:
+    void Load(const std::string& path) {
+        const Json json = Json::Parse(Files::Read(path), path);
+        if (!json.IsObject()) throw Error("{} does not hold preferences", path);
+        for (int i = 0; i < json.Count(); ++i) m_values[json.KeyAt(i)] = json[i];
+    }
+    void Write() {
+        if (m_isInTheWay) Files::MoveAside(DataFolder::Path(kFileName));
+        m_isInTheWay = false;
+        Json json = Json::Object();
+        for (const auto& [key, value] : m_values) json.Add(key, value);
+        DataFolder::Write(kFileName, json.Dump(1));
+    }
+
+    std::map<std::string, Json, std::less<>> m_values;
+    bool m_changed = false;
+    bool m_isInTheWay = false;
+};
+
+template <class T>
+T Get(std::string_view key, T (Json::*convert)() const, T fallback) {
+    const Json* value = AppLocal<Store>().Find(key);
+    try {
+        return value ? (value->*convert)() : fallback;
+    } catch (const Error&) {
+        return fallback;
+    }
+}
+
+}  // namespace
+
+int GetInt(std::string_view key, int fallback) {
+    return Get(key, &Json::AsInt, fallback);
+}
+
+float GetFloat(std::string_view key, float fallback) {
+    return Get(key, &Json::AsFloat, fallback);
+}
+
+std::string GetString(std::string_view key, std::string_view fallback) {
+    return Get(key, &Json::AsString, std::string(fallback));
+}
+
+bool HasKey(std::string_view key) {
+    return AppLocal<Store>().Find(key) != nullptr;
+}
+
+void SetInt(std::string_view key, int value) {
+    AppLocal<Store>().Set(key, value);
+}
+
+void SetFloat(std::string_view key, float value) {
+    AppLocal<Store>().Set(key, value);
+}
+
+void SetString(std::string_view key, std::string_view value) {
+    AppLocal<Store>().Set(key, value);
+}
+
+void DeleteKey(std::string_view key) {
+    AppLocal<Store>().Delete(key);
+}
+
+void Flush() {
+    if (Store* store = ExistingAppLocal<Store>()) store->Flush();
+}
+
+}  // namespace vireo::Prefs
