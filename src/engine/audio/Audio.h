@@ -36,6 +36,7 @@ public:
 
 private:
     void Awake() override;
+    void Update() override;
     void OnDestroy() override;
 };
 

@@ -20,6 +20,11 @@ struct Pen {
     bool grey = false;
 };
 
+/// The grey that is as bright as a colour.
+constexpr float Luminance(float r, float g, float b) {
+    return 0.3f * r + 0.59f * g + 0.11f * b;
+}
+
 /// One frame's triangles in drawing order. Clipping, fading and additive light are all in the vertices, so only a
 /// change of texture starts a new draw call.
 class DrawList {
@@ -30,8 +35,10 @@ public:
         Vec2 uv;
     };
     struct Batch {
-        Texture* texture;
+        std::shared_ptr<Texture> texture;
         bool grey;
+        int firstVertex;  ///< the batch's indices count from here
+        int vertexCount;
         int firstIndex;
         int indexCount;
     };
@@ -56,6 +63,11 @@ public:
     const std::vector<Batch>& Batches() const { return m_batches; }
 
 private:
+    /// The corners are in canvas units and inside the clip.
+    void Append(const Pen& pen, Texture& texture, std::span<const Corner> corners, Color colour);
+
+    std::vector<Corner> m_polygon, m_clipped;
+    Sprite m_white;
     std::vector<Vertex> m_vertices;
     std::vector<int> m_indices;
     std::vector<Batch> m_batches;

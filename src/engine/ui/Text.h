@@ -45,10 +45,18 @@ public:
     /// The room that the text wants at its full size; when wrapping, within the rectangle's width.
     Vec2 PreferredSize();
 
+    /// Where a caret before that character of the plain text stands: a rectangle without width, in local units.
+    Rect CaretAt(int index);
+    /// The caret position nearest to a local point.
+    int IndexAt(Vec2 local);
+
     void Draw(DrawList& list, const Pen& pen) override;
 
 private:
     struct Layout;
+    /// Lays the text out anew when a field or the rectangle has changed.
+    Layout& CurrentLayout();
+
     std::unique_ptr<Layout> m_layout;
 };
 

@@ -1,0 +1,145 @@
+#include "engine/render/Renderer.h"
+
+#include <SDL.h>
+
+#include "engine/base/Owned.h"
+#include "engine/scene/Screen.h"
+
+namespace vireo {
+namespace {
+
+using CardTexture = Owned<SDL_Texture, SDL_DestroyTexture>;
+
+/// Above this many pixels to a canvas unit, the double-density atlases are worth their memory.
+constexpr float kDoubleDensityFrom = 1.2f;
+constexpr int kIdleFrames = 600;
+
+SDL_BlendMode PremultipliedBlend() {
+    return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                      SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+}
+
+void CopyRows(SDL_Texture* target, const Bitmap& bitmap, Texture::Rows rows, bool grey) {
+    const SDL_Rect area{0, rows.first, bitmap.width, rows.end - rows.first};
+    std::span<const Pixel> pixels(&bitmap.At(0, rows.first), area.w * area.h);
+    std::vector<Pixel> greyed;
+    if (grey) {
+        greyed.assign(pixels.begin(), pixels.end());
+        for (Pixel& p : std::span(greyed)) {
+            if (p.a) p.r = p.g = p.b = static_cast<uint8_t>(Luminance(p.r, p.g, p.b) + 0.5f);
+        }
+        pixels = greyed;
+    }
+    SDL_UpdateTexture(target, &area, pixels.data(), bitmap.width * sizeof(Pixel));
+}
+
+}  // namespace
+
+struct Renderer::Upload {
+    std::weak_ptr<Texture> source;
+    CardTexture copy;
+    int density = 0;
+    int lastFrame = 0;
+};
+
+Renderer::Renderer(SDL_Window* window, bool vsync) {
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    m_renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0));
+    if (!m_renderer) throw Error("cannot draw with OpenGL: {}", SDL_GetError());
+}
+
+Renderer::~Renderer() {
+    m_uploads.clear();
+    SDL_DestroyRenderer(m_renderer);
+}
+
+Vec2 Renderer::OutputSize() const {
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(m_renderer, &width, &height);
+    return Vec2(width, height);
+}
+
+void Renderer::Present(const DrawList& frame, const Rect& area) {
+    Paint(frame, area);
+    SDL_RenderPresent(m_renderer);
+}
+
+Bitmap Renderer::Capture(const DrawList& frame, int width, int height) {
+    const CardTexture target(
+        SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height));
+    if (!target || SDL_SetRenderTarget(m_renderer, target.get()) != 0) {
+        throw Error("cannot take a picture: {}", SDL_GetError());
+    }
+    Paint(frame, {{0, 0}, Vec2(width, height)});
+    Bitmap picture(width, height);
+    const int status =
+        SDL_RenderReadPixels(m_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, picture.pixels.data(), width * sizeof(Pixel));
+    if (status != 0) throw Error("cannot take a picture: {}", SDL_GetError());
+    return picture;  // destroying the target turns the renderer back to the window
+}
+
+void Renderer::ReleaseIdleTextures() {
+    std::erase_if(m_uploads, [&](const auto& entry) { return m_frame - entry.second->lastFrame > kIdleFrames; });
+}
+
+void Renderer::Paint(const DrawList& frame, const Rect& area) {
+    ++m_frame;
+    // First of all, because a new texture may have the address of a dead one.
+    std::erase_if(m_uploads, [](const auto& entry) { return entry.second->source.expired(); });
+
+    const Vec2 centre = area.Centre(), scale = area.Size() / Screen::CanvasSize();
+    m_positions.clear();
+    for (const DrawList::Vertex& vertex : frame.Vertices()) {
+        m_positions.emplace_back(centre.x + vertex.position.x * scale.x, centre.y - vertex.position.y * scale.y);
+    }
+
+    SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
+    SDL_RenderClear(m_renderer);
+    const SDL_Rect clip{RoundToInt(area.min.x), RoundToInt(area.min.y), RoundToInt(area.Size().x),
+                        RoundToInt(area.Size().y)};
+    SDL_RenderSetClipRect(m_renderer, &clip);
+    const int density = scale.y > kDoubleDensityFrom ? 2 : 1;
+    for (const DrawList::Batch& batch : frame.Batches()) {
+        SDL_Texture* texture = Uploaded(*batch.texture, batch.grey, density);
+        if (!texture) continue;
+        const DrawList::Vertex& first = frame.Vertices()[batch.firstVertex];
+        SDL_RenderGeometryRaw(m_renderer, texture, &m_positions[batch.firstVertex].x, sizeof(Vec2),
+                              reinterpret_cast<const SDL_Color*>(first.colour), sizeof first, &first.uv.x, sizeof first,
+                              batch.vertexCount, &frame.Indices()[batch.firstIndex], batch.indexCount, sizeof(int));
+    }
+}
+
+SDL_Texture* Renderer::Uploaded(Texture& texture, bool grey, int density) {
+    if (!texture.IsBaked()) CatchUp(texture);
+    auto& upload = m_uploads[{&texture, grey}];
+    if (!upload || (texture.IsBaked() && upload->density != density)) {
+        upload.reset(new Upload{.source = texture.weak_from_this(), .density = density});
+        // A page that fails is logged once and left out; the rest of the frame is still drawn.
+        Guarded([&] {
+            if (!texture.IsBaked()) return Create(*upload, texture.Pixels(), grey);
+            Create(*upload, Bitmap::LoadPng(texture.BakedPath(density)), grey);
+        });
+    }
+    upload->lastFrame = m_frame;
+    return upload->copy.get();
+}
+
+void Renderer::CatchUp(Texture& texture) {
+    const Texture::Rows rows = texture.TakeChanges();
+    if (rows.first >= rows.end) return;
+    for (const bool grey : {false, true}) {
+        const auto found = m_uploads.find({&texture, grey});
+        if (found != m_uploads.end()) CopyRows(found->second->copy.get(), texture.Pixels(), rows, grey);
+    }
+}
+
+void Renderer::Create(Upload& upload, const Bitmap& bitmap, bool grey) {
+    upload.copy.reset(
+        SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height));
+    if (!upload.copy) throw Error("cannot make a texture of {} by {}: {}", bitmap.width, bitmap.height, SDL_GetError());
+    SDL_SetTextureBlendMode(upload.copy.get(), PremultipliedBlend());
+    SDL_SetTextureScaleMode(upload.copy.get(), SDL_ScaleModeLinear);
+    CopyRows(upload.copy.get(), bitmap, {0, bitmap.height}, grey);
+}
+
+}  // namespace vireo

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
+
+namespace vireo {
+
+/// A sprite's own pixels, read from its atlas page at 1 or 2 pixels to a design unit.
+Bitmap ReadPixels(Sprite sprite, int density);
+
+}  // namespace vireo

@@ -1,0 +1,148 @@
+#include "engine/text/Fonts.h"
+
+#include <SDL_ttf.h>
+
+#include <unordered_map>
+
+#include "engine/base/Owned.h"
+#include "engine/base/Strings.h"
+#include "engine/io/Files.h"
+#include "engine/io/Resources.h"
+
+namespace vireo {
+namespace {
+
+constexpr const char* kChineseFont = "/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf";
+/// The library measures in whole pixels, so everything is measured once, this large.
+constexpr int kMeasuringSize = 1000;
+
+/// The coverage of a rendered glyph, without the empty margins.
+GlyphShape Trimmed(const SDL_Surface& surface, int penX, int baseline) {
+    const auto alphaAt = [&](int x, int y) {
+        return static_cast<uint8_t>(static_cast<const Uint32*>(surface.pixels)[y * surface.pitch / 4 + x] >> 24);
+    };
+    int left = surface.w, right = 0, top = surface.h, bottom = 0;
+    for (int y = 0; y < surface.h; ++y) {
+        for (int x = 0; x < surface.w; ++x) {
+            if (!alphaAt(x, y)) continue;
+            left = std::min(left, x);
+            right = std::max(right, x + 1);
+            top = std::min(top, y);
+            bottom = y + 1;
+        }
+    }
+    if (right == 0) return {};
+
+    GlyphShape shape{right - left, bottom - top, left - penX, baseline - top};
+    for (int y = top; y < bottom; ++y) {
+        for (int x = left; x < right; ++x) shape.coverage.push_back(alphaAt(x, y));
+    }
+    return shape;
+}
+
+}  // namespace
+
+/// One font file.
+class Fonts::Face {
+public:
+    struct Metrics {
+        bool exists;
+        float advance, top;
+    };
+
+    explicit Face(std::string path) : m_path(std::move(path)) {}
+
+    const Metrics& Measure(char32_t code) {
+        if (const auto known = m_metrics.find(code); known != m_metrics.end()) return known->second;
+        TTF_Font* font = AtSize(kMeasuringSize);
+        int top = 0, advance = 0;
+        const bool exists = TTF_GlyphIsProvided32(font, code) &&
+                            TTF_GlyphMetrics32(font, code, nullptr, nullptr, nullptr, &top, &advance) == 0;
+        return m_metrics[code] = {exists, ToFraction(advance), ToFraction(top)};
+    }
+
+    /// The library's own kerning call reads only the old kind of table, but its measuring of a line reads them all.
+    float Kerning(char32_t left, char32_t right) {
+        const uint64_t pair = static_cast<uint64_t>(left) << 32 | right;
+        if (const auto known = m_kerning.find(pair); known != m_kerning.end()) return known->second;
+        return m_kerning[pair] = ToFraction(Width({left, right}) - Width({left}) - Width({right}) + Width({}));
+    }
+
+    GlyphShape Rasterise(char32_t code, int pixelSize) {
+        TTF_Font* font = AtSize(pixelSize);
+        int left = 0, top = 0;
+        TTF_GlyphMetrics32(font, code, &left, nullptr, nullptr, &top, nullptr);
+        const Owned<SDL_Surface, SDL_FreeSurface> surface(TTF_RenderGlyph32_Blended(font, code, {255, 255, 255, 255}));
+        if (!surface) return {};
+        return Trimmed(*surface, std::max(0, -left), std::max(TTF_FontAscent(font), top));
+    }
+
+private:
+    static float ToFraction(int measured) { return static_cast<float>(measured) / kMeasuringSize; }
+
+    /// Between two bars, so that what a letter overhangs does not count.
+    int Width(const std::u32string& letters) {
+        int width = 0;
+        TTF_SizeUTF8(AtSize(kMeasuringSize), EncodeUtf8(U'|' + letters + U'|').c_str(), &width, nullptr);
+        return width;
+    }
+
+    TTF_Font* AtSize(int pixelSize) {
+        if (!m_font) {
+            m_font.reset(TTF_OpenFont(m_path.c_str(), pixelSize));
+            if (!m_font) throw Error("cannot open the font {}: {}", m_path, TTF_GetError());
+            TTF_SetFontHinting(m_font.get(), TTF_HINTING_NONE);
+        }
+        if (std::exchange(m_size, pixelSize) != pixelSize) TTF_SetFontSize(m_font.get(), pixelSize);
+        return m_font.get();
+    }
+
+    std::string m_path;
+    Owned<TTF_Font, TTF_CloseFont> m_font;
+    int m_size = 0;
+    std::unordered_map<char32_t, Metrics> m_metrics;
+    std::unordered_map<uint64_t, float> m_kerning;
+};
+
+Fonts::Fonts() {
+    if (TTF_Init() != 0) throw Error("cannot draw text: {}", TTF_GetError());
+    for (const char* name : {"title", "body"}) {
+        m_faces.push_back(std::make_unique<Face>(fmt::format("{}/fonts/{}.ttf", Resources::Root(), name)));
+    }
+    if (Files::Exists(kChineseFont)) m_faces.push_back(std::make_unique<Face>(kChineseFont));
+}
+
+Fonts::~Fonts() {
+    m_faces.clear();
+    TTF_Quit();
+}
+
+Fonts::Face& Fonts::FaceWith(Font font, char32_t& code) {
+    if (FaceOf(font).Measure(code).exists) return FaceOf(font);
+    for (const auto& face : m_faces) {
+        if (face->Measure(code).exists) return *face;
+    }
+    code = U'?';
+    return FaceOf(font);
+}
+
+float Fonts::Advance(Font font, char32_t code) {
+    Face& face = FaceWith(font, code);
+    return face.Measure(code).advance;
+}
+
+float Fonts::Kerning(Font font, char32_t left, char32_t right) {
+    Face& face = FaceOf(font);
+    return face.Measure(left).exists && face.Measure(right).exists ? face.Kerning(left, right) : 0;
+}
+
+float Fonts::CapHeight(Font font) {
+    return FaceOf(font).Measure(U'H').top;
+}
+
+GlyphShape Fonts::Rasterise(Font font, char32_t code, int pixelSize) {
+    Face& face = FaceWith(font, code);
+    return face.Rasterise(code, pixelSize);
+}
+
+}  // namespace vireo

@@ -1,0 +1,119 @@
+#include "engine/text/GlyphCache.h"
+
+#include "engine/base/AppLocal.h"
+
+namespace vireo {
+namespace {
+
+constexpr int kPageSize = 1024;
+constexpr int kMostPages = 12;
+/// Clear pixels around a glyph, for filtering to fade into.
+constexpr int kMargin = 1;
+constexpr int kShelfStep = 8;
+constexpr int kOutlineStepsPerPixel = 2;
+
+constexpr float kSizesPerOctave = 3;
+constexpr float kSmallestSize = 12, kLargestSize = 320;
+/// Small glyphs are rasterised up to twice as large as shown: filtered down, they are sharp between pixels too.
+constexpr float kOversampling = 1.58f;
+constexpr float kOversampleUpTo = 80;
+
+bool IsInterior(const GlyphShape& shape, int x, int y) {
+    if (x == 0 || y == 0 || x == shape.width - 1 || y == shape.height - 1) return false;
+    const uint8_t* at = &shape.coverage[y * shape.width + x];
+    return (at[0] & at[-1] & at[1] & at[-shape.width] & at[shape.width]) == 255;
+}
+
+/// Stamps a soft-edged disc on every pixel of the glyph's edge, which rounds the corners.
+GlyphShape Swollen(const GlyphShape& shape, float radius) {
+    const int reach = static_cast<int>(std::ceil(radius)), side = 2 * reach + 1;
+    std::vector<int> disc;
+    for (int y = -reach; y <= reach; ++y) {
+        for (int x = -reach; x <= reach; ++x) disc.push_back(RoundToInt((radius - std::hypot(x, y)) * 255));
+    }
+
+    GlyphShape swollen{shape.width + 2 * reach, shape.height + 2 * reach, shape.left - reach, shape.top + reach};
+    swollen.coverage.resize(swollen.width * swollen.height);
+    const auto stamp = [&](int x, int y, int coverage) {
+        const int* depth = disc.data();
+        for (int row = 0; row < side; ++row) {
+            uint8_t* out = &swollen.coverage[(y + row) * swollen.width + x];
+            for (const uint8_t* end = out + side; out != end; ++out, ++depth) {
+                if (*depth + coverage > *out) *out = std::min(*depth + coverage, 255);
+            }
+        }
+    };
+    for (int y = 0; y < shape.height; ++y) {
+        for (int x = 0; x < shape.width; ++x) {
+            if (IsInterior(shape, x, y)) {
+                swollen.coverage[(y + reach) * swollen.width + x + reach] = 255;
+            } else if (const int coverage = shape.coverage[y * shape.width + x]) {
+                stamp(x, y, coverage);
+            }
+        }
+    }
+    return swollen;
+}
+
+}  // namespace
+
+int GlyphCache::RasterSize(float shownPixels) {
+    const float wanted = std::max(shownPixels, std::min(shownPixels * kOversampling, kOversampleUpTo));
+    const float bounded = wanted > kSmallestSize ? std::min(wanted, kLargestSize) : kSmallestSize;
+    return RoundToInt(std::exp2(std::ceil(std::log2(bounded) * kSizesPerOctave) / kSizesPerOctave));
+}
+
+Glyph GlyphCache::Get(Font font, char32_t code, int pixelSize, float outline) {
+    const uint64_t steps = RoundToInt(std::min(Clamp01(outline), 0.5f) * pixelSize * kOutlineStepsPerPixel);
+    const uint64_t key =
+        static_cast<uint64_t>(font) << 56 | steps << 44 | static_cast<uint64_t>(pixelSize) << 32 | code;
+    if (const auto known = m_glyphs.find(key); known != m_glyphs.end()) return known->second;
+
+    const GlyphShape shape = AppLocal<Fonts>().Rasterise(font, code, pixelSize);
+    if (shape.coverage.empty()) return m_glyphs[key];
+    const float radius = static_cast<float>(steps) / kOutlineStepsPerPixel;
+    return m_glyphs[key] = Pack(steps ? Swollen(shape, radius) : shape, pixelSize);
+}
+
+Glyph GlyphCache::Pack(const GlyphShape& shape, int pixelSize) {
+    const int width = shape.width + 2 * kMargin, height = shape.height + 2 * kMargin;
+    if (width > kPageSize || height > kPageSize) return {};
+    Shelf& shelf = ShelfFor(width, height);
+    const int left = std::exchange(shelf.used, shelf.used + width);
+
+    Bitmap& bitmap = m_page->Edit({shelf.top, shelf.top + height});
+    const uint8_t* in = shape.coverage.data();
+    for (int y = 0; y < shape.height; ++y) {
+        Pixel* out = &bitmap.At(left + kMargin, shelf.top + kMargin + y);
+        for (int x = 0; x < shape.width; ++x, ++in) out[x] = {*in, *in, *in, *in};
+    }
+
+    const Vec2 corner(shape.left - kMargin, shape.top + kMargin - height);
+    const float page = kPageSize, em = pixelSize;
+    return {m_page,
+            {Vec2(left, shelf.top + height) / page, Vec2(left + width, shelf.top) / page},
+            {corner / em, (corner + Vec2(width, height)) / em}};
+}
+
+GlyphCache::Shelf& GlyphCache::ShelfFor(int width, int height) {
+    const int rounded = (height + kShelfStep - 1) / kShelfStep * kShelfStep;
+    for (Shelf& shelf : m_shelves) {
+        const bool suits = shelf.height >= rounded && shelf.height <= rounded * 3 / 2;
+        if (suits && shelf.used + width <= kPageSize) return shelf;
+    }
+    const auto bottom = [&] { return m_shelves.empty() ? 0 : m_shelves.back().top + m_shelves.back().height; };
+    if (!m_page || bottom() + rounded > kPageSize) StartPage();
+    return m_shelves.emplace_back(Shelf{bottom(), rounded, 0});
+}
+
+void GlyphCache::StartPage() {
+    if (m_pageCount == kMostPages) {
+        m_glyphs.clear();
+        m_pageCount = 0;
+    }
+    ++m_pageCount;
+    m_page = std::make_shared<Texture>(Bitmap(kPageSize, kPageSize));
+    m_shelves.clear();
+}
+
+}  // namespace vireo
