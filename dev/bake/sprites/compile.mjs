@@ -62,7 +62,7 @@ class Library {
   }
 }
 
-/** Returns `{name, folder, where, width, height, slice, markup, emoji}` for every sprite. */
+/** Returns `{name, folder, where, width, height, slice, markup, insets}` for every sprite. */
 export function compileSprites(sources) {
   const library = new Library();
   const isShared = (source) => source.relative === SHARED_SOURCE;

@@ -27,10 +27,4 @@ export function emojiNames() {
   return names;
 }
 
-export const emojiId = (name) => `_emoji-${name}`;
-
-/** The picture as a group to `<use>`, its ids made unique among all emoji. */
-export function emojiDefinition(name) {
-  const body = fs.readFileSync(cacheFile(FOLDER, `${name}.svg`), 'utf8');
-  return `<g id="${emojiId(name)}">${body.replace(/(\bid="|url\(#|href="#)/g, `$1${emojiId(name)}-`)}</g>`;
-}
+export const emojiMarkup = (name) => fs.readFileSync(cacheFile(FOLDER, `${name}.svg`), 'utf8');

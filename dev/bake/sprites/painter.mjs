@@ -1,5 +1,6 @@
 // Translates one sprite to plain SVG, with only the definitions it uses, so that its hash changes only when it does.
-import { EMOJI_SIZE, emojiId, emojiNames } from './emoji.mjs';
+// Every filter costs as much as the whole canvas, so pictures full of them become insets: bitmaps drawn apart, once.
+import { EMOJI_SIZE, emojiNames } from './emoji.mjs';
 import { BakeError, FONTS, hash } from './files.mjs';
 import { expand, words } from './source.mjs';
 import { textPath } from './text.mjs';
@@ -14,10 +15,18 @@ const GRADIENTS = {
   r: ['radialGradient', {}],
   ball: ['radialGradient', { cx: 0.36, cy: 0.28, r: 0.82 }],
 };
-const BOXES = { rect: ['x', 'y', 'width', 'height', 'rx'], circle: ['cx', 'cy', 'r'], ellipse: ['cx', 'cy', 'rx', 'ry'] };
+const BOXES = { rect: words('x y width height rx'), circle: words('cx cy r'), ellipse: words('cx cy rx ry') };
 const DEEPEST_NESTING = 16;
 /** An emoji without a size leaves this much of its sprite free, for a shadow or an outline. */
 const EMOJI_FILL = 0.88;
+/** Insets come in few widths, so that sprites share them. */
+const INSET_PIXELS = [192, 384, 768, 1536];
+const INSET_PIXELS_PER_UNIT = 3;
+
+export const isLarge = ({ width, height }) => width * height > 400 * 400;
+
+const scaleOf = (transform = '') =>
+  [...transform.matchAll(/scale\(\s*-?([\d.]+)/g)].reduce((product, match) => product * match[1], 1);
 
 const escape = (text) => String(text).replace(/[&<"]/g, (c) => `&#${c.charCodeAt(0)};`);
 
@@ -35,7 +44,8 @@ function numbers(text, where) {
 export class Painter {
   #library;
   #definitions = new Map();
-  #emoji = new Set();
+  #insets = new Map();
+  #isLarge = false;
   #drawingCount = 0;
 
   constructor(library) {
@@ -43,18 +53,25 @@ export class Painter {
   }
 
   paint(sprite) {
-    const body = this.#drawing(sprite, {}, 0);
-    return { markup: `<defs>${[...this.#definitions.values()].join('')}</defs>${body}`, emoji: [...this.#emoji] };
+    this.#isLarge = isLarge(sprite);
+    return this.#painting(sprite, {}, { depth: 0, scale: 1 });
+  }
+
+  #painting(drawing, parameters, nesting) {
+    const body = this.#drawing(drawing, parameters, nesting);
+    const markup = element('defs', {}, [...this.#definitions.values()].join('')) + body;
+    return { markup, insets: [...this.#insets.values()] };
   }
 
   /** A sprite or part, in a box from the origin to its size. */
-  #drawing(drawing, parameters, depth) {
+  #drawing(drawing, parameters, { depth, scale }) {
     const { name, size, slice, view, fx, emoji, ...defaults } = drawing.attributes;
     const { width, height, where } = drawing;
     if (depth > DEEPEST_NESTING) throw new BakeError(where, `"${name}" contains itself`);
     const box = view ? numbers(view, where) : [0, 0, width, height];
     if (box.length !== 4) throw new BakeError(where, 'view must be "x y width height"');
-    const context = { drawing, box, depth, prefix: `_${this.#drawingCount++}-`, ids: new Set() };
+    const prefix = `_${this.#drawingCount++}-`;
+    const context = { drawing, box, depth, scale: (scale * width) / box[2], prefix, ids: new Set() };
     const variables = { ...drawing.variables, ...defaults, ...parameters };
     this.#collectIds(drawing.children, variables, context.ids);
 
@@ -79,7 +96,8 @@ export class Painter {
 
   #node(node, context) {
     const { fx, ...attributes } = node.attributes;
-    return this.#withEffects(this.#shape({ ...node, attributes }, context), fx, context, node.where);
+    const inner = { ...context, scale: context.scale * scaleOf(attributes.transform) };
+    return this.#withEffects(this.#shape({ ...node, attributes }, inner), fx, context, node.where);
   }
 
   #shape(node, context) {
@@ -165,25 +183,42 @@ export class Painter {
   #placed(node, context) {
     const { name, size, opacity, x, y, rotate, flip, transform, hue, saturate, bright, tint, flat, ...parameters } =
       node.attributes;
-    const picture = node.tag === 'emoji' ? this.#emojiPicture(node, context) : this.#partPicture(node, parameters, context);
-    const [width, height = (width * picture.height) / picture.width] = numbers(size ?? picture.size, node.where);
+    const picture = this.#lookUp(node);
+    const natural = picture.emoji ? Math.min(context.box[2], context.box[3]) * EMOJI_FILL : picture.width;
+    const [width, height = (width * picture.height) / picture.width] = numbers(size ?? natural, node.where);
+    const nesting = { depth: context.depth + 1, scale: (context.scale * width) / picture.width };
+    const markup = this.#picture(picture, parameters, nesting);
     const fit = `translate(${-width / 2} ${-height / 2}) scale(${width / picture.width} ${height / picture.height})`;
-    const placed = element('g', { transform: `${this.#position(node, context)} ${fit}` }, picture.markup);
+    const placed = element('g', { transform: `${this.#position(node, context)} ${fit}` }, markup);
     return element('g', { opacity, filter: this.#recolouring(node) }, placed);
   }
 
-  #emojiPicture({ attributes: { name }, where }, { box }) {
-    if (!emojiNames().has(name)) throw new BakeError(where, `unknown emoji "${name}" (search with dev/bake/emoji.mjs)`);
-    this.#emoji.add(name);
-    const markup = element('use', { href: `#${emojiId(name)}`, 'stroke-linejoin': 'miter', 'stroke-linecap': 'butt' });
-    return { markup, width: EMOJI_SIZE, height: EMOJI_SIZE, size: Math.min(box[2], box[3]) * EMOJI_FILL };
+  #lookUp({ tag, attributes: { name }, where }) {
+    if (tag === 'emoji') {
+      if (!emojiNames().has(name)) throw new BakeError(where, `unknown emoji "${name}" (see dev/bake/emoji.mjs)`);
+      return { emoji: name, width: EMOJI_SIZE, height: EMOJI_SIZE };
+    }
+    if (!this.#library.drawings.has(name)) throw new BakeError(where, `unknown sprite or part "${name}"`);
+    return this.#library.drawings.get(name);
   }
 
-  #partPicture({ attributes: { name }, where }, parameters, { depth }) {
-    const drawing = this.#library.drawings.get(name);
-    if (!drawing) throw new BakeError(where, `unknown sprite or part "${name}"`);
-    const { width, height } = drawing;
-    return { markup: this.#drawing(drawing, parameters, depth + 1), width, height, size: width };
+  #picture(picture, parameters, nesting) {
+    if (picture.emoji) return this.#inset(picture, nesting.scale);
+    // Only sprites can be insets: a part may draw outside its box.
+    if (this.#isLarge && picture.tag === 'sprite') {
+      const painting = new Painter(this.#library).#painting(picture, parameters, nesting);
+      const { width, height } = picture;
+      if (painting.markup.includes('<filter')) return this.#inset({ width, height, ...painting }, nesting.scale);
+    }
+    return this.#drawing(picture, parameters, nesting);
+  }
+
+  #inset(picture, scale) {
+    const wanted = picture.width * scale * INSET_PIXELS_PER_UNIT;
+    const pixels = INSET_PIXELS.find((size) => size >= wanted) ?? INSET_PIXELS.at(-1);
+    const id = `_${hash(picture.emoji ?? picture.markup, picture.width, picture.height, pixels)}`;
+    this.#insets.set(id, { ...picture, id, pixels });
+    return element('use', { href: `#${id}` });
   }
 
   #recolouring({ attributes: { hue, saturate, bright, tint, flat }, where }) {

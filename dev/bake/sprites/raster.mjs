@@ -2,30 +2,46 @@
 import fs from 'node:fs';
 import zlib from 'node:zlib';
 import sharp from 'sharp';
-import { emojiDefinition } from './emoji.mjs';
+import { emojiMarkup } from './emoji.mjs';
 import { BakeError, bakerHash, cacheFile, hash, writeAtomically } from './files.mjs';
+import { isLarge } from './painter.mjs';
 
 export const RASTER_SCALE = 2;
 
 const VERSION = bakerHash(['raster.mjs', 'emoji.mjs']);
 const WORKERS = 4;
-/** Filtered shapes have ragged edges unless drawn larger and scaled down; big pictures can afford less of that. */
-const drawingScale = ({ width, height }) => (width * height > 400 * 400 ? 3 : 4);
+/** Filtered shapes have ragged edges unless drawn larger and scaled down; large pictures cannot afford that. */
+const FINE_SCALE = 4;
 
 sharp.cache(false);
 
 export const spriteKey = (sprite) => (sprite.key ??= hash(VERSION, sprite.width, sprite.height, sprite.markup));
 const fileOf = (sprite) => cacheFile('sprites', spriteKey(sprite));
 
+async function draw({ width, height, emoji, markup, insets = [] }, scale) {
+  const images = await Promise.all(insets.map(insetImage));
+  const svg = `<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 ${width} ${height}" preserveAspectRatio="none"
+    width="${Math.round(width * scale)}" height="${Math.ceil(height * scale)}">
+    <defs>${images.join('')}</defs>${emoji ? emojiMarkup(emoji) : markup}</svg>`;
+  return sharp(Buffer.from(svg), { unlimited: true });
+}
+
+async function insetImage(inset) {
+  const file = cacheFile('insets', `${hash(VERSION, inset.id)}.png`);
+  if (!fs.existsSync(file)) {
+    const image = await draw(inset, inset.pixels / inset.width);
+    writeAtomically(file, await image.png({ compressionLevel: 1 }).toBuffer());
+  }
+  return `<image id="${inset.id}" width="${inset.width}" height="${inset.height}" preserveAspectRatio="none"
+    href="data:image/png;base64,${fs.readFileSync(file, 'base64')}"/>`;
+}
+
 async function rasterise(sprite) {
-  const { width, height } = sprite;
-  const scale = drawingScale(sprite);
-  const svg = `<svg xmlns="http://www.w3.org/2000/svg" width="${width * scale}" height="${height * scale}"
-    viewBox="0 0 ${width} ${height}"><defs>${sprite.emoji.map(emojiDefinition).join('')}</defs>${sprite.markup}</svg>`;
+  if (isLarge(sprite)) return (await draw(sprite, RASTER_SCALE)).raw().toBuffer();
   // Two steps: asked to resize an SVG, the library would draw it at the smaller size instead.
-  const { data, info } = await sharp(Buffer.from(svg), { unlimited: true }).raw().toBuffer({ resolveWithObject: true });
+  const { data, info } = await (await draw(sprite, FINE_SCALE)).raw().toBuffer({ resolveWithObject: true });
   return sharp(data, { raw: { width: info.width, height: info.height, channels: 4 } })
-    .resize(width * RASTER_SCALE, height * RASTER_SCALE, { kernel: 'cubic' })
+    .resize(sprite.width * RASTER_SCALE, sprite.height * RASTER_SCALE, { kernel: 'cubic' })
     .toBuffer();
 }
 
