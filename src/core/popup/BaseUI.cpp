@@ -1,0 +1,67 @@
+#include "core/popup/BaseUI.h"
+
+#include "core/Core.h"
+
+namespace vireo {
+namespace {
+
+constexpr float kSmallScale = 0.9f;
+constexpr float kLargeScale = 1.05f;
+constexpr float kStepSeconds = 0.1f;
+
+}  // namespace
+
+DEFINE_COMPONENT(BaseUI)
+DEFINE_COMPONENT(SwallowTouch)
+
+void BaseUI::Awake() {
+    scale = Screen::NarrowFactor();
+    bg = Find("bg");
+    if (bg) {
+        bg->GetOrAddComponent<SwallowTouch>();
+        bg->GetOrAddComponent<CanvasGroup>();
+        if (const Ref<Graphic> panel = bg->GetComponent<Graphic>()) panel->raycast = true;
+    }
+    Trigger(Event::HideBtn);
+}
+
+void BaseUI::OnEnable() {
+    if (enableUiAni && bg) ShowUiAni(bg, 0, scale);
+}
+
+void BaseUI::OnPointerClick(const PointerEvent&) {
+    if (isPointer) OnCloseEvent();
+}
+
+void BaseUI::OnCloseEvent() {
+    if (std::exchange(isClosing, true)) return;
+    AudioManger::PlayButtonSound();
+    if (enableUiAni && bg) {
+        HideUiAni(bg, 0, scale);
+    } else {
+        CloseAtOnce();
+    }
+}
+
+void BaseUI::ShowUiAni(const Ref<Object>& node, float delay, float scale) {
+    node->SetActive(true);
+    node->SetScale(kSmallScale * scale);
+    Tween(node).Wait(delay).Scale(kLargeScale * scale, kStepSeconds).Then().Scale(scale, kStepSeconds);
+}
+
+void BaseUI::HideUiAni(const Ref<Object>& node, float delay, float scale) {
+    if (preObj) return CloseAtOnce();
+    if (const Ref<Image> backdrop = GetComponent<Image>()) Tween(backdrop).Fade(0, 2 * kStepSeconds);
+    // A second tap on a button of the fading panel must not buy or claim again.
+    node->GetOrAddComponent<CanvasGroup>()->blocksRaycasts = false;
+    Tween closing(this);
+    closing.On(node).Wait(delay).Scale(kLargeScale * scale, kStepSeconds).Then();
+    closing.Scale(kSmallScale * scale, kStepSeconds).Fade(0, kStepSeconds).OnComplete([this] { Destroy(); });
+}
+
+void BaseUI::CloseAtOnce() {
+    if (preObj) preObj->SetActive(true);
+    Destroy();
+}
+
+}  // namespace vireo

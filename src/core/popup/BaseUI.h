@@ -1,0 +1,62 @@
+#pragma once
+
+#include "core/base/Global.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Input.h"
+
+namespace vireo {
+
+/// Base of every popup. Its object is the dimmed backdrop, and the child "bg" is the panel.
+/// A subclass that overrides `Awake` or `OnEnable` calls this one's first.
+class BaseUI : public Component, public ClickHandler {
+    COMPONENT(BaseUI, Component, enableUiAni, isPointer)
+
+public:
+    /// The popup that this one covers; it is shown again when this one closes.
+    Ref<Object> preObj;
+    bool enableUiAni = true;
+    /// A tap on the backdrop closes the popup.
+    bool isPointer = true;
+
+    /// Closes the popup; further requests are ignored.
+    virtual void OnCloseEvent();
+    bool IsClosing() const { return isClosing; }
+
+    /// Opens another popup in this one's place, by default under `UIRoot`; closing that brings this one back.
+    template <class T = BaseUI>
+    Ref<T> OpenOver(std::string_view path, const Ref<Object>& parent = Global().UIRoot) {
+        const Ref<T> popup = Instantiate<T>(path, parent);
+        popup->preObj = this;
+        SetActive(false);
+        return popup;
+    }
+
+    static void ShowUiAni(const Ref<Object>& node, float delay, float scale);
+    /// Ends with the popup's destruction.
+    void HideUiAni(const Ref<Object>& node, float delay, float scale);
+
+    void OnPointerClick(const PointerEvent&) override;
+    ACTIONS(BaseUI, &BaseUI::OnCloseEvent)
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+
+    Ref<Object> bg;
+    /// Below 1 on a narrow screen.
+    float scale = 1;
+    bool isClosing = false;
+
+private:
+    void CloseAtOnce();
+};
+
+/// Ends a click at its object, so that it reaches nothing above.
+class SwallowTouch : public Component, public ClickHandler {
+    COMPONENT(SwallowTouch, Component)
+
+public:
+    void OnPointerClick(const PointerEvent&) override {}
+};
+
+}  // namespace vireo

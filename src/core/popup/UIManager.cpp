@@ -1,0 +1,49 @@
+#include "core/popup/UIManager.h"
+
+#include "core/base/EventManager.h"
+#include "engine/base/Log.h"
+
+namespace vireo {
+
+DEFINE_COMPONENT(UIInterface)
+
+void UIInterface::SetFirst() {
+    UIManager::AddUIFirst(this);
+    isAddUI = true;
+}
+
+void UIInterface::Start() {
+    if (!isAddUI) UIManager::AddUIList(this);
+}
+
+void UIInterface::OnDestroy() {
+    // A popup opened now would be lost with the scene, and its name with it.
+    UIManager::RemoveUIList(this, isReward || Scene::IsUnloading());
+}
+
+void UIManager::AddUIList(const Ref<UIInterface>& ui) {
+    if (GetListCount() > 0) ui->SetActive(false);
+    Log::Info("=======AddUIList Count{}", GetListCount());
+    Instance().m_uIInterfaces.push_back(ui);
+}
+
+void UIManager::AddUIFirst(const Ref<UIInterface>& ui) {
+    Instance().m_uIInterfaces.Insert(0, ui);
+}
+
+void UIManager::RemoveUIList(const Ref<UIInterface>& ui, bool isReward) {
+    RemoveUIListNoNotice(ui);
+    if (!isReward) ShowNextUI();
+}
+
+void UIManager::RemoveUIListNoNotice(const Ref<UIInterface>& ui) {
+    const int count = GetListCount();
+    if (std::erase(Instance().m_uIInterfaces, ui) > 0) Log::Info("RemoveUIList Count {}", count);
+}
+
+void UIManager::ShowNextUI() {
+    if (GetListCount() > 0) Instance().m_uIInterfaces.front()->SetActive(true);
+    Trigger(Event::UiPopEvent, PopUIData::Condistion::keep);
+}
+
+}  // namespace vireo

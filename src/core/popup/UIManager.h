@@ -1,0 +1,42 @@
+#pragma once
+
+#include "core/base/Singleton.h"
+
+namespace vireo {
+
+/// Makes a popup wait its turn: it joins `UIManager`'s queue when it starts and leaves it when it is destroyed.
+class UIInterface : public Component {
+    COMPONENT(UIInterface, Component, isReward)
+
+public:
+    bool isAddUI = false;
+    /// The queue stands still after this popup, until the reward display that follows calls `ShowNextUI`.
+    bool isReward = false;
+
+    /// Right after creating the popup: it goes before all that wait.
+    void SetFirst();
+    void SetIsReward(bool flag) { isReward = flag; }
+
+private:
+    void Start() override;
+    void OnDestroy() override;
+};
+
+/// The queue of open popups. The head is shown; those that came while it was there are hidden.
+class UIManager : public BaseSingelton<UIManager> {
+public:
+    static void AddUIList(const Ref<UIInterface>& ui);
+    static void AddUIFirst(const Ref<UIInterface>& ui);
+    /// Unless `isReward`, goes on to the next popup.
+    static void RemoveUIList(const Ref<UIInterface>& ui, bool isReward);
+    static void RemoveUIListNoNotice(const Ref<UIInterface>& ui);
+    /// Shows the head, and lets the automatic queue open its next popup.
+    static void ShowNextUI();
+    static void RemoveAll() { Instance().m_uIInterfaces.clear(); }
+    static int GetListCount() { return Instance().m_uIInterfaces.Count(); }
+
+private:
+    List<Ref<UIInterface>> m_uIInterfaces;
+};
+
+}  // namespace vireo

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "core/base/Singleton.h"
+#include "core/popup/PopUIData.h"
+
+namespace vireo {
+
+/// The popups that open by themselves on the map.
+enum class PopLayerName {
+    VireoPassStart,
+    VireoPassFinish,
+    VireoPassUI,
+    RemoveAdPack,
+    CirclePack,
+    BookStart,
+    StartLayer,
+    CarnieReward,
+    GrandaPack,
+    TeamPack,
+    TeamUnlock,
+    SkyRace,
+    SkyRace2,
+    Rate,
+    ChangeName,
+    TrickortreatPack,
+    WelcomeGift,
+    ChristmasBells,
+    BlackFriday,
+    HunderdLevel,
+    Bingo,
+    ActiveSuperBall,
+    BoxingFinish,
+    SuperBall,
+    PiggyBank,
+    StarterPack,
+    VireoPassBuy,
+    CrazyGift,
+    CouponLayer,
+    TaskLayer,
+    Merge,
+    Animal,
+    CardPark,
+    BigCatchPack,
+    IcecreamMerge,
+    WeekendPack,
+    ChooseOnePack,
+};
+
+/// The queue of automatic popups. Features put a name in; each `Event::UiPopEvent` opens the first that its condition
+/// accepts, and every popup that closes sends the event again, until four have been handled since the last level.
+class UIPopManager : public SingletonMonoBase<UIPopManager> {
+    COMPONENT(UIPopManager, Component)
+
+public:
+    /// Brings the queue to life, so that it hears the map's first event.
+    static void Init() { Instance(); }
+
+    /// A name that is already queued keeps its place.
+    static void AddPopList(PopLayerName key);
+    static void AddPopListFirst(PopLayerName key);
+    static void RemovePopList(PopLayerName key);
+    static const List<PopLayerName>& Queued() { return Instance().m_popLists; }
+
+private:
+    void Awake() override;
+    void UIPopEvent(PopUIData::Condistion condition);
+
+    List<PopLayerName> m_popLists;
+    PopUIData::Condistion m_condition = PopUIData::Condistion::login;
+};
+
+}  // namespace vireo

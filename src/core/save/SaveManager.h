@@ -1,0 +1,51 @@
+#pragma once
+
+#include "core/base/Singleton.h"
+#include "core/reward/Reward.h"
+#include "core/save/SaveData.h"
+
+namespace vireo {
+
+/// Owns the main save, "GameConfig.save". Its records are loaded at first use and keep their addresses: change them in
+/// place, then call `SaveGameData`.
+class SaveManager : public BaseSingelton<SaveManager> {
+public:
+    static SaveData& GetSaveData();
+    static WalletData& GetWalletData() { return GetSaveData().walletData; }
+    static SingleData& GetSingleData() { return GetSaveData().singleData; }
+    static GameProgress& GetGameProgress() { return GetSaveData().gameProgress; }
+    static VireoData& GetVireoData() { return GetSaveData().vireoData; }
+    /// Made when the save has none.
+    static BookData& GetBookData();
+
+    /// Asks for a write; all requests within 0.1 s of the first share it.
+    static void SaveGameData();
+    /// Writes now what has been asked for and is not on disk yet.
+    static void Flush();
+
+    // The wallet. Only `SaveRewardData` asks for a write, and nothing checks the balance.
+
+    /// `reason` is the source tag for analytics. Only a gain fires `Event::ChangeCoin`.
+    static void AddCoin(int num, std::string_view reason);
+    /// `report` tells analytics of a gain of an in-level booster.
+    static void AddTool(RewardType type, int num, bool report);
+    /// Spends nothing during an unlimited period.
+    static void UseTool(RewardType type, int num);
+    /// The rocket's record for a type that has none of its own.
+    static Booster& GetTool(RewardType type);
+    /// Starts an unlimited period, or lengthens the one that runs.
+    static void SetToolUnlimit(RewardType type, int seconds);
+    /// Grants every reward but card packs, which the screens that show them open. It is on disk by the frame's end.
+    static void SaveRewardData(const List<RewardStep>& list, std::string_view reason);
+
+    /// Ends a season of the pass.
+    static void ResetVireoData();
+    /// A finished season with the premium track, for trying screens out.
+    static void SetTestVireoData();
+
+private:
+    Timer m_saving;
+    bool m_unsaved = false;
+};
+
+}  // namespace vireo

@@ -1,0 +1,19 @@
+#include "core/save/VideoManager.h"
+
+#include "engine/base/Log.h"
+#include "engine/io/SaveFile.h"
+
+namespace vireo {
+namespace {
+const SaveFile<VideoData> kVideoSave{"VideoConfig.save"};
+}
+
+VideoData& VideoManager::GetVideoData() {
+    return *kVideoSave;
+}
+
+void VideoManager::SaveData() {
+    if (kVideoSave.Save()) Log::Info("Video Data Save Successful!");
+}
+
+}  // namespace vireo

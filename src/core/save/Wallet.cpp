@@ -1,0 +1,83 @@
+// The operations of SaveManager on coins, boosters and reward lists.
+
+#include "core/base/Countdown.h"
+#include "core/base/EventManager.h"
+#include "core/lives/LifeManager.h"
+#include "core/save/SaveManager.h"
+
+namespace vireo {
+namespace {
+
+void Grant(const RewardStep& step, std::string_view reason) {
+    const int unlimitedSeconds = -step.num * kSecondsPerMinute;
+    if (step.type == RewardType::limitLife) {
+        LifeManager::SetUnlimit(unlimitedSeconds);
+    } else if (step.type == RewardType::Coin) {
+        SaveManager::AddCoin(step.num, reason);
+        Trigger(Event::ChangeCoin);
+    } else if (step.num > 0) {
+        SaveManager::AddTool(step.type, step.num, true);
+    } else if (IsBooster(step.type) || step.type == RewardType::limitDbReward) {
+        SaveManager::SetToolUnlimit(step.type, unlimitedSeconds);
+    }
+}
+
+}  // namespace
+
+int Booster::UnlimitSecondsLeft() const {
+    if (!isUnlimit) return 0;
+    return static_cast<int>(std::clamp<int64_t>(SecondsLeftOf(unlimitTime, continueCount), 0, INT32_MAX));
+}
+
+void SaveManager::AddCoin(int num, [[maybe_unused]] std::string_view reason) {
+    GetWalletData().coin += num;
+    if (num <= 0) return;
+    Trigger(Event::ChangeCoin);
+}
+
+void SaveManager::AddTool(RewardType type, int num, [[maybe_unused]] bool report) {
+    if (!IsBooster(type)) return;
+    GetTool(type).num += num;
+}
+
+void SaveManager::UseTool(RewardType type, int num) {
+    Booster& booster = GetTool(type);
+    // The start screen closes the periods of the other boosters, and honours them for the level that it starts.
+    if (IsInLevelBooster(type) && booster.UnlimitSecondsLeft() == 0) booster.isUnlimit = false;
+    if (!booster.isUnlimit) AddTool(type, -num, false);
+}
+
+Booster& SaveManager::GetTool(RewardType type) {
+    WalletData& wallet = GetWalletData();
+    switch (type) {
+        case RewardType::TNT: return wallet.tool_bring_2;
+        case RewardType::Lightball: return wallet.tool_bring_3;
+        case RewardType::Hammer: return wallet.tool_game_1;
+        case RewardType::Glove: return wallet.tool_game_2;
+        case RewardType::Cannon: return wallet.tool_game_3;
+        case RewardType::Dice: return wallet.tool_game_4;
+        case RewardType::limitDbReward: return wallet.tool_double_reward;
+        default: return wallet.tool_bring_1;
+    }
+}
+
+void SaveManager::SetToolUnlimit(RewardType type, int seconds) {
+    Booster& booster = GetTool(type);
+    if (booster.UnlimitSecondsLeft() > 0) {
+        booster.continueCount += seconds;
+        return;
+    }
+    booster.isUnlimit = true;
+    booster.unlimitTime = DateTime::Now();
+    booster.continueCount = seconds;
+}
+
+void SaveManager::SaveRewardData(const List<RewardStep>& list, std::string_view reason) {
+    // From a copy: a listener of the coins may change the table that the list belongs to.
+    for (const RewardStep& step : List<RewardStep>(list)) Grant(step, reason);
+    SaveGameData();
+    // Features write their claim at once, so a crash within the usual delay would cost the reward.
+    CallAtFrameEnd(AppOwner(), Flush);
+}
+
+}  // namespace vireo
