@@ -1,0 +1,57 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "engine/base/AppLocal.h"
+#include "engine/base/Log.h"
+#include "engine/io/DataFolder.h"
+#include "engine/io/Files.h"
+
+namespace vireo {
+
+/// The message of what `action` throws; empty when it does not.
+template <class Function>
+std::string ErrorOf(Function action) {
+    try {
+        action();
+    } catch (const Error& error) {
+        return error.what();
+    }
+    return "";
+}
+
+inline testing::AssertionResult Mentions(const std::string& text, std::string_view part) {
+    return testing::AssertionResult(text.find(part) != text.npos) << '"' << text << "\" against \"" << part << '"';
+}
+
+/// An app of nothing but a data folder. Errors that a test does not take fail it.
+class IoTest : public testing::Test {
+protected:
+    IoTest() {
+        Log::SetConsoleLevel(Log::Level::Off);
+        Relaunch();
+    }
+    ~IoTest() override {
+        EXPECT_EQ(TakeErrors(), "");
+        Log::SetConsoleLevel(Log::Level::Warning);
+    }
+
+    void Relaunch() {
+        m_app.emplace();
+        DataFolder::Open(m_folder.Path());
+    }
+    std::string TakeErrors() { return std::exchange(m_errors, ""); }
+
+    TempFolder m_folder;
+
+private:
+    std::string m_errors;
+    Log::Watcher m_watcher{[this](Log::Level level, std::string_view line) {
+        if (level == Log::Level::Error) m_errors += line;
+    }};
+    std::optional<AppScope> m_app;
+};
+
+}  // namespace vireo

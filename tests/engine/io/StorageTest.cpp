@@ -1,0 +1,156 @@
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include "engine/io/IoTest.h"
+#include "engine/io/Prefs.h"
+#include "engine/io/Resources.h"
+#include "engine/io/SaveFile.h"
+#include "engine/io/Settings.h"
+
+namespace vireo {
+namespace {
+
+using Names = List<std::string>;
+using Storage = IoTest;
+
+struct Pantry {
+    int jars = 0;
+    List<int> shelves;
+    RECORD(Pantry, jars, shelves)
+};
+
+Pantry StockedPantry() {
+    return {.jars = 3};
+}
+
+TEST_F(Storage, AFailedWriteLeavesTheOldContent) {
+    const std::string path = m_folder.Path("a.save");
+    Files::Write(path, "a long first version");
+    Files::Write(path, "old");
+    ASSERT_EQ(symlink("/dev/full", (path + ".tmp").c_str()), 0);
+    EXPECT_TRUE(Mentions(ErrorOf([&] { Files::Write(path, "new"); }), "a.save"));
+    EXPECT_EQ(Files::Read(path), "old");
+    EXPECT_EQ(Files::List(m_folder.Path()), (Names{".lock", "a.save"}));
+}
+
+TEST_F(Storage, PathsStayInsideTheDataFolder) {
+    EXPECT_EQ(DataFolder::Path("/a.save"), m_folder.Path("a.save"));
+    EXPECT_THROW(DataFolder::Path("x/../../a.save"), Error);
+    EXPECT_THROW(Resources::Exists("maps/../../CMakeCache"), Error);
+}
+
+TEST(DataFolderOpening, RefusesATakenOrImpossibleFolder) {
+    const TempFolder folder;
+    const AppScope app;
+    const int otherGame = open(folder.Path(".lock").c_str(), O_RDWR | O_CREAT, 0644);
+    ASSERT_EQ(flock(otherGame, LOCK_EX), 0);
+    EXPECT_TRUE(Mentions(ErrorOf([&] { DataFolder::Open(folder.Path()); }), "already running"));
+    EXPECT_TRUE(Mentions(ErrorOf([&] { DataFolder::Open(folder.Path(".lock/below")); }), "cannot make the folder"));
+    close(otherGame);
+    DataFolder::Open(folder.Path());
+    EXPECT_TRUE(DataFolder::IsOpen());
+}
+
+TEST_F(Storage, ASaveStartsFreshAndSurvivesARelaunch) {
+    for (const SaveFormat format : {SaveFormat::Binary, SaveFormat::Json}) {
+        const SaveFile<Pantry> save("/Pantry.save", StockedPantry, format);
+        EXPECT_EQ(save->jars, 3);
+        EXPECT_FALSE(Files::Exists(m_folder.Path("Pantry.save")));
+        save->jars = 8;
+        EXPECT_TRUE(save.Save());
+        save->jars = 9;
+
+        Relaunch();
+        const Pantry& pantry = save.Get();
+        EXPECT_EQ(pantry.jars, 8);
+        EXPECT_FALSE(save.IsNew());
+        save.Delete();
+        EXPECT_EQ(pantry.jars, 3);
+    }
+}
+
+TEST_F(Storage, UnreadableSavesAreKeptAside) {
+    const SaveFile<Pantry> save("Pantry.save", StockedPantry);
+    for (const char* damage : {"first", "second"}) {
+        Relaunch();
+        DataFolder::Write("Pantry.save", damage);
+        EXPECT_EQ(save->jars, 3);
+        EXPECT_TRUE(Mentions(TakeErrors(), "Pantry.save"));
+        EXPECT_TRUE(save.Save());
+    }
+    EXPECT_EQ(Files::Read(m_folder.Path("Pantry.save.damaged")), "first");
+    EXPECT_EQ(Files::Read(m_folder.Path("Pantry.save.damaged2")), "second");
+}
+
+TEST_F(Storage, AFailedSaveIsLoggedAndTheNextTriesAgain) {
+    const SaveFile<Pantry> save("Pantry.save");
+    ASSERT_EQ(symlink("/dev/full", m_folder.Path("Pantry.save.tmp").c_str()), 0);
+    EXPECT_FALSE(save.Save());
+    EXPECT_TRUE(Mentions(TakeErrors(), "Pantry.save"));
+    EXPECT_TRUE(save.Save());
+}
+
+TEST_F(Storage, SavedMembersAreFoundByPath) {
+    const SaveFile<Pantry> save("larder.save", StockedPantry);
+    for (const char* path : {"jars", "Pantry.jars", "larder.jars", "larder.save.jars"})
+        EXPECT_EQ(SavedMember::Find(path).value.address, &save->jars) << path;
+    EXPECT_THROW(SavedMember::Find("jugs"), Error);
+    const SaveFile<Pantry> twin("cellar.save");
+    EXPECT_THROW(SavedMember::Find("jars"), Error);
+}
+
+TEST_F(Storage, PreferencesLastAndAreWrittenOnlyWhenChanged) {
+    Prefs::SetInt("level", 4);
+    Prefs::SetFloat("share", 0.004f);
+    Prefs::SetString("name", "Ash");
+    Prefs::SetInt("gone", 1);
+    Prefs::DeleteKey("gone");
+    Prefs::Flush();
+
+    Relaunch();
+    EXPECT_EQ(Prefs::GetInt("level"), 4);
+    EXPECT_EQ(Prefs::GetFloat("share"), 0.004f);
+    EXPECT_EQ(Prefs::GetString("name"), "Ash");
+    EXPECT_EQ(Prefs::GetInt("name", -1), -1);
+    EXPECT_FALSE(Prefs::HasKey("gone"));
+
+    Files::Remove(m_folder.Path("prefs.json"));
+    Prefs::SetInt("level", 4);
+    Prefs::Flush();
+    EXPECT_FALSE(Files::Exists(m_folder.Path("prefs.json")));
+}
+
+TEST_F(Storage, UnreadablePreferencesAreKeptAside) {
+    DataFolder::Write("prefs.json", "[1");
+    EXPECT_EQ(Prefs::GetInt("level", 7), 7);
+    EXPECT_TRUE(Mentions(TakeErrors(), "prefs.json"));
+    EXPECT_EQ(Files::Read(m_folder.Path("prefs.json.damaged")), "[1");
+}
+
+TEST_F(Storage, SettingsComeFromTheFileUnlessSet) {
+    DataFolder::Write("settings.ini",
+                      "# a = 1\nurl = http://host/?a=b#c\r\nnonsense\n[ads]\ndelay=soon\nmode=x\non=yes");
+    Settings::Set("ads.mode", "mine");
+    Settings::Load(DataFolder::Path("settings.ini"));
+    EXPECT_EQ(Settings::Get("url"), "http://host/?a=b#c");
+    EXPECT_EQ(Settings::Get("ads.mode"), "mine");
+    EXPECT_EQ(Settings::Get("# a", "none"), "none");
+    EXPECT_EQ(Settings::GetFloat("ads.delay", 2), 2);
+    EXPECT_TRUE(Settings::GetBool("ads.on", false));
+}
+
+TEST_F(Storage, ResourcesAreLayered) {
+    EXPECT_TRUE(Mentions(ErrorOf([] { Resources::ReadText("pantries/one"); }), "pantries/one"));
+    DataFolder::Write("Resources/pantries/one.txt", "\xEF\xBB\xBF{\"jars\":1}");
+    Resources::Override("pantries/two", R"({"jugs":2})");
+    EXPECT_EQ(Resources::ReadText("pantries/one"), R"({"jars":1})");
+    EXPECT_EQ(Resources::List("pantries"), (Names{"one", "two"}));
+    EXPECT_FALSE(Resources::Exists("pantries"));
+    EXPECT_TRUE(Mentions(ErrorOf([] { Resources::LoadTable<Pantry>("pantries/two"); }), "pantries/two"));
+    Resources::Override("pantries/one", R"({"jars":5})");
+    EXPECT_EQ(Resources::LoadTable<Pantry>("pantries/one").jars, 5);
+}
+
+}  // namespace
+}  // namespace vireo
