@@ -37,19 +37,31 @@ const FUNCTIONS = {
 
 const compiled = new Map();
 
+function compile(expression) {
+  if (!compiled.has(expression)) {
+    const run = new Function('$', `with ($) return (${expression});`);
+    compiled.set(expression, { run, names: expression.match(/[A-Za-z_]\w*/g) ?? [] });
+  }
+  return compiled.get(expression);
+}
+
+const typed = (text, palette) => palette[text] ?? (text === '' || isNaN(text) ? text : Number(text));
+
 function evaluate(expression, variables, palette) {
   if (Object.hasOwn(variables, expression)) return variables[expression];
-  const scope = { ...FUNCTIONS, ...palette };
-  for (const [name, text] of Object.entries(variables)) {
-    scope[name] = palette[text] ?? (text === '' || isNaN(text) ? text : Number(text));
+  const { run, names } = compile(expression);
+  const scope = Object.create(null);
+  for (const name of names) {
+    const known = Object.hasOwn(variables, name) ? typed(variables[name], palette) : (palette[name] ?? FUNCTIONS[name]);
+    if (known !== undefined) scope[name] = known;
   }
-  if (!compiled.has(expression)) compiled.set(expression, new Function('$', `with ($) return (${expression});`));
-  const value = compiled.get(expression)(scope);
+  const value = run(scope);
   if (value === undefined || Number.isNaN(value)) throw new Error('it has no value');
   return typeof value === 'number' ? Number(value.toFixed(4)) : value;
 }
 
 export function substitute(text, variables, palette, where) {
+  if (!text.includes('{')) return text;
   return text.replace(/\{([^{}]+)\}/g, (whole, expression) => {
     try {
       return String(evaluate(expression, variables, palette));
