@@ -67,7 +67,7 @@ public:
     Tween& Value(float from, float to, float seconds, std::function<void(float)> set);
 
     // Changes to the last step.
-    /// The default is out-quad.
+    /// The default is out-quad; jumps and punches are not eased unless told.
     Tween& Eased(Ease ease, float overshoot = kDefaultOvershoot);
     Tween& Delay(float seconds);
     /// Turns the object along its path; `degrees` is added to the heading (0 for a picture that points right).
@@ -85,7 +85,7 @@ public:
     // The whole.
     /// Eases every step that has no ease of its own.
     Tween& DefaultEase(Ease ease);
-    /// -1 for ever.
+    /// -1 for ever. Waits, delays and calls are part of every loop.
     Tween& Loops(int count, Loop kind = Loop::Restart);
     Tween& OnUpdate(Action call);
     /// After the last loop; not when killed.
@@ -101,6 +101,8 @@ public:
     bool operator==(const Tween&) const = default;
 
 private:
+    TweenTask& Timeline() const;
+
     std::shared_ptr<TweenTask> m_task;
 };
 

@@ -1,0 +1,7 @@
+#include "engine/anim/Lifespan.h"
+
+namespace vireo {
+
+DEFINE_COMPONENT(Lifespan)
+
+}  // namespace vireo
