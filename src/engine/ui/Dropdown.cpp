@@ -65,7 +65,8 @@ void Dropdown::PlaceMenu(const Ref<Object>& copy, float height) const {
     const Rect box = ToCanvas().Bounds(LocalRect());
     const float scale = glm::length(ToCanvas().y), half = height * scale / 2, edge = Screen::kCanvasHeight / 2;
     const float y = box.min.y - 2 * half >= -edge ? box.min.y - half : std::min(box.max.y + half, edge - half);
-    copy->Place() = {.anchoredPosition{box.Centre().x, y}, .sizeDelta{LocalRect().Size().x, height}, .scale{scale, scale}};
+    copy->Place() = {
+        .anchoredPosition{box.Centre().x, y}, .sizeDelta{LocalRect().Size().x, height}, .scale{scale, scale}};
 }
 
 bool Dropdown::FillRow(int index, const Ref<Object>& row) {

@@ -90,7 +90,8 @@ void InputField::Splice(int first, int end, std::string_view typed) {
     first = std::clamp(first, 0, Length());
     std::u32string codes = DecodeUtf8(text).erase(first, std::max(end - first, 0));
     std::u32string added = DecodeUtf8(typed);
-    std::erase_if(added, [&](char32_t code) { return code == U'\n' ? !multiLine : code < U' ' || code == kDeleteCode; });
+    std::erase_if(added,
+                  [&](char32_t code) { return code == U'\n' ? !multiLine : code < U' ' || code == kDeleteCode; });
     if (limit > 0) added = added.substr(0, std::max(limit - static_cast<int>(codes.size()), 0));
 
     const std::string before = std::exchange(text, EncodeUtf8(codes.insert(first, added)));
