@@ -38,6 +38,9 @@ enum Trait : unsigned {
     kBasic = 1 << 8,       ///< Needs no introduction.
 };
 
+/// Hats, carrot pots and flower beds throw this many at a time, and never fewer.
+constexpr int kItemsPerThrow = 3;
+
 /// A `Thing::yield` without limit.
 constexpr int kEndless = -1;
 
