@@ -36,14 +36,16 @@ float WaitForDrops(const MapData& map, float count) {
         all += creator.v;
         if (creator.k > kColourCount) goalPieces += creator.v;
     }
-    return goalPieces == 0 ? 0 : count * static_cast<float>(all) / static_cast<float>(goalPieces) / kPiecesClearedPerMove;
+    return goalPieces == 0 ? 0
+                           : count * static_cast<float>(all) / static_cast<float>(goalPieces) / kPiecesClearedPerMove;
 }
 
 float WorkOf(const Thing& thing, const Census& census) {
     const auto wanted = static_cast<float>(census.Wanted(thing.goal).value_or(0));
     if (thing.makes == Goal::Carpet) return thing.effort * static_cast<float>(census.Wanted(thing.makes).value_or(0));
     // More dispensers are easier to reach, but a move hits only so many.
-    if (thing.yield == kEndless) return thing.effort * wanted / std::sqrt(2.5f * static_cast<float>(census.Count(thing.name)));
+    if (thing.yield == kEndless)
+        return thing.effort * wanted / std::sqrt(2.5f * static_cast<float>(census.Count(thing.name)));
 
     float work = 0;
     for (const Placed& placed : census.Objects()) {

@@ -79,11 +79,13 @@ private:
 
     void CheckOpening() {
         const auto& cells = m_opening.Cells();
-        const auto matched = std::ranges::find_if(cells, [&](CellPos cell) { return !m_opening.MatchAt(cell).empty(); });
+        const auto matched =
+            std::ranges::find_if(cells, [&](CellPos cell) { return !m_opening.MatchAt(cell).empty(); });
         if (matched != cells.end()) Require(false, *matched, "the board starts with a match");
         Require(m_opening.HasSureMove(), "the board may start without a move");
-        Require(std::ranges::count_if(cells, [&](CellPos cell) { return m_opening.IsOpen(cell); }) >= kPiecesForBoosters,
-                "too few plain pieces for the boosters");
+        Require(
+            std::ranges::count_if(cells, [&](CellPos cell) { return m_opening.IsOpen(cell); }) >= kPiecesForBoosters,
+            "too few plain pieces for the boosters");
         Require(m_opening.Room() >= kLeastRoom, "too few cells are refilled to keep playing");
     }
 
@@ -96,7 +98,9 @@ private:
         int supply = 0;
         for (const Drop& drop : AllDrops()) {
             if (drop.thing.empty() || FindThing(drop.thing)->goal != goal) continue;
-            const auto creates = [&](const Creator& c) { return drop.creator && c.k == Code(*drop.creator) && c.v > 0; };
+            const auto creates = [&](const Creator& c) {
+                return drop.creator && c.k == Code(*drop.creator) && c.v > 0;
+            };
             if (anyFreeSpawnCell && std::ranges::any_of(m_map.creators, creates)) return std::nullopt;
             for (const ObjElement& spawner : m_map.objSetup) {
                 if (!spawner.Is(drop.spawner)) continue;
@@ -122,7 +126,8 @@ private:
     void CheckGoals() {
         for (const auto& [type, num] : m_map.targets) {
             const auto goal = static_cast<Goal>(type);
-            if (!CanReach(goal, num)) Require(false, fmt::format("the goal {}:{} is out of reach", GoalName(goal), num));
+            if (!CanReach(goal, num))
+                Require(false, fmt::format("the goal {}:{} is out of reach", GoalName(goal), num));
             Require(std::ranges::count(m_map.targets, type, &Target::type) == 1, "a goal is listed twice");
         }
         for (const Goal goal : {Goal::Barrier, Goal::BubbleGun}) {

@@ -86,7 +86,9 @@ private:
         for (int left = m_random.Pick(kKindCounts) - 1; left > 0; --left) {
             unsigned roles = kNoRole;
             for (const Recipe* recipe : m_recipes) roles |= recipe->roles;
-            const auto weightOf = [&](const Recipe& r) { return (r.roles & roles) != 0 || Uses(r.thing) ? 0 : r.weight; };
+            const auto weightOf = [&](const Recipe& r) {
+                return (r.roles & roles) != 0 || Uses(r.thing) ? 0 : r.weight;
+            };
             if (const Recipe* next = PickWeighted(m_random, std::span<const Recipe>(known), weightOf)) {
                 m_recipes.push_back(&RecipeFor(next->thing));
             }
@@ -167,7 +169,8 @@ bool IsWorthPlaying(const Level& level) {
     const auto kinds = std::ranges::count_if(census.Kinds(), [](const Thing* thing) { return !thing->Has(kBasic); });
     if (kinds < kKinds.least || kinds > kKinds.most) return false;
     const Opening opening(census);
-    if (opening.Room() < kLeastRoom || 100 * opening.Room() < kLeastRoomPercent * std::ssize(opening.Cells())) return false;
+    if (opening.Room() < kLeastRoom || 100 * opening.Room() < kLeastRoomPercent * std::ssize(opening.Cells()))
+        return false;
     const Span work = kWorkByDifficulty[level.map.difficulty];
     const int estimate = RoundToInt(EstimateWork(census));
     return census.Wanted(Goal::Coin) || (estimate >= work.least && estimate <= work.most);

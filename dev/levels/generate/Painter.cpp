@@ -45,7 +45,11 @@ int GradeOf(Grading grading, CellPos cell, const std::vector<CellPos>& cells, co
 }  // namespace
 
 Painter::Painter(LevelDraft& draft, RandomSource& random)
-    : m_draft(draft), m_random(random), m_shape(draft.layers.at(0)), m_cells(m_shape.Cells()), m_palette(draft.colours) {
+    : m_draft(draft),
+      m_random(random),
+      m_shape(draft.layers.at(0)),
+      m_cells(m_shape.Cells()),
+      m_palette(draft.colours) {
     std::erase_if(m_cells, [&](CellPos cell) { return m_shape.At(cell) != kOpenSymbol; });
     draft.layers.resize(kLayerCount, m_shape);
     random.Shuffle(m_palette);
@@ -135,7 +139,8 @@ int Painter::PaintPattern(const Recipe& recipe) {
     const int colours = m_random.Range(2, 4);
     for (const CellPos cell : cells) {
         std::string meaning(thing.name);
-        if (thing.Has(kColoured)) meaning += fmt::format(" {}", ColourName(GradeOf(byColour, cell, cells, m_shape) % colours));
+        if (thing.Has(kColoured))
+            meaning += fmt::format(" {}", ColourName(GradeOf(byColour, cell, cells, m_shape) % colours));
         if (thing.Has(kLevelled)) {
             const int weakest = byStrength == Grading::Even ? std::min(strongest, 2) : 1;
             meaning += fmt::format(" {}", std::min(strongest, weakest + GradeOf(byStrength, cell, cells, m_shape)));
@@ -149,7 +154,8 @@ int Painter::PaintPerch(const Recipe& recipe) {
     const int width = m_shape.Width();
     const int y = m_shape.Height() - m_random.Range(1, 4), x = m_random.Range(1, width / 2);
     std::vector<CellPos> cells{{x, y}, {width - 1 - x, y}};
-    if (width % 2 == 1 && m_random.Range(recipe.count.least, recipe.count.most + 1) > 2) cells.push_back({width / 2, y});
+    if (width % 2 == 1 && m_random.Range(recipe.count.least, recipe.count.most + 1) > 2)
+        cells.push_back({width / 2, y});
     if (!std::ranges::all_of(cells, [&](CellPos cell) { return Accepts(recipe.layout, cell); })) return 0;
     for (const CellPos cell : cells) m_draft.layers[kStanding].Set(cell, SymbolFor(std::string(recipe.thing), false));
     return static_cast<int>(cells.size());
@@ -194,7 +200,8 @@ std::vector<Painter::Slot> Painter::ArrangeBlocks(const Recipe& recipe) {
     const bool atWall = thing.form == Form::Cannon || (thing.form == Form::Ruler && w > 1);
     const int x = atWall ? 0 : m_random.Pick(std::array{0, 0, 1, innermost, innermost});
     const int lift = thing.Has(kPermanent) ? 0 : m_random.Pick(std::array{0, 0, 0, 0, 2, 3});
-    CellPos stride = m_random.Pick(std::array<CellPos, 7>{{{w, 0}, {w, 0}, {w + 1, 0}, {0, h}, {0, h + 1}, {w, 1}, {w, h}}});
+    CellPos stride =
+        m_random.Pick(std::array<CellPos, 7>{{{w, 0}, {w, 0}, {w + 1, 0}, {0, h}, {0, h + 1}, {w, 1}, {w, h}}});
     if (thing.Has(kPermanent)) stride = {m_random.Range(1, 3), 0};
     if (atWall) stride = {0, m_random.Range(1, 3)};
     if (x > 1) stride.x = -stride.x;

@@ -46,7 +46,8 @@ private:
 
     int PaintPattern(const Recipe& recipe);
     std::vector<CellPos> ChoosePattern(const Recipe& recipe);
-    std::vector<CellPos> Trace(const Recipe& recipe, const Pattern& pattern, int size, const std::vector<Spot>& spots) const;
+    std::vector<CellPos> Trace(const Recipe& recipe, const Pattern& pattern, int size,
+                               const std::vector<Spot>& spots) const;
     std::vector<Spot> Spots() const;
     int PaintPerch(const Recipe& recipe);
     int PaintBlocks(const Recipe& recipe, std::string_view wish);

@@ -43,8 +43,8 @@ struct Recipe {
     Layout layout;
     int weight;  ///< How often it is chosen; 0 for what only accompanies another.
     unsigned roles;
-    Span count;       ///< Of cells in a pattern, of rectangles otherwise.
-    Span amount = {};  ///< Its strength, its own count, or how many its goal asks for.
+    Span count;                             ///< Of cells in a pattern, of rectangles otherwise.
+    Span amount = {};                       ///< Its strength, its own count, or how many its goal asks for.
     std::span<const Footprint> sizes = {};  ///< For a kind without a footprint of its own.
     std::string_view companion = {};
 

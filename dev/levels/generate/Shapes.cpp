@@ -9,13 +9,13 @@ namespace vireo::levels {
 namespace {
 
 // A profile says how many cells are cut from each column or row, one digit for each.
-constexpr Footprint kSizes[] = {{9, 9}, {9, 9}, {9, 9}, {9, 10}, {9, 10}, {9, 11}, {9, 8},
+constexpr Footprint kSizes[] = {{9, 9}, {9, 9}, {9, 9},  {9, 10}, {9, 10}, {9, 11}, {9, 8},
                                 {8, 9}, {8, 9}, {8, 10}, {8, 8},  {7, 9},  {7, 10}};
 constexpr std::string_view kCorners[] = {"",   "",   "1",   "1",   "21",  "21", "11",  "2",
                                          "22", "31", "321", "211", "111", "01", "101", "011"};
-constexpr std::string_view kClefts[] = {"1", "21", "11", "2", "3", "01"};        // From the middle outwards.
+constexpr std::string_view kClefts[] = {"1", "21", "11", "2", "3", "01"};          // From the middle outwards.
 constexpr std::string_view kWaists[] = {"1", "11", "21", "2", "211", "01", "22"};  // From half height outwards.
-constexpr std::string_view kHoles[] = {"1", "2", "11", "21", "001"};             // Half heights, from the middle.
+constexpr std::string_view kHoles[] = {"1", "2", "11", "21", "001"};               // Half heights, from the middle.
 
 constexpr int kLeastCells = 52;
 constexpr int kSkewedPercent = 7;
