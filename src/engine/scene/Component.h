@@ -132,6 +132,7 @@ private:
 
     /// Brings the callbacks in line with whether the component should be running.
     void Refresh();
+    void QueueToStart();
     void Finish();
 
     bool m_enabled = true;

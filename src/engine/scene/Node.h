@@ -11,6 +11,7 @@
 namespace vireo {
 
 class Component;
+struct ComponentClass;
 
 /// Canvas units in one world unit: the canvas is 1440 units high, the world 10, with its origin at the centre.
 inline constexpr float kCanvasPerWorld = 144;
@@ -84,6 +85,7 @@ public:
     Ref<T> AddComponent() const;
     template <class T>
     Ref<T> GetOrAddComponent() const;
+    Ref<Component> AddComponentOfClass(const ComponentClass& componentClass) const;
 
     // Place, in the parent's canvas units with y up.
     /// From the parent's pivot to this pivot.
@@ -132,6 +134,7 @@ private:
     friend class Object;
     friend class Component;
     friend class Stage;
+    friend class ObjectCopier;
 
     using Caster = Node* (*)(Node*);
     template <class T>
@@ -142,12 +145,13 @@ private:
     Node* FindComponent(Caster cast) const;
     Node* FindComponentAbove(Caster cast) const;
     void FindComponentsBelow(Caster cast, bool includeHidden, bool firstOnly, std::vector<Node*>& found) const;
-    void Attach(std::shared_ptr<Component> component) const;
     /// Kills every handle.
     void Detach();
 
     Object* m_object;
     Anchor* m_anchor;
+    /// While a tree is being copied: this node's counterpart.
+    mutable Node* m_copy = nullptr;
 };
 
 template <class T>
@@ -185,10 +189,7 @@ Ref<T> Node::GetComponentInParent() const {
 
 template <class T>
 Ref<T> Node::AddComponent() const {
-    auto component = T::Class().create();
-    const Ref<T> ref = static_cast<T*>(component.get());
-    Attach(std::move(component));
-    return ref;
+    return static_cast<T*>(AddComponentOfClass(T::Class()).Target());
 }
 
 template <class T>

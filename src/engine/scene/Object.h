@@ -18,6 +18,8 @@ public:
     std::optional<int> SortingOrder() const { return m_sortingOrder; }
     /// Made from a template this frame, and some component has yet to fill it in: it is neither drawn nor tapped.
     bool IsAwaitingStart() const;
+    /// Lets a routine notice a hiding that has already been undone.
+    int TimesHidden() const { return m_timesHidden; }
 
     /// A copy that is in no scene and has not woken. Handles into the copied tree lead into the copy.
     std::shared_ptr<Object> Copy() const;
@@ -46,6 +48,8 @@ private:
     bool m_active = false;
     bool m_doomed = false;
     bool m_persistent = false;
+    bool m_freshCopy = false;
+    int m_timesHidden = 0;
 };
 
 }  // namespace vireo

@@ -47,6 +47,8 @@ Ref<Object> Find(std::string_view path);
 Ref<Object> Root();
 /// Makes the object a top object that outlives scene changes.
 void KeepAcrossScenes(const Ref<Object>& object);
+/// Fires at an orderly quit after everything else has ended: the last chance to write a pending save.
+Signal<>& Quitting();
 
 }  // namespace Scene
 }  // namespace vireo

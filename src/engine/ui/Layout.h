@@ -23,6 +23,7 @@ public:
 
 protected:
     virtual void Arrange(const std::vector<Object*>& children) = 0;
+    void OnEnable() override { Rebuild(); }
     void LateUpdate() override { Rebuild(); }
     /// The children in one line along x (0) or y (1).
     void ArrangeLine(const std::vector<Object*>& children, int axis);

@@ -1,0 +1,110 @@
+#include "engine/Runtime.h"
+
+#include <chrono>
+#include <thread>
+
+#include "engine/io/Http.h"
+#include "engine/io/Prefs.h"
+#include "engine/render/Display.h"
+#include "engine/scene/Clockwork.h"
+#include "engine/scene/Screen.h"
+#include "engine/scene/Stage.h"
+#include "engine/time/WallClock.h"
+#include "engine/ui/InputRouter.h"
+#include "engine/ui/Painter.h"
+
+namespace vireo {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+/// After a hitch the game slows down for a moment rather than leaping ahead.
+constexpr double kLongestStep = 1.0 / 20;
+/// A new scene is shown once its components, and those that they created, have started.
+constexpr int kFramesToSettle = 2;
+
+/// Sleeps out the rest of each frame where the display does not.
+class Pacer {
+public:
+    /// Seconds since the last frame began.
+    double NextFrame() {
+        const auto period = std::chrono::nanoseconds(1'000'000'000 / Screen::TargetFrameRate());
+        // Waking a little early leaves the last moment to a display that keeps time itself.
+        std::this_thread::sleep_until(m_due - std::chrono::milliseconds(1));
+        const auto now = Clock::now();
+        m_due = std::max(m_due + period, now + period / 2);
+        return std::min(std::chrono::duration<double>(now - std::exchange(m_last, now)).count(), kLongestStep);
+    }
+
+private:
+    Clock::time_point m_last = Clock::now();
+    Clock::time_point m_due = m_last;
+};
+
+}  // namespace
+
+Runtime::Runtime(int screenWidth, int screenHeight) {
+    Screen::SetSize(screenWidth, screenHeight);
+    // Made first, so that they are dropped last.
+    Scheduler::Get();
+    Stage::Get();
+}
+
+Runtime::~Runtime() {
+    Stage::Get().Abandon();
+}
+
+void Runtime::RunFrame(double seconds) {
+    Stage& stage = Stage::Get();
+    Scheduler& scheduler = Scheduler::Get();
+    scheduler.Advance(seconds);
+    WallClock::Advance(seconds);
+    stage.StartComponents();
+    InputRouter::Get().Dispatch();
+    stage.Update();
+    scheduler.StepTasks();
+    stage.LateUpdate();
+    scheduler.RunFrameEndCalls();
+    stage.RemoveDoomed();
+    ++m_framesInScene;
+    if (stage.LoadRequestedScene()) {
+        m_framesInScene = 0;
+        if (m_display) m_display->ReleaseIdleTextures();
+    }
+    Prefs::Flush();
+}
+
+void Runtime::Step() {
+    Http::Finish();
+    RunFrame(kFixedStep);
+}
+
+void Runtime::RunWindow(const std::string& title, Sprite icon) {
+    m_display = Display::OpenWindow(title, icon);
+    Pacer pacer;
+    while (!InputRouter::Get().quitRequested) {
+        const double seconds = pacer.NextFrame();
+        m_display->Poll(Input::Post);
+        Http::Poll();
+        RunFrame(seconds);
+        if (m_framesInScene >= kFramesToSettle) m_display->Present(Paint(m_display->PixelScale()));
+    }
+}
+
+void Runtime::Quit() {
+    Stage::Get().Quit();
+    Prefs::Flush();
+}
+
+const DrawList& Runtime::Paint(float pixelScale) {
+    m_drawList.Reset(pixelScale);
+    PaintScene(m_drawList);
+    return m_drawList;
+}
+
+void Runtime::SavePicture(const std::string& pngPath) {
+    if (!m_display) m_display = Display::OpenHidden();
+    m_display->SavePicture(Paint(m_display->PixelScale()), pngPath);
+}
+
+}  // namespace vireo

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/render/DrawList.h"
+#include "engine/ui/Graphic.h"
+
+namespace vireo {
+
+/// A graphic as the scene shows it just now.
+struct ShownGraphic {
+    Graphic* graphic;
+    Pen pen;
+    /// Without the shrinking of pressed buttons, which must not move them from under the finger.
+    Affine hitTransform;
+    int order;
+    bool takesTaps;
+};
+
+/// The graphics of all shown objects, back to front. Good until the scene next changes.
+std::vector<ShownGraphic> ListShownGraphics();
+void PaintScene(DrawList& list);
+
+}  // namespace vireo
