@@ -55,6 +55,11 @@ Ref<MusicPlayer> AudioManger::GetMusicSource() {
     return Scene::Root()->Find<MusicPlayer>("Audio");
 }
 
+void AudioManger::StopMusicIfOff() {
+    const Ref<MusicPlayer> music = GetMusicSource();
+    if (music && !IsOn(Switch::Music)) music->Stop();
+}
+
 bool& AudioManger::Flag(Switch which) {
     if (which == Switch::Sound) return isSound;
     return which == Switch::Music ? isMusic : isHint;

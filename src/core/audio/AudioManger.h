@@ -34,6 +34,7 @@ public:
     static void Set(Switch which, bool on);
     /// The player on the scene's object "Audio"; empty when the scene has none.
     static Ref<MusicPlayer> GetMusicSource();
+    static void StopMusicIfOff();
 
 private:
     bool& Flag(Switch which);

@@ -1,0 +1,86 @@
+#include "core/boot/IPUtils.h"
+
+#include <cstdlib>
+
+#include "engine/base/Log.h"
+#include "engine/io/Http.h"
+#include "engine/io/Json.h"
+#include "engine/io/Prefs.h"
+#include "engine/io/Settings.h"
+
+namespace vireo {
+namespace {
+
+constexpr std::string_view kCountryKey = "exclude_country";
+enum CountryVerdict { kExcluded = 1, kAllowed = 2 };
+
+constexpr std::string_view kAllowedCountries[] = {"US", "CH", "AU", "KR", "CA", "DK", "GB", "NZ", "JP", "HK", "AT",
+                                                  "SE", "DE", "NL", "BE", "TW", "FR", "ES", "IT", "CZ", "CS"};
+constexpr std::string_view kExcludedRegions[] = {"BR", "IN", "ID", "TR", "MX", "PH", "VN", "EG", "AR", "TH"};
+
+bool IsListed(const auto& countries, std::string_view code) {
+    return std::ranges::find(countries, code) != std::end(countries);
+}
+
+/// "GB" of "en_GB.UTF-8"; empty when the locale names none.
+std::string LocaleRegion() {
+    for (const char* variable : {"LC_ALL", "LANG"}) {
+        const char* value = std::getenv(variable);
+        const std::string_view locale = value ? value : "";
+        if (const size_t at = locale.find('_'); at != locale.npos) return std::string(locale.substr(at + 1, 2));
+    }
+    return "";
+}
+
+std::string DeviceRegion() {
+    return Settings::Get("device.region", LocaleRegion());
+}
+
+/// Filled in when the service has answered.
+std::shared_ptr<std::optional<HttpReply>> AskService() {
+    const auto reply = std::make_shared<std::optional<HttpReply>>();
+    HttpRequest request;
+    request.url = Settings::Get("geo.url");
+    if (request.url.empty()) {
+        reply->emplace().error = "no geolocation service is set";
+    } else {
+        Http::Send(request, [reply](const HttpReply& answer) { *reply = answer; });
+    }
+    return reply;
+}
+
+}  // namespace
+
+bool IPUtils::IsCountryKnown() {
+    return Prefs::HasKey(kCountryKey);
+}
+
+Routine IPUtils::GetWANIpStr(Action action) {
+    const auto reply = AskService();
+    while (!*reply) co_await NextFrame();
+    if ((*reply)->Ok()) {
+        StoreAnswer((*reply)->body);
+    } else {
+        Log::Info("{} 网络错误！", (*reply)->error);
+    }
+    action();
+}
+
+void IPUtils::StoreAnswer(std::string_view body) {
+    const std::string country = Json::Parse(body, "the geolocation answer")["countryCode"].AsString();
+    const std::string region = DeviceRegion();
+    Log::Info("phone code {}", region);
+    Log::Info("contry code {}", country);
+    const bool allowed = IsListed(kAllowedCountries, country) && IsListed(kAllowedCountries, region);
+    Prefs::SetInt(kCountryKey, allowed ? kAllowed : kExcluded);
+    Log::Info("{}", allowed ? "属于白名单国家！" : "屏蔽国家！");
+}
+
+void IPUtils::GetWANIpStr2(const Action& action) {
+    const bool excluded = IsListed(kExcludedRegions, DeviceRegion());
+    Prefs::SetInt(kCountryKey, excluded ? kExcluded : kAllowed);
+    Log::Info("{}", excluded ? "属于屏蔽国家！" : "属于正常国家！");
+    if (action) action();
+}
+
+}  // namespace vireo

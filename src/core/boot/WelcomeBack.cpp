@@ -1,0 +1,48 @@
+#include "core/boot/WelcomeBack.h"
+
+#include "core/Core.h"
+#include "core/popup/UIPopManager.h"
+#include "engine/io/Json.h"
+#include "engine/io/Prefs.h"
+
+namespace vireo {
+namespace {
+
+/// A flag here; the date itself is in the main save.
+constexpr std::string_view kHasLoginDateKey = "Last_Login_time";
+constexpr int kFirstWelcomeLevel = 8;
+
+void StoreLoginDate(DateTime date) {
+    SaveManager::GetGameProgress().Last_Login_time = date;
+    SaveManager::SaveGameData();
+}
+
+/// -1 for no gift.
+int WelcomeTier(double daysAway) {
+    constexpr Array<int, 4> kDaysAway{3, 7, 14, 30};
+    int tier = kDaysAway.Count() - 1;
+    while (tier >= 0 && daysAway <= kDaysAway[tier] + 1) --tier;
+    return tier;
+}
+
+void InitWelcomeGiftBtn() {
+    GlobalState& global = Global();
+    global.WelcomeType = WelcomeTier((global.NetTime - SaveManager::GetGameProgress().Last_Login_time).TotalDays());
+    if (global.WelcomeType >= 0) UIPopManager::AddPopList(PopLayerName::WelcomeGift);
+    StoreLoginDate(global.NetTime);
+}
+
+}  // namespace
+
+void GetNetDateAction(const std::string& reply) {
+    const DateTime date = DateTime::Parse(Json::Parse(reply, "the server's date")["data"].AsString());
+    Log::Info(" DATE : {}", date.ToString());
+    if (Prefs::GetInt(kHasLoginDateKey) == 0) {
+        Prefs::SetInt(kHasLoginDateKey, 1);
+        StoreLoginDate(date);
+    }
+    Global().NetTime = date;
+    if (SaveManager::GetWalletData().curLevel >= kFirstWelcomeLevel) InitWelcomeGiftBtn();
+}
+
+}  // namespace vireo

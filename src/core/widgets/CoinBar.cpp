@@ -1,0 +1,41 @@
+#include "core/Core.h"
+
+namespace vireo {
+
+/// A counter of the wallet's coins, which rolls up when they change.
+class CoinBar : public Component {
+    COMPONENT(CoinBar, Component, m_coinText, m_isAdapter)
+
+    void Start() override {
+        if (m_isAdapter && Screen::NarrowFactor() < 1) SetScale(Screen::NarrowFactor());
+        curCoin = SaveManager::GetWalletData().coin - Global().coinNum;
+        m_coinText->SetText(curCoin);
+        Listen(this, Event::ChangeCoin, &CoinBar::OnChangeCoin);
+    }
+
+    void OnChangeCoin() {
+        const int coins = SaveManager::GetWalletData().coin;
+        // A grant announces itself twice; the second time must not cut its roll short.
+        if (coins != curCoin || !m_roll.IsRunning()) RollTo(coins);
+    }
+
+    void RollTo(int coins) {
+        m_roll.Cancel();
+        m_coinText->SetText(coins);
+        if (m_coinText->IsActive()) m_roll = StartRoutine(Utils::RollNumber(m_coinText, "{0}", curCoin, coins));
+        curCoin = coins;
+    }
+
+    /// Hiding stops a roll halfway.
+    void OnDisable() override {
+        if (m_coinText && !m_coinText->text.empty()) m_coinText->SetText(curCoin);
+    }
+
+    Ref<Text> m_coinText;
+    bool m_isAdapter = true;
+    int curCoin = 0;
+    Timer m_roll;
+};
+DEFINE_COMPONENT(CoinBar)
+
+}  // namespace vireo
