@@ -73,7 +73,8 @@ Routine RewardItem::SetDouble(Action onDone) {
 
 Ref<RewardIcon> RewardIcon::Create(const RewardStep& step, const Ref<Object>& parent) {
     const bool unlimited = step.num <= 0 && !IsCardPack(step.type);
-    const auto icon = Instantiate<RewardIcon>(unlimited ? "UI/vireopass/rewardIcon2" : "UI/vireopass/rewardIcon1", parent);
+    const auto icon =
+        Instantiate<RewardIcon>(unlimited ? "UI/vireopass/rewardIcon2" : "UI/vireopass/rewardIcon1", parent);
     if (unlimited) {
         icon->InitUnlimit(step.type, step.num);
     } else if (IsCardPack(step.type)) {

@@ -90,7 +90,7 @@ private:
     }
 
     void ResumeClick() { isClick = false; }
-    Ref<Object> CanvasRoot() const { return m_canvasRoot ? m_canvasRoot : Global().UIRoot2; }
+    Ref<Object> CanvasRoot() const { return m_canvasRoot ? Ref<Object>(m_canvasRoot) : Global().UIRoot2; }
 
     Ref<Button> m_blackLayer;
     Ref<Button> m_soundBtn, m_musicBtn, m_hitBtn, m_quitBtn;
