@@ -35,7 +35,7 @@ public:
     void ClearMask() { m_maskRoot->DestroyChildren(); }
 
     void SetHandPos(Vec2 position, HandDirection direction);
-    /// Shows the arrow in place of the hand. Unturned, it points down.
+    /// Shows the arrow in place of the hand. Unturned, it points up.
     void SetJiantou(Vec2 worldPosition);
     void SetJiantouLocal(Vec2 position);
     void SetJiantouRotation(float degrees) { m_jiantouObj->SetRotation(degrees); }
