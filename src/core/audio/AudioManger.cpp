@@ -52,7 +52,8 @@ void AudioManger::Set(Switch which, bool on) {
 }
 
 Ref<MusicPlayer> AudioManger::GetMusicSource() {
-    return Scene::Root()->Find<MusicPlayer>("Audio");
+    const Ref<Object> audio = Scene::Find("Audio");
+    return audio ? audio->GetComponent<MusicPlayer>() : nullptr;
 }
 
 void AudioManger::StopMusicIfOff() {
