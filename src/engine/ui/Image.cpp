@@ -74,7 +74,8 @@ void Image::Draw(DrawList& list, const Pen& pen) {
 
     const Rect fractions = FilledFractions(fill, Clamp01(fillAmount));
     const Rect shown = PartOf(rect, fractions);
-    if (!sprite) return list.AddFill(pen, shown, kWhite);
+    // An image that is still to be given its picture must not show as a white box.
+    if (!sprite) return color.WithAlpha(1) == kWhite ? void() : list.AddFill(pen, shown, kWhite);
 
     const SpriteData& data = sprite.Data();
     if (fill == Fill::Ring) return DrawRing(list, pen, data, rect, Clamp01(fillAmount));

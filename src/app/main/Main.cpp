@@ -1,0 +1,42 @@
+#include <CLI/CLI.hpp>
+#include <random>
+
+#include "app/App.h"
+#include "engine/audio/Audio.h"
+#include "engine/base/Log.h"
+#include "engine/io/DataFolder.h"
+
+namespace vireo {
+namespace {
+
+void Play(const AppOptions& options) {
+    App app(options);
+    Log::SetFile(DataFolder::Path("vireo.log"));
+    Audio::Open();
+    app.Boot();
+    app.RunWindow("Vireo", Sprite::Load("app_icon"));
+    app.Quit();
+}
+
+}  // namespace
+}  // namespace vireo
+
+int main(int argc, char** argv) try {
+    vireo::AppOptions options{.dataFolder = vireo::DataFolder::Default(), .seed = std::random_device()()};
+    std::string screen = "720x1440";
+    CLI::App cli("Vireo, a match-3 game.", "vireo");
+    cli.set_version_flag("--version", "Vireo " VIREO_VERSION);
+    cli.add_option("--data-dir", options.dataFolder, "Where saves and settings are kept")->capture_default_str();
+    cli.add_option("--screen", screen, "The screen's size, WIDTHxHEIGHT")->capture_default_str();
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::Success& request) {
+        return cli.exit(request);
+    }
+    options.SetScreen(screen);
+    vireo::Play(options);
+    return 0;
+} catch (const std::exception& error) {
+    fmt::print(stderr, "vireo: {}\n", error.what());
+    return 1;
+}
