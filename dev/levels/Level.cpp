@@ -18,6 +18,7 @@ constexpr float kFiveColourFactor = 1.4f;
 constexpr float kComfortableRoom = 45;
 constexpr float kSlackByDifficulty[] = {1.15f, 1.f, 0.88f};
 constexpr float kOpeningSlack = 1.15f;
+constexpr int kMovesToLearn = 6;
 
 float WorkOf(const Placed& placed) {
     const auto& [thing, entry] = placed;
@@ -99,7 +100,8 @@ int EstimateBudget(const Level& level) {
     if (census.Wanted(Goal::Coin)) return kMinMoves;
     const float slack =
         kSlackByDifficulty[level.map.difficulty] * (level.draft.number <= kLastOpeningLevel ? kOpeningSlack : 1);
-    return std::clamp(RoundToInt(EstimateWork(census) * slack), kMinMoves, kMaxMoves);
+    return std::clamp(RoundToInt(EstimateWork(census) * slack) + (level.draft.steps.empty() ? 0 : kMovesToLearn),
+                      kMinMoves, kMaxMoves);
 }
 
 }  // namespace vireo::levels

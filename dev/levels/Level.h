@@ -6,6 +6,7 @@
 namespace vireo::levels {
 
 constexpr int kLevelCount = 5000;
+constexpr int kLastTutorialLevel = 20;
 constexpr int kLastOpeningLevel = 100;  ///< Up to here every level is hand-made and states its own difficulty.
 constexpr int kMinMoves = 15;
 constexpr int kMaxMoves = 40;

@@ -11,7 +11,6 @@
 namespace vireo::levels {
 namespace {
 
-constexpr int kLastTutorialLevel = 20;
 constexpr int kFirstSuperHardLevel = 69;
 constexpr int kBoostersUnlockLevel = 7;
 constexpr int kStreakUnlockLevel = 32;

@@ -138,9 +138,11 @@ Level LevelSet::Make(int number) const {
     } else if (row != m_table.end()) {
         draft = GenerateLevel(number, row->second.seed, m_introductions);
     }
-    if (draft && !draft->moves && row != m_table.end()) draft->moves = row->second.moves;
-    if (!draft || !draft->moves) throw Error("the table has no usable row for it: run `vireo-levels seed {}`", number);
-    return FinishLevel(std::move(*draft));
+    if (!draft) throw Error("the table has no usable seed for it: run `vireo-levels seed {}`", number);
+    Level level = FinishLevel(std::move(*draft));
+    if (!level.draft.moves) level.draft.moves = row == m_table.end() ? EstimateBudget(level) : row->second.moves;
+    level.map.move = *level.draft.moves;
+    return level;
 }
 
 LevelSet::Gallery LevelSet::BuildGallery() const {
@@ -176,8 +178,8 @@ std::vector<std::string> LevelSet::FaultsOf(const Level& level, const Gallery& g
         const bool isLate = first == m_introductions.end() || first->second > number;
         if (isLate) faults.push_back(fmt::format("{} should have been introduced by now", thing.name));
     }
-    // The first levels repeat their goals on purpose, and the designer judges the rest of the hand-made ones.
-    if (IsHandMade(number)) return faults;
+    // The lessons repeat their goals on purpose.
+    if (number <= kLastTutorialLevel) return faults;
     for (std::string& clash : gallery.Clashes(number, Likeness(level.map))) faults.push_back(std::move(clash));
     return faults;
 }
@@ -205,7 +207,7 @@ void LevelSet::Reseed(int number) {
         m_table[number] = {seed, EstimateBudget(level)};
         m_gallery->Put(number, Likeness(level.map));
     };
-    if (IsHandMade(number)) return adopt(NamingLevel(number, [&] { return FinishLevel(m_handMade.at(number)); }), 0);
+    if (IsHandMade(number)) return adopt(NamingLevel(number, [&] { return Make(number); }), 0);
 
     const int last = m_table.contains(number) ? m_table.at(number).seed : 0;
     for (int seed = last + 1; seed <= last + kSeedsToTry; ++seed) {

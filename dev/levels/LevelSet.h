@@ -33,7 +33,7 @@ public:
 
     bool IsHandMade(int number) const { return m_handMade.contains(number); }
 
-    /// Throws if the level's source is faulty or it has no row in the table.
+    /// Throws if the level's source is faulty or the table has no seed for it.
     Level Make(int number) const;
 
     /// The faults of the levels in `range`, by themselves and beside all the others.

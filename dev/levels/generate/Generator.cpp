@@ -22,7 +22,9 @@ constexpr int kFiveColoursPercent = 22;
 constexpr int kColourGoalPercent = 20;
 constexpr int kMoreToComePercent = 35;
 constexpr int kShellWindowPercent = 30;
-constexpr int kDropWeight = 7;
+constexpr int kDropWeight = 9;
+constexpr int kDropAnywherePercent = 60;
+constexpr int kLeastCannonHits = 4;
 
 class Composer {
 public:
@@ -96,7 +98,8 @@ private:
         for (const Recipe* recipe : std::vector(m_recipes)) {
             if (!recipe->companion.empty()) m_recipes.push_back(&RecipeFor(recipe->companion));
         }
-        std::ranges::stable_sort(m_recipes, {}, &Recipe::layout);
+        // Within a layout the table's order holds, which gives dispensers the bottom row.
+        std::ranges::sort(m_recipes, {}, [](const Recipe* recipe) { return std::pair(recipe->layout, recipe); });
     }
 
     /// Hats bring in the pink, and fireworks need the other four.
@@ -120,7 +123,7 @@ private:
         const bool suits = drop && thing.goal != Goal::Shell && thing.makes == Goal::None && !IsCoinLevel();
         if (!suits || !Chance(kMoreToComePercent)) return 0;
         const int each = Within({recipe.count.least / 2, recipe.count.least});
-        if (drop->creator && Chance(60)) {
+        if (drop->creator && Chance(kDropAnywherePercent)) {
             m_draft.drops.push_back({std::string(thing.name), kDropWeight});
         } else {
             painter.AddSpawners(thing.name, each);
@@ -158,6 +161,16 @@ private:
     std::vector<const Recipe*> m_recipes;
 };
 
+bool HasSomethingToHit(const ObjElement& cannon, const Census& census) {
+    const CellPos step = StepOf(static_cast<CannonDirection>(cannon.level));
+    const auto isInLine = [&](CellPos cell) { return step.x == 0 ? cell.x == cannon.x : cell.y == cannon.y; };
+    std::ptrdiff_t hits = 0;
+    for (const auto& [thing, entry] : census.Objects()) {
+        if (thing.goal != Goal::None) hits += std::ranges::count_if(CellsOf(thing.layer, entry), isInLine);
+    }
+    return hits >= kLeastCannonHits;
+}
+
 }  // namespace
 
 std::optional<LevelDraft> GenerateLevel(int number, int seed, const Introductions& introductions) {
@@ -168,6 +181,9 @@ bool IsWorthPlaying(const Level& level) {
     const Census census(level.map);
     const auto kinds = std::ranges::count_if(census.Kinds(), [](const Thing* thing) { return !thing->Has(kBasic); });
     if (kinds < kKinds.least || kinds > kKinds.most) return false;
+    for (const ObjElement& entry : level.map.objObstacles) {
+        if (entry.Is(ObstacleKind::Cannon) && !HasSomethingToHit(entry, census)) return false;
+    }
     const Opening opening(census);
     if (opening.Room() < kLeastRoom || 100 * opening.Room() < kLeastRoomPercent * std::ssize(opening.Cells()))
         return false;

@@ -71,7 +71,7 @@ bool Painter::Accepts(Layout layout, CellPos cell) const {
     if (m_shape.At(cell) != kOpenSymbol) return false;
     if (layout == Layout::Floor) return !m_permanentCells.Contains(cell);
     const bool isFree = isBare(kStanding) && isBare(kCover);
-    if (layout == Layout::Patch || layout == Layout::Perch) return isFree;
+    if (layout == Layout::Patch || layout == Layout::Perch) return isFree && cell.y >= kClearRows;
     if (cell.y >= m_shape.Height() - kClearRows) return false;
     if (layout == Layout::Drape) return isBare(kCover) && !m_blockCells.Contains(cell);
     return isFree && (layout != Layout::Sprout || !isBare(kFloor));
@@ -146,6 +146,7 @@ int Painter::PaintPattern(const Recipe& recipe) {
             meaning += fmt::format(" {}", std::min(strongest, weakest + GradeOf(byStrength, cell, cells, m_shape)));
         }
         m_draft.layers[layer].Set(cell, SymbolFor(meaning, false));
+        if (recipe.layout == Layout::Patch) m_blockCells.push_back(cell);
     }
     return static_cast<int>(cells.size());
 }

@@ -64,7 +64,7 @@ private:
     Picture m_shape;
     std::vector<CellPos> m_cells;  ///< The playable ones.
     std::string m_palette;         ///< The level's colours, shuffled.
-    List<CellPos> m_blockCells;
+    List<CellPos> m_blockCells;    ///< What patterns may surround, and no curtain may hide.
     List<CellPos> m_permanentCells;
 };
 

@@ -10,6 +10,8 @@ using enum Layout;
 constexpr Footprint kPairs[] = {{2, 1}, {1, 2}};
 constexpr Footprint kRulers[] = {{3, 1}, {4, 1}, {1, 3}, {1, 4}};
 constexpr Footprint kSheets[] = {{2, 2}, {3, 2}, {2, 3}, {4, 2}, {1, 4}, {3, 3}, {5, 2}, {4, 1}};
+// Shallow, because an emptied cell stays shut and only a special piece reaches past it.
+constexpr Footprint kCupboards[] = {{1, 3}, {1, 4}, {1, 5}, {3, 1}, {4, 1}, {5, 1}, {2, 2}, {3, 2}};
 constexpr Footprint kPipes[] = {{4, 1}, {1, 4}, {1, 5}, {3, 2}, {3, 3}, {5, 2}, {4, 3}, {7, 1}};
 constexpr Footprint kBarriers[] = {{1, 2}, {1, 3}, {1, 5}, {2, 1}, {3, 1}, {4, 2}};
 constexpr Footprint kWindows[] = {{3, 2}, {3, 3}, {2, 3}, {4, 2}, {4, 3}, {5, 2}, {5, 3}};
@@ -47,7 +49,7 @@ constexpr Recipe kRecipes[] = {
     {"steelruler", Blocks, 2, kLine | kTough, {2, 4}, {}, kRulers},
     {"cannon", Blocks, 2, kAid | kLine | kCovering | kPicky, {2, 2}, {10, 18}, kPairs},
     {"carpetbox", Blocks, 2, kFlooring | kLine | kSettled, {2, 4}, {}, kPairs},
-    {"cupboard", Blocks, 4, kNoRole, {1, 4}, {}, kSheets},
+    {"cupboard", Blocks, 4, kNoRole, {1, 4}, {}, kCupboards},
     {"ice", Blocks, 4, kNoRole, {1, 4}, {}, kSheets},
     {"gun", Blocks, 3, kLine, {1, 2}, {}, kPipes},
     {"macaroon", Blocks, 3, kLine, {1, 2}, {}, kPipes},
