@@ -8,16 +8,16 @@ using Switch = AudioManger::Switch;
 /// A gear that unfolds the three switches and a quit button over a dark layer.
 class SettingMenu : public Component {
     COMPONENT(SettingMenu, Component, m_blackLayer, m_settingBtn, m_soundBtn, m_musicBtn, m_hitBtn, m_quitBtn,
-              m_settingIcon, m_soundSprites, m_musicSprites, m_hitSprites, m_canvasRoot)
+              m_settingIcon, m_canvasRoot)
 
 protected:
     static constexpr float kFoldedX = 300;
 
     void Start() override {
         m_parentRoot = Parent();
-        BindSwitch(m_soundBtn, Switch::Sound, m_soundSprites);
-        BindSwitch(m_musicBtn, Switch::Music, m_musicSprites);
-        BindSwitch(m_hitBtn, Switch::Vibration, m_hitSprites);
+        BindSwitch(m_soundBtn, Switch::Sound, "sound");
+        BindSwitch(m_musicBtn, Switch::Music, "music");
+        BindSwitch(m_hitBtn, Switch::Vibration, "vibrate");
         m_quitBtn->OnClick(this, &SettingMenu::OnQuitClick);
         m_blackLayer->OnClick(this, &SettingMenu::OnBlackLayerClick);
         AudioManger::StopMusicIfOff();
@@ -38,11 +38,8 @@ protected:
     Ref<Button> m_settingBtn;
 
 private:
-    /// The on face, then the off face.
-    using Faces = Array<Sprite, 2>;
-
-    void BindSwitch(const Ref<Button>& button, Switch which, const Faces& faces) {
-        const auto showFace = [=] { button->GetComponent<Image>()->SetSprite(faces[!AudioManger::IsOn(which)]); };
+    void BindSwitch(const Ref<Button>& button, Switch which, const char* face) {
+        const auto showFace = [=] { button->GetComponent<Image>()->SetSprite(fmt::format("setting/{}_{}", face, AudioManger::IsOn(which) ? "on" : "off")); };
         showFace();
         button->OnClick(this, [=] {
             AudioManger::PlayButtonSound();
@@ -95,7 +92,6 @@ private:
     Ref<Button> m_blackLayer;
     Ref<Button> m_soundBtn, m_musicBtn, m_hitBtn, m_quitBtn;
     Ref<Object> m_settingIcon;
-    Faces m_soundSprites, m_musicSprites, m_hitSprites;
     /// Where the menu hangs while it is unfolded; `UIRoot2` when unset.
     OptionalRef<Object> m_canvasRoot;
     Ref<Object> m_parentRoot;

@@ -1,0 +1,150 @@
+#include "core/guide/GuideCtrl.h"
+#include "core/popup/UIManager.h"
+#include "core/popup/UIPopManager.h"
+#include "engine/assets/Templates.h"
+#include "support/UiTest.h"
+
+namespace vireo {
+namespace {
+
+using Condition = PopUIData::Condistion;
+using Names = List<PopLayerName>;
+using enum PopLayerName;
+
+constexpr const char* kQueuedPopup = "<Popup><BaseUI/><UIInterface/></Popup>";
+
+struct Popups : UiTest {
+    Popups() {
+        for (const char* path : {"UI/pack/WeekendPack", "UI/pack/BigCatchPack", "UI/piggy/PiggyBank",
+                                 "UI/layer/RateLayer", "UI/layer/WelcomeGift", "plain"})
+            Templates::Override(path, "<Popup><BaseUI/></Popup>");
+        UIPopManager::Init();
+    }
+
+    static void Enqueue(const Names& names) {
+        for (const PopLayerName name : names) UIPopManager::AddPopList(name);
+    }
+    void Arrive(Condition condition) {
+        Trigger(Event::UiPopEvent, condition);
+        Step(2);
+    }
+    void TapBackdrop() { Run("tap 10,10\nwait 0.4"); }
+};
+
+TEST_F(Popups, OnlyTheBackdropClosesAndOnlyWhenAllowed) {
+    const Ref<BaseUI> popup = Show("<Popup><BaseUI isPointer='false'/></Popup>")->GetComponent<BaseUI>();
+    TapBackdrop();
+    popup->isPointer = true;
+    Run("tap 360,720\nwait 0.4");
+    ASSERT_TRUE(popup);
+    Run("tap 10,10");
+    EXPECT_TRUE(popup->IsClosing());
+    Pass(0.3);
+    EXPECT_FALSE(popup);
+}
+
+TEST_F(Popups, AClosingPanelTakesNoMoreTaps) {
+    const Ref<Object> popup = Show("<Popup><BaseUI/><TextButton id='buy'/></Popup>");
+    int bought = 0;
+    popup->Find<Button>("bg/buy")->OnClick(popup, [&] {
+        ++bought;
+        popup->GetComponent<BaseUI>()->OnCloseEvent();
+    });
+    Run("tap 360,720\ntap 360,720");
+    EXPECT_EQ(bought, 1);
+}
+
+TEST_F(Popups, ACoveredPopupComesBackAtOnce) {
+    const Ref<BaseUI> below = Show(kQueuedPopup)->GetComponent<BaseUI>();
+    const Ref<BaseUI> above = below->OpenOver("plain");
+    EXPECT_FALSE(below->IsActive());
+    above->OnCloseEvent();
+    Step();
+    EXPECT_FALSE(above);
+    EXPECT_TRUE(below->IsActive());
+}
+
+TEST_F(Popups, QueuedOnesShowInTurnAndARewardHoldsTheQueue) {
+    const Ref<Object> first = Show(kQueuedPopup), second = Show(kQueuedPopup), third = Show(kQueuedPopup);
+    EXPECT_FALSE(second->IsActive());
+    TapBackdrop();
+    EXPECT_TRUE(second->IsActive());
+    second->GetComponent<UIInterface>()->SetIsReward(true);
+    TapBackdrop();
+    EXPECT_FALSE(third->IsActive());
+    UIManager::ShowNextUI();
+    EXPECT_TRUE(third->IsActive());
+    EXPECT_EQ(UIManager::GetListCount(), 1);
+}
+
+TEST_F(Popups, TheWalkPassesWhatItRefusesAndGoesOnAfterSomeOffers) {
+    Enqueue({WelcomeGift, TrickortreatPack, WeekendPack, BigCatchPack, PiggyBank, Rate, PiggyBank});
+    UIPopManager::AddPopListFirst(Rate);
+    Arrive(Condition::game_back);
+    EXPECT_EQ(UIPopManager::Queued(), (Names{WelcomeGift, TrickortreatPack, Rate}));
+    EXPECT_EQ(UIManager::GetListCount(), 3);
+    Run("expect WeekendPack\nexpect no BigCatchPack\ndismiss");
+    EXPECT_EQ(UIPopManager::Queued(), (Names{WelcomeGift, TrickortreatPack}));
+    EXPECT_EQ(UIManager::GetListCount(), 0);
+}
+
+TEST_F(Popups, FourEventsAreHandledBetweenLevelsButTheFifthStillSetsTheCondition) {
+    Enqueue({ChangeName, Rate});
+    for (int event = 0; event < 3; ++event) Arrive(Condition::keep);
+    Arrive(Condition::game_win);
+    Arrive(Condition::login);
+    EXPECT_EQ(UIPopManager::Queued(), Names{Rate});
+    Global().popLayerNum = 0;
+    Enqueue({WelcomeGift});
+    Arrive(Condition::keep);
+    Run("expect WelcomeGift\nexpect no RateLayer");
+}
+
+TEST_F(Popups, LeavingTheSceneKeepsTheNamesThatWait) {
+    Enqueue({PiggyBank, Rate});
+    Arrive(Condition::game_win);
+    Scene::Load("UiTest");
+    Step(2);
+    EXPECT_EQ(UIPopManager::Queued(), Names{Rate});
+    EXPECT_EQ(UIManager::GetListCount(), 0);
+}
+
+using Tutorial = UiTest;
+
+TEST_F(Tutorial, ATapClosesOnlyAStepThatAsksForOne) {
+    int closed = 0;
+    const Ref<GuideCtrl> guide = GuideCtrl::Create(Global().UIRoot);
+    guide->SetTxt("Hello", [&] { ++closed; });
+    guide->Show(false, {0, 300});
+    guide->SetPanelRaycastTarget(true);
+    Run("wait 0.4\ntap 10,10");
+    ASSERT_TRUE(guide);
+    guide->Show(true, {0, 300});
+    Run("tap 10,10");
+    EXPECT_FALSE(guide);
+    EXPECT_EQ(closed, 1);
+}
+
+TEST_F(Tutorial, OnlyTheHoleOrTheSkipButtonEndsAFramelessStep) {
+    for (const auto& [tap, outcome] : {std::pair{"tap 460,520", "closed"}, {"tap \"Skip\"", "skipped"}}) {
+        std::string ended;
+        const Ref<GuideCtrl> guide = GuideCtrl::Create(Global().UIRoot);
+        guide->ShowNoFrame([&] { ended += "closed"; });
+        guide->SetSkipAction([&] { ended += "skipped"; });
+        guide->AddCeilRectAndClick({100, 200}, {120, 120});
+        Run("wait 0.3\ntap 360,720");
+        Run(tap);
+        EXPECT_EQ(ended, outcome);
+        EXPECT_FALSE(guide);
+    }
+}
+
+TEST_F(Tutorial, AToastGoesByItselfAndANoticeWaitsForATap) {
+    Utils::ShowGuideTip("Notice");
+    Utils::ShowGuideTip2("Toast");
+    Run("wait 0.5\nexpect \"Toast\"\nwait 3\nexpect no \"Toast\"\ntap \"Notice\"");
+    EXPECT_EQ(Global().UIRoot2->ChildCount(), 0);
+}
+
+}  // namespace
+}  // namespace vireo

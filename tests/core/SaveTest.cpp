@@ -1,0 +1,177 @@
+#include "core/data/JsonDataService.h"
+#include "core/lives/LifeManager.h"
+#include "core/save/OfferManger.h"
+#include "core/save/RmbUserManager.h"
+#include "core/save/VideoManager.h"
+#include "engine/io/Crypto.h"
+#include "engine/io/DataFolder.h"
+#include "engine/io/Settings.h"
+#include "support/UiTest.h"
+
+namespace vireo {
+namespace {
+
+struct MainSave : UiTest {
+    static std::string Path() { return DataFolder::Path("GameConfig.save"); }
+    static int& Coins() { return SaveManager::GetWalletData().coin; }
+    static void SaveCoins(int coins) {
+        Coins() = coins;
+        SaveManager::SaveGameData();
+    }
+};
+
+TEST_F(MainSave, RequestsShareOneWriteATenthOfASecondAfterTheFirst) {
+    EXPECT_EQ(Coins(), 1000);
+    for (int coins = 1; coins <= 5; ++coins) {
+        SaveCoins(coins);
+        Step();
+    }
+    EXPECT_FALSE(Files::Exists(Path()));
+    Scene::Load("UiTest");
+    Step(2);
+    Relaunch(true);
+    EXPECT_EQ(Coins(), 5);
+}
+
+TEST_F(MainSave, QuittingWritesWhatIsPendingAndAKillKeepsTheOldFile) {
+    SaveCoins(7);
+    Relaunch();
+    SaveCoins(8);
+    Relaunch(true);
+    EXPECT_EQ(Coins(), 7);
+}
+
+TEST_F(MainSave, AGrantIsOnDiskByTheEndOfItsFrame) {
+    SaveManager::SaveRewardData({{RewardType::Coin, 50}}, "test");
+    Step();
+    Relaunch(true);
+    EXPECT_EQ(Coins(), 1050);
+}
+
+TEST_F(MainSave, NullAndEmptyMembersComeBackAsTheyWere) {
+    SaveManager::GetVireoData().passFreeClaimList.emplace();
+    const OfferCountdown offer{DateTime::Now(), 60, true, OfferType::Energy};
+    OfferManger::Instance().AddOffer(offer);
+    VideoManager::GetVideoData().starterPackData = VideoStep{DateTime::Now(), 1200, 2};
+    VideoManager::SaveData();
+    const std::string before = ToJson(SaveManager::GetSaveData());
+    Relaunch();
+    EXPECT_EQ(ToJson(SaveManager::GetSaveData()), before);
+    EXPECT_FALSE(SaveManager::GetSaveData().bookData);
+    EXPECT_FALSE(SaveManager::GetVireoData().passGoldClaimList);
+    EXPECT_EQ(OfferManger::Instance().offerDict, List<OfferCountdown>{offer});
+    EXPECT_FALSE(VideoManager::GetVideoData().noAdsPackData);
+    EXPECT_EQ(VideoManager::GetVideoData().starterPackData->SecondsLeft(), 1200);
+}
+
+TEST_F(MainSave, AnUnreadableFileIsMovedAsideAndTheGameStartsAfresh) {
+    ExpectError("GameConfig.save");
+    VideoManager::SaveData();
+    SaveCoins(7);
+    Relaunch();
+    const std::string whole = Files::Read(Path());
+    const std::string foreign = Files::Read(DataFolder::Path("VideoConfig.save"));
+    for (const std::string& bytes : {std::string(), whole.substr(0, whole.size() / 2), foreign}) {
+        Files::Write(Path(), bytes);
+        Relaunch();
+        EXPECT_EQ(Coins(), 1000);
+        EXPECT_EQ(Files::Read(Path() + ".damaged"), bytes);
+        Files::Remove(Path() + ".damaged");
+    }
+}
+
+TEST_F(MainSave, AFailedWriteIsTriedAgainAtQuit) {
+    ExpectError("GameConfig.save");
+    SaveCoins(7);
+    Files::MakeFolders(Path());
+    Pass(0.2);
+    Files::Move(Path(), Path() + ".folder");
+    Relaunch();
+    EXPECT_EQ(Coins(), 7);
+}
+
+using Wallet = UiTest;
+
+TEST_F(Wallet, OnlyGainsAreAnnouncedAndACoinRewardTwice) {
+    const auto changes = Count(Event::ChangeCoin);
+    SaveManager::AddCoin(0, "test");
+    SaveManager::AddCoin(-300, "test");
+    EXPECT_EQ(*changes, 0);
+    SaveManager::SaveRewardData({{RewardType::Coin, 50}, {RewardType::Glove, 2}, {RewardType::limitLife, -30}}, "test");
+    EXPECT_EQ(*changes, 2);
+    EXPECT_EQ(SaveManager::GetWalletData().coin, 750);
+    EXPECT_EQ(SaveManager::GetWalletData().tool_game_2.num, 2);
+    EXPECT_EQ(LifeManager::UnlimitSecondsLeft(), 1800);
+}
+
+TEST_F(Wallet, RewardsWithoutAStockChangeNothing) {
+    const std::string before = ToJson(SaveManager::GetWalletData());
+    SaveManager::SaveRewardData({{RewardType::cardPack_2, 0}, {RewardType::cardPack_6, 1}, {RewardType::limitDbBook, -5},
+                                 {RewardType::limitDbReward, 2}}, "test");
+    EXPECT_EQ(ToJson(SaveManager::GetWalletData()), before);
+}
+
+TEST_F(Wallet, AnUnlimitedPeriodIsLengthenedWhileItRunsAndRestartedAfterwards) {
+    const Booster& tnt = SaveManager::GetTool(RewardType::TNT);
+    SaveManager::SaveRewardData({{RewardType::TNT, -15}}, "test");
+    Run("clock +100s");
+    SaveManager::SaveRewardData({{RewardType::TNT, -15}}, "test");
+    EXPECT_EQ(tnt.UnlimitSecondsLeft(), 1700);
+    Run("clock +2h");
+    SaveManager::SaveRewardData({{RewardType::TNT, -15}}, "test");
+    EXPECT_EQ(tnt.UnlimitSecondsLeft(), 900);
+}
+
+TEST_F(Wallet, AHammerCostsAgainOnceItsPeriodIsOver) {
+    for (const RewardType type : {RewardType::Rocket, RewardType::Hammer}) {
+        SaveManager::SaveRewardData({{type, 3}, {type, -1}}, "test");
+        SaveManager::UseTool(type, 1);
+        Run("clock +2m");
+        SaveManager::UseTool(type, 1);
+    }
+    EXPECT_EQ(SaveManager::GetTool(RewardType::Hammer).num, 2);
+    EXPECT_EQ(SaveManager::GetTool(RewardType::Rocket).num, 3);
+}
+
+TEST_F(Wallet, TheSpendingTierFollowsTheLastThirtyDays) {
+    RmbUserManager::Instance().AddPurchase(500);
+    EXPECT_EQ(RmbUserManager::Instance().rmbLevel, RmbUserManager::bigR);
+    Run("clock +20d");
+    RmbUserManager::Instance().AddPurchase(1);
+    Run("clock +11d");
+    Relaunch();
+    RmbUserManager::Instance().LoadGameData();
+    EXPECT_EQ(RmbUserManager::Instance().totalCount, 1);
+    EXPECT_EQ(RmbUserManager::Instance().rmbLevel, RmbUserManager::smallR);
+}
+
+using JsonFiles = EngineTest;
+
+TEST_F(JsonFiles, KeepAnyTextPlainOrEncryptedAndSurviveAFailedSave) {
+    JsonDataService& files = JsonDataService::Instance();
+    const RewardConfig gift{.title = "礼物", .coin = 5};
+    EXPECT_THROW(files.LoadData<RewardConfig>("gift.json", false), Error);
+    ASSERT_TRUE(files.SaveData("gift.json", gift, false));
+
+    ExpectError("Unable to save data due to: ");
+    EXPECT_FALSE(files.SaveData("gift.json", RewardConfig{}, true));
+    EXPECT_EQ(files.LoadData<RewardConfig>("gift.json", false).title, gift.title);
+
+    Settings::Set("data.key", Crypto::Base64Encode(std::string(32, 'k')));
+    Settings::Set("data.iv", Crypto::Base64Encode(std::string(16, 'v')));
+    const Log::Watcher noSecrets([&](Log::Level, std::string_view line) { EXPECT_EQ(line.find(gift.title), line.npos); });
+    ASSERT_TRUE(files.SaveData("gift.json", gift, true));
+    EXPECT_EQ(Files::Read(DataFolder::Path("gift.json")).find("title"), std::string::npos);
+    EXPECT_EQ(files.LoadData<RewardConfig>("gift.json", true).title, gift.title);
+}
+
+TEST_F(JsonFiles, EncryptedTextsComeBack) {
+    Settings::Set("text.key", "0123456789abcdef");
+    Settings::Set("text.iv", "fedcba9876543210");
+    EXPECT_EQ(EncryptUtils::DecryptString(EncryptUtils::EncryptString("größer")), "größer");
+    EXPECT_THROW(EncryptUtils::EncryptString(""), Error);
+    EXPECT_THROW(EncryptUtils::DecryptString(""), Error);
+}
+
+}  // namespace
+}  // namespace vireo
