@@ -104,8 +104,13 @@ TEST_F(Core, MirroredLogLinesHaveTheirKindWhereTheOverlayLooks) {
 }
 
 TEST_F(Core, CountdownsChangeFormJustAboveAnHourAndADay) {
-    for (const auto& [seconds, text] : {std::pair{-5, "00:00"}, {67, "01:07"}, {3600, "60:00"}, {3601, "1h 0m"},
-                                        {86400, "24h 0m"}, {86401, "1d 0h"}, {365400, "4d 5h"}})
+    for (const auto& [seconds, text] : {std::pair{-5, "00:00"},
+                                        {67, "01:07"},
+                                        {3600, "60:00"},
+                                        {3601, "1h 0m"},
+                                        {86400, "24h 0m"},
+                                        {86401, "1d 0h"},
+                                        {365400, "4d 5h"}})
         EXPECT_EQ(FormatCountdown(seconds), text);
     Run("clock \"2026-03-04 18:30:00\"");
     EXPECT_EQ(SecondsUntilNext(Monday), 365400);

@@ -22,8 +22,15 @@ TEST_F(Difficulty, TenLevelsMoveItByOneStep) {
     struct Case {
         int level, percentLeft, retried, percent;
     };
-    for (const Case& c : {Case{40, 90, 0, 20}, {40, 30, 0, 25}, {100, 75, 0, 15}, {100, 73, 4, 20}, {100, 38, 4, 20},
-                          {100, 38, 6, 25}, {500, 12, 0, 25}, {2000, 0, 0, 20}, {2000, 45, 9, 15}}) {
+    for (const Case& c : {Case{40, 90, 0, 20},
+                          {40, 30, 0, 25},
+                          {100, 75, 0, 15},
+                          {100, 73, 4, 20},
+                          {100, 38, 4, 20},
+                          {100, 38, 6, 25},
+                          {500, 12, 0, 25},
+                          {2000, 0, 0, 20},
+                          {2000, 45, 9, 15}}) {
         LevelRecordManager::GetRecordData() = {};
         Prefs::DeleteKey(kDdaPercentKey);
         Play(10, c.level, c.percentLeft, c.retried);

@@ -19,8 +19,8 @@ TEST_F(Lives, GrowBackWhileTheGameIsClosed) {
         int lives, minutesAway;
         const char* reading;
     };
-    for (const Case& c : {Case{0, 80, "4 20:00"}, {0, 100, "5 Full"}, {2, 30, "3 10:00"}, {7, 60, "7 Full"},
-                          {2, -30, "2 50:00"}}) {
+    for (const Case& c :
+         {Case{0, 80, "4 20:00"}, {0, 100, "5 Full"}, {2, 30, "3 10:00"}, {7, 60, "7 Full"}, {2, -30, "2 50:00"}}) {
         Run("clock \"2026-03-04 10:00:00\"");
         Energy() = c.lives;
         SaveManager::GetSingleData().lastTime = DateTime::Now().AddMinutes(-c.minutesAway);

@@ -14,9 +14,12 @@ TEST_F(Rewards, EachDisplayCountsInItsOwnWay) {
         RewardStep step;
         const char *item, *bubble, *bubble2;
     };
-    for (const Case& c : {Case{{Coin, 250}, "250", "250", "x250"}, {{Coin, 80}, "80", "x80", "x80"},
-                          {{Rocket, -90}, "1h", "1h", "1h"}, {{limitLife, -59}, "59m", "59m", "59m"},
-                          {{TNT, 0}, "0m", "x0", "x0"}, {{cardPack_3, 2}, "", "", ""}}) {
+    for (const Case& c : {Case{{Coin, 250}, "250", "250", "x250"},
+                          {{Coin, 80}, "80", "x80", "x80"},
+                          {{Rocket, -90}, "1h", "1h", "1h"},
+                          {{limitLife, -59}, "59m", "59m", "59m"},
+                          {{TNT, 0}, "0m", "x0", "x0"},
+                          {{cardPack_3, 2}, "", "", ""}}) {
         const auto item = Instantiate<RewardItem>("Reward/rewardItem_tool", Global().UIRoot);
         item->InitStep(c.step);
         EXPECT_EQ(item->m_numText->text, c.item);

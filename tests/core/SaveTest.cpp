@@ -106,8 +106,11 @@ TEST_F(Wallet, OnlyGainsAreAnnouncedAndACoinRewardTwice) {
 
 TEST_F(Wallet, RewardsWithoutAStockChangeNothing) {
     const std::string before = ToJson(SaveManager::GetWalletData());
-    SaveManager::SaveRewardData({{RewardType::cardPack_2, 0}, {RewardType::cardPack_6, 1}, {RewardType::limitDbBook, -5},
-                                 {RewardType::limitDbReward, 2}}, "test");
+    SaveManager::SaveRewardData({{RewardType::cardPack_2, 0},
+                                 {RewardType::cardPack_6, 1},
+                                 {RewardType::limitDbBook, -5},
+                                 {RewardType::limitDbReward, 2}},
+                                "test");
     EXPECT_EQ(ToJson(SaveManager::GetWalletData()), before);
 }
 
@@ -159,7 +162,8 @@ TEST_F(JsonFiles, KeepAnyTextPlainOrEncryptedAndSurviveAFailedSave) {
 
     Settings::Set("data.key", Crypto::Base64Encode(std::string(32, 'k')));
     Settings::Set("data.iv", Crypto::Base64Encode(std::string(16, 'v')));
-    const Log::Watcher noSecrets([&](Log::Level, std::string_view line) { EXPECT_EQ(line.find(gift.title), line.npos); });
+    const Log::Watcher noSecrets(
+        [&](Log::Level, std::string_view line) { EXPECT_EQ(line.find(gift.title), line.npos); });
     ASSERT_TRUE(files.SaveData("gift.json", gift, true));
     EXPECT_EQ(Files::Read(DataFolder::Path("gift.json")).find("title"), std::string::npos);
     EXPECT_EQ(files.LoadData<RewardConfig>("gift.json", true).title, gift.title);

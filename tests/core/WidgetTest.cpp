@@ -58,7 +58,8 @@ TEST_F(Widgets, RollingNumbersEndExactly) {
 TEST_F(Widgets, AFlightReportsItsEndEvenWhenItsParentHasGone) {
     int landed = 0, done = 0;
     const Ref<Object> parent = Show("<Node/>");
-    FlyIcons(parent, {.sprite = "ui/star", .to = {1, 4}, .count = 3, .onEach = [&] { ++landed; }, .onDone = [&] { ++done; }});
+    FlyIcons(parent,
+             {.sprite = "ui/star", .to = {1, 4}, .count = 3, .onEach = [&] { ++landed; }, .onDone = [&] { ++done; }});
     FlyCoins(Global().UIRoot2, {}, {1, 4}, 500, [&] { ++done; });
     parent->Destroy();
     Pass(2);

@@ -39,7 +39,10 @@ protected:
 
 private:
     void BindSwitch(const Ref<Button>& button, Switch which, const char* face) {
-        const auto showFace = [=] { button->GetComponent<Image>()->SetSprite(fmt::format("setting/{}_{}", face, AudioManger::IsOn(which) ? "on" : "off")); };
+        const auto showFace = [=] {
+            button->GetComponent<Image>()->SetSprite(
+                fmt::format("setting/{}_{}", face, AudioManger::IsOn(which) ? "on" : "off"));
+        };
         showFace();
         button->OnClick(this, [=] {
             AudioManger::PlayButtonSound();
