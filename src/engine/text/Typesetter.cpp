@@ -47,7 +47,7 @@ struct Block {
 class Typesetter {
 public:
     Typesetter(std::string_view text, const TextStyle& style)
-        : m_style(style), m_letters(ReadMarkup(text, style.fontSize, style.rich)) {
+        : m_style(style), m_letters(ReadRichText(text, style.fontSize, style.rich)) {
         for (int i = 0; i < Count(); ++i) m_advances.push_back(Advance(i));
     }
 

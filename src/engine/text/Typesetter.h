@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/text/Markup.h"
+#include "engine/text/RichText.h"
 #include "engine/ui/Text.h"
 
 namespace vireo {

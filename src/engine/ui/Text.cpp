@@ -74,7 +74,7 @@ Text::Layout& Text::CurrentLayout() {
 
 std::string Text::PlainText() const {
     std::u32string codes;
-    for (const Letter& letter : ReadMarkup(text, fontSize, rich)) codes += letter.code;
+    for (const Letter& letter : ReadRichText(text, fontSize, rich)) codes += letter.code;
     return EncodeUtf8(codes);
 }
 

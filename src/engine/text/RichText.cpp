@@ -1,4 +1,4 @@
-#include "engine/text/Markup.h"
+#include "engine/text/RichText.h"
 
 #include <charconv>
 
@@ -61,7 +61,7 @@ private:
 
 }  // namespace
 
-std::vector<Letter> ReadMarkup(std::string_view text, float fontSize, bool rich) {
+std::vector<Letter> ReadRichText(std::string_view text, float fontSize, bool rich) {
     const std::u32string codes = DecodeUtf8(text);
     std::vector<Letter> letters;
     OpenTags tags;

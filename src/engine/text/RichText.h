@@ -16,6 +16,6 @@ struct Letter {
 };
 
 /// Decodes a text. When it is `rich`, <color=…> and <size=…> tags are obeyed; anything that is no such tag is text.
-std::vector<Letter> ReadMarkup(std::string_view text, float fontSize, bool rich);
+std::vector<Letter> ReadRichText(std::string_view text, float fontSize, bool rich);
 
 }  // namespace vireo

@@ -1,0 +1,105 @@
+#include "engine/render/Display.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/Painter.h"
+#include "engine/ui/PixelImage.h"
+#include "support/EngineTest.h"
+
+namespace vireo {
+namespace {
+
+class Drawing : public EngineTest {
+protected:
+    DrawList Paint() {
+        Step();
+        DrawList list;
+        list.Reset(1);
+        PaintScene(list);
+        return list;
+    }
+
+    void Shoot() {
+        if (!m_display) m_display = Display::OpenHidden();
+        m_display->SavePicture(Paint(), m_folder.Path("shot.png"));
+        m_picture = Bitmap::LoadPng(m_folder.Path("shot.png"));
+    }
+
+    /// At canvas units from the centre of the last picture.
+    void ExpectColour(int x, int y, unsigned rgb) {
+        const Pixel pixel = m_picture.At(m_picture.width / 2 + x, m_picture.height / 2 - y);
+        const Color wanted = Color::Hex(rgb) * 255;
+        const float error = std::abs(pixel.r - wanted.r) + std::abs(pixel.g - wanted.g) + std::abs(pixel.b - wanted.b);
+        EXPECT_LE(error, 6) << fmt::format("{:02x}{:02x}{:02x} at {},{}", pixel.r, pixel.g, pixel.b, x, y);
+    }
+
+private:
+    TempFolder m_folder;
+    std::unique_ptr<Display> m_display;
+    Bitmap m_picture;
+};
+
+TEST_F(Drawing, BlendsClipsGreysAndFills) {
+    Make(R"(<Image stretch="both" color="#000080">
+              <Image at="0,600" size="100" color="#ff000080"/>
+              <Image at="0,450" size="100" color="#ff0000" additive="true"/>
+              <Image at="0,300" size="100" color="#ff0000" grey="true"/>
+              <Node at="0,100" size="100"><Mask/><Image size="200" rotation="30"/></Node>
+              <Image at="0,-100" size="100" sprite="ui/white" fill="ring" fillAmount="0.3"/>
+              <Image at="0,-300" size="100" sprite="ui/white" fill="top" fillAmount="0.25"/>
+              <Image at="0,-500" size="100" sprite="ui/white" fill="left" fillAmount="0.25" scale="-1,1"/>
+            </Image>)");
+    Shoot();
+    constexpr unsigned kBack = 0x000080, kLit = 0xffffff;
+    const std::tuple<int, int, unsigned> cases[] = {
+        {0, 600, 0x800040}, {0, 450, 0xff0080}, {0, 300, 0x4d4d4d}, {47, 147, kLit},  {53, 100, kBack},
+        {0, 47, kBack},     {30, -70, kLit},    {40, -105, kLit},   {20, -130, kBack}, {-30, -70, kBack},
+        {0, -270, kLit},    {0, -280, kBack},   {40, -500, kLit},   {-40, -500, kBack}};
+    for (const auto& [x, y, rgb] : cases) ExpectColour(x, y, rgb);
+}
+
+TEST_F(Drawing, HolesMergeAndFollowTheirObjects) {
+    const auto screen = Make(R"(<Image stretch="both">
+                                  <HoleMask stretch="both" color="#000000">
+                                    <Node at="-40,0" size="80"><Hole/></Node>
+                                    <Node name="right" at="40,0" size="80"><Hole/></Node>
+                                  </HoleMask>
+                                </Image>)");
+    Shoot();
+    ExpectColour(0, 36, 0xffffff);
+    ExpectColour(60, 0, 0xffffff);
+    ExpectColour(-84, 44, 0x000000);
+    ExpectColour(300, -700, 0x000000);
+
+    screen->Child(0)->Find("right")->SetActive(false);
+    Shoot();
+    ExpectColour(60, 0, 0x000000);
+}
+
+TEST_F(Drawing, ChangedPixelsReachThePictureAndLeaveTheSpriteAlone) {
+    const auto screen = Make(R"(<Node><PixelImage sprite="ui/white" size="400"/>
+                                      <Image sprite="ui/white" at="0,500" size="100"/></Node>)");
+    const auto image = screen->GetComponentInChildren<PixelImage>();
+    EXPECT_EQ(image->GetPixel(3, 3), kWhite);
+    Shoot();
+    image->SetPixel(0, 0, kWhite.WithAlpha(0));
+    Shoot();
+    ExpectColour(-190, -190, 0x000000);
+    ExpectColour(-190, 190, 0xffffff);
+    ExpectColour(-45, 455, 0xffffff);
+    EXPECT_THROW(image->GetPixel(image->Width(), 0), std::exception);
+}
+
+TEST_F(Drawing, SlicedBordersShrinkIntoASmallRectangle) {
+    Make(R"(<Image sprite="ui/button_green" size="30,20"/>)");
+    const DrawList list = Paint();
+    ASSERT_FALSE(list.Vertices().empty());
+    for (const auto& vertex : list.Vertices()) EXPECT_TRUE(Rect::Around({}, {30.01f, 20.01f}).Contains(vertex.position));
+}
+
+TEST_F(Drawing, ControlsAndFillsShareABatchAndSoDoTexts) {
+    Make(R"(<Node><Image sprite="ui/well"/><Image color="#ff0000"/><Image sprite="ui/knob" additive="true"/>
+                  <Text text="One" outline="3" shadow="2"/><Text text="Two" font="body" fontSize="20"/></Node>)");
+    EXPECT_EQ(Paint().Batches().size(), 2u);
+}
+
+}  // namespace
+}  // namespace vireo

@@ -1,0 +1,85 @@
+#include "engine/base/AppLocal.h"
+#include "engine/text/GlyphCache.h"
+#include "engine/text/Typesetter.h"
+#include "support/EngineTest.h"
+
+namespace vireo {
+namespace {
+
+class Texts : public EngineTest {
+protected:
+    static SetLetters Set(std::string_view text, Vec2 box, bool wrap, bool fit = true) {
+        return Typeset(text, {Font::Body, 40, Align::TopLeft, wrap, fit, true, 1, 0, box});
+    }
+
+    /// The text with a bar wherever a line begins.
+    static std::string Lines(const SetLetters& set) {
+        std::u32string codes;
+        for (size_t i = 0; i < set.letters.size(); ++i) {
+            if (i > 0 && set.pens[i].y != set.pens[i - 1].y) codes += U'|';
+            codes += set.letters[i].code;
+        }
+        return EncodeUtf8(codes);
+    }
+};
+
+TEST_F(Texts, TagsNestAndAnythingElseIsText) {
+    const auto letters = ReadRichText("a<color=red>b<size=50><color=#00FF0080>c</color>d</size></color>e", 30, true);
+    ASSERT_EQ(letters.size(), 5u);
+    EXPECT_EQ(letters[2].colour, Color::Hex(0x00ff00, 128 / 255.f));
+    EXPECT_EQ(letters[3].colour, Color::Hex(0xff0000));
+    EXPECT_EQ(letters[3].size, 50);
+    EXPECT_FALSE(letters[4].colour);
+    EXPECT_EQ(letters[4].size, 30);
+
+    for (const std::string_view text : {"1 < 2 > 0", "</color>", "<color=#12>", "<size=-3>", "<size=", "<"}) {
+        EXPECT_EQ(ReadRichText(text, 30, true).size(), text.size()) << text;
+    }
+    EXPECT_EQ(ReadRichText("<size=9>", 30, false).size(), 8u);
+}
+
+TEST_F(Texts, WrapsAtSpacesAndBetweenChineseCharacters) {
+    const std::pair<const char*, const char*> cases[] = {{"one two three", "one two |three"},
+                                                         {"a\nb", "a\n|b"},
+                                                         {"显示全部显示", "显示全部|显示"},
+                                                         {"显示全部。显示", "显示全|部。显示"},
+                                                         {"ooooooooooo", "ooooooo|oooo"}};
+    for (const auto& [text, lines] : cases) EXPECT_EQ(Lines(Set(text, {170, 500}, true, false)), lines);
+}
+
+TEST_F(Texts, ShrinksOnlyWhenItMust) {
+    constexpr std::string_view kSentence = "Match three pieces to collect them";
+    EXPECT_EQ(Set(kSentence, Set(kSentence, {}, false).preferredSize, true).scale, 1);
+    for (const bool wrap : {false, true}) {
+        const SetLetters set = Set(kSentence, {200, 70}, wrap);
+        EXPECT_LT(set.scale, 1);
+        EXPECT_GT(set.scale, wrap ? 0.5f : 0.25f);
+        for (const Vec2 pen : set.pens) EXPECT_TRUE((Rect{{0, 0}, {208, 70}}.Contains(pen)));
+    }
+}
+
+TEST_F(Texts, PairsAreKerned) {
+    const auto width = [](std::string_view text) { return Set(text, {}, false).preferredSize.x; };
+    EXPECT_LT(width("AV"), width("A") + width("V") - 0.5f);
+}
+
+TEST_F(Texts, MeasuresAgainWhenAFieldChanges) {
+    const auto text = Make(R"(<Text text="one two three" size="600,50" wrap="true"/>)")->GetComponent<Text>();
+    const Vec2 before = text->PreferredSize();
+    text->fontSize *= 2;
+    EXPECT_NEAR(text->PreferredSize().x, 2 * before.x, 0.01f);
+    text->SetSize({before.x, 50});
+    EXPECT_GT(text->PreferredSize().y, 4 * before.y);
+}
+
+TEST_F(Texts, AGrowingTextUsesFewRasterSizes) {
+    std::set<int> sizes;
+    for (float shown = 20; shown < 80; shown += 0.25f) {
+        EXPECT_GE(GlyphCache::RasterSize(shown) + 0.5f, shown);
+        sizes.insert(GlyphCache::RasterSize(shown));
+    }
+    EXPECT_LE(sizes.size(), 6u);
+}
+
+}  // namespace
+}  // namespace vireo
