@@ -136,6 +136,7 @@ const DriverCommand kCommands[] = {
     {"ui", 0, 0, PrintScreen},
     {"shot", 1, 1, [](Driver& driver, const Words& words) { driver.GetApp().SavePicture(words[0].text); }},
     {"open", 1, 1, Open},
+    {"window", 0, 0, [](Driver& driver, const Words&) { driver.GetApp().RunWindow("Vireo", {}); }},
 };
 
 }  // namespace

@@ -80,6 +80,7 @@ void Runtime::Step() {
 }
 
 void Runtime::RunWindow(const std::string& title, Sprite icon) {
+    m_display.reset();
     m_display = Display::OpenWindow(title, icon);
     Pacer pacer;
     while (!InputRouter::Get().quitRequested) {

@@ -6,6 +6,7 @@
 #include "engine/base/AppLocal.h"
 #include "engine/base/Log.h"
 #include "engine/base/Owned.h"
+#include "engine/base/QuietStderr.h"
 #include "engine/io/Files.h"
 #include "engine/io/Resources.h"
 
@@ -40,6 +41,7 @@ class Device {
 public:
     /// Null when there is none.
     static std::unique_ptr<Device> Open() {
+        const QuietStderr quiet;
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
         if (Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kStereo, kBufferSamples) != 0) {
             SDL_QuitSubSystem(SDL_INIT_AUDIO);

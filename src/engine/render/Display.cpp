@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "engine/base/Owned.h"
+#include "engine/base/QuietStderr.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpritePixels.h"
 #include "engine/scene/Screen.h"
@@ -46,6 +47,7 @@ public:
         // Named drivers, or SDL would settle for an invisible one when there is no desktop.
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, hidden ? "offscreen" : "x11,wayland",
                                 hidden ? SDL_HINT_OVERRIDE : SDL_HINT_NORMAL);
+        const QuietStderr quiet;
         const int status = SDL_InitSubSystem(SDL_INIT_VIDEO);
         SDL_ResetHint(SDL_HINT_VIDEODRIVER);
         if (status != 0) throw Error("there is no display to open a window on ({})", SDL_GetError());

@@ -92,6 +92,7 @@ private:
             m_font.reset(TTF_OpenFont(m_path.c_str(), pixelSize));
             if (!m_font) throw Error("cannot open the font {}: {}", m_path, TTF_GetError());
             TTF_SetFontHinting(m_font.get(), TTF_HINTING_NONE);
+            TTF_SetFontScriptName(m_font.get(), "Latn");  // kerning is listed by script
         }
         if (std::exchange(m_size, pixelSize) != pixelSize) TTF_SetFontSize(m_font.get(), pixelSize);
         return m_font.get();

@@ -73,7 +73,8 @@ private:
     float Advance(int index) const {
         const Letter& letter = m_letters[index];
         if (letter.code == U'\n' || letter.code == U'\r') return 0;
-        if (IsBlank(letter.code)) return m_fonts.Advance(m_style.font, U' ') * letter.size;
+        // Outlines would close the gap between two words.
+        if (IsBlank(letter.code)) return m_fonts.Advance(m_style.font, U' ') * letter.size + m_style.outline;
         const bool paired = index + 1 < Count() && !IsBlank(m_letters[index + 1].code);
         const float kerning = paired ? m_fonts.Kerning(m_style.font, letter.code, m_letters[index + 1].code) : 0;
         return (m_fonts.Advance(m_style.font, letter.code) + kerning) * letter.size;

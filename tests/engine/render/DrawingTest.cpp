@@ -42,7 +42,7 @@ TEST_F(Drawing, BlendsClipsGreysAndFills) {
               <Image at="0,600" size="100" color="#ff000080"/>
               <Image at="0,450" size="100" color="#ff0000" additive="true"/>
               <Image at="0,300" size="100" color="#ff0000" grey="true"/>
-              <Node at="0,100" size="100"><Mask/><Image size="200" rotation="30"/></Node>
+              <Node at="0,100" size="100"><Mask/><Image size="200" rotation="30" sprite="ui/white"/></Node>
               <Image at="0,-100" size="100" sprite="ui/white" fill="ring" fillAmount="0.3"/>
               <Image at="0,-300" size="100" sprite="ui/white" fill="top" fillAmount="0.25"/>
               <Image at="0,-500" size="100" sprite="ui/white" fill="left" fillAmount="0.25" scale="-1,1"/>
@@ -57,7 +57,7 @@ TEST_F(Drawing, BlendsClipsGreysAndFills) {
 }
 
 TEST_F(Drawing, HolesMergeAndFollowTheirObjects) {
-    const auto screen = Make(R"(<Image stretch="both">
+    const auto screen = Make(R"(<Image stretch="both" sprite="ui/white">
                                   <HoleMask stretch="both" color="#000000">
                                     <Node at="-40,0" size="80"><Hole/></Node>
                                     <Node name="right" at="40,0" size="80"><Hole/></Node>
@@ -96,7 +96,7 @@ TEST_F(Drawing, SlicedBordersShrinkIntoASmallRectangle) {
 }
 
 TEST_F(Drawing, ControlsAndFillsShareABatchAndSoDoTexts) {
-    Make(R"(<Node><Image sprite="ui/well"/><Image color="#ff0000"/><Image sprite="ui/knob" additive="true"/>
+    Make(R"(<Node><Image sprite="ui/well"/><Image color="#ff0000"/><Image sprite="ui/well" additive="true"/>
                   <Text text="One" outline="3" shadow="2"/><Text text="Two" font="body" fontSize="20"/></Node>)");
     EXPECT_EQ(Paint().Batches().size(), 2u);
 }

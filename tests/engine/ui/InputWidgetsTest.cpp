@@ -1,3 +1,4 @@
+#include "engine/base/Strings.h"
 #include "engine/ui/DebugGui.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/InputField.h"

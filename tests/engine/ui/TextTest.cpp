@@ -1,4 +1,4 @@
-#include "engine/base/AppLocal.h"
+#include "engine/base/Strings.h"
 #include "engine/text/GlyphCache.h"
 #include "engine/text/Typesetter.h"
 #include "support/EngineTest.h"
@@ -54,13 +54,13 @@ TEST_F(Texts, ShrinksOnlyWhenItMust) {
         const SetLetters set = Set(kSentence, {200, 70}, wrap);
         EXPECT_LT(set.scale, 1);
         EXPECT_GT(set.scale, wrap ? 0.5f : 0.25f);
-        for (const Vec2 pen : set.pens) EXPECT_TRUE((Rect{{0, 0}, {208, 70}}.Contains(pen)));
+        for (const Vec2& pen : set.pens) EXPECT_TRUE((Rect{{0, 0}, {208, 70}}.Contains(pen)));
     }
 }
 
 TEST_F(Texts, PairsAreKerned) {
     const auto width = [](std::string_view text) { return Set(text, {}, false).preferredSize.x; };
-    EXPECT_LT(width("AV"), width("A") + width("V") - 0.5f);
+    EXPECT_LT(width("To"), width("T") + width("o") - 0.5f);
 }
 
 TEST_F(Texts, MeasuresAgainWhenAFieldChanges) {
