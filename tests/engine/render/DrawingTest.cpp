@@ -50,7 +50,7 @@ TEST_F(Drawing, BlendsClipsGreysAndFills) {
     Shoot();
     constexpr unsigned kBack = 0x000080, kLit = 0xffffff;
     const std::tuple<int, int, unsigned> cases[] = {
-        {0, 600, 0x800040}, {0, 450, 0xff0080}, {0, 300, 0x4d4d4d}, {47, 147, kLit},  {53, 100, kBack},
+        {0, 600, 0x800040}, {0, 450, 0xff0080}, {0, 300, 0x4d4d4d}, {47, 147, kLit},   {53, 100, kBack},
         {0, 47, kBack},     {30, -70, kLit},    {40, -105, kLit},   {20, -130, kBack}, {-30, -70, kBack},
         {0, -270, kLit},    {0, -280, kBack},   {40, -500, kLit},   {-40, -500, kBack}};
     for (const auto& [x, y, rgb] : cases) ExpectColour(x, y, rgb);
@@ -92,7 +92,8 @@ TEST_F(Drawing, SlicedBordersShrinkIntoASmallRectangle) {
     Make(R"(<Image sprite="ui/button_green" size="30,20"/>)");
     const DrawList list = Paint();
     ASSERT_FALSE(list.Vertices().empty());
-    for (const auto& vertex : list.Vertices()) EXPECT_TRUE(Rect::Around({}, {30.01f, 20.01f}).Contains(vertex.position));
+    for (const auto& vertex : list.Vertices())
+        EXPECT_TRUE(Rect::Around({}, {30.01f, 20.01f}).Contains(vertex.position));
 }
 
 TEST_F(Drawing, ControlsAndFillsShareABatchAndSoDoTexts) {

@@ -83,8 +83,8 @@ TEST_F(Scrolling, ASidewaysDragGoesToTheViewAround) {
 }
 
 TEST_F(Scrolling, AListKeepsOnlyTheRowsInView) {
-    const auto list = Make(R"(<VirtualList size="400,400"><Text id="item" size="400,90"/></VirtualList>)")
-                          ->GetComponent<ListView>();
+    const auto list =
+        Make(R"(<VirtualList size="400,400"><Text id="item" size="400,90"/></VirtualList>)")->GetComponent<ListView>();
     list->Init(list, 1000, [](int index, const Ref<Object>& row) {
         row->GetComponent<Text>()->SetText(index);
         return index != 501;
