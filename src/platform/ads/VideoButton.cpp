@@ -1,0 +1,53 @@
+#include "platform/ads/VideoButton.h"
+
+#include "core/Core.h"
+#include "platform/SDKApiToolClass.h"
+#include "platform/analytics/OrvaneSdk.h"
+
+namespace vireo {
+namespace {
+
+constexpr float kHandOverDelay = 0.05f;
+
+}  // namespace
+
+DEFINE_COMPONENT(VideoButton)
+
+void VideoButton::OnClickEvent() {
+    if (loadPanel) return;
+    if (!SDKApiToolClass::isRewardedAds()) {
+        Utils::ShowGuideTip("Ad is loading! Please try again later!");
+        return OrvaneSdk::SetClickRewardADSEvent(OrvaneSdk::kNo, play_entry);
+    }
+    loadPanel = Utils::ShowVideoLoad();
+    SDKApiToolClass::showRewardedAds(this, play_entry);
+}
+
+void VideoButton::onCloseCallBack() {
+    RemoveLoadPanel();
+    failAction();
+}
+
+void VideoButton::onCompleteCallBack() {
+    After(kHandOverDelay, &VideoButton::VideoSuccess);
+}
+
+void VideoButton::Validate() {
+    if (play_entry.empty()) throw Error("a VideoButton needs a play_entry");
+}
+
+void VideoButton::Awake() {
+    if (const Ref<Button> button = GetComponent<Button>()) button->OnClick(this, &VideoButton::OnClickEvent);
+}
+
+void VideoButton::VideoSuccess() {
+    RemoveLoadPanel();
+    ++SaveManager::GetSingleData().video_all_accumulate_num;
+    completeAction();
+}
+
+void VideoButton::RemoveLoadPanel() {
+    if (const Ref<Object> panel = std::exchange(loadPanel, {})) panel->Destroy();
+}
+
+}  // namespace vireo

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/ads/iCabkll.h"
+
+namespace vireo {
+
+/// Makes the button that it is on play a rewarded video. The owning screen grants the reward:
+///
+///     <Button id="videoBtn" style="blue"><VideoButton play_entry="shop_coin"/></Button>
+///     m_videoBtn->completeAction.Add(this, &ShopLayer::PayCoins);
+class VideoButton : public iCabkll {
+    COMPONENT(VideoButton, Component, play_entry)
+
+public:
+    /// Once for each video that paid out.
+    Signal<> completeAction;
+    /// The video was skipped or could not be shown.
+    Signal<> failAction;
+    /// Tells analytics which button this is.
+    std::string play_entry;
+
+    /// Does nothing while this button's last video is still under way.
+    void OnClickEvent();
+    void SetPlayEntry(std::string entry) { play_entry = std::move(entry); }
+
+    void onCloseCallBack() override;
+    void onCompleteCallBack() override;
+    void Validate() override;
+
+private:
+    void Awake() override;
+    void OnDestroy() override { RemoveLoadPanel(); }
+    void VideoSuccess();
+    void RemoveLoadPanel();
+
+    Ref<Object> loadPanel;
+};
+
+}  // namespace vireo
