@@ -23,6 +23,10 @@ Flight Fly(Flight start, Vec2 pull, float drag, float age) {
     return {start.position + terminal * age + excess * ((1 - left) / drag), terminal + excess * left};
 }
 
+RandomSource DiceOf(uint64_t seed, int64_t particle) {
+    return RandomSource(RandomSource(seed + static_cast<uint64_t>(particle)).Next());
+}
+
 Vec2 Birthplace(EmitterShape shape, Vec2 area, Vec2 heading, RandomSource& dice) {
     switch (shape) {
         case EmitterShape::Disc: return heading * area * (std::sqrt(dice.Value()) / 2);
@@ -30,6 +34,14 @@ Vec2 Birthplace(EmitterShape shape, Vec2 area, Vec2 heading, RandomSource& dice)
         case EmitterShape::Box: break;
     }
     return area * Vec2{dice.Value() - 0.5f, dice.Value() - 0.5f};
+}
+
+/// Where the cracks of a shattered square, from -0.5 to 0.5, meet its edge. Its corners are among them.
+Vec2 CrackEnd(int index, int count, uint64_t seed) {
+    const Array<Vec2, 4> corners{Vec2(0.5f, 0.5f), Vec2(-0.5f, 0.5f), Vec2(-0.5f, -0.5f), Vec2(0.5f, -0.5f)};
+    const int perSide = count / 4, side = index % count / perSide, step = index % perSide;
+    const float jitter = step == 0 ? 0 : RandomSource(seed ^ static_cast<uint64_t>(index)).Range(-0.35f, 0.35f);
+    return Lerp(corners[side], corners[(side + 1) % 4], (step + jitter) / perSide);
 }
 
 }  // namespace
@@ -50,6 +62,7 @@ void Particles::Stop() {
 void Particles::Validate() {
     if (sprites.empty()) throw Error("particles need sprites");
     if ((count > 0) == (rate > 0)) throw Error("particles need either a count or a rate");
+    if (shatter && (count <= 0 || count % 4 != 0)) throw Error("a sprite shatters into a multiple of 4 pieces");
     if (life.from <= 0 || life.to <= 0) throw Error("a particle's life must be above 0");
     const float bursts = repeat > 0 ? (life.Max() + duration) / repeat + 1 : 1;
     if (static_cast<float>(count) * bursts + rate * life.Max() > kMostAlive)
@@ -82,7 +95,8 @@ void Particles::DrawBursts(DrawList& list, const Pen& pen, double time) const {
 
 void Particles::DrawParticle(DrawList& list, Pen pen, int64_t number, double birth, double time) const {
     if (birth > time || (m_stoppedAt && birth > *m_stoppedAt)) return;
-    RandomSource dice(RandomSource(m_seed + static_cast<uint64_t>(number)).Next());
+    if (shatter) return DrawWedge(list, pen, static_cast<int>(number % count), static_cast<float>(time - birth));
+    RandomSource dice = DiceOf(m_seed, number);
     const auto draw = [&dice](const FloatRange& range) { return range.At(dice.Value()); };
     const auto age = static_cast<float>(time - birth);
     const float spent = age / draw(life);
@@ -92,6 +106,7 @@ void Particles::DrawParticle(DrawList& list, Pen pen, int64_t number, double bir
     const float radians = angle.At(share) * kRadiansPerDegree;
     const Vec2 heading{std::cos(radians), std::sin(radians)};
     Flight flight = Fly({Birthplace(shape, area, heading, dice), heading * draw(speed)}, {0, -gravity}, drag, age);
+    flight.position += travel * static_cast<float>(birth);
     const float phase = dice.Range(0.f, 2 * kPi);
     flight.position.x += sway * (std::sin(phase + 2 * kPi * kSwaysPerSecond * age) - std::sin(phase));
 
@@ -103,11 +118,35 @@ void Particles::DrawParticle(DrawList& list, Pen pen, int64_t number, double bir
     degrees += draw(spin) * age;
     if (align || streak > 0) degrees += std::atan2(flight.velocity.y, flight.velocity.x) / kRadiansPerDegree;
 
-    Color colour = tint.At(spent, kWhite) * (colors.empty() ? kWhite : dice.Pick(colors));
-    colour.a *= Clamp01(fade.At(spent, 1));
+    const Color colour = ColourAt(spent) * (colors.empty() ? kWhite : dice.Pick(colors));
     if (trail) pen.transform.origin = PlaceAt(birth);
     pen.transform = pen.transform * Affine::From(flight.position, degrees, {1, 1});
     list.AddSprite(pen, sprite, Rect::Around({0, 0}, size), colour);
+}
+
+void Particles::DrawWedge(DrawList& list, Pen pen, int index, float age) const {
+    RandomSource dice = DiceOf(m_seed, index);
+    const float spent = age / life.At(dice.Value());
+    if (spent >= 1) return;
+
+    const SpriteData& sprite = sprites.front().Data();
+    const Vec2 size = sprite.size * (width.from / sprite.size.x);
+    const Vec2 from = CrackEnd(index, count, m_seed), to = CrackEnd(index + 1, count, m_seed);
+    const Vec2 middle = (from + to) / 4.f;
+    const auto corner = [&](Vec2 point) {
+        return DrawList::Corner{(point - middle) * size, sprite.uv.Centre() + point * sprite.uv.Size()};
+    };
+    const DrawList::Corner corners[] = {corner({0, 0}), corner(from), corner(to)};
+
+    // Tossed upwards as well as apart, so that the lower pieces do not just drop.
+    const Vec2 velocity = (glm::normalize(middle) + Vec2(0, 1)) * speed.At(dice.Value());
+    const Flight flight = Fly({middle * size, velocity}, {0, -gravity}, drag, age);
+    pen.transform = pen.transform * Affine::From(flight.position, spin.At(dice.Value()) * age, Vec2(grow.At(spent, 1)));
+    list.AddPolygon(pen, *sprite.page, corners, ColourAt(spent));
+}
+
+Color Particles::ColourAt(float spent) const {
+    return tint.At(spent, kWhite) * kWhite.WithAlpha(Clamp01(fade.At(spent, 1)));
 }
 
 void Particles::RememberPlace(double time, Vec2 origin) {

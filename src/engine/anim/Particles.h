@@ -12,8 +12,7 @@ ENUMERATION(EmitterShape, "", "disc ring box")
 /// nothing is simulated and an emitter that is not drawn costs nothing. Keys run from 0 to 1 over a particle's life.
 class Particles : public Graphic {
     COMPONENT(Particles, Graphic, sprites, colors, count, rate, duration, delay, repeat, prewarm, life, shape, area,
-              angle, even, speed, gravity, drag, sway, width, grow, fade, tint, tilt, spin, flutter, align, streak,
-              trail)
+              angle, even, speed, gravity, drag, sway, width, grow, fade, tint, tilt, spin, flutter, align, streak, trail, travel, shatter)
 
 public:
     /// Each particle picks one of each.
@@ -58,6 +57,10 @@ public:
     float streak = 0;
     /// They stay where they were born when the object moves on.
     bool trail = false;
+    /// The birthplace moves at this velocity, as if behind a rocket.
+    Vec2 travel{0, 0};
+    /// The burst is the first sprite, `width` wide, breaking into `count` wedges: 4, 8, 12…
+    bool shatter = false;
 
     /// Begins anew.
     void Play();
@@ -79,6 +82,8 @@ private:
     void DrawStream(DrawList& list, const Pen& pen, double time) const;
     void DrawBursts(DrawList& list, const Pen& pen, double time) const;
     void DrawParticle(DrawList& list, Pen pen, int64_t number, double birth, double time) const;
+    void DrawWedge(DrawList& list, Pen pen, int index, float age) const;
+    Color ColourAt(float spent) const;
     void RememberPlace(double time, Vec2 origin);
     Vec2 PlaceAt(double time) const;
 
