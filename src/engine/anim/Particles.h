@@ -12,7 +12,8 @@ ENUMERATION(EmitterShape, "", "disc ring box")
 /// nothing is simulated and an emitter that is not drawn costs nothing. Keys run from 0 to 1 over a particle's life.
 class Particles : public Graphic {
     COMPONENT(Particles, Graphic, sprites, colors, count, rate, duration, delay, repeat, prewarm, life, shape, area,
-              angle, even, speed, gravity, drag, sway, width, grow, fade, tint, tilt, spin, flutter, align, streak, trail, travel, shatter)
+              angle, even, speed, gravity, drag, sway, width, grow, fade, tint, tilt, spin, flutter, align, streak,
+              trail, travel, shatter)
 
 public:
     /// Each particle picks one of each.
