@@ -37,7 +37,8 @@ void GuideCtrl::Awake() {
     m_targetBtn->OnClick(this, &GuideCtrl::Close);
     m_skipBtn->OnClick(this, &GuideCtrl::OnSkipClick);
     const Vec2 skipAt = m_skipBtn->LocalPosition();
-    m_skipBtn->SetLocalPosition({skipAt.x, skipAt.y / Screen::NarrowFactor()});
+    const float lowest = (m_skipBtn->Size().y - Screen::kCanvasHeight) / 2;
+    m_skipBtn->SetLocalPosition({skipAt.x, std::max(skipAt.y / Screen::NarrowFactor(), lowest)});
 }
 
 void GuideCtrl::Start() {
