@@ -7,6 +7,7 @@
 #include "engine/io/Settings.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/WallClock.h"
+#include "app/PlatformWiring.h"
 
 namespace vireo {
 namespace {
@@ -30,6 +31,7 @@ App::App(const AppOptions& options) : Runtime(options.screenWidth, options.scree
     Random::Seed(options.seed);
     if (options.now) WallClock::Set(*options.now);
     if (options.prepare) options.prepare();
+    WirePlatformServices();
     Scene::Quitting().Add(AppOwner(), SaveManager::Flush);
 }
 

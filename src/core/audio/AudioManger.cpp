@@ -2,12 +2,14 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/io/Prefs.h"
+#include "platform/SDKApiToolClass.h"
 
 namespace vireo {
 namespace {
 
 constexpr double kSoundGuardSeconds = 0.1;
 constexpr double kVibrationGuardSeconds = 0.05;
+constexpr int kVibrationMilliseconds = 5;
 constexpr int kHighestMatchSound = 6;
 
 const char* PrefKey(AudioManger::Switch which) {
@@ -42,6 +44,7 @@ void AudioManger::PlayMatchSound(int combo) {
 
 void AudioManger::Hint() {
     if (!IsOn(Switch::Vibration) || !Instance().Claim("on_hint", kVibrationGuardSeconds)) return;
+    SDKApiToolClass::Vibrate(kVibrationMilliseconds);
 }
 
 void AudioManger::Set(Switch which, bool on) {

@@ -1,12 +1,11 @@
 #include "core/boot/IPUtils.h"
 
-#include <cstdlib>
-
 #include "engine/base/Log.h"
-#include "engine/io/Http.h"
 #include "engine/io/Json.h"
 #include "engine/io/Prefs.h"
-#include "engine/io/Settings.h"
+#include "platform/services/Device.h"
+#include "platform/services/Geolocation.h"
+#include "platform/services/Services.h"
 
 namespace vireo {
 namespace {
@@ -22,30 +21,10 @@ bool IsListed(const auto& countries, std::string_view code) {
     return std::ranges::find(countries, code) != std::end(countries);
 }
 
-/// "GB" of "en_GB.UTF-8"; empty when the locale names none.
-std::string LocaleRegion() {
-    for (const char* variable : {"LC_ALL", "LANG"}) {
-        const char* value = std::getenv(variable);
-        const std::string_view locale = value ? value : "";
-        if (const size_t at = locale.find('_'); at != locale.npos) return std::string(locale.substr(at + 1, 2));
-    }
-    return "";
-}
-
-std::string DeviceRegion() {
-    return Settings::Get("device.region", LocaleRegion());
-}
-
 /// Filled in when the service has answered.
 std::shared_ptr<std::optional<HttpReply>> AskService() {
     const auto reply = std::make_shared<std::optional<HttpReply>>();
-    HttpRequest request;
-    request.url = Settings::Get("geo.url");
-    if (request.url.empty()) {
-        reply->emplace().error = "no geolocation service is set";
-    } else {
-        Http::Send(request, [reply](const HttpReply& answer) { *reply = answer; });
-    }
+    Service<Geolocation>().Locate(AppOwner(), [reply](const HttpReply& answer) { *reply = answer; });
     return reply;
 }
 
@@ -68,7 +47,7 @@ Routine IPUtils::GetWANIpStr(Action action) {
 
 void IPUtils::StoreAnswer(std::string_view body) {
     const std::string country = Json::Parse(body, "the geolocation answer")["countryCode"].AsString();
-    const std::string region = DeviceRegion();
+    const std::string region = Service<Device>().Region();
     Log::Info("phone code {}", region);
     Log::Info("contry code {}", country);
     const bool allowed = IsListed(kAllowedCountries, country) && IsListed(kAllowedCountries, region);
@@ -77,7 +56,7 @@ void IPUtils::StoreAnswer(std::string_view body) {
 }
 
 void IPUtils::GetWANIpStr2(const Action& action) {
-    const bool excluded = IsListed(kExcludedRegions, DeviceRegion());
+    const bool excluded = IsListed(kExcludedRegions, Service<Device>().Region());
     Prefs::SetInt(kCountryKey, excluded ? kExcluded : kAllowed);
     Log::Info("{}", excluded ? "属于屏蔽国家！" : "属于正常国家！");
     if (action) action();

@@ -4,8 +4,7 @@
 
 namespace vireo {
 
-/// Finds out once whether the player is in a listed country. The geolocation service's address is the setting
-/// "geo.url"; the setting "device.region" stands in for the region of the system's locale.
+/// Finds out once whether the player is in a listed country.
 class IPUtils : public BaseSingelton<IPUtils> {
 public:
     static bool IsCountryKnown();

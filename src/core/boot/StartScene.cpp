@@ -4,6 +4,11 @@
 #include "core/difficulty/LevelRecordManager.h"
 #include "core/popup/UIPopManager.h"
 #include "core/save/RmbUserManager.h"
+#include "platform/SDKApiToolClass.h"
+#include "platform/analytics/OrvaneSdk.h"
+#include "platform/config/AdSwitchConfig.h"
+#include "platform/services/Reporting.h"
+#include "platform/services/Services.h"
 
 namespace vireo {
 
@@ -28,7 +33,9 @@ class StartScene : public Component {
 
     void InitGame() {
         RmbUserManager::Instance().LoadGameData();
+        AdSwitchConfig::Instance().LoadGameData();
         DDALevelManager::Instance().Init();
+        SDKApiToolClass::initAdSDK();
         UIPopManager::Init();
         CheckCountry();
         StartRoutine(EnterMainAsync());
@@ -37,6 +44,9 @@ class StartScene : public Component {
         progress.grandpaAlreadyBuy = false;
         progress.Trick_is_show = false;
         SaveManager::SaveGameData();
+
+        OrvaneSdk::InitSDK();
+        OrvaneSdk::SetFristLoginGameEvent();
     }
 
     void CheckCountry() {
@@ -44,7 +54,7 @@ class StartScene : public Component {
         StartRoutine(IPUtils::GetWANIpStr(GetIpCallBack));
     }
 
-    static void GetIpCallBack() { Log::Info("The country check has ended"); }
+    static void GetIpCallBack() { Service<Attribution>().Start(); }
 
     Routine EnterMainAsync() {
         Tween(m_progress).FillTo(1, kSecondsBeforeBundles + kSecondsAfterBundles).Eased(Ease::InOutSine);
@@ -56,8 +66,11 @@ class StartScene : public Component {
     }
 
     void OnApplicationFocus(bool hasFocus) override {
-        if (hasFocus) Global().life_login_time = DateTime::Now();
+        if (!hasFocus) return OrvaneSdk::SetEndGameEvent();
+        Global().life_login_time = DateTime::Now();
     }
+
+    void OnApplicationQuit() override { OrvaneSdk::SetEndGameEvent(); }
 
     Ref<Object> m_bg;
     Ref<Object> m_logo;

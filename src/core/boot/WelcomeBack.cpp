@@ -4,6 +4,7 @@
 #include "core/popup/UIPopManager.h"
 #include "engine/io/Json.h"
 #include "engine/io/Prefs.h"
+#include "platform/config/RemoteConfigData.h"
 
 namespace vireo {
 namespace {
@@ -19,9 +20,10 @@ void StoreLoginDate(DateTime date) {
 
 /// -1 for no gift.
 int WelcomeTier(double daysAway) {
-    constexpr Array<int, 4> kDaysAway{3, 7, 14, 30};
-    int tier = kDaysAway.Count() - 1;
-    while (tier >= 0 && daysAway <= kDaysAway[tier] + 1) --tier;
+    const RemoteConfigData& config = RemoteConfigData::Instance();
+    const Array<int, 4> thresholds{config.award_back_quit_time1, config.award_back_quit_time2, config.award_back_quit_time3, config.award_back_quit_time4};
+    int tier = thresholds.Count() - 1;
+    while (tier >= 0 && daysAway <= thresholds[tier] + 1.0) --tier;
     return tier;
 }
 

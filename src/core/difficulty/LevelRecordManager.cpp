@@ -7,6 +7,7 @@
 #include "engine/io/Json.h"
 #include "engine/io/Prefs.h"
 #include "engine/io/SaveFile.h"
+#include "platform/analytics/OrvaneSdk.h"
 
 namespace vireo {
 namespace {
@@ -75,6 +76,7 @@ void SaveRecordData() {
     SumRecentLevels(LedgerFor(true));
     SumRecentTries(*kRecordSave);
     LevelRecordManager::SaveData();
+    OrvaneSdk::UserRecordLevel();
 }
 
 void BookResult(const Ledger& ledger, int specials, int remainMove, int maxMoveNum) {
@@ -153,6 +155,7 @@ void LevelRecordManager::JsonToData(std::string_view json) {
     if (Trim(json).empty()) return;
     FallRateData& rates = Instance().m_rates;
     if (!Guarded([&] { rates = FromJson<FallRateData>(json, "fall_rate_config"); })) return;
+    OrvaneSdk::UserLevelAbTest(rates.ab_name);
     if (SaveManager::GetWalletData().curLevel <= kLastBeginnerLevel) Prefs::SetInt(kDdaPercentKey, rates.fall_rate);
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/io/SaveFile.h"
 #include "engine/time/DateTime.h"
+#include "platform/config/RemoteConfigData.h"
 
 namespace vireo {
 namespace {
@@ -25,16 +26,12 @@ struct RmbUserData {
 
 const SaveFile<RmbUserData> kSpendingSave{"RmbUserConfig.save"};
 
-/// Any spending at all makes a small spender; above these, a middle and a big one.
-struct Thresholds {
-    float middle = 10;
-    float big = 50;
-};
-
-RmbUserManager::RmbLevel TierOf(float total, Thresholds above) {
+/// Any spending at all makes a small spender; above that tier's price, a middle one, and above the next, a big one.
+RmbUserManager::RmbLevel TierOf(float total) {
+    const List<RmbVideoData>& tiers = RemoteConfigData::Instance().rmb_video_config.rmb_configs;
     if (total <= 0) return RmbUserManager::feiR;
-    if (total <= above.middle) return RmbUserManager::smallR;
-    return total <= above.big ? RmbUserManager::middleR : RmbUserManager::bigR;
+    if (total <= tiers[RmbUserManager::smallR].rmb_start_price) return RmbUserManager::smallR;
+    return total <= tiers[RmbUserManager::middleR].rmb_start_price ? RmbUserManager::middleR : RmbUserManager::bigR;
 }
 
 }  // namespace
@@ -44,7 +41,7 @@ void RmbUserManager::UpdateRmbData() {
     for (const RmbPurchase& purchase : kSpendingSave->purchases) {
         if (purchase.Counts()) totalCount += purchase.price;
     }
-    rmbLevel = TierOf(totalCount, Thresholds{});
+    rmbLevel = TierOf(totalCount);
 }
 
 void RmbUserManager::AddPurchase(float price) {

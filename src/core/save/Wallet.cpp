@@ -4,6 +4,7 @@
 #include "core/base/EventManager.h"
 #include "core/lives/LifeManager.h"
 #include "core/save/SaveManager.h"
+#include "platform/analytics/OrvaneSdk.h"
 
 namespace vireo {
 namespace {
@@ -29,15 +30,19 @@ int Booster::UnlimitSecondsLeft() const {
     return static_cast<int>(std::clamp<int64_t>(SecondsLeftOf(unlimitTime, continueCount), 0, INT32_MAX));
 }
 
-void SaveManager::AddCoin(int num, [[maybe_unused]] std::string_view reason) {
+void SaveManager::AddCoin(int num, std::string_view reason) {
     GetWalletData().coin += num;
+    if (num != 0) OrvaneSdk::SetCurrencyEvent(num > 0 ? "Get" : "Use", reason, num);
     if (num <= 0) return;
     Trigger(Event::ChangeCoin);
 }
 
-void SaveManager::AddTool(RewardType type, int num, [[maybe_unused]] bool report) {
+void SaveManager::AddTool(RewardType type, int num, bool report) {
     if (!IsBooster(type)) return;
     GetTool(type).num += num;
+    if (!report || num <= 0 || !IsInLevelBooster(type)) return;
+    const int number = static_cast<int>(type) - static_cast<int>(RewardType::Hammer) + 1;
+    OrvaneSdk::UseBoostsEvent(fmt::format("boost_{}", number), "Get", num);
 }
 
 void SaveManager::UseTool(RewardType type, int num) {

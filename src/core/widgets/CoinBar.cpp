@@ -1,4 +1,5 @@
 #include "core/Core.h"
+#include "platform/analytics/OrvaneSdk.h"
 
 namespace vireo {
 
@@ -17,6 +18,7 @@ class CoinBar : public Component {
         const int coins = SaveManager::GetWalletData().coin;
         // A grant announces itself twice; the second time must not cut its roll short.
         if (coins != curCoin || !m_roll.IsRunning()) RollTo(coins);
+        OrvaneSdk::UserDataUpdata();
     }
 
     void RollTo(int coins) {
