@@ -4,7 +4,9 @@ namespace vireo {
 namespace {
 
 /// What normal play logs as an error.
-const List<std::string> kExpectedErrors = {};
+const List<std::string> kExpectedErrors = {
+    "FetchComplete was unsuccessful",  // there is no remote-config.json
+};
 
 }  // namespace
 

@@ -23,8 +23,8 @@ TEST_F(Reports, TheBootStartsServicesInOrderAndReportsTheSession) {
     Run("focus off");
     EXPECT_EQ(Members("plugin.close_app", "play_time"), Lines{"1"});
 
-    Run("setting device.network wifi\nclock +1d");
     Relaunch();
+    Run("setting device.network wifi\nclock +1d");
     Scene::Load("StartScene");
     Pass(1);
     EXPECT_EQ(Calls("plugin.open_app"), Lines{R"({"is_first_open":-1,"total_login_day":2,"network":"WiFi"})"});
