@@ -4,6 +4,8 @@
 #include "engine/assets/Templates.h"
 #include "engine/io/Prefs.h"
 #include "engine/io/Settings.h"
+#include "platform/services/Geolocation.h"
+#include "platform/services/Services.h"
 #include "support/UiTest.h"
 
 namespace vireo {
@@ -63,7 +65,7 @@ TEST_F(Country, BothTheNetworkAndTheDeviceMustBeListed) {
 }
 
 TEST_F(Country, WithoutAnAnswerTheBootGoesOnAndAsksAgainNextTime) {
-    Settings::Set("geo.url", "http://127.0.0.1:1/json");
+    ProvideService<Geolocation>(std::make_unique<WebGeolocation>("http://127.0.0.1:1/json"));
     bool ended = false;
     RunRoutine(AppOwner(), IPUtils::GetWANIpStr([&] { ended = true; }));
     Step(3);

@@ -10,6 +10,10 @@ namespace vireo {
 
 void AdHolder::SetName(std::string name) {
     Name = std::move(name);
+    ListenToNetwork();
+}
+
+void AdHolder::ListenToNetwork() {
     Signal<const AdNotice&>& notices = Service<AdNetwork>().notices;
     notices.Remove(this);
     notices.Add(this, &AdHolder::OnNotice);

@@ -28,6 +28,8 @@ public:
 protected:
     explicit AdHolder(AdFormat format) : m_format(format) {}
 
+    /// May be repeated.
+    void ListenToNetwork();
     /// False when a load is running already.
     bool RequestLoad();
     void RequestShow() const;
@@ -52,6 +54,7 @@ public:
     bool IsAdLoaded = false;
     bool IsRewarded = false;
 
+    void InitializeRewardedAds() { ListenToNetwork(); }
     void LoadRewardedAd();
     void Show(Action action, Action unpaidAction = {});
 
@@ -70,6 +73,7 @@ private:
 
 class InterstitialAdHolder : public AdHolder {
 public:
+    void InitializeInterstitialAds() { ListenToNetwork(); }
     /// Does nothing when no ad is ready.
     void ShowInterstitial() const;
     /// The same with the reports and the daily count; `holder` is empty until the network has started.
