@@ -1,5 +1,6 @@
 #include "app/App.h"
 
+#include "app/PlatformWiring.h"
 #include "core/save/SaveManager.h"
 #include "engine/base/Random.h"
 #include "engine/base/Strings.h"
@@ -7,7 +8,6 @@
 #include "engine/io/Settings.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/WallClock.h"
-#include "app/PlatformWiring.h"
 
 namespace vireo {
 namespace {

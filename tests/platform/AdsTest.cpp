@@ -10,7 +10,8 @@ namespace {
 class Ads : public PlatformTest {
 protected:
     void ShowButton() {
-        m_button = RequireComponent<VideoButton>(Show(R"(<WatchButton><VideoButton play_entry="shop"/></WatchButton>)"));
+        m_button =
+            RequireComponent<VideoButton>(Show(R"(<WatchButton><VideoButton play_entry="shop"/></WatchButton>)"));
         m_button->completeAction.Add(AppOwner(), [this] { ++m_paid; });
         m_button->failAction.Add(AppOwner(), [this] { ++m_failed; });
     }

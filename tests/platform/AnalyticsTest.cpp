@@ -69,8 +69,8 @@ TEST_F(Reports, LevelStatisticsAreAverages) {
 }
 
 TEST_F(Reports, BucketsEndWhereTheyShould) {
-    for (const auto& [coins, bucket] : {std::pair{-5, "0~1000"}, {1000, "0~1000"}, {3000, "2001~3000"},
-                                        {15000, "12001~15000"}, {15001, ">15000"}})
+    for (const auto& [coins, bucket] :
+         {std::pair{-5, "0~1000"}, {1000, "0~1000"}, {3000, "2001~3000"}, {15000, "12001~15000"}, {15001, ">15000"}})
         EXPECT_EQ(OrvaneSdk::GetStringCoinData(coins), bucket);
     for (const auto& [seconds, bucket] : {std::pair{30, "0~30s"}, {31, "30~90s"}, {90, "90~180s"}, {180, ">180s"}})
         EXPECT_EQ(OrvaneSdk::GetTimeIntervalOfString(DateTime::Now().AddSeconds(-seconds)), bucket);

@@ -19,7 +19,8 @@ TEST_F(RemoteConfig, AFetchBringsValuesAndRegisteredDefaults) {
     StartServices();
     EXPECT_EQ(Config().win_coin_nomal, 10);
 
-    LaunchWith(R"({"fail_max_num":"6","hundred_level_coin":4294967297,"fall_rate_config":{"ab_name":"b","fall_rate":35}})");
+    LaunchWith(
+        R"({"fail_max_num":"6","hundred_level_coin":4294967297,"fall_rate_config":{"ab_name":"b","fall_rate":35}})");
     EXPECT_EQ(Config().win_coin_nomal, 20);
     EXPECT_EQ(Config().fail_max_num, 6);
     EXPECT_EQ(Config().hundred_level_coin, 1);

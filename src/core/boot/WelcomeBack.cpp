@@ -21,7 +21,8 @@ void StoreLoginDate(DateTime date) {
 /// -1 for no gift.
 int WelcomeTier(double daysAway) {
     const RemoteConfigData& config = RemoteConfigData::Instance();
-    const Array<int, 4> thresholds{config.award_back_quit_time1, config.award_back_quit_time2, config.award_back_quit_time3, config.award_back_quit_time4};
+    const Array<int, 4> thresholds{config.award_back_quit_time1, config.award_back_quit_time2,
+                                   config.award_back_quit_time3, config.award_back_quit_time4};
     int tier = thresholds.Count() - 1;
     while (tier >= 0 && daysAway <= thresholds[tier] + 1.0) --tier;
     return tier;
