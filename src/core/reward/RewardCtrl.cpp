@@ -20,14 +20,6 @@ float ItemScale(RewardType type, int count) {
     return base * (count == 1 ? 1.1f : 0.9f);
 }
 
-/// The sparkle is left beside the item, because the popup is gone before it has faded.
-void VanishInSparkle(const Ref<Object>& item) {
-    Tween(item).Scale(0, kShrinkSeconds).OnComplete([item] {
-        Instantiate("Lizi/last2", item->Parent())->SetWorldPosition(item->WorldPosition());
-        item->Destroy();
-    });
-}
-
 }  // namespace
 
 DEFINE_COMPONENT(RewardTitleCtrl)
@@ -36,6 +28,13 @@ DEFINE_COMPONENT(RewardCtrl)
 
 void OpenCardPacks([[maybe_unused]] List<int> levels, RewardAction action, bool flag) {
     if (action) action(flag);
+}
+
+void VanishInSparkle(const Ref<Object>& item) {
+    Tween(item).Scale(0, kShrinkSeconds).OnComplete([item] {
+        Instantiate("Lizi/last2", item->Parent())->SetWorldPosition(item->WorldPosition());
+        item->Destroy();
+    });
 }
 
 void RewardTitleCtrl::SetRewardTitle(RewardTitleType type) {

@@ -15,6 +15,9 @@ using RewardAction = std::function<void(bool)>;
 /// Opens one card-pack popup after another, and then runs `action`, which may be empty.
 void OpenCardPacks(List<int> levels, RewardAction action, bool flag = false);
 
+/// Shrinks a claimed reward away. The sparkle is left beside it, because its popup is gone before that has faded.
+void VanishInSparkle(const Ref<Object>& item);
+
 /// On its object's image: the picture that heads an event's rewards.
 class RewardTitleCtrl : public Component {
     COMPONENT(RewardTitleCtrl, Component, titleSps)

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "events/chest/ChestPopup.h"
+
+namespace vireo {
+
+/// A chest of kind 1 to 3, or bare rewards. After the claim it opens the card packs among them.
+class BoxReward : public ChestPopup {
+    COMPONENT(BoxReward, ChestPopup, m_idelPartical2, detailText)
+
+public:
+    static constexpr const char* kTemplate = "UI/boxreward/boxreward1";
+
+    /// A new popup under `UIRoot`, already showing the rewards.
+    static Ref<BoxReward> OpenNoBox(const List<RewardStep>& rewards, RewardAction action = {});
+    /// Where reward `index` of `count` stands above the chest.
+    static Vec2 GetPos(int index, int count);
+
+    void SetReward(RewardAction action, const BookStep& step, Vec2 startBtnPos) override;
+    void SetRewardNoBox(RewardAction action, const BookStep& step, Vec2 startBtnPos);
+    /// Adds the line that tells of the season's unclaimed rewards.
+    void SetDetailText();
+
+private:
+    void Awake() override;
+    Routine OpenChest() override;
+    Routine Claim() override;
+    Vec2 SlotPosition(int index, int count) const override { return GetPos(index, count); }
+    void ReplaceChest(int kind);
+    Routine RevealWithoutChest();
+
+    /// The glow around the closed chest.
+    Ref<Object> m_idelPartical2;
+    OptionalRef<Text> detailText;
+};
+
+/// The big chest, of kind 4 and up, for at most five rewards. They fly to the start button; card packs are not opened.
+class BoxReward2 : public ChestPopup {
+    COMPONENT(BoxReward2, ChestPopup)
+
+public:
+    static constexpr const char* kTemplate = "UI/boxreward/boxreward2";
+    static constexpr int kFirstKind = 4;
+
+    static Vec2 GetPos(int index, int count);
+
+    void SetReward(RewardAction action, const BookStep& step, Vec2 startBtnPos) override;
+
+private:
+    Routine OpenChest() override;
+    Routine Claim() override;
+    Vec2 SlotPosition(int index, int count) const override { return GetPos(index, count); }
+    void FlyToStartButton(int index);
+
+    /// From 1.
+    int m_kind = 1;
+};
+
+}  // namespace vireo
