@@ -4,6 +4,7 @@
 #include "drive/Targets.h"
 #include "engine/scene/Screen.h"
 #include "engine/ui/Input.h"
+#include "standins/platform/PlaceholderAd.h"
 
 namespace vireo {
 namespace {
@@ -19,9 +20,10 @@ Vec2 ScreenFraction(float x, float y) {
     return Vec2(Screen::Width(), Screen::Height()) * Vec2(x, y);
 }
 
-/// The child of a UI root that covers the middle of the screen.
+/// The ad, or the child of a UI root, that covers the middle of the screen.
 Ref<Object> FrontPopup() {
     for (Ref<Object> object = Input::HitTest(ScreenFraction(0.5f, 0.5f)); object; object = object->Parent()) {
+        if (object->GetComponent<PlaceholderAd>()) return object;
         const Ref<Object> parent = object->Parent();
         if (parent && (parent == Global().UIRoot || parent == Global().UIRoot2)) return object;
     }

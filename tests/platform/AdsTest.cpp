@@ -131,6 +131,12 @@ TEST_F(Ads, InterstitialsFollowTheirGatesAcrossARelaunch) {
     EXPECT_EQ((List<bool>{FinishLevel(), FinishLevel(), FinishLevel()}), (List<bool>{true, false, false}));
 }
 
+TEST_F(Ads, AnInterstitialCanBeDismissed) {
+    StartServices();
+    SdkTool::ShowInsertAd();
+    Run("until InterstitialAd\ndismiss\nexpect no InterstitialAd");
+}
+
 TEST_F(Ads, RemovingAdsStopsInterstitialsOnly) {
     StartServices();
     ReachLevel(15);
