@@ -1,0 +1,160 @@
+#include "board/boosters/GameToolCtrl.h"
+
+#include "board/boosters/ToolPanel.h"
+#include "core/Core.h"
+#include "rules/AlgorithmGuide.h"
+
+namespace vireo {
+namespace {
+
+/// The purchase popup lists the three pre-level boosters first.
+constexpr int kFirstShopIndex = 3;
+
+int StockOf(int index) {
+    return SaveManager::GetTool(kBoosters[index].type).num;
+}
+
+bool IsUnlocked(int index) {
+    return Global().curLevel >= kBoosters[index].unlockLevel;
+}
+
+bool BoardTakesBoosters() {
+    const Ref<GameControl> board = GameControl::Current();
+    return board && board->m_touchEnble && !board->m_isWin && !board->m_isShow && !board->m_isLost &&
+           !board->m_coloring && !board->m_gaming && !board->m_shuffling;
+}
+
+}  // namespace
+
+DEFINE_COMPONENT(GameToolCtrl)
+
+void GameToolCtrl::Start() {
+    Listen(this, Event::BoostClick, &GameToolCtrl::BoostClick);
+    Listen(this, Event::HidePanel, &GameToolCtrl::HidePanel);
+    Listen(this, Event::BuyToolAction, &GameToolCtrl::BuyToolAction);
+    Listen(this, Event::ChangeCoin, &GameToolCtrl::OnChangeCoin);
+
+    for (int index = 0; index < kBoosterCount; ++index) {
+        m_homes[index] = m_toolBtns[index]->Place();
+        m_toolBtns[index]->OnClick(this, [this, index] { UseTool(index); });
+        if (!IsUnlocked(index)) Lock(index);
+        if (index == BoosterUnlockedAt(Global().curLevel)) SetToolFree(index);
+        ShowStock(index);
+    }
+}
+
+void GameToolCtrl::Lock(int index) {
+    const Ref<Button>& button = m_toolBtns[index];
+    button->SetInteractable(false);
+    button->Find("icon")->SetActive(false);
+    button->Find("suo")->SetActive(true);
+    button->Find<Text>("suo/level")->SetText("Lv {}", kBoosters[index].unlockLevel);
+}
+
+void GameToolCtrl::SetToolFree(int index) {
+    m_toolFree[index] = true;
+    m_toolBtns[index]->Find("freebg")->SetActive(true);
+    ShowStock(index);
+}
+
+void GameToolCtrl::ShowStock(int index) {
+    const int stock = StockOf(index);
+    const Ref<Image> badge = m_toolBtns[index]->Find<Image>("numbg");
+    badge->SetActive(IsUnlocked(index) && !m_toolFree[index] && index != m_toolIndex);
+    badge->SetSprite(m_addSps[stock > 0 ? 0 : 1]);
+    badge->Find<Text>("Text")->SetText(stock > 0 ? std::to_string(stock) : "");
+    badge->Find("plus")->SetActive(stock <= 0);
+}
+
+void GameToolCtrl::OnChangeCoin() {
+    for (int index = 0; index < kBoosterCount; ++index) ShowStock(index);
+}
+
+void GameToolCtrl::BuyToolAction(int shopIndex) {
+    const int index = shopIndex - kFirstShopIndex;
+    Log::Info("index {}", index);
+    if (index < 0) return;
+    OnChangeCoin();
+    UseTool(index);
+}
+
+void GameToolCtrl::UseTool(int index) {
+    if (!BoardTakesBoosters()) return;
+    AudioManger::PlayButtonSound();
+    if (m_toolFree[index] && AlgorithmGuide::Instance().GuideSwitch) return ArmInTutorial(index);
+    if (StockOf(index) <= 0 && !m_toolFree[index]) return OfferPurchase(index);
+    if (m_toolIndex != kNone) return HidePanel();
+    Arm(index);
+    ShowPanel(index);
+}
+
+void GameToolCtrl::OfferPurchase(int /*index*/) {
+    Instantiate("UI/layer/BoosterLayer", Global().UIRoot);
+}
+
+void GameToolCtrl::Arm(int index) {
+    m_toolIndex = index;
+    m_boardLayer->SetActive(true);
+}
+
+void GameToolCtrl::ArmInTutorial(int index) {
+    // The lesson has gone on to the board already.
+    if (m_toolIndex == index) return;
+    Arm(index);
+    m_toolBtns[index]->SetParent(m_toolBg);
+    AlgorithmGuide& guide = AlgorithmGuide::Instance();
+    guide.HideGuide();
+    guide.ShowGuide();
+    if (index != kDiceIndex) return;
+
+    ShowPanel(index);
+    m_toolPanel->SetLocked(true);
+    guide.GuideSwitch = true;
+    guide.Guide_Arr[0][0] = 1;
+    m_tutorialArrow = AlgorithmGuide::AddJianTou(m_toolPanel->shuffleBtn);
+}
+
+void GameToolCtrl::ShowPanel(int index) {
+    m_toolPanel->Show(index, m_toolBtns[index]->WorldPosition());
+    m_toolBtns[index]->SetParent(m_toolPanel);
+    ShowStock(index);
+}
+
+void GameToolCtrl::HidePanel() {
+    const int index = std::exchange(m_toolIndex, kNone);
+    if (index == kNone) return;
+    m_toolPanel->SetActive(false);
+    m_boardLayer->SetActive(false);
+    m_toolBtns[index]->SetParent(m_toolBg, false);
+    m_toolBtns[index]->Place() = m_homes[index];
+    ShowStock(index);
+}
+
+bool GameToolCtrl::PassTutorialGate(CellPos cell) {
+    AlgorithmGuide& guide = AlgorithmGuide::Instance();
+    if (!guide.GuideSwitch) return true;
+    if (m_toolIndex != kDiceIndex && guide.Guide_Arr[cell] == 0) return false;
+
+    guide.Guide_Arr[cell] = 0;
+    guide.HideGuide();
+    m_toolPanel->SetLocked(false);
+    if (m_tutorialArrow) m_tutorialArrow->Destroy();
+    return true;
+}
+
+void GameToolCtrl::BoostClick(Vec2 position) {
+    const CellPos cell{static_cast<int>(position.x), static_cast<int>(position.y)};
+    if (m_toolIndex == kNone || !PassTutorialGate(cell)) return;
+    // An earlier booster may have decided the level while this one was armed.
+    if (GameControl::Current()->m_isWin || GameControl::Current()->m_isShow) return HidePanel();
+
+    const RewardType type = kBoosters[m_toolIndex].type;
+    if (!m_toolFree[m_toolIndex]) {
+        SaveManager::UseTool(type, 1);
+        SaveManager::SaveGameData();
+    }
+    ApplyBooster(type, cell);
+    HidePanel();
+}
+
+}  // namespace vireo

@@ -1,0 +1,115 @@
+#include "rules/AlgorithmGuide.h"
+
+#include "board/boosters/GameToolCtrl.h"
+#include "core/Core.h"
+#include "core/guide/GuideCtrl.h"
+#include "engine/io/Resources.h"
+#include "rules/AlgorithmBring.h"
+
+namespace vireo {
+namespace {
+
+/// Up to here there are no pre-level boosters to place after a lesson.
+constexpr int kLastLevelWithoutBoosters = 7;
+constexpr Array<bool WalletData::*, kBoosterCount> kLessonSeen{&WalletData::guide_tool_8, &WalletData::guide_tool_14,
+                                                               &WalletData::guide_tool_17, &WalletData::guide_tool_19};
+
+}  // namespace
+
+void AlgorithmGuide::Init(GameControl& control) {
+    AlgorithmBase::Init(control);
+    ReSet();
+}
+
+void AlgorithmGuide::ReSet() {
+    GuideSwitch = false;
+    stepNum = 0;
+    curLevel = Global().curLevel;
+    config.reset();
+    if (gradeTip) gradeTip->Destroy();
+    gradeTip = nullptr;
+}
+
+bool AlgorithmGuide::GetConfig() {
+    const std::string name = fmt::format("guide/level{}", curLevel);
+    // A faulty record is logged, and the level is played without it.
+    if (!config && Resources::Exists(name)) Guarded([&] { config = Resources::LoadTable<GuideConfig>(name); });
+    return config.has_value();
+}
+
+const GuideStep* AlgorithmGuide::CurrentStep() const {
+    return GuideSwitch && config && stepNum <= config->stepList.Count() ? &config->stepList[stepNum - 1] : nullptr;
+}
+
+bool AlgorithmGuide::ShowGuide() {
+    if (SaveManager::GetWalletData().isChampion || !GetConfig() || stepNum >= config->stepList.Count()) return false;
+    const int booster = BoosterUnlockedAt(curLevel);
+    booster < 0 ? ShowGrade_1() : ShowBoosterLesson(booster);
+    return true;
+}
+
+/// The booster's button is lit; then, but for the dice, which needs none, the cell to use it on.
+void AlgorithmGuide::ShowBoosterLesson(int index) {
+    const int lastStep = index == kDiceIndex ? 0 : 1;
+    if (stepNum > lastStep) {
+        ++stepNum;
+        return;
+    }
+    if (stepNum == lastStep) {
+        SaveManager::GetWalletData().*kLessonSeen[index] = true;
+        SaveManager::SaveGameData();
+    }
+    stepNum == 0 ? ShowGrade_Tool(index) : ShowGrade_1();
+}
+
+const GuideStep& AlgorithmGuide::BeginStep() {
+    if (!gradeTip || gradeTip->IsDoomed()) gradeTip = GuideCtrl::Create(gameControl->m_targetRoot);
+    const GuideStep& step = config->stepList[stepNum++];
+    GuideSwitch = true;
+    gradeTip->SetActive(true);
+    gradeTip->SetAsLastSibling();
+    gradeTip->SetTxt(step.guideText, [this] { HideGuide(); });
+    gradeTip->Show(step.isShowTap, {step.kuangPos.x, step.kuangPos.y});
+    return step;
+}
+
+void AlgorithmGuide::ShowGrade_1() {
+    const GuideStep& step = BeginStep();
+    gradeTip->SetPanelRaycastTarget(step.isShowTap);
+    for (const auto [r, c] : step.showPoints) gradeTip->AddCeil(GetPoint(r, c));
+    for (const CellPos cell : step.swapPoints) Guide_Arr[cell] = 1;
+    if (step.swapPoints.empty()) return;
+    gradeTip->SetHandPos(GetPoint(step.swapPoints[0].x, step.swapPoints[0].y), step.direction);
+}
+
+void AlgorithmGuide::ShowGrade_Tool(int index) {
+    BeginStep();
+    gradeTip->SetPanelRaycastTarget(true);
+    const Ref<Button> button = gameControl->m_toolCtrl->m_toolBtns[index];
+    button->SetParent(gradeTip);
+    gameControl->m_toolCtrl->SetToolFree(index);
+    gradeTip->SetJiantou(button->WorldPosition() + Vec2(0, 0.9f));
+}
+
+void AlgorithmGuide::HideGuide() {
+    GuideSwitch = false;
+    if (!gradeTip) return;
+    gradeTip->ClearMask();
+    gradeTip->m_jiantouObj->SetActive(false);
+    gradeTip->SetActive(false);
+    gameControl->ShowMasks(true);
+    gameControl->RequestSettleCheck();
+
+    const bool wasLast = stepNum == config->stepList.Count();
+    if (!wasLast || curLevel <= kLastLevelWithoutBoosters || BoosterUnlockedAt(curLevel) >= 0) return;
+    ++stepNum;
+    gameControl->StartRoutine(AlgorithmBring::Instance().InitBringTool());
+}
+
+Ref<Object> AlgorithmGuide::AddJianTou(const Ref<Object>& parent) {
+    const Ref<Object> arrow = Instantiate("guide/jiantou", parent);
+    arrow->SetLocalPosition(arrow->LocalPosition() + Vec2(0, 100));
+    return arrow;
+}
+
+}  // namespace vireo

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <optional>
+
+#include "board/level/GuideConfig.h"
+#include "rules/AlgorithmBase.h"
+
+namespace vireo {
+
+class GuideCtrl;
+
+/// Plays a level's tutorial, "guide/level<N>".
+class AlgorithmGuide : public AlgorithmBase<AlgorithmGuide> {
+public:
+    void Init(GameControl& control);
+
+    /// Goes back to the first step of the current level's tutorial.
+    void ReSet();
+    /// Shows the next step; false when the level has none.
+    bool ShowGuide();
+    void HideGuide();
+    /// An arrow that points down at `parent`.
+    static Ref<Object> AddJianTou(const Ref<Object>& parent);
+    /// The step that is up, or null.
+    const GuideStep* CurrentStep() const;
+
+    /// A step is up, and only the cells marked in `Guide_Arr` can be touched.
+    bool GuideSwitch = false;
+
+private:
+    bool GetConfig();
+    void ShowBoosterLesson(int index);
+    const GuideStep& BeginStep();
+    void ShowGrade_1();
+    void ShowGrade_Tool(int index);
+
+    Ref<GuideCtrl> gradeTip;
+    int curLevel = 1;
+    int stepNum = 0;  ///< the next step to show
+    std::optional<GuideConfig> config;
+};
+
+}  // namespace vireo

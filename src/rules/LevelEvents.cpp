@@ -1,0 +1,70 @@
+#include "rules/LevelEvents.h"
+
+#include "core/Core.h"
+#include "obstacles/AlgorithmAction.h"
+
+namespace vireo::LevelEvents {
+namespace {
+
+constexpr int kBooksPerMove = 5;
+constexpr int kTaskPointsPerMove = 5;
+
+bool Collects(BookData::TaskType task) {
+    return Global().isOpenBooks && SaveManager::GetBookData().taskType == task;
+}
+
+bool HasBookEvent() {
+    return Global().isOpenBooks && Global().curLevel >= GameConfig::OpenBooksLevel;
+}
+
+void AddBookScore(int points) {
+    GameControl& board = *GameControl::Current();
+    if (!board.m_isPaid) Global().bookScore = board.m_bookScore += points;
+}
+
+}  // namespace
+
+void CountTask(Task /*task*/, int /*num*/) {}
+
+void ShowTaskTip(Task task, int num, CellPos cell) {
+    AlgorithmAction::Instance().TaskAction(cell.x, cell.y, num, Code(task));
+}
+
+void PieceCleared(const Element& piece) {
+    if (piece.m_type != Code(PieceColour::Green)) return;
+    ShowTaskTip(Task::GreenPieces, 1, piece.Cell());
+    CountTask(Task::GreenPieces, 1);
+}
+
+void ScoreBook(const Element& piece) {
+    if (piece.m_type != Code(PieceColour::Blue) || !HasBookEvent() || GameControl::Current()->m_isWin) return;
+    if (Collects(BookData::TaskType::book)) AddBookScore(1);
+}
+
+void SpecialBuilt(SpecialType type) {
+    if (type == SpecialType::Fly_Clear && Collects(BookData::TaskType::drone)) AddBookScore(1);
+}
+
+void MovesLeftOver(int moves) {
+    AddDuelHits(kDuelHitsPerMove * moves);
+    if (HasBookEvent()) AddBookScore(Collects(BookData::TaskType::book) ? kBooksPerMove * moves : moves);
+    CountTask(Task::GreenPieces, kTaskPointsPerMove * moves);
+}
+
+bool IsDuelRunning() {
+    return false;
+}
+
+void AddDuelHits(int /*hits*/) {}
+
+Ref<Object> ShowDuelCounter(Vec2 worldPosition) {
+    if (!IsDuelRunning()) return {};
+    const Ref<Object> counter = Instantiate("UI/BoxingDuel/lighting", Global().UIRoot2);
+    counter->SetWorldPosition(worldPosition);
+    Utils::PopScale(counter, 0, 1);
+    return counter;
+}
+
+void SetDuelCounter(const Ref<Object>& /*counter*/, int /*hits*/) {}
+
+}  // namespace vireo::LevelEvents
