@@ -60,7 +60,7 @@ void AlgorithmBring::Init(GameControl& control) {
 void AlgorithmBring::InitTool() {
     bringCount = 0;
     AlgorithmGuide::Instance().ReSet();
-    !Global().freeBoosts && OffersVideoMoves() ? ShowAddMoveAds() : ContinueGame();
+    !Global().freeBoosts&& OffersVideoMoves() ? ShowAddMoveAds() : ContinueGame();
 }
 
 void AlgorithmBring::ShowAddMoveAds() {
@@ -72,10 +72,11 @@ void AlgorithmBring::Add3MovesAction() {
     gameControl->m_moveNum += kVideoMoves;
     gameControl->m_isShow = false;
     AudioManger::PlaySound("ui_step");
-    Instantiate<AddStepCtrl>("game_prefabs/Add3Step", Global().UIRoot)->FlyTo(gameControl->m_moveText, 1.5f, 1.2f, [this] {
-        gameControl->SetMove();
-        ContinueGame();
-    });
+    Instantiate<AddStepCtrl>("game_prefabs/Add3Step", Global().UIRoot)
+        ->FlyTo(gameControl->m_moveText, 1.5f, 1.2f, [this] {
+            gameControl->SetMove();
+            ContinueGame();
+        });
 }
 
 void AlgorithmBring::ContinueGame() {
@@ -105,7 +106,8 @@ Routine AlgorithmBring::InitBringTool() {
         Candidates list = InitBoxList();
         co_await BringChosenBoosters(list);
         if (std::exchange(Global().freeBoosts, false)) co_await BringFreeBooster(list);
-        if (WinStreak() > 0 && Global().curLevel >= GameConfig::OpenWinLevel) co_await BringStreakGift(list, WinStreak());
+        if (WinStreak() > 0 && Global().curLevel >= GameConfig::OpenWinLevel)
+            co_await BringStreakGift(list, WinStreak());
         co_await Wait(0.2f);
     }
     gameControl->m_touchEnble = true;
@@ -145,7 +147,8 @@ Routine AlgorithmBring::BringStreakGift(Candidates& list, int streak) {
     co_await Wait(0.67f);
     for (int i = 1; i <= boxes + 1; ++i) Utils::PopScaleSoon(panel->Child(i), 0, 1);
     co_await Wait(0.3f);
-    for (int i = 0; i < boxes; ++i) ThrowGift(panel->Child(i + 1), GetBoxByList(list), kStreakGifts[streak - 1][i], i * 0.1f);
+    for (int i = 0; i < boxes; ++i)
+        ThrowGift(panel->Child(i + 1), GetBoxByList(list), kStreakGifts[streak - 1][i], i * 0.1f);
     co_await Wait(0.4f);
     panel->Child(boxes + 1)->SetActive(false);
     co_await Wait(0.4f);

@@ -133,7 +133,8 @@ void AlgorithmCollect::CloseDispensers(Goal type) {
 void AlgorithmCollect::SetToasterClose() {
     for (const CellPos cell : Cells()) {
         const Ref<Obstacle>& obstacle = Obstacle_Arr[cell];
-        if (obstacle && obstacle->Is(ObstacleKind::Toaster) && obstacle->m_type == kToasterType) obstacle->m_closing = true;
+        if (obstacle && obstacle->Is(ObstacleKind::Toaster) && obstacle->m_type == kToasterType)
+            obstacle->m_closing = true;
     }
 }
 

@@ -142,7 +142,8 @@ Ref<Element> AlgorithmDown::DropFromPool(int r, int c, int code) {
     const Drop* drop = FindDrop(kCreatorDrops, code);
     if (drop && IsNeeded(*drop)) return Create(*drop, r, c);
     DynamicData& sequence = gameControl->DynamicData_Arr[r][c];
-    return gameControl->CreateElement(r, c, drop || sequence.IsEmpty() ? gameControl->GetBoxType2() : sequence.GetCurType());
+    return gameControl->CreateElement(r, c,
+                                      drop || sequence.IsEmpty() ? gameControl->GetBoxType2() : sequence.GetCurType());
 }
 
 Ref<Element> AlgorithmDown::Create(const Drop& drop, int r, int c) {

@@ -11,7 +11,7 @@
 namespace vireo {
 namespace {
 
-using LevelEvents::Task;
+using LevelEvents::DailyTask;
 
 /// A rocket reaches the next cell after this long.
 constexpr float kSecondsPerCell = 0.03f;
@@ -112,13 +112,14 @@ void AlgorithmSpecial::MatchCol(int r, int c, int index, bool isAction) {
 }
 
 void AlgorithmSpecial::MatchLine(CellPos origin, CellPos step, int index) {
-    LevelEvents::CountTask(Task::Rockets, 20);
-    LevelEvents::ShowTaskTip(Task::Rockets, 10, origin - step - step);
-    LevelEvents::ShowTaskTip(Task::Rockets, 10, origin + step + step);
+    LevelEvents::CountTask(DailyTask::Rockets, 20);
+    LevelEvents::ShowTaskTip(DailyTask::Rockets, 10, origin - step - step);
+    LevelEvents::ShowTaskTip(DailyTask::Rockets, 10, origin + step + step);
     if (index == 0) index = gameControl->NextExplosion();
 
     const bool isRow = step == kStepRight;
-    const int maxLen = isRow ? std::max(origin.x, Row_InMap - 1 - origin.x) : std::max(origin.y, Col_InMap - 1 - origin.y);
+    const int maxLen =
+        isRow ? std::max(origin.x, Row_InMap - 1 - origin.x) : std::max(origin.y, Col_InMap - 1 - origin.y);
     for (int distance = 0; distance <= maxLen; ++distance) {
         // A row's pieces all leave together; a column's wait for the whole sweep each.
         const float tt = (isRow ? maxLen - distance : maxLen) * kSecondsPerCell;
@@ -145,8 +146,8 @@ void AlgorithmSpecial::CarryCarpet(CellPos origin, CellPos step) {
 }
 
 void AlgorithmSpecial::MatchBoom(int r, int c, int index) {
-    LevelEvents::CountTask(Task::Tnt, 10);
-    LevelEvents::ShowTaskTip(Task::Tnt, 10, {r, c});
+    LevelEvents::CountTask(DailyTask::Tnt, 10);
+    LevelEvents::ShowTaskTip(DailyTask::Tnt, 10, {r, c});
     if (index == 0) index = gameControl->NextExplosion();
 
     if (GrassBg_Arr[r][c]) CarpetSquare({r, c}, kTntReach);

@@ -109,7 +109,8 @@ void AlgorithmValidate::ExchangeBox() {
     }
 
     Random::Shuffle(pieces);
-    for (int i = 0; i + 1 < pieces.Count(); i += 2) ExchangePieces(*pieces[i], pieces[i + 1]->m_row, pieces[i + 1]->m_col);
+    for (int i = 0; i + 1 < pieces.Count(); i += 2)
+        ExchangePieces(*pieces[i], pieces[i + 1]->m_row, pieces[i + 1]->m_col);
     for (const Ref<Element>& piece : pieces) {
         piece->m_swaping = true;
         piece->StartMotion().Wait(kShuffleDelay).Move(GetPoint(piece->m_row, piece->m_col), kShuffleSeconds);
@@ -123,7 +124,8 @@ void AlgorithmValidate::ExchangeBox() {
 void AlgorithmValidate::FinishShuffle(const List<Ref<Element>>& pieces) {
     for (const Ref<Element>& piece : pieces) {
         if (!piece) continue;
-        if (piece->IsIdleStatus()) AlgorithmMatch::Instance().CheckMatchhAutoNew(piece->m_row, piece->m_col, piece->m_type);
+        if (piece->IsIdleStatus())
+            AlgorithmMatch::Instance().CheckMatchhAutoNew(piece->m_row, piece->m_col, piece->m_type);
         piece->SwapEnd();
     }
 }

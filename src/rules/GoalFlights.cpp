@@ -70,7 +70,11 @@ void AlgorithmCollect::CookieCollect(const Ref<Object>& icon, int c, int goal) {
     Tween flight(icon);
     flight.Wait(Decor::Range(0.1f, 0.2f)).Call([icon] { icon->SetActive(true); });
     flight.Scale(1, 0.2f).MoveBy({0, 90}, 0.2f).Then().MoveBy({0, -30}, 0.15f);
-    flight.Then().JumpWorld(GoalPosition(goal), kHopHeight, seconds).Scale(2, 0.3f).Scale(1, 0.4f).Delay(seconds - 0.4f);
+    flight.Then()
+        .JumpWorld(GoalPosition(goal), kHopHeight, seconds)
+        .Scale(2, 0.3f)
+        .Scale(1, 0.4f)
+        .Delay(seconds - 0.4f);
     LandOnGoal(flight, goal);
 }
 
@@ -78,7 +82,11 @@ void AlgorithmCollect::CoinCollect(const Ref<Object>& icon, int c, int goal) {
     const float seconds = HopSeconds(c);
     Tween flight(icon);
     flight.Wait(Decor::Range(0.f, 0.1f)).Scale(1.2f, 0.15f).MoveBy({0, 60}, 0.15f).Then().MoveBy({0, -30}, 0.15f);
-    flight.Then().JumpWorld(GoalPosition(goal), kHopHeight, seconds).Scale(2, 0.3f).Scale(1, 0.3f).Delay(seconds - 0.4f);
+    flight.Then()
+        .JumpWorld(GoalPosition(goal), kHopHeight, seconds)
+        .Scale(2, 0.3f)
+        .Scale(1, 0.3f)
+        .Delay(seconds - 0.4f);
     flight.ThenDestroy().Call([this, goal] {
         ShowCount(goal, 1);
         AudioManger::PlaySound("coin_collect");

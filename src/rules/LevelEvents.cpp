@@ -24,16 +24,16 @@ void AddBookScore(int points) {
 
 }  // namespace
 
-void CountTask(Task /*task*/, int /*num*/) {}
+void CountTask(DailyTask /*task*/, int /*num*/) {}
 
-void ShowTaskTip(Task task, int num, CellPos cell) {
+void ShowTaskTip(DailyTask task, int num, CellPos cell) {
     AlgorithmAction::Instance().TaskAction(cell.x, cell.y, num, Code(task));
 }
 
 void PieceCleared(const Element& piece) {
     if (piece.m_type != Code(PieceColour::Green)) return;
-    ShowTaskTip(Task::GreenPieces, 1, piece.Cell());
-    CountTask(Task::GreenPieces, 1);
+    ShowTaskTip(DailyTask::GreenPieces, 1, piece.Cell());
+    CountTask(DailyTask::GreenPieces, 1);
 }
 
 void ScoreBook(const Element& piece) {
@@ -48,7 +48,7 @@ void SpecialBuilt(SpecialType type) {
 void MovesLeftOver(int moves) {
     AddDuelHits(kDuelHitsPerMove * moves);
     if (HasBookEvent()) AddBookScore(Collects(BookData::TaskType::book) ? kBooksPerMove * moves : moves);
-    CountTask(Task::GreenPieces, kTaskPointsPerMove * moves);
+    CountTask(DailyTask::GreenPieces, kTaskPointsPerMove * moves);
 }
 
 bool IsDuelRunning() {

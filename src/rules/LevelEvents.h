@@ -7,11 +7,11 @@
 namespace vireo::LevelEvents {
 
 /// The daily tasks that the board feeds, by `GameProgress::task_type`.
-enum class Task { GreenPieces = 1, Propellers = 3, Rockets = 4, Tnt = 5, LightBalls = 6 };
+enum class DailyTask { GreenPieces = 1, Propellers = 3, Rockets = 4, Tnt = 5, LightBalls = 6 };
 
-void CountTask(Task task, int num);
+void CountTask(DailyTask task, int num);
 /// Floats the task's tip up from a cell.
-void ShowTaskTip(Task task, int num, CellPos cell);
+void ShowTaskTip(DailyTask task, int num, CellPos cell);
 
 /// A plain piece has begun to clear.
 void PieceCleared(const Element& piece);

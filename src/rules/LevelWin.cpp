@@ -163,7 +163,7 @@ void AlgorithmValidate::LaunchConversion(const Ref<Element>& piece) {
         --gameControl->m_moveNum;
         gameControl->SetMove();
         LevelEvents::MovesLeftOver(1);
-        LevelEvents::CountTask(LevelEvents::Task::Propellers, 1);
+        LevelEvents::CountTask(LevelEvents::DailyTask::Propellers, 1);
         if (LevelEvents::IsDuelRunning()) {
             AlgorithmAction::Instance().LightAction(cell.x, cell.y, LevelEvents::kDuelHitsPerMove);
         }

@@ -87,8 +87,8 @@ void AlgorithmSpecial::MatchColor(int r, int c, int type) {
 
 Routine AlgorithmSpecial::MatchColorLoop(CellPos ball, CellPos partner, int type, Payload eff) {
     const BusyGuard busy = gameControl->m_coloring.Hold();
-    LevelEvents::CountTask(LevelEvents::Task::LightBalls, 10);
-    LevelEvents::ShowTaskTip(LevelEvents::Task::LightBalls, 10, ball);
+    LevelEvents::CountTask(LevelEvents::DailyTask::LightBalls, 10);
+    LevelEvents::ShowTaskTip(LevelEvents::DailyTask::LightBalls, 10, ball);
     AudioManger::PlaySound("color_begin");
 
     Rays rays{GetPoint(ball.x, ball.y), type, eff, GrassBg_Arr[ball]};

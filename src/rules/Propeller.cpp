@@ -31,8 +31,8 @@ void AlgorithmSpecial::MatchFly(int r, int c, Payload eff, bool single) {
 Routine AlgorithmSpecial::MatchFlyAction(int r, int c, Payload eff, bool single) {
     const std::shared_ptr<BusyGuard> inFlight = gameControl->m_flyNum.Share();
     AudioManger::PlaySoundAndHit("propeller_fly");
-    LevelEvents::CountTask(LevelEvents::Task::Propellers, 1);
-    LevelEvents::ShowTaskTip(LevelEvents::Task::Propellers, 1, {r, c});
+    LevelEvents::CountTask(LevelEvents::DailyTask::Propellers, 1);
+    LevelEvents::ShowTaskTip(LevelEvents::DailyTask::Propellers, 1, {r, c});
     const bool hasGrass = GrassBg_Arr[r][c];
     MarkAvail(r, c);
     if (!single) {
@@ -159,8 +159,8 @@ List<CellPos> AlgorithmSpecial::SearchDuck(int r, int c) const {
 
 bool AlgorithmSpecial::WantsCarpet(int r, int c) const {
     const Ref<Obstacle>& obstacle = Obstacle_Arr[r][c];
-    const bool staysForGood =
-        obstacle && (obstacle->Is(ObstacleKind::Toaster) || (obstacle->Is(ObstacleKind::MagicHat) && obstacle->m_closing));
+    const bool staysForGood = obstacle && (obstacle->Is(ObstacleKind::Toaster) ||
+                                           (obstacle->Is(ObstacleKind::MagicHat) && obstacle->m_closing));
     return IsPlayable(r, c) && !GrassBg_Arr[r][c] && !staysForGood;
 }
 
@@ -178,7 +178,8 @@ bool AlgorithmSpecial::IsWorthHitting(int r, int c) const {
     if (const Ref<Obstacle>& obstacle = Obstacle_Arr[r][c]; obstacle && !obstacle->m_closing) {
         return !obstacle->Is(ObstacleKind::Cannon) && !IsGunPipe(obstacle);
     }
-    if (const Element* piece = PieceAt(r, c); piece && piece->IsGoalPiece() && !piece->m_closing) return !IsWalker(piece);
+    if (const Element* piece = PieceAt(r, c); piece && piece->IsGoalPiece() && !piece->m_closing)
+        return !IsWalker(piece);
     return static_cast<bool>(Floor_Arr[r][c]);
 }
 

@@ -9,7 +9,7 @@
 namespace vireo {
 namespace {
 
-using LevelEvents::Task;
+using LevelEvents::DailyTask;
 
 // From the swap's landing to the hit.
 constexpr float kTwoBallsSeconds = 2.5f;
@@ -107,8 +107,8 @@ bool AlgorithmSpecial::MatchLightBall(Element& ball, Element& partner) {
 /// Two light balls hit the whole board; two super balls hit it twice.
 Routine AlgorithmSpecial::MatchAll(CellPos cell, CellPos other) {
     const BusyGuard busy = gameControl->m_coloring.Hold();
-    LevelEvents::CountTask(Task::LightBalls, 20);
-    LevelEvents::ShowTaskTip(Task::LightBalls, 20, cell);
+    LevelEvents::CountTask(DailyTask::LightBalls, 20);
+    LevelEvents::ShowTaskTip(DailyTask::LightBalls, 20, cell);
     AudioManger::PlaySound("color_color");
     const bool twice = SaveManager::GetGameProgress().superball_open;
     DimScreen(kTwoBallsSeconds + (twice ? kSecondPassSeconds : 0));
@@ -118,7 +118,8 @@ Routine AlgorithmSpecial::MatchAll(CellPos cell, CellPos other) {
     const Ref<Object> balls = ShowAt(LightBallTemplate(), centre);
     balls->GetComponentInChildren<Skeleton>(true)->Play("two");
     balls->DestroyAfter(kTwoBallsSeconds);
-    if (const Ref<Object> counter = CountDuelCells(*this, balls->WorldPosition())) counter->DestroyAfter(kTwoBallsSeconds);
+    if (const Ref<Object> counter = CountDuelCells(*this, balls->WorldPosition()))
+        counter->DestroyAfter(kTwoBallsSeconds);
 
     co_await Wait(kTwoBallsSeconds);
     BlastSquare(cell, kMaxBoardHeight, gameControl->NextExplosion(), centre);
@@ -156,8 +157,8 @@ Routine AlgorithmSpecial::FlyFly(int r, int c) {
 /// A TNT and a rocket clear three rows and three columns.
 Routine AlgorithmSpecial::MatchBombCol(int r, int c) {
     const BusyGuard busy = gameControl->m_scheduled.Hold();
-    LevelEvents::CountTask(Task::Tnt, 50);
-    LevelEvents::ShowTaskTip(Task::Tnt, 10, {r, c});
+    LevelEvents::CountTask(DailyTask::Tnt, 50);
+    LevelEvents::ShowTaskTip(DailyTask::Tnt, 10, {r, c});
     const Ref<Object> glow = ShowAt("effect/DoubleBooster01", GetPoint(r, c));
     glow->SetScale(2);
     glow->DestroyAfter(kTntRocketSeconds);
@@ -171,8 +172,8 @@ Routine AlgorithmSpecial::MatchBombCol(int r, int c) {
 
 Routine AlgorithmSpecial::MatchBombBomb(int r, int c) {
     const BusyGuard busy = gameControl->m_scheduled.Hold();
-    LevelEvents::CountTask(Task::Tnt, 50);
-    LevelEvents::ShowTaskTip(Task::Tnt, 10, {r, c});
+    LevelEvents::CountTask(DailyTask::Tnt, 50);
+    LevelEvents::ShowTaskTip(DailyTask::Tnt, 10, {r, c});
     AudioManger::PlaySound("bigboom");
     AlgorithmAction::Instance().EffAction("BigBoom", GetPoint(r, c));
     const int index = gameControl->NextExplosion();
