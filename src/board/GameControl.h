@@ -170,7 +170,7 @@ private:
     void CreateElements(const Grid<int>& colours);
     void InitBoard();
 
-    // GameControlObstacles.cpp
+    // obstacles/ObstacleFactory.cpp
     /// The outline, floors, obstacles, cages and layers. Runs after the goals are set up and before any piece is made.
     void PlaceObstacles(const MapData& map);
 

@@ -1,8 +1,18 @@
 #include "obstacles/AlgorithmAction.h"
 
 #include "board/ObjectPoolManager.h"
+#include "core/save/SaveManager.h"
 
 namespace vireo {
+namespace {
+
+constexpr Array<const char*, kColourCount> kBoxColours{"Red", "Yellow", "Blue", "Green", "Purple"};
+
+void FloatUp(const Ref<Object>& tip) {
+    Tween(tip).MoveBy({0, 60}, 1).Fade(0, 0.6f).Delay(0.3f).ThenDestroy();
+}
+
+}  // namespace
 
 Ref<Object> AlgorithmAction::EffAction(std::string_view assetName, Vec2 position) {
     const Ref<Object> effect = ShowAt(std::string("effect/").append(assetName), position);
@@ -23,8 +33,24 @@ void AlgorithmAction::ShowPooled(const char* poolKey, Vec2 position) {
     CallAfter(effect, 1, [poolKey, effect] { ObjectPoolManager::Instance()->Return(poolKey, effect); });
 }
 
-void AlgorithmAction::TaskAction(int /*r*/, int /*c*/, int /*num*/, int /*type*/) {}
+void AlgorithmAction::ObstacleAction1(int r, int c, int type) {
+    EffAction(fmt::format("BoxItem_{}", type == 0 ? "1" : kBoxColours[type - 1]), GetPoint(r, c));
+}
 
-void AlgorithmAction::LightAction(int /*r*/, int /*c*/, int /*num*/) {}
+void AlgorithmAction::ObstacleAction2(int r, int c, int type) {
+    EffAction(type == 0 ? "BoxItem_done" : fmt::format("BoxItem_done_{}", kBoxColours[type - 1]), GetPoint(r, c));
+}
+
+void AlgorithmAction::TaskAction(int r, int c, int /*num*/, int type) {
+    if (type != SaveManager::GetGameProgress().task_type) return;
+    FloatUp(ShowAt(fmt::format("UI/task/tip{}", type), GetPoint(std::clamp(r, 0, kMaxBoardWidth - 1), c)));
+}
+
+void AlgorithmAction::LightAction(int r, int c, int num) {
+    const Ref<Object> counter = ShowAt("UI/BoxingDuel/lighting", GetPoint(r, c) + Vec2(0, 10));
+    counter->SetScale(1);
+    counter->GetComponentInChildren<Text>()->SetText(num);
+    FloatUp(counter);
+}
 
 }  // namespace vireo

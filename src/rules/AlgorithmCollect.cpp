@@ -2,7 +2,7 @@
 
 #include "core/widgets/Utils.h"
 #include "obstacles/AlgorithmAction.h"
-#include "obstacles/Obstacle.h"
+#include "obstacles/small/Dispensers.h"
 #include "rules/AlgorithmDown.h"
 #include "rules/AlgorithmValidate.h"
 
@@ -10,8 +10,6 @@ namespace vireo {
 namespace {
 
 constexpr int kNoGoal = -1;
-/// `Obstacle::m_type` of the dispensers.
-constexpr int kToasterType = 1, kCookieBoxType = 2, kCoffeeMachineType = 1;
 
 /// An icon flies from the cell to the goal bar; the other goals count down at once.
 bool FliesAnIcon(Goal type) {
@@ -134,7 +132,7 @@ void AlgorithmCollect::SetToasterClose() {
     for (const CellPos cell : Cells()) {
         const Ref<Obstacle>& obstacle = Obstacle_Arr[cell];
         if (obstacle && obstacle->Is(ObstacleKind::Toaster) && obstacle->m_type == kToasterType)
-            obstacle->m_closing = true;
+            obstacle.As<ToasterObs>()->CloseToaster();
     }
 }
 

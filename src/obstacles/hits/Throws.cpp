@@ -1,0 +1,230 @@
+#include "obstacles/BoardAccess.h"
+#include "obstacles/Looks.h"
+#include "obstacles/ObstacleFactory.h"
+#include "obstacles/goals/GoalPiece.h"
+#include "obstacles/hits/Flight.h"
+#include "obstacles/small/Thrower.h"
+
+namespace vireo {
+namespace {
+
+constexpr const char* kTrail = "effect/CarrotTrail";
+constexpr FlightStyle kPinkPiece{.lift = 10, .popIn = 1.25f, .trail = "effect/FlowerTrail", .stagger = 0.05f};
+constexpr FlightStyle kCarrot{.lift = 30, .popIn = 1.4f, .trail = kTrail, .stagger = 0.05f, .pinsTheTarget = true};
+constexpr FlightStyle kGrass{.lift = 30, .trail = kTrail, .mark = kGrassMark, .seconds = 0.75f, .stagger = 0.06f};
+constexpr FlightStyle kHop{.height = 150, .ease = Ease::OutQuad, .pinsTheTarget = true};
+constexpr FlightStyle kDuckling{.lift = 30, .popIn = 1.2f, .trail = kTrail, .mark = kDuckMark};
+constexpr FlightStyle kPopcorn{.lift = 30, .popIn = 1.2f, .trail = kTrail};
+
+constexpr int kPink = Code(PieceColour::Pink);
+constexpr int kPopcornInBag = 2;
+constexpr int kBagsInMachine = 2;
+/// The thrower's own animation comes first.
+constexpr float kWindUp = 0.2f;
+
+Ref<Object> CreateFlyer(std::string_view sprite) {
+    const Ref<Image> picture = Instantiate<Image>("target/Image", Control().m_ActionRoot);
+    ShowSprite(picture, sprite);
+    return picture;
+}
+
+/// The pieces of the column above fall and settle too, which is why the cell need not be empty.
+void RefillBelow(CellPos cell) {
+    if (cell.y > 0) Refill(cell.x, cell.y - 1);
+}
+
+/// Clears the cell for a goal item. If an obstacle got there first, the item counts at once rather than being lost.
+bool MakeRoom(CellPos cell, Goal goal) {
+    if (DoObj().Obstacle_Arr[cell]) {
+        CountGoal(cell.x, cell.y, goal);
+        return false;
+    }
+    DoObj().ReplaceElement(cell.x, cell.y);
+    return true;
+}
+
+void CloseThrowers(ObstacleKind kind) {
+    for (const CellPos cell : DoObj().Cells()) {
+        const Ref<Obstacle>& obstacle = DoObj().Obstacle_Arr[cell];
+        if (obstacle && obstacle->Is(kind)) obstacle.As<Thrower>()->Close();
+    }
+}
+
+/// Books one throw against what the throwers of a kind may give in all, and closes them after the last.
+bool SpendBudget(ObstacleKind kind, int budget, int& thrown, const List<CellPos>& targets) {
+    if (thrown + kItemsInThrow > budget || targets.Count() < kItemsInThrow) return false;
+    thrown += kItemsInThrow;
+    if (thrown == budget) Control().After(0.8f, [kind] { CloseThrowers(kind); });
+    return true;
+}
+
+void LandCarrot(CellPos cell) {
+    if (!MakeRoom(cell, Goal::Carrot)) return;
+    const Ref<Element> carrot = CreateCorrot(Control(), cell.x, cell.y);
+    const bool canFall = AlgorithmDown::Instance().CheckFallDown(cell.x, cell.y) != FallDirection::Null;
+    carrot->SetCurState(canFall ? FSMElementState::Falling : FSMElementState::Match);
+}
+
+void LandChick(CellPos cell) {
+    // A chick squashes popcorn and ducklings uncounted.
+    if (Element* piece = DoObj().PieceAt(cell.x, cell.y); piece && piece->IsGoalPiece()) {
+        const Goal goal = GoalOfReplaced(*piece);
+        if (goal == Goal::Popcorn || goal == Goal::JellyDuck) Discard(*piece);
+    }
+    if (MakeRoom(cell, Goal::Chick)) CreateBird(Control(), cell.x, cell.y);
+}
+
+}  // namespace
+
+void AlgorithmDoObj::ReplaceElement(int row, int col) {
+    Element* piece = PieceAt(row, col);
+    if (!piece) return;
+    const Goal goal = piece->IsClearing() ? Goal::None : GoalOfReplaced(*piece);
+    Discard(*piece);
+    if (goal != Goal::None) CountGoal(row, col, goal);
+}
+
+void AlgorithmDoObj::JumpElement(int r, int c) {
+    List<CellPos> targets = InitBoxListNotType(kPink);
+    GameControl& board = *gameControl;
+    if (!SpendBudget(ObstacleKind::MagicHat, board.m_jumpTargetNum, board.m_jumpElementNum, targets)) return;
+    for (int i = 0; i < kItemsInThrow; ++i) {
+        const CellPos cell = GetVectorList(targets);
+        Flight{kPinkPiece, GetPoint(r, c), {cell}, i}.Launch(CreateFlyer("element/color5"), [this, cell] {
+            LandPinkPiece(cell.x, cell.y);
+            RefillBelow(cell);
+        });
+    }
+}
+
+void AlgorithmDoObj::LandPinkPiece(int row, int col) {
+    const Element* piece = PieceAt(row, col);
+    if (piece && !piece->IsPlain()) return CountGoal(row, col, Goal::Pink);
+    if (MakeRoom({row, col}, Goal::Pink)) gameControl->CreateElement(row, col, kPink);
+}
+
+void AlgorithmDoObj::JumpCarrot(int r, int c) {
+    gameControl->m_flyNum.HoldFor(kWindUp, [this, r, c] {
+        List<CellPos> targets = InitBoxListNotType(kPink);
+        GameControl& board = *gameControl;
+        if (!SpendBudget(ObstacleKind::CarrotPot, board.m_jumpTargetNum35, board.m_jumpElementNum35, targets)) return;
+        for (int i = 0; i < kItemsInThrow; ++i) {
+            const CellPos cell = GetVectorList(targets);
+            const Flight flight{kCarrot, GetPoint(r, c), {cell}, i};
+            flight.Launch(CreateFlyer("element_pic/Carrot2"), [cell] { LandCarrot(cell); });
+        }
+    });
+}
+
+void AlgorithmDoObj::JumpGrass(int r, int c) {
+    gameControl->m_flyNum.HoldFor(kWindUp, [this, r, c] {
+        List<CellPos> targets = InitGrassVec();
+        GameControl& board = *gameControl;
+        if (!SpendBudget(ObstacleKind::FlowerBed, board.m_jumpTargetNum7, board.m_jumpGrassNum7, targets)) return;
+        for (int i = 0; i < kItemsInThrow; ++i) {
+            const CellPos cell = GetVectorList(targets);
+            FlightStyle style = kGrass;
+            style.height = 160 + 15 * (Col_InMap - cell.y);
+            Flight{style, GetPoint(r, c), {cell}, i}.Launch(CreateObject("Grass", m_actionRoot), [this, cell] {
+                CreateGrassItem(cell.x, cell.y);
+                Effects().GrassAction5(cell.x, cell.y);
+            });
+        }
+    });
+}
+
+void AlgorithmDoObj::JumpChick(int r, int c) {
+    gameControl->m_flyNum.HoldFor(kWindUp, [this, r, c] {
+        List<CellPos> targets = InitTopList();
+        for (int i = 0; i < kItemsInThrow && !targets.empty(); ++i) {
+            const CellPos cell = GetVectorList(targets);
+            AudioManger::PlaySound("fly_bird");
+            const Flight flight{kHop, GetPoint(r, c), {cell}, i};
+            flight.Launch(CreateFlyingWalker(kChickType, m_actionRoot), [cell] { LandChick(cell); });
+        }
+    });
+}
+
+// The goals count on every duckling and all the popcorn, so what finds no cell is counted where it is.
+void AlgorithmDoObj::JumpJellyDuck(int r, int c) {
+    gameControl->m_flyNum.HoldFor(0.1f, [this, r, c] {
+        List<CellPos> targets = InitBoxListNotType(kPink);
+        for (int i = 0; i < kItemsInThrow; ++i) {
+            if (targets.empty()) {
+                CountGoal(r, c, Goal::JellyDuck);
+                continue;
+            }
+            const CellPos cell = GetVectorList(targets);
+            Flight{kDuckling, GetPoint(r, c), {cell}, i}.Launch(CreateFlyingDuckling(i, m_actionRoot), [cell, i] {
+                if (MakeRoom(cell, Goal::JellyDuck)) CreateJellyDuckItem(Control(), cell.x, cell.y, i);
+                RefillBelow(cell);
+            });
+        }
+    });
+}
+
+Routine AlgorithmDoObj::JumpPopcornItem(int r, int c) {
+    const BusyGuard busy = gameControl->m_flyNum.Hold();
+    for (int i = 0; i < kPopcornInBag; ++i) {
+        co_await Wait(0.1f);
+        List<CellPos> targets = InitBoxListNotType(kPink);
+        if (targets.empty()) {
+            CountGoal(r, c, Goal::Popcorn);
+            continue;
+        }
+        const CellPos cell = GetVectorList(targets);
+        Flight{kPopcorn, GetPoint(r, c), {cell}}.Launch(CreateFlyer("obstacle/popcorn"), [cell] {
+            if (MakeRoom(cell, Goal::Popcorn)) CreatePopcornItem(Control(), cell.x, cell.y);
+            RefillBelow(cell);
+        });
+    }
+}
+
+Routine AlgorithmDoObj::DoPopcornMachine(int r, int c) {
+    const BusyGuard busy = gameControl->m_flyNum.Hold();
+    for (int i = 0; i < kBagsInMachine; ++i) {
+        co_await Wait(0.1f);
+        JumpPopcornBag(r, c);
+    }
+}
+
+// A bag that fits neither way round bursts where it is.
+void AlgorithmDoObj::JumpPopcornBag(int r, int c) {
+    CellPos step = Random::Range(0, 2) == 1 ? kStepRight : kStepDown;
+    if (InitPopcornBagVec(step).empty()) step = step == kStepDown ? kStepRight : kStepDown;
+    List<CellPos> targets = InitPopcornBagVec(step);
+    if (targets.empty()) return void(gameControl->StartRoutine(JumpPopcornItem(r, c)));
+
+    const CellPos cell = GetVectorList(targets), other = cell + step;
+    const Ref<Object> flyer = Instantiate(PopcornBagTemplate(step), m_actionRoot);
+    Flight{kPopcorn, GetPoint(r, c), {cell, other}}.Launch(flyer, [this, cell, other] { LandPopcornBag(cell, other); });
+}
+
+void AlgorithmDoObj::LandPopcornBag(CellPos cell, CellPos other) {
+    if (Obstacle_Arr[cell] || Obstacle_Arr[other]) {
+        gameControl->StartRoutine(JumpPopcornItem(cell.x, cell.y));
+        for (const auto [r, c] : {cell, other}) Refill(r, c);
+        return;
+    }
+    for (const auto [r, c] : {cell, other}) ReplaceElement(r, c);
+    CreatePopcornBag(*gameControl, cell, other - cell);
+    if (cell.y == other.y) RefillBelow(cell);
+    RefillBelow(other);
+}
+
+void AlgorithmDoObj::JumpSpecials(Vec2 from, SpecialType type) {
+    List<CellPos> targets = InitTopList();
+    for (int i = 0; i < kItemsInThrow && !targets.empty(); ++i) {
+        const CellPos cell = GetVectorList(targets);
+        const Ref<Element> flyer = Instantiate<Element>(gameControl->m_element, m_actionRoot);
+        flyer->SetSpectial(type);
+        AudioManger::PlaySound("fly_bird");
+        Flight{kHop, from, {cell}}.Launch(flyer, [this, cell, type] {
+            if (Obstacle_Arr[cell]) return;
+            ReplaceElement(cell.x, cell.y);
+            gameControl->CreateSpecial(cell.x, cell.y, type)->SetCurState(FSMElementState::Falling);
+        });
+    }
+}
+
+}  // namespace vireo

@@ -1,0 +1,17 @@
+#include "obstacles/layers/WeizhangObs.h"
+
+#include "obstacles/BoardAccess.h"
+#include "obstacles/Looks.h"
+
+namespace vireo {
+
+DEFINE_COMPONENT(WeizhangObs)
+
+void WeizhangObs::Init(int r, int c, int type) {
+    const Footprint size = BarrierFootprint(type);
+    obstacleLists = CellsOf({r, c}, size);
+    ShowSprite(m_texture, sprites[type - 1]);
+    SetLocalPosition(LocalPosition() + OffsetToCentre(size));
+}
+
+}  // namespace vireo
