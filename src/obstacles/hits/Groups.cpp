@@ -58,7 +58,8 @@ void AlgorithmDoObj::DoWeizhangObs() {
         const Ref<Object> barrier = gameControl->m_weiZhang_Arr[r][c];
         if (!barrier) continue;
         const auto& cells = barrier->GetComponent<WeizhangObs>()->obstacleLists;
-        if (std::ranges::any_of(cells, [this](CellPos cell) { return static_cast<bool>(Obstacle_Arr[cell]); })) continue;
+        if (std::ranges::any_of(cells, [this](CellPos cell) { return static_cast<bool>(Obstacle_Arr[cell]); }))
+            continue;
         for (const auto [x, y] : cells) OpenCell(x, y);
         gameControl->m_weiZhang_Arr[r][c] = nullptr;
         FlyToGoal(r, c, Goal::Barrier, barrier);
