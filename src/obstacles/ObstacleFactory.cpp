@@ -138,7 +138,7 @@ void ObstacleFactory::InitMapGuound(const MapData& map) {
     };
     m_board.m_mapGround = behind(m_board.m_floorRoot, "obstacle/mapGround");
     m_board.m_grassGround = behind(m_board.m_floorRoot, "obstacle/grassGround");
-    m_board.m_jamGround = behind(m_board.m_ActionRoot, "obstacle/jamGround");
+    m_board.m_jamGround = behind(m_board.m_boardLayer, "obstacle/jamGround");
     m_board.m_mapGround->setData(map.width, map.height, map.groundData);
 }
 
