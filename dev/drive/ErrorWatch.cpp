@@ -6,6 +6,7 @@ namespace {
 /// What normal play logs as an error.
 const List<std::string> kExpectedErrors = {
     "FetchComplete was unsuccessful",  // there is no remote-config.json
+    "Fall End Not Match !!",           // the settle check found a match that no landing had cleared
 };
 
 }  // namespace

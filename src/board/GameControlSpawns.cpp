@@ -3,6 +3,7 @@
 #include "core/difficulty/LevelRecordManager.h"
 #include "core/save/SaveManager.h"
 #include "engine/io/Prefs.h"
+#include "platform/config/RemoteConfigData.h"
 
 namespace vireo {
 namespace {
@@ -11,7 +12,6 @@ constexpr int kEntriesPerWeight = 3;
 constexpr int kSequenceSteps = 20;
 constexpr int kPairChancePerLoss = 5;
 constexpr int kFullWinStreak = 3;
-constexpr int kPairChanceHandicap = 5;
 
 /// Colour `t` at `cell` would complete a line of three or a square.
 bool MatchElement(const Grid<int>& colours, CellPos cell, int t) {
@@ -73,10 +73,11 @@ int GameControl::PairChance() {
     ResetDifficultyOnce();
     const SingleData& single = SaveManager::GetSingleData();
     createSpecialRate = single.createSpecialRate;
+    const RemoteConfigData& remote = RemoteConfigData::Instance();
     int chance = Prefs::GetInt(kDdaPercentKey, 30) + createSpecialRate * kPairChancePerLoss;
-    if (single.winCount == kFullWinStreak) chance -= kPairChanceHandicap;
-    if (SaveManager::GetGameProgress().superball_open) chance -= kPairChanceHandicap;
-    if (m_difficulty > 0) chance -= kPairChanceHandicap;
+    if (single.winCount == kFullWinStreak) chance -= remote.dda_liansheng;
+    if (SaveManager::GetGameProgress().superball_open) chance -= remote.dda_supercolor;
+    if (m_difficulty > 0) chance -= remote.dda_hard;
     return chance;
 }
 

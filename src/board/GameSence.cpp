@@ -1,5 +1,8 @@
 #include "board/GameControl.h"
 #include "core/Core.h"
+#include "engine/audio/Audio.h"
+#include "platform/analytics/OrvaneSdk.h"
+#include "platform/analytics/UserEventSdk.h"
 #include "rules/AlgorithmBring.h"
 
 namespace vireo {
@@ -12,6 +15,9 @@ class GameSence : public Component {
 
     void Start() override {
         Global().popLayerNum = 0;
+        OrvaneSdk::SetLevelStartEvent();
+        UserEventSdk::StartLevel(Global().curLevel);
+        if (AudioManger::Instance().isMusic) AudioManger::GetMusicSource()->Play();
         ShowLevel(Global().curLevel);
         After(0.4f, &GameSence::GotoBringTool);
     }
@@ -22,7 +28,10 @@ class GameSence : public Component {
         m_background->SetSprite(isChampion ? "bg/champion_blur" : fmt::format("bg/{}_blur", BandOf(level)));
     }
 
-    static int BandOf(int level) { return (level - 1) / 100 % 5 + 1; }
+    static int BandOf(int level) {
+        constexpr int kBandsBeginAfter[] = {0, 50, 200, 500, 1000};
+        return static_cast<int>(std::ranges::count_if(kBandsBeginAfter, [level](int last) { return level > last; }));
+    }
 
     void GotoBringTool() {
         // There is no board when the level's file could not be loaded.
@@ -40,5 +49,22 @@ class GameSence : public Component {
     Ref<Text> m_levelText;
 };
 DEFINE_COMPONENT(GameSence)
+
+/// Scales a group of the board's layers so that nine columns and their rim fit the screen's width.
+class BoardFit : public Component {
+    COMPONENT(BoardFit, Component)
+    void Awake() override { SetScale(0.965f * Screen::NarrowFactor()); }
+};
+DEFINE_COMPONENT(BoardFit)
+
+/// Shrinks a bar on a narrow screen, and keeps the top one clear of a notch.
+class BarFit : public Component {
+    COMPONENT(BarFit, Component)
+    void Awake() override {
+        SetScale(Screen::NarrowFactor());
+        if (Place().anchorMin.y == 1) SetAnchoredPosition({0, -Utils::GetSafeTop()});
+    }
+};
+DEFINE_COMPONENT(BarFit)
 
 }  // namespace vireo

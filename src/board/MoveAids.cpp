@@ -1,5 +1,7 @@
 #include "board/MoveAids.h"
 
+#include "platform/ads/VideoButton.h"
+
 namespace vireo {
 
 DEFINE_COMPONENT(AddStepAds)
@@ -12,6 +14,7 @@ void AddStepAds::SetDoneAction(Action action1, Action action2) {
 }
 
 void AddStepAds::Start() {
+    videoButton->completeAction.Add(this, &AddStepAds::VideoSuccess);
     rootObj->SetScale(Screen::NarrowFactor());
     Show();
 }

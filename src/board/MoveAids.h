@@ -4,9 +4,11 @@
 
 namespace vireo {
 
+class VideoButton;
+
 /// Slides in when a level opens and offers extra moves for a video. Exactly one of its two actions runs.
 class AddStepAds : public Component, public ClickHandler {
-    COMPONENT(AddStepAds, Component, rootObj)
+    COMPONENT(AddStepAds, Component, videoButton, rootObj)
 
 public:
     /// `action1` follows a watched video; `action2` a tap beside the button, or the wait.
@@ -21,6 +23,7 @@ private:
     void SlideOut(float seconds);
     void Finish(const Action& action);
 
+    Ref<VideoButton> videoButton;
     Ref<Object> rootObj;
     Action doneAction, closeAction;
     bool canPoint = false;  ///< it has slid in

@@ -3,6 +3,7 @@
 #include "board/MoveAids.h"
 #include "core/Core.h"
 #include "engine/anim/Skeleton.h"
+#include "platform/config/RemoteConfigData.h"
 #include "rules/AlgorithmCollect.h"
 #include "rules/AlgorithmGuide.h"
 #include "rules/AlgorithmSpecial.h"
@@ -47,7 +48,8 @@ std::pair<std::string_view, const char*> EntranceOf(SpecialType type) {
 }
 
 bool OffersVideoMoves() {
-    return false;
+    const RemoteConfigData& remote = RemoteConfigData::Instance();
+    return remote.IsOpenRewardAds() && SaveManager::GetWalletData().curLevel >= remote.ad_video_open_add3_lv;
 }
 
 }  // namespace

@@ -4,6 +4,9 @@
 #include "core/lives/LifeManager.h"
 #include "engine/audio/Audio.h"
 #include "obstacles/AlgorithmAction.h"
+#include "platform/ads/SdkTool.h"
+#include "platform/analytics/OrvaneSdk.h"
+#include "platform/config/RemoteConfigData.h"
 #include "rules/AlgorithmSpecial.h"
 #include "rules/AlgorithmValidate.h"
 #include "rules/LevelEvents.h"
@@ -24,8 +27,8 @@ constexpr float kConversionSeconds = 0.5f;
 constexpr int kGoalBarOrder = 20;
 
 int WinCoins(int difficulty) {
-    constexpr Array<int, 3> kCoins{10, 100, 150};
-    return kCoins[difficulty];
+    const RemoteConfigData& remote = RemoteConfigData::Instance();
+    return Array<int, 3>{remote.win_coin_nomal, remote.win_coin_hard, remote.win_coin_super}[difficulty];
 }
 
 }  // namespace
@@ -62,6 +65,7 @@ void AlgorithmValidate::BookWin() {
     board.m_coinNum = board.IsCoinLevel() ? board.m_targetCounts[0] : board.m_coinNum + WinCoins(difficulty);
     Global().fuhuo_step = board.m_fuhuoStep;
     board.remainMove = Global().left_step = board.m_fuhuoStep > 0 ? -board.m_fuhuoStep : board.m_moveNum;
+    OrvaneSdk::SetLevelEndEvent("level_win", 0);
 
     LifeManager::AddLife(1);
     WalletData& wallet = SaveManager::GetWalletData();
@@ -113,6 +117,7 @@ void AlgorithmValidate::EndShow() {
         board.StartRoutine(HarvestTimeTor());
     }
     board.m_topBg->ClearSortingOrder();
+    if (RemoteConfigData::Instance().IsInsertAdDue()) SdkTool::ShowInsertAd();
 }
 
 /// The goal bar becomes a coin counter.

@@ -16,6 +16,8 @@ struct Performance {
     const char* clip;  ///< null for the template's own
     Vec2 position;
     float strikesAfter, lingers;
+    /// The animation's hidden children that go with the clip.
+    List<const char*> extras = {};
 };
 
 void Perform(const Performance& show, Action strike) {
@@ -24,6 +26,7 @@ void Perform(const Performance& show, Action strike) {
     const Ref<Object> animation = Instantiate("game_prefabs/toolSpine", board->m_ActionRoot);
     animation->SetLocalPosition(show.position);
     if (show.clip) animation->GetComponentInChildren<Skeleton>()->Play(show.clip);
+    for (const char* extra : show.extras) animation->Find(extra)->SetActive(true);
     animation->DestroyAfter(show.strikesAfter + show.lingers);
     board->m_scheduled.HoldFor(show.strikesAfter, std::move(strike));
 }
@@ -71,9 +74,10 @@ void ApplyBooster(RewardType type, CellPos cell) {
         case RewardType::Glove:
             return Perform({"booster_glove", "Box", {-180, centre.y - 215}, 0.2f, 0.6f}, [c] { StrikeRow(c); });
         case RewardType::Cannon:
-            return Perform({"booster_hammer", "Fire", columnFoot + Vec2(-270, 150), 0.8f, 1}, [r] { StrikeColumn(r); });
+            return Perform({"booster_hammer", "Fire", columnFoot + Vec2(-270, 150), 0.8f, 1, {"cannonEff"}},
+                           [r] { StrikeColumn(r); });
         case RewardType::Dice:
-            return Perform({"booster_hammer", "Dice", {-220, -100}, 0.5f, 0.5f},
+            return Perform({"booster_hammer", "Dice", {-220, -100}, 0.5f, 0.5f, {"diceEff", "diceEff2"}},
                            [] { AlgorithmValidate::Instance().ExchangeBox(); });
         default: throw Error("reward {} is no booster of the bar", Code(type));
     }

@@ -2,6 +2,7 @@
 
 #include "board/boosters/ToolPanel.h"
 #include "core/Core.h"
+#include "platform/analytics/OrvaneSdk.h"
 #include "rules/AlgorithmGuide.h"
 
 namespace vireo {
@@ -9,6 +10,8 @@ namespace {
 
 /// The purchase popup lists the three pre-level boosters first.
 constexpr int kFirstShopIndex = 3;
+/// The board stays lit, above the panel.
+constexpr int kLitBoardOrder = 10;
 
 int StockOf(int index) {
     return SaveManager::GetTool(kBoosters[index].type).num;
@@ -117,6 +120,7 @@ void GameToolCtrl::ArmInTutorial(int index) {
 void GameToolCtrl::ShowPanel(int index) {
     m_toolPanel->Show(index, m_toolBtns[index]->WorldPosition());
     m_toolBtns[index]->SetParent(m_toolPanel);
+    m_boardLayer->Parent()->SetSortingOrder(kLitBoardOrder);
     ShowStock(index);
 }
 
@@ -125,6 +129,7 @@ void GameToolCtrl::HidePanel() {
     if (index == kNone) return;
     m_toolPanel->SetActive(false);
     m_boardLayer->SetActive(false);
+    m_boardLayer->Parent()->ClearSortingOrder();
     m_toolBtns[index]->SetParent(m_toolBg, false);
     m_toolBtns[index]->Place() = m_homes[index];
     ShowStock(index);
@@ -150,6 +155,7 @@ void GameToolCtrl::BoostClick(Vec2 position) {
 
     const RewardType type = kBoosters[m_toolIndex].type;
     if (!m_toolFree[m_toolIndex]) {
+        OrvaneSdk::UseBoostsEvent(fmt::format("boost_{}", m_toolIndex + 1), "Use", 1);
         SaveManager::UseTool(type, 1);
         SaveManager::SaveGameData();
     }

@@ -1,3 +1,4 @@
+#include "board/GameControl.h"
 #include "core/Core.h"
 
 namespace vireo {
@@ -112,7 +113,10 @@ class SettingCtrl : public SettingMenu {
         m_settingBtn->OnClick(this, &SettingCtrl::SettingClick);
     }
 
-    void SettingClick() { Toggle(160); }
+    void SettingClick() {
+        const Ref<GameControl> board = GameControl::Current();
+        if (!board || board->m_touchEnble) Toggle(160);
+    }
 };
 DEFINE_COMPONENT(SettingCtrl)
 

@@ -1,0 +1,127 @@
+#include "drive/BoardPlay.h"
+
+#include "board/MapManager.h"
+#include "core/save/SaveManager.h"
+#include "engine/base/Strings.h"
+#include "engine/io/Resources.h"
+#include "levels/LevelText.h"
+#include "obstacles/Obstacle.h"
+#include "rules/AlgorithmSwap.h"
+#include "rules/AlgorithmValidate.h"
+
+namespace vireo {
+namespace {
+
+CellPos ParseCell(const Word& word) {
+    const List<std::string> parts = Split(word.text, ',');
+    if (parts.Count() != 2) throw Error("\"{}\" is no cell; write X,Y", word.text);
+    const CellPos cell{ParseInt(parts[0]), ParseInt(parts[1])};
+    if (!OpenBoard().CheckAvail(cell.x, cell.y)) throw Error("the cell {} is off the board", word.text);
+    return cell;
+}
+
+char SymbolAt(const GameControl& board, int r, int c) {
+    if (const Ref<Obstacle>& obstacle = board.Obstacle_Arr[r][c]) {
+        const bool isCrate = obstacle->Is(ObstacleKind::Crate) && obstacle->m_type == 0;
+        return isCrate ? static_cast<char>('0' + obstacle->m_level) : 'O';
+    }
+    const Element* piece = board.PieceAt(r, c);
+    if (!piece) return std::string_view("%^~_").at(board.ChessBoard_Arr[r][c] - Code(CellCode::Solid));
+    if (piece->IsGoalPiece()) return 'G';
+    return piece->IsPlain() ? std::string_view("?rybgp").at(piece->m_type)
+                            : std::string_view("?-|*@+").at(Code(piece->m_specialType));
+}
+
+void ServeText(Driver& driver, int level, std::string json) {
+    driver.AtEveryLaunch([level, json = std::move(json)] {
+        Resources::Override(fmt::format("maps/map{}", level), json);
+        Resources::Override(fmt::format("guide/level{}", level), "{}");
+        MapManager::DropCache();
+    });
+}
+
+/// A JSON file is served as it is, valid or not.
+void Level(Driver& driver, const Words& arguments) {
+    const int level = ParseInt(arguments[0].text);
+    const std::string& source = arguments[1].text;
+    if (arguments[1].quoted) return ServeLevel(driver, level, ParseLevelText(Replace(source, ";", "\n")));
+    const std::string text = Files::Read(source);
+    source.ends_with(".levels") ? ServeLevel(driver, level, ParseLevelText(text)) : ServeText(driver, level, text);
+}
+
+const DriverCommand kLevel{"level", 2, 2, Level};
+const DriverCommand kEnter{"enter", 1, 1,
+                           [](Driver& driver, const Words& words) { EnterLevel(driver, ParseInt(words[0].text)); }};
+const DriverCommand kSwap{"swap", 2, 2, [](Driver& driver, const Words& words) {
+                              SwipeCells(driver, ParseCell(words[0]), ParseCell(words[1]));
+                          }};
+const DriverCommand kCell{"cell", 1, 1,
+                          [](Driver& driver, const Words& words) { TapCell(driver, ParseCell(words[0])); }};
+const DriverCommand kSettle{"settle", 0, 0, [](Driver& driver, const Words&) { Settle(driver); }};
+const DriverCommand kBoard{"board", 0, 0, [](Driver& driver, const Words&) {
+                               driver.print(DrawBoard());
+                               driver.print(DescribeProgress());
+                           }};
+
+}  // namespace
+
+void ServeLevel(Driver& driver, int level, const MapData& map) {
+    ServeText(driver, level, ToJson(map));
+}
+
+void EnterLevel(Driver& driver, int level) {
+    driver.LaunchBare();
+    SaveManager::GetWalletData().curLevel = level;
+    Scene::Load("GameScene");
+    driver.Step(2);
+    driver.Until("the level's opening", [] { return OpenBoard().m_touchEnble; });
+}
+
+GameControl& OpenBoard() {
+    if (!GameControl::Current()) throw Error("no level is being played");
+    return *GameControl::Current();
+}
+
+Vec2 ScreenPointOf(CellPos cell) {
+    const GameControl& board = OpenBoard();
+    return Screen::FromWorld(board.m_elementRoot->LocalToWorld(board.GetPoint(cell.x, cell.y)));
+}
+
+void SwipeCells(Driver& driver, CellPos from, CellPos to) {
+    driver.Drag(ScreenPointOf(from), ScreenPointOf(to), 2);
+}
+
+void TapCell(Driver& driver, CellPos cell) {
+    driver.Tap(ScreenPointOf(cell));
+}
+
+bool IsBoardSettled() {
+    return GameControl::Current() && !AlgorithmSwap::Instance().movelock && AlgorithmValidate::Instance().IsAtRest();
+}
+
+void Settle(Driver& driver) {
+    driver.GetApp();
+    driver.Until("the board to settle", IsBoardSettled);
+}
+
+std::string DrawBoard() {
+    const GameControl& board = OpenBoard();
+    std::string picture;
+    for (int c = board.Col_InMap - 1; c >= 0; --c) {
+        for (int r = 0; r < board.Row_InMap; ++r)
+            picture += {SymbolAt(board, r, c), r + 1 < board.Row_InMap ? ' ' : '\n'};
+    }
+    picture.pop_back();
+    return picture;
+}
+
+std::string DescribeProgress() {
+    const GameControl& board = OpenBoard();
+    std::string text = fmt::format("moves {}, goals", board.m_moveNum);
+    for (int i = 0; i < board.m_targetNum; ++i) {
+        text += fmt::format(" {}:{}", board.m_collectTargets[i].type, board.m_targetCounts[i]);
+    }
+    return text;
+}
+
+}  // namespace vireo

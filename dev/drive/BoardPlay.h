@@ -1,0 +1,34 @@
+#pragma once
+
+#include "board/GameControl.h"
+#include "drive/Driver.h"
+
+// Playing a level through the driver: what its commands `level`, `swap`, `cell`, `settle` and `board` do.
+
+namespace vireo {
+
+/// From now on, and across launches, `map` is level `level`, and that level has no tutorial.
+void ServeLevel(Driver& driver, int level, const MapData& map);
+/// Makes `level` the player's current one, goes straight to its scene and runs until its opening is over, closing the
+/// extra-moves offer by waiting. Launches the app, with no boot, unless it is running.
+void EnterLevel(Driver& driver, int level);
+
+/// Throws outside a level.
+GameControl& OpenBoard();
+/// In screen pixels.
+Vec2 ScreenPointOf(CellPos cell);
+/// With the pointer, as a player would.
+void SwipeCells(Driver& driver, CellPos from, CellPos to);
+void TapCell(Driver& driver, CellPos cell);
+
+/// The board waits for the player, or the level has been decided and nothing on the board moves.
+bool IsBoardSettled();
+void Settle(Driver& driver);
+
+/// The cells, top row first, in the symbols of docs/levels.md: "r y -\nb _ 1". Goal pieces are "G", obstacles other
+/// than crates "O".
+std::string DrawBoard();
+/// "moves 12, goals 1:20 6:3", with goals by id.
+std::string DescribeProgress();
+
+}  // namespace vireo
