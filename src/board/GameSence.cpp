@@ -1,6 +1,7 @@
 #include "board/GameControl.h"
 #include "core/Core.h"
 #include "engine/audio/Audio.h"
+#include "map/level/LoadingLayer.h"
 #include "platform/analytics/OrvaneSdk.h"
 #include "platform/analytics/UserEventSdk.h"
 #include "rules/AlgorithmBring.h"
@@ -19,7 +20,7 @@ class GameSence : public Component {
         UserEventSdk::StartLevel(Global().curLevel);
         if (AudioManger::Instance().isMusic) AudioManger::GetMusicSource()->Play();
         ShowLevel(Global().curLevel);
-        After(0.4f, &GameSence::GotoBringTool);
+        LoadingLayer::Create(Scene::Find("Canvas"))->Hide(Bind(&GameSence::GotoBringTool));
     }
 
     void ShowLevel(int level) {

@@ -4,6 +4,8 @@
 #include "core/Core.h"
 #include "core/difficulty/LevelRecordManager.h"
 #include "engine/audio/Audio.h"
+#include "map/level/FuhuoLayer.h"
+#include "map/level/LoseLayer.h"
 #include "rules/AlgorithmBring.h"
 #include "rules/AlgorithmValidate.h"
 
@@ -44,7 +46,9 @@ void AlgorithmValidate::ShowFuhuo() {
 }
 
 void AlgorithmValidate::ShowReviveOffer() {
-    Instantiate("UI/layer/FuhuoLayer", Global().UIRoot);
+    const auto offer = Instantiate<FuhuoLayer>("UI/layer/FuhuoLayer", Global().UIRoot);
+    offer->Init([this] { OnFuhuo(); }, [this] { OnFuhuoVideo(); }, [this] { OnShowLose(); });
+    offer->SetFuhuoNum(gameControl->m_funhuoNum, gameControl->m_videoNum);
 }
 
 void AlgorithmValidate::ResumePlay(int moves) {
@@ -112,7 +116,8 @@ void AlgorithmValidate::ShowLoseLayer() {
     MapManager::EndAttempt();
     AudioManger::PlaySound("lose");
     LevelRecordManager::GameLose(board.m_difficulty, board.texiaoCount, board.remainMove, board.maxMoveNum);
-    Instantiate("UI/layer/LoseLayer", Global().UIRoot);
+    const auto screen = Instantiate<LoseLayer>("UI/layer/LoseLayer", Global().UIRoot);
+    for (int i = 0; i < board.m_targetNum; ++i) screen->AddDoneList(board.curLevel, board.m_targetCounts[i] <= 0);
 }
 
 }  // namespace vireo

@@ -2,6 +2,7 @@
 
 #include "board/boosters/ToolPanel.h"
 #include "core/Core.h"
+#include "map/popups/BoosterLayer.h"
 #include "platform/analytics/OrvaneSdk.h"
 #include "rules/AlgorithmGuide.h"
 
@@ -91,8 +92,10 @@ void GameToolCtrl::UseTool(int index) {
     ShowPanel(index);
 }
 
-void GameToolCtrl::OfferPurchase(int /*index*/) {
-    Instantiate("UI/layer/BoosterLayer", Global().UIRoot);
+void GameToolCtrl::OfferPurchase(int index) {
+    const auto offer = Instantiate<BoosterLayer>("UI/layer/BoosterLayer", Global().UIRoot);
+    offer->InitTool(index + kFirstShopIndex);
+    offer->ShowCoin();
 }
 
 void GameToolCtrl::Arm(int index) {

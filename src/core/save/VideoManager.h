@@ -13,6 +13,8 @@ struct VideoStep {
 
     /// It runs while this is above 0.
     int64_t SecondsLeft() const { return SecondsLeftOf(dateTime, continueTime); }
+    /// Not while the clock stands before its start.
+    bool IsRunning() const { return SecondsLeft() > 0 && SecondsLeft() <= continueTime; }
 
     RECORD(VideoStep, dateTime, continueTime, count)
 };

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "core/reward/Reward.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "map/gates/FlyIns.h"
+#include "map/scene/Owed.h"
+
+namespace vireo {
+
+/// Runs the map: sets the scene up, opens the events and offers, and celebrates won levels and rewards.
+class MainControl : public Component {
+    COMPONENT(MainControl, Component, m_canvasRoot, m_uiRoot, m_uiRoot2, m_startBtn, m_levelText, m_topPanel,
+              m_bottomPanel, m_bookPanel, m_rightPanel, m_leftPanel, m_coinBtn, m_livesBtn, m_areaPage, m_broadPage,
+              m_mainPage, m_teamPage, m_settingPage, m_touchPanel)
+
+public:
+    /// The start screen or, once a launch before a super-hard level, the hard-level offer.
+    void ShowStartLayer();
+    void ShowShopLayer();
+    void ShowMoreLife();
+    void ShowVireoPass();
+    ACTIONS(MainControl, &MainControl::ShowVireoPass)
+
+private:
+    // MainControl.cpp
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+    void OnApplicationQuit() override;
+    void InitAdptor();
+    void InitData();
+    void InitLevel();
+    void InitChampion();
+    void SetBackground(std::string_view sprite);
+    void InitUI();
+    void EnterComplete();
+    void ShowChangerName();
+    void InitHunderdLevel();
+    void ButtonAction();
+
+    // scene/ReturnSequence.cpp
+    void OweWinProgress();
+    Routine CompleteAction();
+    void VireoPassAction();
+    Routine PlayAddItemAction();
+    Routine PlayAddVireoPassCount();
+    void ShowUnlockTool();
+    void ShowRateLayer();
+    void EndReturn();
+
+    // scene/BookFlyIn.cpp
+    void OweBookScore();
+    Routine PlayBookAction();
+    void AddBookScore(int points, bool onShow);
+
+    // scene/RewardDisplay.cpp
+    void OnGetReward(const RewardConfig& reward);
+    Routine OnGetRewardEnumertor(RewardConfig reward);
+    Routine ShowRewardList(List<RewardStep> rewards);
+    void JumpOntoStartButton(const RewardStep& step, Vec2 position, int index, int count);
+    void CardPackCallBack();
+    Routine FlyCoin(int num);
+    void FlyLives(int lives);
+    void FlyUnlimitLives(int minutes);
+
+    Ref<Object> m_canvasRoot, m_uiRoot, m_uiRoot2;
+    Ref<Button> m_startBtn;
+    Ref<Text> m_levelText;
+    Ref<Object> m_topPanel, m_bottomPanel, m_bookPanel, m_rightPanel, m_leftPanel;
+    Ref<Button> m_coinBtn, m_livesBtn;
+    Ref<Object> m_areaPage, m_broadPage, m_mainPage, m_teamPage, m_settingPage;
+    /// Keeps taps off the map, but not off its popups.
+    Ref<Object> m_touchPanel;
+
+    /// What the won level brings, and the parts of it that wait for their animations.
+    WonLevel m_won;
+    Debt m_eventDebt, m_crownDebt, m_bookDebt;
+    /// Levels of the card packs still to be opened, oldest first.
+    List<int> cardPackList;
+};
+
+}  // namespace vireo

@@ -1,0 +1,44 @@
+// Deruv Izedi, the bingo of Monday to Thursday.
+
+#include "core/Core.h"
+#include "map/gates/FlyIns.h"
+#include "map/gates/Gates.h"
+#include "map/scene/ActivityManager.h"
+
+namespace vireo {
+namespace {
+
+constexpr int kFirstLevel = 39;
+
+}  // namespace
+
+void InitLuckyBingo(MapEntry& entry) {
+    GameProgress& progress = SaveManager::GetGameProgress();
+    progress.bingo_open = entry.level >= kFirstLevel;
+    if (!progress.bingo_open) return;
+
+    const HalfWeek period = HalfWeek::Now();
+    const bool isNew = !period.Is(progress.bingo_start_day, progress.bingo_type);
+    const bool isPlayed = period.half == HalfWeek::Weekdays;
+    // The old card is played out before a new one begins.
+    const bool hasOldCard = isNew && ActivityManager::BingoHasCard();
+    if (hasOldCard || (isNew && isPlayed)) UIPopManager::AddPopList(PopLayerName::Bingo);
+    if (!hasOldCard) ActivityManager::BingoFinish();
+    progress.bingo_finish = hasOldCard || !isPlayed;
+    if (!progress.bingo_finish) entry.AddButton(entry.left, "UI/LuckyBingo/BingoBtn", "BingoBtn");
+}
+
+void FlyBingoCard(const WonLevel& won) {
+    const GameProgress& progress = SaveManager::GetGameProgress();
+    if (progress.bingo_open && !progress.bingo_finish) DriftOnto(won.Button("BingoBtn"), "UI/LuckyBingo/Image1");
+}
+
+void AddBingoCards(const WonLevel& won) {
+    GameProgress& progress = SaveManager::GetGameProgress();
+    if (!progress.bingo_open || won.items < 1) return;
+    progress.bingoCardNum += won.items;
+    SaveManager::SaveGameData();
+    Trigger(Event::UpdateCardNum);
+}
+
+}  // namespace vireo

@@ -1,0 +1,53 @@
+// Rizivodi Div, the three chests of each half of the week.
+
+#include "core/Core.h"
+#include "map/gates/FlyIns.h"
+#include "map/gates/Gates.h"
+#include "map/scene/ActivityManager.h"
+
+namespace vireo {
+namespace {
+
+constexpr int kChests = 3;
+
+void StartPeriod(GameProgress& progress, HalfWeek period) {
+    progress.carnie_start_day = period.week;
+    progress.carnie_type = period.half;
+    progress.carnie_progress_lv = 0;
+    progress.carnie_reward_index = 0;
+    progress.carnie_open = false;
+    SaveManager::SaveGameData();
+}
+
+bool IsCollecting(const GameProgress& progress) {
+    return progress.carnie_open && !progress.carnie_finish && progress.carnie_reward_index < kChests;
+}
+
+}  // namespace
+
+void InitCarnieReward(MapEntry& entry) {
+    if (entry.level <= GameConfig::CarnieReward) return;
+    GameProgress& progress = SaveManager::GetGameProgress();
+    if (const HalfWeek period = HalfWeek::Now(); !period.Is(progress.carnie_start_day, progress.carnie_type)) {
+        UIPopManager::AddPopList(PopLayerName::CarnieReward);
+        // The old period's chest is claimed before a new one begins.
+        progress.carnie_finish = ActivityManager::CaarnieHasReward();
+        if (progress.carnie_finish) return;
+        StartPeriod(progress, period);
+    }
+    entry.AddButton(entry.left, "UI/pack/CarnieRewardBtn", "CarnieBtn");
+}
+
+void FlyCandy(const WonLevel& won) {
+    if (!IsCollecting(SaveManager::GetGameProgress()) || ActivityManager::GetCarnieFinish()) return;
+    DriftOnto(won.Button("CarnieBtn"), "UI/pack/icon_candy", [] { Trigger(Event::GetCarnieLv); });
+}
+
+void AddCarnieWins(const WonLevel& won) {
+    GameProgress& progress = SaveManager::GetGameProgress();
+    if (!IsCollecting(progress) || won.items < 1) return;
+    progress.carnie_progress_lv += won.items;
+    SaveManager::SaveGameData();
+}
+
+}  // namespace vireo

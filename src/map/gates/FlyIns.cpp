@@ -1,0 +1,83 @@
+#include "map/gates/FlyIns.h"
+
+#include "core/Core.h"
+
+namespace vireo {
+namespace {
+
+constexpr float kHopDelay = 0.3f;
+constexpr float kHopHeight = 80;
+constexpr float kHopSeconds = 0.7f;
+
+void Burst(const Ref<Object>& button) {
+    // Not in the column, whose layout would make room for it.
+    Instantiate("game_prefabs/CoinCollect2", button)->SetLocalPosition({0, 0});
+}
+
+}  // namespace
+
+void ShowItemIcons(const WonLevel& won) {
+    Guarded([&] { FlyCandy(won); });
+    Guarded([&] { FlyBingoCard(won); });
+}
+
+void RunFlyIns(const WonLevel& won) {
+    // A fly-in that fails must not cost the others their progress.
+    const auto run = [&](void (*flyIn)(const WonLevel&)) { Guarded([&] { flyIn(won); }); };
+
+    run(AddCarnieWins);
+    run(AddBingoCards);
+    // The boxing duel's hits.
+
+    run(FlySuperBall);
+    // The race's step.
+
+    run(FlyPiggyCoins);
+    run(FlyTaskCount);
+    // The merge board's box.
+
+    // The ice-cream board's milk.
+}
+
+Ref<Object> WonLevel::Button(std::string_view name) const {
+    for (const Ref<Object>& column : {left, right}) {
+        if (const Ref<Object> button = column ? column->Find(name) : nullptr) return button;
+    }
+    return {};
+}
+
+Ref<Object> HopOnto(const Ref<Object>& button, const Hop& hop) {
+    if (!button) return {};
+    const Ref<Object> icon = Instantiate(hop.icon, button);
+    if (!hop.label.empty()) icon->GetComponentInChildren<Text>()->SetText(hop.label);
+    icon->SetLocalPosition(hop.from);
+    Utils::PopScale(icon, hop.delay, hop.scale);
+    Tween flight(icon);
+    flight.Wait(hop.delay + kHopDelay).Jump(hop.to, kHopHeight, kHopSeconds).ThenDestroy();
+    flight.OnComplete([button, onLanded = hop.onLanded] {
+        Burst(button);
+        if (onLanded) onLanded();
+    });
+    return icon;
+}
+
+void DriftOnto(const Ref<Object>& button, std::string_view icon, Action onGone) {
+    if (!button) return;
+    AudioManger::PlaySound("vireo1");
+    const Ref<Object> item = Instantiate(icon, button);
+    const float inwards = button->Parent()->LocalPosition().x < 0 ? 1 : -1;
+    item->SetLocalPosition({inwards * Decor::Range(90.f, 140.f), Decor::Range(-50.f, 0.f)});
+    item->GetOrAddComponent<CanvasGroup>()->alpha = 0;
+    Tween flight(item);
+    flight.Fade(1, 0.4f).Jump({0, 0}, kHopHeight, kHopSeconds).Delay(kHopDelay).Call([button] { Burst(button); });
+    flight.Fade(0, 0.1f).ThenDestroy().OnComplete([onGone] {
+        AudioManger::PlaySound("vireo2");
+        if (onGone) onGone();
+    });
+}
+
+void FlyCrown(const WonLevel& won) {
+    if (const Ref<Object> ring = won.right->Child(0); ring->IsActive()) DriftOnto(ring, "UI/vireopass/icon_crown");
+}
+
+}  // namespace vireo

@@ -1,0 +1,58 @@
+#pragma once
+
+// After a won level each running event books its share, and an icon hops onto its button.
+
+#include "engine/anim/Tween.h"
+
+namespace vireo {
+
+/// What a fly-in goes by.
+struct WonLevel {
+    /// The next level to play.
+    int level = 0;
+    /// 1, 3 or 5 by difficulty, and twice that under the double reward.
+    int items = 0;
+    Ref<Object> left{}, right{};
+
+    /// Empty when the map has no such button, or is being left. That skips the icon, never the booking.
+    Ref<Object> Button(std::string_view name) const;
+    WonLevel WithoutButtons() const { return {level, items}; }
+};
+
+/// An icon that appears beside a side button and hops onto it. Positions are local to the button.
+struct Hop {
+    std::string_view icon;
+    Vec2 from{120, -30};
+    Vec2 to{0, -20};
+    float scale = 1;
+    float delay = 0;
+    /// For the icon's text, if it has one.
+    std::string label{};
+    Action onLanded{};
+};
+
+/// The icon pops in, and bursts when it lands. Gives the icon; without a button, does nothing.
+Ref<Object> HopOnto(const Ref<Object>& button, const Hop& hop);
+/// One of a stream of items, which fades in at a random place on the button's inner side, and out again on the button.
+void DriftOnto(const Ref<Object>& button, std::string_view icon, Action onGone = {});
+
+/// The icons that fly once for each item. They book nothing.
+void ShowItemIcons(const WonLevel& won);
+/// All the bookings, with the icons that fly once, in their order.
+void RunFlyIns(const WonLevel& won);
+
+void FlyCrown(const WonLevel& won);
+
+void FlyCandy(const WonLevel& won);
+void AddCarnieWins(const WonLevel& won);
+
+void FlyBingoCard(const WonLevel& won);
+void AddBingoCards(const WonLevel& won);
+
+void FlySuperBall(const WonLevel& won);
+
+void FlyPiggyCoins(const WonLevel& won);
+
+void FlyTaskCount(const WonLevel& won);
+
+}  // namespace vireo

@@ -1,0 +1,59 @@
+#include "map/gates/Gates.h"
+
+namespace vireo {
+
+/// The order is that of the buttons in their columns and of the popups in their queue.
+void RunGates(MapEntry& entry) {
+    // A gate that fails must not take the others with it.
+    [[maybe_unused]] const auto run = [&](void (*gate)(MapEntry&)) { Guarded([&] { gate(entry); }); };
+
+    // The big-catch, weekend, choose-one and hard-level offers.
+
+    // The merge board, days 1 to 15.
+
+    // The ice-cream board, from day 16.
+
+    // The animal rescue, weekly.
+
+    // The album, monthly.
+
+    // Deruv Izedi, Monday to Thursday.
+
+    // The dinghy race, Monday to Thursday, and the sky race, Friday to Sunday.
+
+    // Rizivodi Div, twice a week.
+
+    // The boxing duel, Friday to Sunday.
+
+    // Varad Ezor.
+
+    // The daily task.
+
+    // The starter pack, for a day, twice.
+
+    // The piggy bank, weekly.
+
+    // The circle pack, twice a week.
+
+    // The grandpa pack, Tuesday to Friday.
+
+    // The team pack, Saturday to Monday.
+
+    // The remove-ads offer.
+
+    // The crazy gift, until it is finished.
+
+    // The scratch coupon, weekly.
+}
+
+Ref<Object> MapEntry::AddButton(const Ref<Object>& column, std::string_view path, std::string_view name) {
+    const Ref<Object> button = CreateButton(path, column);
+    if (!name.empty()) button->SetName(std::string(name));
+    return button;
+}
+
+Ref<Object> MapEntry::CreateButton(std::string_view path, const Ref<Object>& column) {
+    return Instantiate(path, column);
+}
+
+}  // namespace vireo

@@ -1,0 +1,44 @@
+// The two offers that run for a number of seconds: the starter pack and the removal of ads.
+
+#include "core/Core.h"
+#include "core/save/VideoManager.h"
+#include "map/gates/Gates.h"
+
+namespace vireo {
+namespace {
+
+constexpr int kStarterLevel = 19;
+constexpr int kRemoveAdsLevel = 16;
+/// A button is placed only while the column has no more than so many.
+constexpr int kRoomForStarter = 3;
+constexpr int kRoomForRemoveAds = 4;
+
+/// `count` is how often the offer has been made before.
+void OfferStarterPack(int count) {
+    VideoManager::GetVideoData().starterPackData = VideoStep{DateTime::Now(), kSecondsPerDay, count};
+    VideoManager::SaveData();
+    UIPopManager::AddPopList(PopLayerName::StarterPack);
+}
+
+}  // namespace
+
+void InitStarterPackBtn(MapEntry& entry) {
+    if (entry.level < kStarterLevel) return;
+    const std::optional<VideoStep>& window = VideoManager::GetVideoData().starterPackData;
+    if (!window) {
+        OfferStarterPack(0);
+    } else if (window->count == 0 && (window->SecondsLeft() <= 0 || entry.day - window->dateTime.DayOfYear() >= 2)) {
+        OfferStarterPack(1);
+    }
+    if (window->IsRunning() && entry.right->ChildCount() <= kRoomForStarter)
+        entry.AddButton(entry.right, "UI/pack/StarterBtn");
+}
+
+void InitRemoveAd(MapEntry& entry) {
+    if (entry.level < kRemoveAdsLevel || SaveManager::GetWalletData().removeAds) return;
+    const std::optional<VideoStep>& window = VideoManager::GetVideoData().noAdsPackData;
+    if (window && window->IsRunning() && entry.right->ChildCount() <= kRoomForRemoveAds)
+        entry.AddButton(entry.right, "UI/pack/RemoveAdsBtn");
+}
+
+}  // namespace vireo

@@ -1,0 +1,47 @@
+#include "map/level/LevelBooking.h"
+
+#include "core/Core.h"
+#include "map/gates/Piggy.h"
+#include "platform/analytics/OrvaneSdk.h"
+
+namespace vireo {
+
+void BookWonLevel() {
+    // The level, for the leaderboards.
+
+    FeedPiggyBank();
+    SaveManager::GetGameProgress().levelFailCount = 0;
+    if (int& streak = SaveManager::GetSingleData().winCount; Global().curLevel >= GameConfig::OpenWinLevel)
+        streak = std::min(streak + 1, kLongestStreak);
+    SaveManager::SaveGameData();
+    OrvaneSdk::UserDataUpdata();
+
+    // The daily task.
+
+    // The merge board's box.
+
+    // The ice-cream board's milk.
+
+    // The animal rescue.
+
+    // Zar Iziza's count of wins.
+
+    ++Global().winCount;
+}
+
+void BookLostLevel() {
+    GameProgress& progress = SaveManager::GetGameProgress();
+    SingleData& single = SaveManager::GetSingleData();
+    // The boxing duel's hits.
+
+    if (progress.superball_appear && std::exchange(progress.superball_open, false)) progress.superball_count = 0;
+    single.winCount = 0;
+    if (++progress.levelFailCount > 1) ++single.createSpecialRate;
+    SaveManager::SaveGameData();
+
+    // The dinghy race's streak.
+
+    // The animal rescue's counts.
+}
+
+}  // namespace vireo

@@ -1,0 +1,46 @@
+#include "map/popups/BoosterLayer.h"
+
+#include "core/Core.h"
+#include "core/data/BoosterConfig.h"
+#include "map/shop/ShopLayer.h"
+
+namespace vireo {
+
+DEFINE_COMPONENT(BoosterLayer)
+
+void BoosterLayer::InitTool(int index) {
+    Log::Info("init tool index {}", index);
+    const BoosterData booster = BoosterConfig::Load().boosterDatas[index];
+    m_curIndex = index;
+    m_price = booster.price;
+    m_titleText->SetText(booster.boosterName);
+    m_detailText->SetText(booster.detail);
+    m_priceText->SetText(booster.price);
+    m_iconImage->SetSprite(RewardSprite(static_cast<RewardType>(index + 1)));
+}
+
+void BoosterLayer::ShowCoin() {
+    Tween(m_coinBg).MoveAnchoredX(145, 0.3f);
+}
+
+void BoosterLayer::Start() {
+    m_closeBtn->OnClick(this, &BoosterLayer::OnCloseEvent);
+    m_buyBtn->OnClick(this, &BoosterLayer::OnBuyClick);
+    m_coinBg->OnClick(this, &BoosterLayer::OnShowShopLayer);
+}
+
+void BoosterLayer::OnBuyClick() {
+    constexpr int kBoostersSold = 3;
+    if (!PayOrOpenShop(*this, m_price, "buy_tool")) return;
+    SaveManager::AddTool(static_cast<RewardType>(m_curIndex + 1), kBoostersSold, true);
+    Trigger(Event::BuyToolAction, m_curIndex);
+    if (preObj) preObj->SetActive(true);
+    Destroy();
+}
+
+void BoosterLayer::OnShowShopLayer() {
+    AudioManger::PlayButtonSound();
+    OpenOver("UI/layer/ShopLayer", Parent());
+}
+
+}  // namespace vireo

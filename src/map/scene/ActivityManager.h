@@ -1,0 +1,19 @@
+#pragma once
+
+namespace vireo {
+
+/// Questions about the small events that the map and the events' own screens both ask.
+class ActivityManager {
+public:
+    /// Play is left on the bingo card: a line's reward, or cards to turn.
+    static bool BingoHasCard();
+    /// Starts this half-week's card, unless it has been started.
+    static void BingoFinish();
+    static void BingoClearCard();
+
+    /// The next Rizivodi Div chest has been reached and not claimed.
+    static bool CaarnieHasReward();
+    static bool GetCarnieFinish();
+};
+
+}  // namespace vireo

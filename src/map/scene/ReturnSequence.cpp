@@ -1,0 +1,113 @@
+// What the map plays when the player comes back from a won level.
+
+#include "core/Core.h"
+#include "core/popup/UIPopManager.h"
+#include "engine/io/Prefs.h"
+#include "map/MainControl.h"
+#include "map/popups/Rating.h"
+#include "map/popups/UnlockBooster.h"
+
+namespace vireo {
+namespace {
+
+/// The hammer, glove, cannon and dice.
+constexpr Array<int, 4> kBoosterUnlockLevels{9, 15, 18, 20};
+constexpr float kIconGap = 0.2f;
+
+/// -1 on any other level.
+int UnlockIndex() {
+    const int* found = std::ranges::find(kBoosterUnlockLevels, Global().curLevel);
+    return found == kBoosterUnlockLevels.end() ? -1 : static_cast<int>(found - kBoosterUnlockLevels.begin());
+}
+
+bool EarnsCrowns() {
+    return Global().curLevel > GameConfig::OpenVireoPass;
+}
+
+}  // namespace
+
+void MainControl::OweWinProgress() {
+    const int multiple = SaveManager::GetGameProgress().get_item_count;
+    m_won = {Global().curLevel, Global().doubleReward ? 2 * multiple : multiple, m_leftPanel, m_rightPanel};
+    OweBookScore();
+    m_eventDebt = Debt([won = m_won](bool onShow) { RunFlyIns(onShow ? won : won.WithoutButtons()); });
+    if (!EarnsCrowns() || m_won.items < 1) return;
+    m_crownDebt = Debt([crowns = m_won.items](bool) {
+        SaveManager::GetVireoData().getExp += crowns;
+        SaveManager::SaveGameData();
+    });
+}
+
+Routine MainControl::CompleteAction() {
+    co_await EndOfFrame();
+    if (Global().coinNum >= 1) {
+        m_touchPanel->SetActive(true);
+        StartRoutine(FlyCoin(std::exchange(Global().coinNum, 0)));
+        co_await Wait(1.2f);
+    }
+    if (Global().isOpenBooks && Global().bookScore >= 0) {
+        if (Global().bookScore == 0) {
+            VireoPassAction();
+        } else {
+            StartRoutine(PlayBookAction());
+        }
+        co_return;
+    }
+    co_await Wait(0.3f);
+    VireoPassAction();
+    if (UnlockIndex() >= 0) {
+        // The boosters are given by their popup, which a quick player must not miss.
+        m_touchPanel->SetActive(true);
+        co_await Wait(0.5f);
+        ShowUnlockTool();
+    }
+    ShowRateLayer();
+    EndReturn();
+}
+
+void MainControl::VireoPassAction() {
+    StartRoutine(PlayAddItemAction());
+    if (!EarnsCrowns()) return EndReturn();
+    StartRoutine(PlayAddVireoPassCount());
+}
+
+Routine MainControl::PlayAddItemAction() {
+    co_await Wait(0.4f);
+    for (int i = 0; i < m_won.items; ++i) {
+        ShowItemIcons(m_won);
+        co_await Wait(kIconGap);
+    }
+    m_eventDebt.Settle();
+}
+
+Routine MainControl::PlayAddVireoPassCount() {
+    co_await Wait(0.4f);
+    if (m_won.items >= 1) {
+        m_crownDebt.Settle();
+        for (int i = 0; i < m_won.items; ++i) {
+            FlyCrown(m_won);
+            co_await Wait(kIconGap);
+        }
+        Trigger(Event::AddProgress);
+        co_await Wait(1);
+    }
+    co_await Wait(0.2f);
+    ShowRateLayer();
+    EndReturn();
+}
+
+void MainControl::ShowUnlockTool() {
+    if (const int index = UnlockIndex(); index >= 0)
+        Instantiate<UnlockBooster>("UI/layer/UnlockBooster", Global().UIRoot2)->InitTool(index);
+}
+
+void MainControl::ShowRateLayer() {
+    if (!Prefs::HasKey(kRatedPref) && IsRatingLevel(Global().curLevel)) UIPopManager::AddPopList(PopLayerName::Rate);
+}
+
+void MainControl::EndReturn() {
+    m_touchPanel->SetActive(false);
+    Trigger(Event::UiPopEvent, PopUIData::Condistion::game_win);
+}
+
+}  // namespace vireo

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/anim/Tween.h"
+
+// Coins and hearts on their way to a bar. They grant nothing; targets are world positions.
+
+namespace vireo {
+
+/// One coin, which appears at `start` in `parent` after `delay`. It bursts on arrival when asked to.
+Tween FlyOneCoin(const Ref<Object>& parent, Vec2 start, Vec2 target, float delay, bool burst);
+/// A heart that shows `lives`.
+Tween FlyHeart(int lives, Vec2 target);
+/// A heart that shows a time of unlimited lives.
+void FlyUnlimitedHeart(int minutes, Vec2 target);
+
+}  // namespace vireo

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "core/popup/BaseUI.h"
+#include "core/reward/Reward.h"
+#include "engine/ui/Button.h"
+
+namespace vireo {
+
+/// Grants a bundle's coins, boosters, unlimited times and the removal of ads, and asks for a write. Its `lives` and
+/// card packs are given by the map, when it shows the bundle.
+void GrantBundle(const RewardConfig& bundle, std::string_view reason);
+
+/// The result of every pack. It grants the pack at once, and announces it when the player leaves.
+/// With `preObj` set it returns to that screen; without, the map flies the pack in.
+class PurchaseComplete : public BaseUI {
+    COMPONENT(PurchaseComplete, BaseUI, m_continueBtn, m_closeBtn)
+
+public:
+    /// A new "UI/layer/PurchaseComplete" under `UIRoot`, which grants nothing.
+    static Ref<PurchaseComplete> Open();
+    /// The same, after `SetReward`.
+    static Ref<PurchaseComplete> Grant(const RewardConfig& pack);
+
+    void SetReward(const RewardConfig& pack);
+    /// Runs first when the popup is left.
+    void SetDoneAction(Action action) { doneAction = std::move(action); }
+    /// Every way out is Continue.
+    void OnCloseEvent() override;
+
+private:
+    void Start() override;
+
+    Ref<Button> m_continueBtn, m_closeBtn;
+    std::optional<RewardConfig> m_config;
+    Action doneAction;
+};
+
+}  // namespace vireo

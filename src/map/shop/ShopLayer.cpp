@@ -1,0 +1,135 @@
+#include "map/shop/ShopLayer.h"
+
+#include "core/Core.h"
+#include "engine/io/Prefs.h"
+#include "engine/io/Resources.h"
+#include "map/scene/MapPages.h"
+#include "map/shop/PurchaseComplete.h"
+
+namespace vireo {
+namespace {
+
+struct ShopState {
+    bool pageLayer = true;
+};
+
+bool IsPassOnSale() {
+    return Global().curLevel >= GameConfig::OpenVireoPass && !SaveManager::GetVireoData().buyGoldPass;
+}
+
+/// In single precision, so that 70 % on 1000 coins is exactly 1700.
+int WithCoupon(int coins, float bonus) {
+    return static_cast<int>((bonus + 1) * static_cast<float>(coins));
+}
+
+}  // namespace
+
+DEFINE_COMPONENT(ShopLayer)
+
+RewardConfig ShopPackOf(std::string_view id) {
+    const List<RewardConfig> packs = Resources::LoadTable<ShopConfigs>("Configs/ShopConfigs").configs;
+    const auto found = std::ranges::find(packs, id, &RewardConfig::title);
+    return found == packs.end() ? packs[0] : *found;
+}
+
+bool PayOrOpenShop(BaseUI& screen, int price, std::string_view reason) {
+    AudioManger::PlayButtonSound();
+    if (const int coins = SaveManager::GetWalletData().coin; coins < price) {
+        Log::Info("no enough coin {}", coins);
+        screen.OpenOver("UI/layer/ShopLayer", screen.Parent());
+        return false;
+    }
+    SaveManager::AddCoin(-price, reason);
+    SaveManager::SaveGameData();
+    Trigger(Event::ChangeCoin);
+    return true;
+}
+
+bool& ShopLayer::g_pageLayer() {
+    return AppLocal<ShopState>().pageLayer;
+}
+
+/// It fills the screen, so it has no panel for the base to find.
+void ShopLayer::Awake() {
+    if (m_isPage) return;
+    const Ref<Object> body = m_scrollRect->Parent();
+    body->SetSize(Screen::CanvasSize() / Screen::NarrowFactor());
+    body->SetScale(Screen::NarrowFactor());
+}
+
+void ShopLayer::Start() {
+    if (m_closeBtn) m_closeBtn->OnClick(this, &ShopLayer::OnCloseEvent);
+    m_moreBtn->OnClick(this, &ShopLayer::OnMoreEvent);
+    Listen(this, Event::HideSpecial, &ShopLayer::HideSpecialOffer);
+    Listen(this, Event::BuyGoodSuccess, &ShopLayer::BuyGoodSuccess);
+    items = m_scrollRect->content->Children();
+    if (m_isPage) {
+        ShowFullList();
+    } else {
+        InitView();
+        g_pageLayer() = false;
+    }
+    if (Prefs::HasKey(kSpecialOfferPref)) HideSpecialOffer();
+}
+
+void ShopLayer::OnDestroy() {
+    g_pageLayer() = true;
+}
+
+void ShopLayer::InitView() {
+    const List<int> firstList{IsPassOnSale() ? PassRow : SpecialRow, BundleRow, FirstViewRow, CoinRow,
+                              items.Count() - 1};
+    for (int i = 0; i < items.Count(); ++i) items[i]->SetActive(firstList.Contains(i));
+}
+
+void ShopLayer::ShowFullList() {
+    for (const Ref<Object>& row : items) row->SetActive(row != items[FirstViewRow] && row != items.back());
+    items[PassRow]->SetActive(IsPassOnSale());
+    BuyGoodSuccess();
+}
+
+void ShopLayer::OnMoreEvent() {
+    AudioManger::PlayButtonSound();
+    ShowFullList();
+}
+
+void ShopLayer::HideSpecialOffer() {
+    items[SpecialRow]->Child(0)->SetActive(false);
+    items[SpecialRow]->Child(1)->SetActive(true);
+}
+
+void ShopLayer::BuyGoodSuccess() {
+    if (SaveManager::GetVireoData().buyGoldPass) items[PassRow]->SetActive(false);
+    if (SaveManager::GetWalletData().removeAds) items[RemoveAdsRow]->SetActive(false);
+}
+
+void ShopLayer::OnPayEvent(std::string_view packId) {
+    AudioManger::PlayButtonSound();
+    GameProgress& progress = SaveManager::GetGameProgress();
+    RewardConfig pack = ShopPackOf(packId);
+    if (std::exchange(progress.coupon_open, false)) {
+        pack.coin = WithCoupon(pack.coin, std::exchange(progress.coupon_num, 0.f));
+        Trigger(Event::ShowCouponTip);
+    }
+    PurchaseComplete::Grant(pack)->preObj = preObj;
+    if (!m_isPage) return Destroy();
+    TurnToPage(MapPage::Main);
+    After(0.1f, &ShopLayer::BuyGoodSuccess);
+}
+
+void ShopLayer::ShowVireoPass() {
+    constexpr std::string_view kOffer = "UI/vireopass/BuyPassLayer";
+    AudioManger::PlayButtonSound();
+    if (g_pageLayer()) {
+        Instantiate(kOffer, Global().UIRoot);
+    } else {
+        OpenOver(kOffer);
+    }
+}
+
+void ShopLayer::ShowBigCatch() {
+    AudioManger::PlayButtonSound();
+    OpenOver("UI/pack/BigCatchPack");
+}
+
+}  // namespace vireo
