@@ -1,0 +1,114 @@
+// The transport and the login; the endpoints are in client/Endpoints.cpp.
+
+#include "team/TeamManager.h"
+
+#include "core/base/Global.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Request.h"
+#include "platform/services/Device.h"
+#include "platform/services/Services.h"
+#include "team/UserManager.h"
+#include "team/client/Envelope.h"
+#include "team/client/SocialHost.h"
+
+namespace vireo {
+namespace {
+
+enum class Logging { Failures, EveryBody, NoBody };
+
+HttpRequest PlainRequest(std::string method, std::string_view path, std::string data = {}) {
+    return {.method = std::move(method),
+            .url = Service<SocialHost>().Address().append(path),
+            .headers = {{"Content-Type", "application/json"}},
+            .body = std::move(data)};
+}
+
+/// False when the request has failed.
+bool Deliver(const HttpReply& reply, Logging logging, const TeamManager::OnReply& ok) {
+    const bool isSecret = logging == Logging::NoBody;
+    if (!reply.Ok()) {
+        Log::Error("{}\n{}", reply.error, isSecret ? "" : reply.body);
+        return false;
+    }
+    if (logging == Logging::EveryBody) Log::Info("{}", reply.body);
+    try {
+        if (ok) ok(reply.body);
+        return true;
+    } catch (const BadReply& error) {
+        // The parser's complaint may quote the body.
+        Log::Error("Unreadable reply from the social server: {}",
+                   isSecret ? "the login" : fmt::format("{}\n{}", error.what(), reply.body));
+        return false;
+    }
+}
+
+void Send(HttpRequest request, Logging logging, TeamManager::OnReply ok, Action fail) {
+    SendRequest(&TeamManager::Instance(), std::move(request),
+                [logging, ok = std::move(ok), fail = std::move(fail)](const HttpReply& reply) {
+                    if (!Deliver(reply, logging, ok) && fail) fail();
+                });
+}
+
+}  // namespace
+
+DEFINE_COMPONENT(TeamManager)
+
+void TeamManager::Awake() {
+    Log::Info("The social server's client is ready");
+}
+
+std::string TeamManager::GetDeviceId() {
+    return Global().team_prefix_string + "_" + Service<Device>().UniqueId();
+}
+
+void TeamManager::GetNetDate(OnReply ok, Action fail) {
+    Send(PlainRequest("GET", "/app/common/date"), Logging::Failures, std::move(ok), std::move(fail));
+}
+
+void TeamManager::Get(std::string path, OnReply ok, Action fail) {
+    TeamManager& client = Instance();
+    client.StartRoutine(client.GetWhenLoggedIn(std::move(path), std::move(ok), std::move(fail)));
+}
+
+Routine TeamManager::GetWhenLoggedIn(std::string path, OnReply ok, Action fail) {
+    co_await EndOfFrame();
+    if (token.empty()) Log::Info("token为空时,先等待请求token完成");
+    co_await Until([this] { return !token.empty(); });
+    Send(SignedRequest("GET", path), Logging::Failures, ok, fail);
+}
+
+void TeamManager::Post(std::string_view path, std::string data, OnReply ok, Action fail) {
+    Send(Instance().SignedRequest("POST", path, std::move(data)), Logging::EveryBody, std::move(ok), std::move(fail));
+}
+
+HttpRequest TeamManager::SignedRequest(std::string method, std::string_view path, std::string data) const {
+    HttpRequest request = PlainRequest(std::move(method), path, std::move(data));
+    request.headers.emplace_back("token", token);
+    return request;
+}
+
+void TeamManager::ContinueNet() {
+    Instance().GetTokenRequest();
+    Log::Info("重新登陆！！");
+}
+
+void TeamManager::GetTokenRequest() {
+    if (std::exchange(isConnect, true)) return;
+    token.clear();
+    std::string& googleId = UserManager::GetUserInfo().googleId;
+    if (googleId.empty()) googleId = GetDeviceId();
+    Log::Info("Asking the social server for a new token");
+    Send(SignedRequest("POST", "/app/google/login", ToJson(MyTeam::Identity{googleId})), Logging::NoBody,
+         [this](const std::string& body) { TokenAction(body); }, [this] { isConnect = false; });
+}
+
+void TeamManager::TokenAction(const std::string& body) {
+    const Envelope reply(body);
+    token = reply.HasData() ? reply.Record<MyTeam::TokenData>().token : "";
+    Log::Info("The login has been answered");
+    UserManager::GetUserConfig().tokenDate = DateTime::Now();
+    UserManager::SaveData();
+    isConnect = false;
+}
+
+}  // namespace vireo

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "core/base/Singleton.h"
+#include "team/client/Records.h"
+
+namespace vireo {
+
+struct HttpRequest;
+
+/// The client of the social server. Requests belong to it and outlive the screens that start them; none is retried.
+class TeamManager : public SingletonMonoBase<TeamManager> {
+    COMPONENT(TeamManager, Component)
+
+public:
+    /// Takes the raw body of a 2xx reply, whatever its envelope says. It may throw `BadReply` (client/Envelope.h).
+    using OnReply = std::function<void(const std::string& body)>;
+
+    /// Logs in anew, unless a login is under way. GETs wait for its token; POSTs go out without.
+    static void ContinueNet();
+    /// This device's login.
+    static std::string GetDeviceId();
+    /// Needs no login.
+    static void GetNetDate(OnReply ok, Action fail = {});
+
+    // Players.
+    static void GetUserInfo(OnReply ok, Action fail = {});
+    static void GetUserListRequest(int limit, OnReply ok, Action fail = {});
+    static void GetUserById(int id, OnReply ok, Action fail = {});
+    /// `ids` are joined by "%2C".
+    static void GetUsersByIds(std::string_view ids, OnReply ok, Action fail = {});
+    static void GetSkyRaceList(OnReply ok, Action fail = {});
+    static void UpdateUserInfo(const MyTeam::UpdateUserInfo& info, OnReply ok = {});
+    /// Sends the profile's name, country and pass flag.
+    static void UpdateUserInfo();
+    /// Also stores the flag in the profile.
+    static void UpdateGoldenPass(int isGoldenPass);
+    static void UpdateLevel(int level);
+    /// The server adds `helps` to its count.
+    static void UpdateUserHelps(int helps, OnReply ok = {});
+
+    // Teams.
+    static void GetTeamListRequest(int limit, std::string_view name, OnReply ok, Action fail = {});
+    static void GetLessFiftyRequest(OnReply ok, Action fail = {});
+    static void GetTeamInfo(int teamId, OnReply ok, Action fail = {});
+    static void GetTeamUserList(int teamId, OnReply ok, Action fail = {});
+    static void CreateTeamRequest(const MyTeam::TeamData& team, OnReply ok, Action fail = {});
+    static void UpdateTeamInfo(int teamId, const MyTeam::UpdateTeamInfo& info, OnReply ok, Action fail = {});
+    static void UserJoinTeam(const MyTeam::JoinTeamInfo& info, OnReply ok, Action fail = {});
+    static void LeaveTeam(OnReply ok, Action fail = {});
+    static void KickOut(int userId, OnReply ok, Action fail = {});
+
+    // The feed.
+    static void GetTeamChatList(int teamId, OnReply ok, Action fail = {});
+    static void GetTeamLivesList(int teamId, OnReply ok);
+    static void GetTeamOrderList(int teamId, OnReply ok);
+    static void GetLivesHelps(int livesId, OnReply ok);
+    static void SaveChatInfo(const MyTeam::ChatInfo& info, OnReply ok, Action fail = {});
+    static void SaveLivesInfo(const MyTeam::LivesInfo& info, OnReply ok, Action fail = {});
+    static void SetLivesHelp(int livesId, OnReply ok, Action fail = {});
+    static void DeleteLives(int livesId, OnReply ok = {});
+    /// Posts a gift for the player's team: "vireo_pass", "super_pack", "vireo_pack" or "star_pack".
+    static void CreateOrderInfo(std::string remark, OnReply ok = {}, Action fail = {});
+    static void CreateOrderInfo(const MyTeam::OrderCreateData& info, OnReply ok = {}, Action fail = {});
+
+private:
+    static void Get(std::string path, OnReply ok, Action fail = {});
+    static void Post(std::string_view path, std::string data, OnReply ok = {}, Action fail = {});
+    Routine GetWhenLoggedIn(std::string path, OnReply ok, Action fail);
+    HttpRequest SignedRequest(std::string method, std::string_view path, std::string data = {}) const;
+
+    void Awake() override;
+    void GetTokenRequest();
+    void TokenAction(const std::string& body);
+
+    /// Never saved or logged.
+    std::string token;
+    /// A login is under way.
+    bool isConnect = false;
+};
+
+}  // namespace vireo
