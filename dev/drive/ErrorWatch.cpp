@@ -7,6 +7,9 @@ namespace {
 const List<std::string> kExpectedErrors = {
     "FetchComplete was unsuccessful",  // there is no remote-config.json
     "Fall End Not Match !!",           // the settle check found a match that no landing had cleared
+    // The social server: a report posted before any login, and the last poll of a player who has been kicked out.
+    "unknown token",
+    "not a member of this team",
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "app/App.h"
 
 #include "app/PlatformWiring.h"
+#include "app/SocialWiring.h"
 #include "core/save/SaveManager.h"
 #include "engine/base/Random.h"
 #include "engine/base/Strings.h"
@@ -32,6 +33,7 @@ App::App(const AppOptions& options) : Runtime(options.screenWidth, options.scree
     if (options.now) WallClock::Set(*options.now);
     if (options.prepare) options.prepare();
     WirePlatformServices();
+    WireSocialServer();
     Scene::Quitting().Add(AppOwner(), SaveManager::Flush);
 }
 

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <mutex>
+#include <utility>
 
 #include "engine/base/Log.h"
 #include "engine/io/DataFolder.h"

@@ -98,8 +98,9 @@ void TeamManager::GetTokenRequest() {
     std::string& googleId = UserManager::GetUserInfo().googleId;
     if (googleId.empty()) googleId = GetDeviceId();
     Log::Info("Asking the social server for a new token");
-    Send(SignedRequest("POST", "/app/google/login", ToJson(MyTeam::Identity{googleId})), Logging::NoBody,
-         [this](const std::string& body) { TokenAction(body); }, [this] { isConnect = false; });
+    Send(
+        SignedRequest("POST", "/app/google/login", ToJson(MyTeam::Identity{googleId})), Logging::NoBody,
+        [this](const std::string& body) { TokenAction(body); }, [this] { isConnect = false; });
 }
 
 void TeamManager::TokenAction(const std::string& body) {

@@ -15,6 +15,9 @@ public:
     /// Takes the raw body of a 2xx reply, whatever its envelope says. It may throw `BadReply` (client/Envelope.h).
     using OnReply = std::function<void(const std::string& body)>;
 
+    /// Below this level the game does not log in.
+    static constexpr int kFirstLoginLevel = 21;
+
     /// Logs in anew, unless a login is under way. GETs wait for its token; POSTs go out without.
     static void ContinueNet();
     /// This device's login.

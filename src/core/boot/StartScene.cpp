@@ -1,6 +1,7 @@
 #include "core/Core.h"
 #include "core/assets/ABManager.h"
 #include "core/boot/IPUtils.h"
+#include "core/boot/WelcomeBack.h"
 #include "core/difficulty/LevelRecordManager.h"
 #include "core/popup/UIPopManager.h"
 #include "core/save/RmbUserManager.h"
@@ -9,6 +10,7 @@
 #include "platform/config/AdSwitchConfig.h"
 #include "platform/services/Reporting.h"
 #include "platform/services/Services.h"
+#include "team/TeamManager.h"
 
 namespace vireo {
 
@@ -24,6 +26,7 @@ class StartScene : public Component {
         for (const Ref<Object>& part : {m_bg, m_logo, m_loading}) part->SetScale(Screen::NarrowFactor());
         Screen::SetTargetFrameRate(60);
         StartRoutine(Init());
+        TeamManager::GetNetDate(GetNetDateAction);
     }
 
     Routine Init() {
@@ -45,6 +48,7 @@ class StartScene : public Component {
         progress.Trick_is_show = false;
         SaveManager::SaveGameData();
 
+        if (SaveManager::GetWalletData().curLevel >= TeamManager::kFirstLoginLevel) TeamManager::ContinueNet();
         OrvaneSdk::InitSDK();
         OrvaneSdk::SetFristLoginGameEvent();
     }

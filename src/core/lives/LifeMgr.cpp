@@ -1,6 +1,7 @@
 #include "core/Core.h"
 #include "core/base/Countdown.h"
 #include "core/lives/LifeManager.h"
+#include "team/UserManager.h"
 
 namespace vireo {
 
@@ -37,7 +38,7 @@ class LifeMgr : public Component {
     /// The badge counts the lives that team-mates have sent.
     void InitFreeLives() {
         if (!m_freeLivesNumText) return;
-        const int gifts = 0;
+        const int gifts = UserManager::GetTotalHelpCount();
         m_freeLivesNumText->SetText(gifts);
         m_freeLivesNumText->Parent()->SetActive(gifts != 0);
     }

@@ -8,6 +8,7 @@
 #include "platform/analytics/OrvaneSdk.h"
 #include "platform/services/Device.h"
 #include "platform/services/Services.h"
+#include "team/UserManager.h"
 
 namespace vireo {
 namespace {
@@ -18,7 +19,8 @@ constexpr int kUntunedFallRate = 20;
 
 void OrvaneSdk::UserDataSetOnce() {
     Device& device = Service<Device>();
-    const OrvaneUserData user{.device_id = device.UniqueId(),
+    const OrvaneUserData user{.account_id = UserManager::GetUserInfo().googleId,
+                              .device_id = device.UniqueId(),
                               .channel = "google play",
                               .area = device.Region(),
                               .first_login_time = CurrrentTime(DateTime::Now())};
@@ -27,8 +29,9 @@ void OrvaneSdk::UserDataSetOnce() {
 
 void OrvaneSdk::UserDataUpdata() {
     const WalletData& wallet = SaveManager::GetWalletData();
-    const OrvaneUserData user{.team = kNo,
-                              .team_id = kNo,
+    const int teamId = UserManager::GetUserInfo().teamId;
+    const OrvaneUserData user{.team = teamId != 0 ? kYes : kNo,
+                              .team_id = teamId != 0 ? teamId : kNo,
                               .last_login_time = CurrrentTime(Global().life_login_time),
                               .last_pay_time = CurrrentTime(SaveManager::GetSingleData().last_iap_time),
                               .current_coin = wallet.coin,

@@ -117,7 +117,8 @@ void TeamManager::DeleteLives(int livesId, OnReply ok) {
 }
 
 void TeamManager::CreateOrderInfo(std::string remark, OnReply ok, Action fail) {
-    CreateOrderInfo(MyTeam::OrderCreateData{.amount = 1, .orderType = "GIFT_BAG", .remark = std::move(remark)}, ok, fail);
+    CreateOrderInfo(MyTeam::OrderCreateData{.amount = 1, .orderType = "GIFT_BAG", .remark = std::move(remark)}, ok,
+                    fail);
 }
 
 void TeamManager::CreateOrderInfo(const MyTeam::OrderCreateData& info, OnReply ok, Action fail) {
