@@ -1,0 +1,29 @@
+#include "team/details/TeamEdit.h"
+
+namespace vireo {
+
+DEFINE_COMPONENT(TeamEdit)
+
+void TeamEdit::InitData(const MyTeam::TeamData& data) {
+    m_teamId = data.id;
+    m_nameText->SetText(data.teamName);
+    m_form->Fill(data);
+}
+
+void TeamEdit::Start() {
+    m_closeBtn->OnClick(this, &BaseUI::OnCloseEvent);
+    m_saveBtn->OnClick(this, &TeamEdit::OnSaveEnent);
+}
+
+void TeamEdit::OnSaveEnent() {
+    AudioManger::PlaySound("button");
+    const MyTeam::UpdateTeamInfo info = m_form->Read();
+    const auto onSaved = [popup = Ref<Object>(this), logo = info.image](const std::string&) {
+        Trigger(Event::ChangeTeamLogo, logo);
+        if (popup) popup->Destroy();
+    };
+    m_loadPanel.Show(this);
+    TeamManager::UpdateTeamInfo(m_teamId, info, onSaved, m_loadPanel.OnFailureHideAndTell());
+}
+
+}  // namespace vireo

@@ -1,0 +1,196 @@
+#include "team/details/TeamInfo.h"
+
+#include "team/TeamLogo.h"
+#include "team/TeamRules.h"
+#include "team/details/LevelTeam.h"
+#include "team/details/TeamEdit.h"
+#include "team/details/UserItem.h"
+#include "team/page/TeamControl.h"
+
+namespace vireo {
+namespace {
+
+constexpr float kCardHeight = 386;
+constexpr float kAppearDelay = 0.2f;
+
+void ShowAction(const Ref<Button>& button, bool shown) {
+    button->Parent()->SetActive(shown);
+}
+
+/// Null when the player may ask to join.
+const char* WhyNotJoin(const MyTeam::TeamData& team) {
+    if (Global().curLevel < team.requiredLevel) return "No enough Level!";
+    if (team.teamType == MyTeam::kClosedTeam) return "The team is close!";
+    if (team.capacity >= TeamRules::kMaxMembers) return "Team capacity is full.";
+    return nullptr;
+}
+
+void BecomeMember(int teamId, const std::string& joinTeamTime) {
+    Trigger(Event::RefreshBtn, TeamRules::kMapPage);
+    MyTeam::UserInfo& user = UserManager::GetUserInfo();
+    user.teamId = teamId;
+    user.isLeader = 0;
+    user.joinTeamTime = joinTeamTime;
+    UserManager::SaveData();
+    if (const Ref<TeamControl> page = TeamControl::Instance()) page->ShowMyTeamView();
+}
+
+}  // namespace
+
+/// Marks the card with the team's figures.
+class TeamInfoView : public Component {
+    COMPONENT(TeamInfoView, Component)
+};
+DEFINE_COMPONENT(TeamInfoView)
+DEFINE_COMPONENT(TeamInfo)
+
+Ref<TeamInfo> TeamInfo::Open() {
+    return Instantiate<TeamInfo>("team/TeamInfo", Global().UIRoot2);
+}
+
+void TeamInfo::Awake() {
+    m_item->SetActive(false);
+    m_closeBtn->OnClick(this, &TeamInfo::Close);
+    m_levelBtn->OnClick(this, &TeamInfo::AskToLeave);
+    m_JoinBtn->OnClick(this, &TeamInfo::OnJoinClick);
+    m_EditBtn->OnClick(this, &TeamInfo::Edit);
+    FitNarrowScreen();
+    for (const Ref<Object>& part : {Find("infoBg"), Ref<Object>(m_scrollRect)}) {
+        part->SetActive(false);
+        After(kAppearDelay, [part] { part->SetActive(true); });
+    }
+    // Under the close button, which must work while the panel loads.
+    m_loadPanel.Show(this)->SetSiblingIndex(1);
+    Listen(this, Event::ChangeTeamLogo, [this](const std::string& logo) { TeamLogo::Show(m_logoImage, logo); });
+    Listen(this, Event::KickOutEvent, [this] { Destroy(); });
+}
+
+void TeamInfo::FitNarrowScreen() {
+    const float factor = Screen::NarrowFactor();
+    for (const Ref<Object>& part : {Find("titlebg"), Find("infoBg"), Ref<Object>(m_scrollRect)}) part->SetScale(factor);
+    // The list follows the shrunken card up, and grows to end where it did.
+    const float rise = (1 - factor) * kCardHeight;
+    const Vec2 size = m_scrollRect->Size();
+    m_scrollRect->SetAnchoredPosition(m_scrollRect->AnchoredPosition() + Vec2(0, rise));
+    m_scrollRect->SetSize({size.x, (size.y + rise) / factor});
+}
+
+void TeamInfo::InitMyTeamInfo() {
+    const MyTeam::UserInfo& user = UserManager::GetUserInfo();
+    Load(user.teamId);
+    ShowAction(m_JoinBtn, false);
+    ShowAction(m_EditBtn, user.isLeader == 1);
+}
+
+void TeamInfo::InitOtherTeamInfo(int teamId) {
+    Load(teamId);
+    const bool isMine = teamId != 0 && teamId == UserManager::GetUserInfo().teamId;
+    ShowAction(m_EditBtn, false);
+    ShowAction(m_JoinBtn, !isMine);
+    ShowAction(m_levelBtn, isMine);
+}
+
+void TeamInfo::Load(int teamId) {
+    m_teamId = teamId;
+    TeamManager::GetTeamInfo(teamId, BindReply(this, &TeamInfo::OnRecord), Bind(&TeamInfo::HideActions));
+    TeamManager::GetTeamUserList(teamId, BindReply(this, &TeamInfo::OnMembers), m_loadPanel.OnFailureHide());
+}
+
+void TeamInfo::OnRecord(const std::string& body) {
+    if (IsErrorBody(body) || !Envelope(body).HasData()) {
+        Log::Info("Team {} was not found", m_teamId);
+        m_teamDescriptText->SetText("This team could not be found.");
+        return HideActions();
+    }
+    const MyTeam::TeamData& team = m_teamData.emplace(Envelope(body).Record<MyTeam::TeamData>());
+    m_teamNameText->SetText(team.teamName);
+    m_teamDescriptText->SetText(team.teamDescribe);
+    m_capacityText->SetText("{}/{}", team.capacity, TeamRules::kMaxMembers);
+    m_requireLvText->SetText(team.requiredLevel);
+    m_scoreText->SetText(team.score);
+    m_typeText->SetText(team.teamType);
+    TeamLogo::Show(m_logoImage, team.image);
+}
+
+void TeamInfo::OnMembers(const std::string& body) {
+    m_loadPanel.Hide();
+    const auto members = Envelope(body).Page<MyTeam::UserInfo>();
+    int64_t helps = 0;
+    for (int index = 0; index < members.Count(); ++index) {
+        AddMember(index, members[index]);
+        helps += members[index].helps;
+    }
+    weekhelpText->SetText("{}", helps);
+}
+
+void TeamInfo::AddMember(int index, const MyTeam::UserInfo& member) {
+    const Ref<UserItem> row = Clone<UserItem>(m_item, m_scrollRect->content);
+    row->SetActive(true);
+    row->InitData(index, member);
+    MyTeam::UserInfo& user = UserManager::GetUserInfo();
+    if (member.id != user.id) {
+        if (user.isLeader == 1 && user.teamId == m_teamId) row->AllowKick();
+        return;
+    }
+    row->SetOwner();
+    if (member.isLeader != 1) return;
+    // This is how a player learns of having succeeded a leader who left.
+    ShowAction(m_EditBtn, true);
+    user.isLeader = 1;
+    UserManager::SaveData();
+}
+
+void TeamInfo::HideActions() {
+    for (const Ref<Button>& button : {m_EditBtn, m_JoinBtn, m_levelBtn}) ShowAction(button, false);
+}
+
+void TeamInfo::Close() {
+    AudioManger::PlaySound("button");
+    Destroy();
+}
+
+void TeamInfo::AskToLeave() {
+    AudioManger::PlaySound("button");
+    Instantiate<LevelTeam>("team/QuitTeam", Global().UIRoot2)->SetAction([panel = Ref<Object>(this)] {
+        if (panel) panel->Destroy();
+    });
+}
+
+void TeamInfo::Edit() {
+    if (m_teamData) Instantiate<TeamEdit>("team/TeamEdit", Global().UIRoot2)->InitData(*m_teamData);
+}
+
+void TeamInfo::OnJoinClick() {
+    AudioManger::PlaySound("button");
+    if (!m_teamData) return;
+    if (const char* reason = WhyNotJoin(*m_teamData)) return Utils::ShowGuideTip(reason);
+    const int currentTeam = UserManager::GetUserInfo().teamId;
+    if (currentTeam != 0 && currentTeam != m_teamId) return AskToSwitch();
+    Join(this, m_teamId);
+}
+
+void TeamInfo::AskToSwitch() {
+    const UserConfig& profile = UserManager::GetUserConfig();
+    const Ref<LevelTeam> question = Instantiate<LevelTeam>("team/LevelTeam", Global().UIRoot2);
+    question->InitName(profile.teamName, m_teamData->teamName, profile.teamLogo, m_teamData->image);
+    question->SetAction([panel = Ref<TeamInfo>(this), teamId = m_teamId] {
+        if (panel) panel->HideActions();
+        Join(panel, teamId);
+    });
+}
+
+void TeamInfo::Join(const Ref<TeamInfo>& panel, int teamId) {
+    const auto onReply = [panel, teamId](const std::string& body) {
+        const Envelope reply(body);
+        if (!reply.IsSuccess()) {
+            if (panel) panel->m_joining.Hide();
+            return;
+        }
+        BecomeMember(teamId, reply.Record<MyTeam::UserInfo>().joinTeamTime);
+        if (panel) panel->Destroy();
+    };
+    if (panel) panel->m_joining.Show(panel);
+    TeamManager::UserJoinTeam({teamId}, onReply, panel ? panel->m_joining.OnFailureHideAndTell() : Action());
+}
+
+}  // namespace vireo

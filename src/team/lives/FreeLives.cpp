@@ -1,0 +1,131 @@
+#include "core/lives/LifeManager.h"
+#include "engine/ui/ScrollView.h"
+#include "team/TeamRules.h"
+#include "team/page/TeamControl.h"
+
+namespace vireo {
+namespace {
+
+/// The hearts on their way to the lives bar, by help id. They outlive the rows and the popup, but not the scene: a
+/// help whose heart never lands stays waiting.
+struct FlyingHearts {
+    std::map<int, Ref<Object>> byHelp;
+
+    static std::map<int, Ref<Object>>& Get() {
+        auto& hearts = AppLocal<FlyingHearts>().byHelp;
+        std::erase_if(hearts, [](const auto& entry) { return !entry.second; });
+        return hearts;
+    }
+};
+
+bool HasRoomForAnotherLife() {
+    const int promised = SaveManager::GetWalletData().energy + static_cast<int>(FlyingHearts::Get().size());
+    return !LifeManager::IsFullLife() && promised < LifeManager::MaxLife();
+}
+
+void Sparkle(Vec2 position) {
+    Instantiate("game_prefabs/CoinCollect", Global().UIRoot)->SetWorldPosition(position);
+}
+
+void AddLiveSuccess(int id) {
+    FlyingHearts::Get().erase(id);
+    auto& helps = UserManager::GetUserConfig().helpInfoList;
+    const auto help = std::ranges::find(helps, id, &MyTeam::HelpInfo::id);
+    // A life may have grown back during the flight; the help then waits for another day.
+    if (help == helps.end() || LifeManager::IsFullLife()) return;
+    help->isUse = true;
+    UserManager::SaveData();
+    LifeManager::AddLife(1);
+    SaveManager::SaveGameData();
+    SaveManager::Flush();
+    Trigger(Event::OnUpdateFreeLivesNum);
+}
+
+void FlyLives(int id, const Ref<Object>& model) {
+    const Ref<Object> heart = FlyingHearts::Get()[id] = Clone(model, Global().UIRoot);
+    heart->SetWorldPosition(model->WorldPosition());
+    Utils::PopScale(heart, 0, 1);
+    Sparkle(model->WorldPosition());
+    AudioManger::PlaySound("coin_appear");
+    Tween flight(heart);
+    flight.Wait(0.4f).MoveWorld(Global().lifePos, 0.6f).Call([id] {
+        Sparkle(Global().lifePos);
+        AddLiveSuccess(id);
+    });
+    flight.Fade(0, 0.1f).ThenDestroy();
+}
+
+}  // namespace
+
+/// One life that a team-mate gave.
+class LiveItem : public Component {
+    COMPONENT(LiveItem, Component, m_nameText, m_addBtn, m_heartObj)
+
+public:
+    void InitData(const MyTeam::HelpInfo& info) {
+        m_helpId = info.id;
+        m_nameText->SetText(info.userName);
+        m_addBtn->OnClick(this, &LiveItem::OnAddLivesEvent);
+    }
+
+private:
+    void OnAddLivesEvent() {
+        if (FlyingHearts::Get().contains(m_helpId)) return;
+        AudioManger::PlaySound("button");
+        if (!HasRoomForAnotherLife()) return TeamControl::ShowTip("Your lives are full.", TeamControl::kBelowCentre);
+        FlyLives(m_helpId, m_heartObj);
+    }
+
+    Ref<Text> m_nameText;
+    Ref<Button> m_addBtn;
+    Ref<Object> m_heartObj;
+    int m_helpId = 0;
+};
+DEFINE_COMPONENT(LiveItem)
+
+/// Lists the lives that team-mates gave and the player has yet to take.
+class FreeLives : public BaseUI {
+    COMPONENT(FreeLives, BaseUI, m_closeBtn, m_totalText, m_item, m_scrollRect, m_frame, m_requestBtn)
+
+    void Start() override {
+        m_closeBtn->OnClick(this, &BaseUI::OnCloseEvent);
+        m_requestBtn->OnClick(this, &FreeLives::OnRequestEvent);
+        Listen(this, Event::OnUpdateFreeLivesNum, &FreeLives::InitView);
+        InitView();
+    }
+
+    void InitView() {
+        for (const Ref<Object>& row : m_scrollRect->content->Children()) {
+            // Hidden too, so that the layout leaves it out in this last frame.
+            row->SetActive(false);
+            row->Destroy();
+        }
+        for (const MyTeam::HelpInfo& help : UserManager::GetUserConfig().helpInfoList) {
+            if (help.isUse) continue;
+            const Ref<LiveItem> row = Clone<LiveItem>(m_item, m_scrollRect->content);
+            row->SetActive(true);
+            row->InitData(help);
+        }
+        const int waiting = UserManager::GetTotalHelpCount();
+        m_frame->SetActive(waiting == 0);
+        m_totalText->SetText(waiting);
+    }
+
+    void OnRequestEvent() {
+        AudioManger::PlaySound("button");
+        Destroy();
+        Trigger(Event::RefreshBtn, TeamRules::kMapPage);
+    }
+
+    Ref<Button> m_closeBtn;
+    Ref<Text> m_totalText;
+    /// The rows' hidden model.
+    Ref<Object> m_item;
+    Ref<ScrollView> m_scrollRect;
+    /// Shown when no life waits.
+    Ref<Object> m_frame;
+    Ref<Button> m_requestBtn;
+};
+DEFINE_COMPONENT(FreeLives)
+
+}  // namespace vireo

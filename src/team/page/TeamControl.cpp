@@ -1,0 +1,110 @@
+#include "team/page/TeamControl.h"
+
+#include "team/TeamRules.h"
+
+namespace vireo {
+namespace {
+
+struct PageState {
+    Ref<TeamControl> page;
+    Ref<Object> risingTip;
+};
+
+void SyncGoldenPass() {
+    const int owned = SaveManager::GetVireoData().buyGoldPass ? 1 : 0;
+    if (UserManager::GetUserInfo().isGoldenPass != owned) TeamManager::UpdateGoldenPass(owned);
+}
+
+void IntroducePlayer() {
+    UserManager::GetUserInfo().name = fmt::format("user{}", Random::Range(100000, 9999999));
+    TeamManager::UpdateUserInfo();
+    if (Global().curLevel <= Global().TeamMaxLevel) TeamManager::UpdateLevel(Global().curLevel);
+}
+
+void AdoptServerProfile(const MyTeam::UserInfo& server) {
+    UserConfig& profile = UserManager::GetUserConfig();
+    MyTeam::UserInfo& user = profile.userInfo;
+    user.id = server.id;
+    user.teamId = server.teamId;
+    user.isLeader = server.isLeader;
+    user.joinTeamTime = server.joinTeamTime;
+    user.helps = server.helps;
+    user.level = SaveManager::GetWalletData().curLevel;
+    if (!std::exchange(profile.firstLogin, true)) IntroducePlayer();
+    UserManager::SaveData();
+}
+
+}  // namespace
+
+DEFINE_COMPONENT(TeamTopBar)
+DEFINE_COMPONENT(TeamControl)
+
+Ref<TeamControl> TeamControl::Instance() {
+    return AppLocal<PageState>().page;
+}
+
+void TeamControl::Awake() {
+    AppLocal<PageState>().page = this;
+}
+
+void TeamControl::Start() {
+    if (Global().curLevel < TeamRules::kUnlockLevel) {
+        m_workSoon->SetActive(true);
+        return m_topBar->Hide();
+    }
+    SyncGoldenPass();
+    m_loadPanel.Show(this);
+    TeamManager::GetUserInfo(BindReply(this, &TeamControl::OnUserInfo), Bind(&TeamControl::OnUserInfoFailed));
+}
+
+void TeamControl::OnUserInfo(const std::string& body) {
+    m_loadPanel.Hide();
+    if (Global().isGaming) return;
+    AdoptServerProfile(Envelope(body).Record<MyTeam::UserInfo>());
+    if (UserManager::GetUserInfo().teamId != 0) return ShowMyTeamView();
+    ShowCreateView();
+}
+
+void TeamControl::OnUserInfoFailed() {
+    m_loadPanel.Hide();
+    m_topBar->Hide();
+    m_connectionLost->SetActive(true);
+}
+
+void TeamControl::ShowMyTeamView() {
+    DropFeed();
+    m_topBar->Hide();
+    m_myTeamView = Instantiate("team/Myteam", this);
+}
+
+void TeamControl::DestroyTeamView() {
+    ShowJoinView();
+}
+
+void TeamControl::ShowCreateView() {
+    DropFeed();
+    m_topBar->ShowCreate();
+}
+
+void TeamControl::ShowJoinView() {
+    DropFeed();
+    m_topBar->Show();
+}
+
+void TeamControl::DropFeed() {
+    if (m_myTeamView) m_myTeamView->Destroy();
+}
+
+void TeamControl::ShowTip(std::string txt, Vec2 pos) {
+    Ref<Object>& rising = AppLocal<PageState>().risingTip;
+    if (rising) return;
+    const Ref<Object> tip = rising = Instantiate("team/Showtip", Global().UIRoot2);
+    tip->GetComponentInChildren<Text>()->SetText(std::move(txt));
+    tip->SetLocalPosition(pos);
+    Utils::PopScale4(tip, 0.5f, 1, 0.2f);
+    Tween rise(tip);
+    rise.Wait(0.2f).MoveBy({0, 40}, 0.8f).Call([] { AppLocal<PageState>().risingTip = nullptr; });
+    rise.Fade(0, 0.5f).ThenDestroy();
+}
+
+}  // namespace vireo

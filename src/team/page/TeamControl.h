@@ -1,0 +1,71 @@
+#pragma once
+
+#include "team/widgets/Requests.h"
+#include "team/widgets/TabBar.h"
+
+namespace vireo {
+
+/// The tabs of a player without a team.
+class TeamTopBar : public TabBar {
+    COMPONENT(TeamTopBar, TabBar)
+
+public:
+    void Show() { Select(kJoin); }
+    void ShowCreate() { Select(kCreate); }
+
+private:
+    enum { kJoin, kCreate, kSearch };
+};
+
+/// The map's team page. It brings the profile up to date, then shows the team's feed or the tabs for finding one.
+class TeamControl : public Component {
+    COMPONENT(TeamControl, Component, m_topBar, m_connectionLost, m_workSoon, m_coinBar, m_coinIcon, m_coinText,
+              m_titleObj)
+
+public:
+    static constexpr Vec2 kBelowCentre{0, -100};
+
+    /// Empty outside the map.
+    static Ref<TeamControl> Instance();
+    /// A rising line of text, in any scene. While one rises, others are dropped.
+    static void ShowTip(std::string txt, Vec2 pos = {});
+
+    void ShowMyTeamView();
+    /// Lands on the Join tab.
+    void DestroyTeamView();
+    /// These replace the feed too, if it is up.
+    void ShowCreateView();
+    void ShowJoinView();
+    bool IsShowingTeam() const { return m_myTeamView && !m_myTeamView->IsDoomed(); }
+    ACTIONS(TeamControl, &TeamControl::ShowCreateView, &TeamControl::ShowJoinView)
+
+    /// Flies coins that are in the wallet already from a world position to the page's coin bar.
+    void FlyCoin(Vec2 from, int amount, int coins);
+
+private:
+    void Awake() override;
+    void Start() override;
+    void OnUserInfo(const std::string& body);
+    void OnUserInfoFailed();
+    void DropFeed();
+
+    /// In pairs: the bar stands in for the title until the last flight has ended.
+    void ShowCoinBar();
+    void ShowTitle();
+    Tween LaunchCoin(Vec2 from, float delay, int amount);
+    void CountCoinsInFlight(int change);
+
+    Ref<TeamTopBar> m_topBar;
+    Ref<Object> m_connectionLost;
+    Ref<Object> m_workSoon;
+    Ref<Object> m_coinBar;
+    Ref<Object> m_coinIcon;
+    Ref<Text> m_coinText;
+    Ref<Object> m_titleObj;
+    Ref<Object> m_myTeamView;
+    LoadIndicator m_loadPanel;
+    int flyCount = 0;
+    int m_coinsInFlight = 0;
+};
+
+}  // namespace vireo

@@ -1,0 +1,86 @@
+#include "engine/base/Strings.h"
+#include "team/TeamRules.h"
+#include "team/page/TeamControl.h"
+#include "team/page/TeamForm.h"
+
+namespace vireo {
+namespace {
+
+constexpr int kPrice = 100;
+constexpr int kPageWhenShortOfCoins = 0;
+constexpr Array<const char*, 5> kDefaultLogos{"teamlogo_board_golden", "teamlogo_pattern_rocket01",
+                                              "teamlogo_pattern_palm01", "teamlogo_pattern_icecone02",
+                                              "teamlogo_pattern_sun02"};
+
+/// The coins are taken only once the server has named the new team.
+void BecomeFounder(const std::string& body) {
+    const auto team = Envelope(body).Record<MyTeam::TeamData>();
+    if (team.id == 0) throw BadReply("the new team has no id");
+    Log::Info("Founded team {}, \"{}\": {}", team.id, team.teamName, team.teamDescribe);
+    MyTeam::UserInfo& user = UserManager::GetUserInfo();
+    user.isLeader = 1;
+    user.teamId = team.id;
+    UserManager::SaveData();
+
+    SaveManager::AddCoin(-kPrice, "create_team");
+    SaveManager::SaveGameData();
+    SaveManager::Flush();
+    Trigger(Event::ChangeCoin);
+    if (const Ref<TeamControl> page = TeamControl::Instance()) page->ShowMyTeamView();
+}
+
+}  // namespace
+
+/// The Create tab: founds a team for coins.
+class TeamCreateView : public Component {
+    COMPONENT(TeamCreateView, Component, m_form, m_nameInput, m_createBtn, m_price)
+
+    void Start() override {
+        m_createBtn->OnClick(this, &TeamCreateView::OnCreateClick);
+        m_price->SetText(kPrice);
+        m_form->SetLogo(Random::Pick(kDefaultLogos));
+    }
+
+    void OnCreateClick() {
+        AudioManger::PlaySound("button");
+        const std::string name(Trim(m_nameInput->text));
+        if (DecodeUtf8(name).size() < TeamRules::kShortestName)
+            return TeamControl::ShowTip("Type at least three charachters for Team Name.");
+        if (const int coins = SaveManager::GetWalletData().coin; coins < kPrice) {
+            Log::Info("A team costs {} coins, and there are {}", kPrice, coins);
+            return Trigger(Event::RefreshBtn, kPageWhenShortOfCoins);
+        }
+
+        const auto onCreated = [reset = Bind(&TeamCreateView::Reset)](const std::string& body) {
+            BecomeFounder(body);
+            reset();
+        };
+        m_loadPanel.Show(this);
+        TeamManager::CreateTeamRequest(NewTeam(name), onCreated, m_loadPanel.OnFailureHideAndTell());
+    }
+
+    MyTeam::TeamData NewTeam(const std::string& name) const {
+        const MyTeam::UpdateTeamInfo settings = m_form->Read();
+        return {.image = settings.image,
+                .requiredLevel = settings.requiredLevel,
+                .score = SaveManager::GetWalletData().curLevel,
+                .teamDescribe = settings.teamDescribe,
+                .teamName = name,
+                .teamType = settings.teamType};
+    }
+
+    void Reset() {
+        m_nameInput->SetText("");
+        m_form->ClearDescription();
+        m_loadPanel.Hide();
+    }
+
+    Ref<TeamForm> m_form;
+    Ref<InputField> m_nameInput;
+    Ref<Button> m_createBtn;
+    Ref<Text> m_price;
+    LoadIndicator m_loadPanel;
+};
+DEFINE_COMPONENT(TeamCreateView)
+
+}  // namespace vireo

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/Engine.h"
+#include "engine/ui/InputField.h"
+#include "team/client/Records.h"
+
+namespace vireo {
+
+/// The settings that founding and editing a team share: logo, description, type and required level.
+class TeamForm : public Component {
+    COMPONENT(TeamForm, Component, m_logoImage, m_chooseBtn, m_descriptionInput, m_teamTypeText, m_requiredLvText,
+              m_typeLeftBtn, m_typeRightBtn, m_lvLeftBtn, m_lvRightBtn)
+
+public:
+    void Fill(const MyTeam::TeamData& team);
+    void SetLogo(std::string name);
+    void ClearDescription() { m_descriptionInput->SetText(""); }
+    /// What the form shows now.
+    MyTeam::UpdateTeamInfo Read() const;
+
+private:
+    void Start() override;
+    void OpenLogoPicker();
+    void ToggleType();
+    void LowerLevel();
+    void RaiseLevel();
+
+    Ref<Image> m_logoImage;
+    Ref<Button> m_chooseBtn;
+    Ref<InputField> m_descriptionInput;
+    Ref<Text> m_teamTypeText;
+    Ref<Text> m_requiredLvText;
+    Ref<Button> m_typeLeftBtn, m_typeRightBtn;
+    Ref<Button> m_lvLeftBtn, m_lvRightBtn;
+    std::string logoIndex;
+    int m_lvIndex = 0;
+};
+
+}  // namespace vireo

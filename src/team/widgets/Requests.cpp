@@ -1,0 +1,36 @@
+#include "team/widgets/Requests.h"
+
+namespace vireo {
+
+/// Marks the object that stands for a running request.
+class WebRequestInfo : public Component {
+    COMPONENT(WebRequestInfo, Component)
+};
+DEFINE_COMPONENT(WebRequestInfo)
+
+void ShowNetworkFailure() {
+    Utils::ShowGuideTip("Network request failed. Please try again later!");
+}
+
+Ref<Object> LoadIndicator::Show(const Ref<Object>& parent) {
+    Hide();
+    return m_panel = Instantiate("team/LoadTeam", parent);
+}
+
+void LoadIndicator::Hide() {
+    if (m_panel) m_panel->Destroy();
+}
+
+Action LoadIndicator::OnFailureHide() const {
+    return [shown = *this]() mutable { shown.Hide(); };
+}
+
+Action LoadIndicator::OnFailureHideAndTell() const {
+    return [shown = *this]() mutable {
+        // Nobody is told about a screen that they have left.
+        if (shown.m_panel) ShowNetworkFailure();
+        shown.Hide();
+    };
+}
+
+}  // namespace vireo

@@ -1,0 +1,41 @@
+#pragma once
+
+// What every screen needs that talks to the social server.
+
+#include "core/Core.h"
+#include "team/TeamManager.h"
+#include "team/UserManager.h"
+#include "team/client/Envelope.h"
+
+namespace vireo {
+
+/// A reply's callback that does nothing once the screen is gone.
+template <class T, class Base>
+TeamManager::OnReply BindReply(T* screen, void (Base::*method)(const std::string&)) {
+    return [screen = Ref<T>(screen), method](const std::string& body) {
+        if (screen) (screen.Get()->*method)(body);
+    };
+}
+
+/// What the server sends in place of a record that it failed to find.
+inline bool IsErrorBody(const std::string& body) {
+    return body == "error";
+}
+
+void ShowNetworkFailure();
+
+/// A screen's loading indicator, of which there is at most one. It swallows the taps on its parent.
+class LoadIndicator {
+public:
+    Ref<Object> Show(const Ref<Object>& parent);
+    void Hide();
+
+    /// Failure callbacks for the indicator now shown; they may outlive the screen.
+    Action OnFailureHide() const;
+    Action OnFailureHideAndTell() const;
+
+private:
+    Ref<Object> m_panel;
+};
+
+}  // namespace vireo
