@@ -1,0 +1,126 @@
+// Every kind, from its first hit to the won level.
+
+#include "obstacles/ObstacleTest.h"
+
+namespace vireo {
+namespace {
+
+using Catalogue = ObstacleTest;
+using enum PieceColour;
+
+/// The cells drawn beside the thing are solid, so nothing but the test hits it. The matched cell is (0, 0) and the
+/// thing's cell (1, 0).
+struct Countdown {
+    const char* thing;
+    const char* goals;
+    const char* picture;
+    int specialHits;  ///< that have to come first
+    int matches;      ///< of red, after those
+};
+
+constexpr const char* kOne = "% X";
+constexpr const char* kSquare = "% X X;% X X";
+constexpr const char* kNine = "% X X X;% X X X;% X X X";
+
+constexpr Countdown kCountdowns[] = {
+    {"crate 3", "crate", kOne, 0, 3},
+    {"colourbox red 2", "colourbox", kOne, 0, 2},
+    {"colourbox blue 3", "colourbox", kOne, 3, 0},
+    {"stone 3", "stone", kOne, 3, 0},
+    {"toaster", "toast:4", kOne, 0, 4},
+    {"cookiebox", "cookies:3", kOne, 0, 3},
+    {"coffee", "coffee:2", kOne, 2, 0},
+    {"cupboard", "cups", kOne, 0, 1},
+    {"ice", "ice", kSquare, 0, 5},
+    {"ruler right", "ruler", "% X X X X", 0, 3},
+    {"steelruler up", "steelruler", "% X;% X;% X", 2, 0},
+    {"claw", "claw", kOne, 0, 1},
+    {"teacup red", "teacup", kOne, 0, 1},
+    {"teacup green", "teacup", kOne, 1, 0},
+    {"vase", "vase", kOne, 0, 2},
+    {"shell", "shell", kOne, 0, 2},
+    {"bear 3", "bear", kOne, 3, 0},
+    {"ringbox", "ringbox", kOne, 0, 3},
+    {"flowerpot", "flowerpot", kOne, 0, 2},
+    {"rock", "rock", kOne, 1, 1},
+    {"oven", "oven", kOne, 0, 1},
+    {"lantern", "lantern", kOne, 0, 2},
+    {"pizza", "pizza", kOne, 0, 4},
+    {"honey", "honey", kOne, 0, 2},
+    {"jam", "jam", kOne, 0, 1},
+    {"roof", "roof", kOne, 1, 0},
+    {"books", "books", kSquare, 0, 11},
+    {"fridge rrbg", "cans", kSquare, 0, 2},
+    {"turf", "turf", kSquare, 0, 5},
+    {"trunk", "trunk", kSquare, 5, 0},
+    {"firework", "firework", kSquare, 6, 2},
+    {"henhouse", "henhouse", kSquare, 0, 5},
+    {"lamp r", "lamp", kNine, 0, 6},
+    {"basket", "balls", kSquare, 1, 6},
+    {"cactus", "cactus", kSquare, 0, 4},
+    {"alien", "alien", "% X X X;% X X X", 1, 3},
+};
+
+TEST_F(Catalogue, EachKindFallsToExactlyItsHitsAndWinsTheLevel) {
+    for (const Countdown& kind : kCountdowns) {
+        SCOPED_TRACE(kind.thing);
+        const std::string_view goals = kind.goals;
+        Open(fmt::format("goals {};X = {};{}", goals == "cans" ? "cans:2" : goals, kind.thing, kind.picture));
+        const auto expectOpen = [&] { ASSERT_FALSE(OpenBoard().m_isWin); };
+        for (int hit = 0; hit < kind.specialHits; ++hit) {
+            expectOpen();
+            // Its red cans are the last that special hits take.
+            if (goals != "firework") MatchAt({0, 0}, Red);
+            Strike({1, 0});
+        }
+        for (int hit = 0; hit < kind.matches; ++hit) {
+            expectOpen();
+            MatchAt({0, 0}, Red);
+        }
+        driver.Until(kind.thing, [] { return OpenBoard().m_isComplete; }, 10);
+    }
+}
+
+/// These give their goals by way of something else, on a board that is in play.
+constexpr const char* kChains[] = {
+    "goals pink:6;colours rybg;X = hat;. . . . .;. . . . .;. . X . .",
+    "goals carrots:6;X = carrotpot;. . . . .;. . . . .;. . X . .",
+    "goals grass:6;X = flowerbed;. . . . .;. . . . .;. . X . .",
+    "goals henhouse chick;X = henhouse;. . . . .;. . . . .;X X . . .;X X . . .",
+    "goals chick:3;X = chick;. X . .;. . . .;. . . .",
+    "goals monster:2;X = monster;. X . .;. . . .;. . . .",
+    "goals popcorn;X = popcorn;. . . . .;. . . . .;. . . . .;X X . . .;X X . . .",
+    "goals popcorn;X = popcorn;X X;X X",
+    "goals duck;X = duck;. . . . .;X X . . .;X X . . .",
+    "goals fruit;X = fruit;X X X . .;X X X . .;X X X . .",
+    "goals energy;X = energy 2;E = energyball;X X . E .;X X . . .;X X . E .",
+    "goals turf grass:0;X = turf;. . . .;. X X .;. X X .;. . . .",
+    "goals flowerpot pinkgrass:0;X = flowerpot;. . . .;. . . .;. X . .",
+    "goals honey jam:0;X = honey;. . . .;. . . .;. X . .",
+    "goals lfloor mud grass;L = lfloor;M = mud;G = grass 2;. . . .;L M G .;. . . .",
+    "goals mud;M = mud;X = mud + mushroom;. . . .;. . . .;M X M .",
+    "goals carpet:4;X = carpetbox right;. . . .;. . . .;X X . .",
+    "goals gun;X = gun;. . . . .;X . . . X;X X X X X",
+    "goals macaroon;X = macaroon;. . . . .;X X X . .;X . X . .;X X X . .",
+    "goals barrier;X = barrier;. . . . .;X X X X .;X X X X .",
+    "goals crate;X = window red 4 + crate;. . . . .;. . . . .;X X . . .",
+    "goals crate;X = cage 2;R = rocketbox;B = bag;. R . B;. X . .;1 . . .",
+    "goals stone;X = cannon blue right 3;S = stone;. . . . .;. . . . .;X X . . S",
+};
+
+TEST_F(Catalogue, HittingEveryCellInTurnWinsTheLevelsOfChainedKinds) {
+    for (const char* level : kChains) {
+        SCOPED_TRACE(level);
+        Open(level);
+        for (int round = 0; round < 30 && !OpenBoard().m_isWin; ++round) {
+            for (const CellPos cell : OpenBoard().Cells()) {
+                if (!OpenBoard().m_isWin) Hit(cell);
+            }
+            Pass(1.5);
+        }
+        EXPECT_TRUE(OpenBoard().m_isWin) << DescribeProgress() << "\n" << DrawBoard();
+    }
+}
+
+}  // namespace
+}  // namespace vireo

@@ -1,0 +1,107 @@
+// What obstacles throw, blast and fire.
+
+#include "obstacles/ObstacleTest.h"
+#include "obstacles/layers/CurtainWindow.h"
+#include "rules/AlgorithmSpecial.h"
+
+namespace vireo {
+namespace {
+
+using Throws = ObstacleTest;
+
+TEST_F(Throws, AThrowerClosesOnlyOnceItsLastItemsHaveFlown) {
+    Open("goals carrots:3;X = carrotpot;S = stone;X % . S S");
+    Strike({0, 0}, 3);
+    Pass(2);
+    EXPECT_FALSE(ObstacleAt({0, 0}).m_closing) << "there was no room for three";
+
+    Strike({3, 0});
+    Strike({4, 0});
+    Pass(2);
+    Strike({0, 0}, 3);
+    Pass(2);
+    EXPECT_EQ(OpenBoard().m_jumpElementNum35, 3);
+    EXPECT_EQ(CountPieces(BoxKind::Vase, kCarrotType), 3);
+    EXPECT_TRUE(ObstacleAt({0, 0}).m_closing);
+}
+
+TEST_F(Throws, ABudgetThatIsNoMultipleOfThreeNeverCloses) {
+    Open("goals grass:4;X = flowerbed;X % . . . . . . .");
+    Strike({0, 0}, 9);
+    Pass(2);
+    EXPECT_EQ(OpenBoard().m_jumpGrassNum7, 3);
+    EXPECT_FALSE(ObstacleAt({0, 0}).m_closing);
+}
+
+TEST_F(Throws, TheLastMoveIsNotLostWhileItsGoalIsStillOnItsWay) {
+    struct Case {
+        const char* level;
+        int hits;
+    };
+    constexpr Case kCases[] = {{"goals alien;X = alien;X X X;X X X", 4},
+                               {"goals coffee:1;X = coffee;X", 1},
+                               {"goals cookies:1;X = cookiebox;X", 1},
+                               {"goals ice;X = ice;X X X X X X", 5},
+                               {"goals crate;X = rocketbox;X % 1", 2}};
+    for (const auto& [level, hits] : kCases) {
+        SCOPED_TRACE(level);
+        Open(level);
+        Strike({0, 0}, hits - 1);
+        AlgorithmSpecial::Instance().InitFlyTarget();
+        OpenBoard().m_moveNum = 0;
+        OpenBoard().RequestSettleCheck();
+        Hit({0, 0});
+        driver.Until("the verdict", [] { return OpenBoard().m_isComplete || OpenBoard().m_isShow; }, 10);
+        EXPECT_TRUE(OpenBoard().m_isComplete);
+    }
+}
+
+TEST_F(Throws, APieceThatIsClearingAlreadyIsNotCountedAgainByWhatLandsOnIt) {
+    Open("goals red:5;r");
+    Hit({0, 0});
+    DoObj().ReplaceElement(0, 0);
+    EXPECT_EQ(Remaining(Goal::Red), 4);
+}
+
+TEST_F(Throws, AnEnergyBuildingOpensOnlyWhenCharged) {
+    Open("X = energy 1;E = energyball;X X % E;X X % %;X X % 1");
+    Strike({0, 0});
+    Strike({3, 2}, 2);
+    Strike({0, 0});
+    EXPECT_EQ(LevelAt({0, 0}), 4);
+    Strike({0, 0}, 4);
+    Pass(0.4);
+    EXPECT_FALSE(OpenBoard().Obstacle_Arr[3][0]) << "the blast reaches every cell";
+}
+
+TEST_F(Throws, OnePieceFeedsOneWindowAndTheWindowOpensWhenFull) {
+    Open("A = window red 2;B = window red 1;A % B");
+    const auto wanted = [](int id) { return OpenBoard().m_windowList[id]->m_quota.m_curNum; };
+    CountGoal(1, 0, Goal::Red);
+    CountGoal(1, 0, Goal::Blue);
+    EXPECT_EQ(wanted(1) + wanted(2), 2);
+    CountGoal(1, 0, Goal::Red);
+    EXPECT_TRUE(OpenBoard().m_playing);
+    Pass(2.5);
+    EXPECT_EQ(OpenBoard().Window_Arr[0][0], 0);
+    EXPECT_GT(OpenBoard().Window_Arr[2][0], 0);
+    EXPECT_FALSE(OpenBoard().m_playing);
+}
+
+TEST_F(Throws, ACannonsWaveTakesEveryLayerButSparesPipesAndEatenMacaroons) {
+    Open("goals macaroon:5 trunk grass red:99;C = cannon blue right 1;T = trunk;G = gun;M = macaroon;"
+         "K = crate 3 + grass 2;% % T T % G M %;C C T T K G M %;% % % % % G % %");
+    Strike({2, 1});
+    Strike({6, 1}, 2);
+    const int shape = LevelAt({5, 1});
+    CountGoal(0, 0, Goal::Blue);
+    Pass(2.5);
+    EXPECT_EQ(Remaining(Goal::Trunk) + Remaining(Goal::Grass), 0);
+    EXPECT_EQ(LevelAt({5, 1}), shape);
+    EXPECT_EQ(Remaining(Goal::Macaroon), 4);
+    EXPECT_FALSE(OpenBoard().Obstacle_Arr[0][1]);
+    EXPECT_FALSE(OpenBoard().m_playing);
+}
+
+}  // namespace
+}  // namespace vireo
