@@ -8,6 +8,7 @@
 #include "engine/ui/Layout.h"
 #include "obstacles/AlgorithmAction.h"
 #include "obstacles/AlgorithmDoObj.h"
+#include "obstacles/MapGround.h"
 #include "rules/AlgorithmAi.h"
 #include "rules/AlgorithmBring.h"
 #include "rules/AlgorithmCollect.h"

@@ -21,7 +21,7 @@ class MissileObs;
 class GameControl : public Component, public BoardGrids {
     COMPONENT(GameControl, Component, m_element, m_geziObj, m_floorRoot, m_obstacleRoot, m_elementRoot, m_cageRoot,
               m_ActionRoot, m_targetRoot, m_boardLayer, m_targetBg, m_targetBox, m_targeText, m_moveText, m_topBg,
-              m_toolBg, m_toolCtrl, TouchPanel, m_skipObj)
+              m_toolBg, m_toolCtrl, TouchPanel, m_skipObj, m_mapGround, m_jamGround, m_grassGround, m_windowRoot)
 
 public:
     /// The board being played; empty outside a level.
@@ -136,7 +136,7 @@ public:
 
     // The scene. All layers share the board's origin and units.
     std::string m_element, m_geziObj;  ///< the templates of a piece and of a booster's tap target
-    Ref<Object> m_floorRoot, m_obstacleRoot, m_elementRoot, m_cageRoot;
+    Ref<Object> m_floorRoot, m_obstacleRoot, m_elementRoot, m_cageRoot, m_windowRoot;
     Ref<Object> m_ActionRoot;  ///< effects
     Ref<Object> m_targetRoot;  ///< what flies to the goal bar, and the tutorial
     Ref<Object> m_boardLayer;

@@ -73,7 +73,6 @@ public:
     void Build(const MapData& map);
 
 private:
-    void InitMapGuound(const MapData& map);
     void CreateFloor(const ObjElement& entry);
     void CreateObstacle(const ObjElement& entry);
     void CreateMissile(const ObjElement& entry);
@@ -111,7 +110,7 @@ void CreatePopcornBag(GameControl& board, CellPos cell, CellPos step) {
 }
 
 void ObstacleFactory::Build(const MapData& map) {
-    InitMapGuound(map);
+    m_board.m_mapGround->setData(map.width, map.height, map.groundData);
     for (const ObjElement& entry : map.objFloor) CreateFloor(entry);
     for (const ObjElement& entry : map.objObstacles) CreateObstacle(entry);
     CreateGroups(ObstacleKind::Cupboard, m_board.m_cupGrouds, m_board.m_cupBroad, "obstacle/cupboard");
@@ -126,20 +125,6 @@ void ObstacleFactory::Build(const MapData& map) {
     }
     m_board.m_grassGround->JihuoBorad(m_board.GrassBg_Arr);
     m_board.m_jamGround->JihuoBorad(m_board.JamBg_Arr);
-}
-
-// The board and its carpet lie behind the whole floor layer, so that tiles may go first within it.
-void ObstacleFactory::InitMapGuound(const MapData& map) {
-    const auto behind = [](const Ref<Object>& layer, std::string_view path) {
-        const Ref<MapGround> ground = Instantiate<MapGround>(path, layer->Parent());
-        ground->SetLocalPosition(layer->LocalPosition());
-        ground->SetSiblingIndex(layer->SiblingIndex());
-        return ground;
-    };
-    m_board.m_mapGround = behind(m_board.m_floorRoot, "obstacle/mapGround");
-    m_board.m_grassGround = behind(m_board.m_floorRoot, "obstacle/grassGround");
-    m_board.m_jamGround = behind(m_board.m_boardLayer, "obstacle/jamGround");
-    m_board.m_mapGround->setData(map.width, map.height, map.groundData);
 }
 
 void ObstacleFactory::CreateFloor(const ObjElement& entry) {
@@ -226,9 +211,7 @@ void ObstacleFactory::CreateWindow(const ObjElement& entry) {
     const std::optional<WindowSpec> spec = WindowSpec::Parse(entry.specified);
     if (!spec || m_board.m_windowList.contains(entry.level)) return;
 
-    // In front of jam, cages and roofs, which it may hide.
-    const auto window = Instantiate<CurtainWindow>("element_prefabs/CurtainRoot", m_board.m_jamGround->Parent());
-    window->SetSiblingIndex(m_board.m_jamGround->SiblingIndex() + 1);
+    const auto window = Instantiate<CurtainWindow>("element_prefabs/CurtainRoot", m_board.m_windowRoot);
     window->SetLocalPosition(m_board.GetPoint(entry.x, entry.y) + Vec2(-42, 41));
     window->Init(*spec);
     m_board.m_windowList[entry.level] = window;
