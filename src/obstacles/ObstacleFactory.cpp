@@ -4,7 +4,7 @@
 #include "obstacles/Floor.h"
 #include "obstacles/MapGround.h"
 #include "obstacles/goals/GoalPiece.h"
-#include "obstacles/hits/Flight.h"
+#include "obstacles/hits/ThrownItem.h"
 #include "obstacles/layers/Cage.h"
 #include "obstacles/layers/CurtainWindow.h"
 #include "obstacles/layers/GroupTile.h"

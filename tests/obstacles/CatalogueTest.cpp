@@ -77,7 +77,8 @@ TEST_F(Catalogue, EachKindFallsToExactlyItsHitsAndWinsTheLevel) {
             expectOpen();
             MatchAt({0, 0}, Red);
         }
-        driver.Until(kind.thing, [] { return OpenBoard().m_isComplete; }, 10);
+        driver.Until(
+            kind.thing, [] { return OpenBoard().m_isComplete; }, 10);
     }
 }
 

@@ -12,7 +12,8 @@ using Hits = ObstacleTest;
 using enum PieceColour;
 
 TEST_F(Hits, ASpecialHitPeelsOneLayerAtATime) {
-    Open("goals jam roof grass red:9;X = red + jam + roof + cage + grass;% X");
+    Open("goals red:9;X = red + roof + cage + grass;% X");
+    DoObj().CreateJamBg(1, 0);
     const auto layers = [] {
         const GameControl& board = OpenBoard();
         return fmt::format("{:d}{:d}{:d}{:d} {}", board.JamBg_Arr[1][0], board.Roof_Arr[1][0], !!board.Cage_Arr[1][0],
@@ -50,7 +51,7 @@ TEST_F(Hits, LargeObstaclesCountAMatchOrAnExplosionByTheirOwnRule) {
         const char* thing;
         int ofMatch, ofExplosion;
     };
-    constexpr Case kCases[] = {{"books", 2, 4}, {"turf", 2, 1},    {"henhouse", 1, 1}, {"trunk", 0, 1},
+    constexpr Case kCases[] = {{"books", 2, 4}, {"turf", 2, 1},    {"henhouse", 1, 1},   {"trunk", 0, 1},
                                {"duck", 1, 1},  {"popcorn", 1, 1}, {"fridge rrrr", 1, 1}};
     for (const auto& [thing, ofMatch, ofExplosion] : kCases) {
         SCOPED_TRACE(thing);
@@ -93,8 +94,9 @@ TEST_F(Hits, GroupsOpenOnlyAsAWhole) {
 }
 
 TEST_F(Hits, WhatIsNotHitInAMoveRecovers) {
-    Open("goals cactus;C = cactus;A = alien;L = lantern;O = oven;P = lamp rb;C C A A A P P P L;C C A A A P P P %;"
-         "% % % % % P P P O");
+    Open(
+        "goals cactus;C = cactus;A = alien;L = lantern;O = oven;P = lamp rb;C C A A A P P P L;C C A A A P P P %;"
+        "% % % % % P P P O");
     Strike({0, 2}, 2);
     Strike({2, 2}, 3);
     Strike({8, 2});
@@ -129,8 +131,9 @@ TEST_F(Hits, SpentFireworksAndAliensTakeNothingMore) {
 }
 
 TEST_F(Hits, TheGrassGoalsCountOnlyTheirOwnTilesAndNoneLiesUnderAFlowerBed) {
-    Open("goals grass:1 pinkgrass:1 red:99;P = flowerpot;F = flowerbed;G = stone + grass;S = stone;M = stone + mud;"
-         "F P S G M");
+    Open(
+        "goals grass:1 pinkgrass:1 red:99;P = flowerpot;F = flowerbed;G = stone + grass;S = stone;M = stone + mud;"
+        "F P S G M");
     Strike({1, 0});
     Hit({1, 0});
     Pass(0.1);

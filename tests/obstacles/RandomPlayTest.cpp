@@ -43,7 +43,8 @@ protected:
         const GameControl& board = OpenBoard();
         for (const CellPos cell : board.Cells()) {
             const Ref<Element>& piece = board.Element_Arr[cell];
-            const bool isTidy = board.Jump_Arr[cell] == 0 && !(piece && (board.Obstacle_Arr[cell] || piece->Cell() != cell));
+            const bool isTidy =
+                board.Jump_Arr[cell] == 0 && !(piece && (board.Obstacle_Arr[cell] || piece->Cell() != cell));
             ASSERT_TRUE(isTidy) << cell.x << "," << cell.y << "\n" << DrawBoard();
         }
     }

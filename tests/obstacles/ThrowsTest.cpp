@@ -51,7 +51,8 @@ TEST_F(Throws, TheLastMoveIsNotLostWhileItsGoalIsStillOnItsWay) {
         OpenBoard().m_moveNum = 0;
         OpenBoard().RequestSettleCheck();
         Hit({0, 0});
-        driver.Until("the verdict", [] { return OpenBoard().m_isComplete || OpenBoard().m_isShow; }, 10);
+        driver.Until(
+            "the verdict", [] { return OpenBoard().m_isComplete || OpenBoard().m_isShow; }, 10);
         EXPECT_TRUE(OpenBoard().m_isComplete);
     }
 }
@@ -89,8 +90,9 @@ TEST_F(Throws, OnePieceFeedsOneWindowAndTheWindowOpensWhenFull) {
 }
 
 TEST_F(Throws, ACannonsWaveTakesEveryLayerButSparesPipesAndEatenMacaroons) {
-    Open("goals macaroon:5 trunk grass red:99;C = cannon blue right 1;T = trunk;G = gun;M = macaroon;"
-         "K = crate 3 + grass 2;% % T T % G M %;C C T T K G M %;% % % % % G % %");
+    Open(
+        "goals macaroon:5 trunk grass red:99;C = cannon blue right 1;T = trunk;G = gun;M = macaroon;"
+        "K = crate 3 + grass 2;% % T T % G M %;C C T T K G M %;% % % % % G % %");
     Strike({2, 1});
     Strike({6, 1}, 2);
     const int shape = LevelAt({5, 1});

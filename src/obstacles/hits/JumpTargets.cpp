@@ -1,5 +1,5 @@
 #include "obstacles/AlgorithmDoObj.h"
-#include "obstacles/hits/Flight.h"
+#include "obstacles/hits/ThrownItem.h"
 
 namespace vireo {
 namespace {

@@ -2,19 +2,19 @@
 #include "obstacles/Looks.h"
 #include "obstacles/ObstacleFactory.h"
 #include "obstacles/goals/GoalPiece.h"
-#include "obstacles/hits/Flight.h"
+#include "obstacles/hits/ThrownItem.h"
 #include "obstacles/small/Thrower.h"
 
 namespace vireo {
 namespace {
 
 constexpr const char* kTrail = "effect/CarrotTrail";
-constexpr FlightStyle kPinkPiece{.lift = 10, .popIn = 1.25f, .trail = "effect/FlowerTrail", .stagger = 0.05f};
-constexpr FlightStyle kCarrot{.lift = 30, .popIn = 1.4f, .trail = kTrail, .stagger = 0.05f, .pinsTheTarget = true};
-constexpr FlightStyle kGrass{.lift = 30, .trail = kTrail, .mark = kGrassMark, .seconds = 0.75f, .stagger = 0.06f};
-constexpr FlightStyle kHop{.height = 150, .ease = Ease::OutQuad, .pinsTheTarget = true};
-constexpr FlightStyle kDuckling{.lift = 30, .popIn = 1.2f, .trail = kTrail, .mark = kDuckMark};
-constexpr FlightStyle kPopcorn{.lift = 30, .popIn = 1.2f, .trail = kTrail};
+constexpr ThrowStyle kPinkPiece{.lift = 10, .popIn = 1.25f, .trail = "effect/FlowerTrail", .stagger = 0.05f};
+constexpr ThrowStyle kCarrot{.lift = 30, .popIn = 1.4f, .trail = kTrail, .stagger = 0.05f, .pinsTheTarget = true};
+constexpr ThrowStyle kGrass{.lift = 30, .trail = kTrail, .mark = kGrassMark, .seconds = 0.75f, .stagger = 0.06f};
+constexpr ThrowStyle kHop{.height = 150, .ease = Ease::OutQuad, .pinsTheTarget = true};
+constexpr ThrowStyle kDuckling{.lift = 30, .popIn = 1.2f, .trail = kTrail, .mark = kDuckMark};
+constexpr ThrowStyle kPopcorn{.lift = 30, .popIn = 1.2f, .trail = kTrail};
 
 constexpr int kPink = Code(PieceColour::Pink);
 constexpr int kPopcornInBag = 2;
@@ -90,7 +90,7 @@ void AlgorithmDoObj::JumpElement(int r, int c) {
     if (!SpendBudget(ObstacleKind::MagicHat, board.m_jumpTargetNum, board.m_jumpElementNum, targets)) return;
     for (int i = 0; i < kItemsInThrow; ++i) {
         const CellPos cell = GetVectorList(targets);
-        Flight{kPinkPiece, GetPoint(r, c), {cell}, i}.Launch(CreateFlyer("element/color5"), [this, cell] {
+        ThrownItem{kPinkPiece, GetPoint(r, c), {cell}, i}.Launch(CreateFlyer("element/color5"), [this, cell] {
             LandPinkPiece(cell.x, cell.y);
             RefillBelow(cell);
         });
@@ -110,8 +110,8 @@ void AlgorithmDoObj::JumpCarrot(int r, int c) {
         if (!SpendBudget(ObstacleKind::CarrotPot, board.m_jumpTargetNum35, board.m_jumpElementNum35, targets)) return;
         for (int i = 0; i < kItemsInThrow; ++i) {
             const CellPos cell = GetVectorList(targets);
-            const Flight flight{kCarrot, GetPoint(r, c), {cell}, i};
-            flight.Launch(CreateFlyer("element_pic/Carrot2"), [cell] { LandCarrot(cell); });
+            const ThrownItem item{kCarrot, GetPoint(r, c), {cell}, i};
+            item.Launch(CreateFlyer("element_pic/Carrot2"), [cell] { LandCarrot(cell); });
         }
     });
 }
@@ -123,9 +123,9 @@ void AlgorithmDoObj::JumpGrass(int r, int c) {
         if (!SpendBudget(ObstacleKind::FlowerBed, board.m_jumpTargetNum7, board.m_jumpGrassNum7, targets)) return;
         for (int i = 0; i < kItemsInThrow; ++i) {
             const CellPos cell = GetVectorList(targets);
-            FlightStyle style = kGrass;
+            ThrowStyle style = kGrass;
             style.height = 160 + 15 * (Col_InMap - cell.y);
-            Flight{style, GetPoint(r, c), {cell}, i}.Launch(CreateObject("Grass", m_actionRoot), [this, cell] {
+            ThrownItem{style, GetPoint(r, c), {cell}, i}.Launch(CreateObject("Grass", m_actionRoot), [this, cell] {
                 CreateGrassItem(cell.x, cell.y);
                 Effects().GrassAction5(cell.x, cell.y);
             });
@@ -139,8 +139,8 @@ void AlgorithmDoObj::JumpChick(int r, int c) {
         for (int i = 0; i < kItemsInThrow && !targets.empty(); ++i) {
             const CellPos cell = GetVectorList(targets);
             AudioManger::PlaySound("fly_bird");
-            const Flight flight{kHop, GetPoint(r, c), {cell}, i};
-            flight.Launch(CreateFlyingWalker(kChickType, m_actionRoot), [cell] { LandChick(cell); });
+            const ThrownItem item{kHop, GetPoint(r, c), {cell}, i};
+            item.Launch(CreateFlyingWalker(kChickType, m_actionRoot), [cell] { LandChick(cell); });
         }
     });
 }
@@ -155,7 +155,7 @@ void AlgorithmDoObj::JumpJellyDuck(int r, int c) {
                 continue;
             }
             const CellPos cell = GetVectorList(targets);
-            Flight{kDuckling, GetPoint(r, c), {cell}, i}.Launch(CreateFlyingDuckling(i, m_actionRoot), [cell, i] {
+            ThrownItem{kDuckling, GetPoint(r, c), {cell}, i}.Launch(CreateFlyingDuckling(i, m_actionRoot), [cell, i] {
                 if (MakeRoom(cell, Goal::JellyDuck)) CreateJellyDuckItem(Control(), cell.x, cell.y, i);
                 RefillBelow(cell);
             });
@@ -173,7 +173,7 @@ Routine AlgorithmDoObj::JumpPopcornItem(int r, int c) {
             continue;
         }
         const CellPos cell = GetVectorList(targets);
-        Flight{kPopcorn, GetPoint(r, c), {cell}}.Launch(CreateFlyer("obstacle/popcorn"), [cell] {
+        ThrownItem{kPopcorn, GetPoint(r, c), {cell}}.Launch(CreateFlyer("obstacle/popcorn"), [cell] {
             if (MakeRoom(cell, Goal::Popcorn)) CreatePopcornItem(Control(), cell.x, cell.y);
             RefillBelow(cell);
         });
@@ -197,7 +197,8 @@ void AlgorithmDoObj::JumpPopcornBag(int r, int c) {
 
     const CellPos cell = GetVectorList(targets), other = cell + step;
     const Ref<Object> flyer = Instantiate(PopcornBagTemplate(step), m_actionRoot);
-    Flight{kPopcorn, GetPoint(r, c), {cell, other}}.Launch(flyer, [this, cell, other] { LandPopcornBag(cell, other); });
+    ThrownItem{kPopcorn, GetPoint(r, c), {cell, other}}.Launch(flyer,
+                                                               [this, cell, other] { LandPopcornBag(cell, other); });
 }
 
 void AlgorithmDoObj::LandPopcornBag(CellPos cell, CellPos other) {
@@ -219,7 +220,7 @@ void AlgorithmDoObj::JumpSpecials(Vec2 from, SpecialType type) {
         const Ref<Element> flyer = Instantiate<Element>(gameControl->m_element, m_actionRoot);
         flyer->SetSpectial(type);
         AudioManger::PlaySound("fly_bird");
-        Flight{kHop, from, {cell}}.Launch(flyer, [this, cell, type] {
+        ThrownItem{kHop, from, {cell}}.Launch(flyer, [this, cell, type] {
             if (Obstacle_Arr[cell]) return;
             ReplaceElement(cell.x, cell.y);
             gameControl->CreateSpecial(cell.x, cell.y, type)->SetCurState(FSMElementState::Falling);

@@ -1,4 +1,4 @@
-#include "obstacles/hits/Flight.h"
+#include "obstacles/hits/ThrownItem.h"
 
 #include "obstacles/BoardAccess.h"
 
@@ -18,7 +18,7 @@ void PopIn(const Ref<Object>& flyer, float scale, float delay) {
 
 }  // namespace
 
-void Flight::Launch(const Ref<Object>& flyer, Action land) const {
+void ThrownItem::Launch(const Ref<Object>& flyer, Action land) const {
     const CellPos target = cells.front();
     const float delay = style.stagger * index;
     Mark(cells, style.mark);

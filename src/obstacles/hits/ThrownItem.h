@@ -13,7 +13,7 @@ inline constexpr int kDuckMark = 10;
 inline constexpr int kGrassMark = -1;
 
 /// How a kind of thrown thing flies.
-struct FlightStyle {
+struct ThrowStyle {
     float lift = 0;   ///< it sets off this far above the thrower
     float popIn = 0;  ///< the scale to which it swells from nothing; 0 for none
     const char* trail = nullptr;
@@ -26,8 +26,8 @@ struct FlightStyle {
 };
 
 /// One thrown thing on its way. It reserves its cells and keeps the move open until it has landed.
-struct Flight {
-    const FlightStyle& style;
+struct ThrownItem {
+    const ThrowStyle& style;
     Vec2 from;
     List<CellPos> cells;  ///< it heads for the first
     int index = 0;        ///< within its throw
