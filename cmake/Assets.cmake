@@ -21,8 +21,8 @@ endforeach()
 file(CREATE_LINK ${CMAKE_SOURCE_DIR}/assets/levels ${CMAKE_BINARY_DIR}/level-sources SYMBOLIC)
 file(GLOB level_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/levels/*)
 add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/levels.stamp
-  COMMAND vireo-levels build ${CMAKE_SOURCE_DIR}/assets/levels ${baked}
+  COMMAND vireo-expand-levels ${CMAKE_SOURCE_DIR}/assets/levels ${baked}
   COMMAND ${CMAKE_COMMAND} -E touch ${CMAKE_BINARY_DIR}/levels.stamp
-  DEPENDS vireo-levels ${level_sources} COMMENT "Building levels")
+  DEPENDS vireo-expand-levels ${level_sources} COMMENT "Building levels")
 add_custom_target(levels DEPENDS ${CMAKE_BINARY_DIR}/levels.stamp)
 add_dependencies(assets levels)

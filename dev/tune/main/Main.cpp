@@ -1,7 +1,8 @@
 #include <CLI/CLI.hpp>
 
-#include "levels/LevelSet.h"
+#include "engine/base/Log.h"
 #include "levels/LevelText.h"
+#include "tune/Trials.h"
 
 namespace vireo::levels {
 namespace {
@@ -27,14 +28,24 @@ void Seed(LevelSet& levels, LevelRange range) {
 }
 
 int Run(int argc, char** argv) {
-    CLI::App app("Builds, checks and shows Vireo's levels.");
+    CLI::App app("Checks, shows, plays and tunes Vireo's levels.");
     app.require_subcommand(1)->fallthrough();
-    std::string source = LevelSet::DefaultFolder(), out, range = fmt::format("1-{}", kLevelCount);
+    std::string source = LevelSet::DefaultFolder(), range = fmt::format("1-{}", kLevelCount);
     app.add_option("--source", source, "The folder of level sources");
 
-    auto* build = app.add_subcommand("build", "Write every level file and tutorial record");
-    build->add_option("SOURCE_DIR", source)->required();
-    build->add_option("OUT_DIR", out)->required();
+    PlayOptions options;
+    app.add_option("--workers", options.workers, "Levels played at once; one for each core by default");
+    auto* play = app.add_subcommand("play", "Have the bot play the built levels; prints CSV");
+    play->add_option("LEVELS", range, "N or A-B")->required();
+    play->add_option("--attempts", options.attempts, "For each level")->check(CLI::Range(1, 1000));
+    play->add_option("--hard-attempts", options.hardAttempts, "For each hard or super-hard level")
+        ->check(CLI::Range(1, 1000));
+    play->add_option("--until-won", options.untilWon, "Up to this many until a level is won")
+        ->check(CLI::Range(1, 1000));
+    play->add_option("--every", options.every, "Only every N-th level")->check(CLI::PositiveNumber);
+    play->add_option("--seed", options.seed, "Of the attempts")->check(CLI::Range(0, 1'000'000));
+    auto* tune = app.add_subcommand("tune", "Set move budgets from the bot's play; rewrites the table");
+    tune->add_option("LEVELS", range, "N or A-B")->required();
     auto* check = app.add_subcommand("check", "Check that levels are sound and can be won");
     check->add_option("LEVELS", range, "N or A-B; all by default");
     auto* show = app.add_subcommand("show", "Print levels in their text form");
@@ -43,11 +54,15 @@ int Run(int argc, char** argv) {
     seed->add_option("LEVELS", range, "N or A-B")->required();
     CLI11_PARSE(app, argc, argv);
 
+    options.range = LevelRange::Parse(range);
+    // The bot reports the errors that matter, with their level and seed.
+    Log::SetConsoleLevel(Log::Level::Off);
+    if (*play) return PlayLevels(options) ? EXIT_SUCCESS : EXIT_FAILURE;
     LevelSet levels(source);
-    if (*check) return Check(levels, LevelRange::Parse(range));
-    if (*build) levels.WriteFiles(out);
-    if (*show) Show(levels, LevelRange::Parse(range));
-    if (*seed) Seed(levels, LevelRange::Parse(range));
+    if (*check) return Check(levels, options.range);
+    if (*tune) return TuneLevels(levels, options.range, options.workers) ? EXIT_SUCCESS : EXIT_FAILURE;
+    if (*show) Show(levels, options.range);
+    if (*seed) Seed(levels, options.range);
     return EXIT_SUCCESS;
 }
 

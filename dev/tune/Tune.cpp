@@ -1,0 +1,119 @@
+// A level is played with moves to spare, and its budget is the number that was enough for the wanted share of attempts.
+
+#include <set>
+
+#include "bot/Attempt.h"
+#include "engine/base/Strings.h"
+#include "tune/Trials.h"
+#include "tune/WorkerPool.h"
+
+namespace vireo::levels {
+namespace {
+
+using Result = bot::Attempt::Result;
+
+struct Aim {
+    float winRate;
+    /// A band of a hundred has only ten hard and ten super-hard levels, so each must be measured more closely.
+    int attempts;
+};
+/// By `LevelDifficulty`.
+constexpr Array<Aim, 3> kAims{{{0.68f, 8}, {0.40f, 24}, {0.25f, 24}}};
+constexpr int kHandMadeAttempts = 40;
+constexpr int kSpareMoves = kMaxMoves + 4;
+/// After this many attempts that all miss the limits, the seed is given up.
+constexpr int kFirstLook = 3;
+constexpr int kMaxSeeds = 40;
+constexpr int kLevelsPerSave = 50;
+/// Far above the seeds that `play` uses, so that tuning and measuring never share one.
+constexpr uint64_t kFirstSeed = 1ull << 60;
+
+/// The budget with which the wanted share of future attempts wins: of n sorted tries, the k-th beats k / (n + 1).
+int Quantile(List<int> needed, float share) {
+    std::ranges::sort(needed);
+    const float place = std::clamp(share * (needed.Count() + 1) - 1, 0.f, needed.Count() - 1.f);
+    const int below = FloorToInt(place), above = std::min(below + 1, needed.Count() - 1);
+    // Rounded down, since a budget also wins the attempts that need exactly that many.
+    return FloorToInt(Lerp<float>(needed[below], needed[above], place - below));
+}
+
+/// Throws on a stall or error.
+int MeasureBudget(const Level& level, bool isHandMade) {
+    const Aim aim = kAims[level.map.difficulty];
+    bot::Attempt attempt{.level = level.draft.number, .map = level.map, .throughBonusPhase = false};
+    attempt.map->move = isHandMade ? 2 * kMaxMoves : kSpareMoves;
+    List<int> needed;
+    while (needed.Count() < (isHandMade ? kHandMadeAttempts : aim.attempts)) {
+        attempt.seed = kFirstSeed + attempt.level * 1000 + needed.Count();
+        attempt.Play();
+        if (!attempt.fault.empty()) throw Error("{}", attempt.fault);
+        needed.push_back(attempt.result == Result::Won ? attempt.movesMade : attempt.map->move + 1);
+        const auto [fewest, most] = std::ranges::minmax(needed);
+        const bool isHopeless = fewest > kSpareMoves || most < kMinMoves - 2;
+        if (!isHandMade && needed.Count() == kFirstLook && isHopeless) break;
+    }
+    return Quantile(needed, aim.winRate);
+}
+
+class Tuner {
+public:
+    Tuner(LevelSet& levels, int workers) : m_levels(levels), m_pool(workers) {}
+
+    bool Run(LevelRange range) {
+        for (int number = std::max(range.first, kLastTutorialLevel + 1); number <= range.last; ++number) {
+            // A coin level cannot be lost.
+            if (m_levels.Make(number).map.targets[0].type == Code(Goal::Coin)) continue;
+            m_open.insert(number);
+            m_pool.Add(Work(number), Done(number, 1));
+        }
+        m_pool.Run();
+        m_levels.SaveTable();
+        return m_sound;
+    }
+
+private:
+    WorkerPool::Work Work(int number) const {
+        return [this, number] {
+            return std::to_string(MeasureBudget(m_levels.Make(number), m_levels.IsHandMade(number)));
+        };
+    }
+
+    WorkerPool::Done Done(int number, int seedsTried) {
+        return [=, this](const std::optional<std::string>& answer) {
+            if (!answer) {
+                fmt::print(stderr, "level {}: not tuned\n", number);
+                m_sound = false;
+                return Close(number);
+            }
+            const int budget = ParseInt(*answer), allowed = std::clamp(budget, kMinMoves, kMaxMoves);
+            if (budget != allowed && !m_levels.IsHandMade(number) && seedsTried < kMaxSeeds) {
+                m_levels.Reseed(number);
+                return m_pool.AddFirst(Work(number), Done(number, seedsTried + 1));
+            }
+            if (budget != allowed) fmt::print(stderr, "level {} wants {} moves: redraw it\n", number, budget);
+            m_levels.SetMoves(number, allowed);
+            Close(number);
+        };
+    }
+
+    void Close(int number) {
+        m_open.erase(number);
+        if (m_open.empty() || m_open.size() % kLevelsPerSave != 0) return;
+        m_levels.SaveTable();
+        fmt::print(stderr, "saved; if stopped, go on with: tune {}-{}\n", *m_open.begin(), *m_open.rbegin());
+    }
+
+    LevelSet& m_levels;
+    WorkerPool m_pool;
+    std::set<int> m_open;
+    bool m_sound = true;
+};
+
+}  // namespace
+
+bool TuneLevels(LevelSet& levels, LevelRange range, int workers) {
+    WarmUp();
+    return Tuner(levels, workers).Run(range);
+}
+
+}  // namespace vireo::levels
