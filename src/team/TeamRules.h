@@ -4,8 +4,6 @@ namespace vireo::TeamRules {
 
 /// Teams and the leaderboards open here.
 inline constexpr int kUnlockLevel = 23;
-/// The team page's place in the map's pager.
-inline constexpr int kMapPage = 3;
 inline constexpr int kMaxMembers = 50;
 /// In characters, for a team's name and for a search.
 inline constexpr int kShortestName = 3;

@@ -3,12 +3,25 @@
 #include "core/Core.h"
 #include "map/gates/Piggy.h"
 #include "platform/analytics/OrvaneSdk.h"
+#include "team/TeamManager.h"
 
 namespace vireo {
+namespace {
+
+constexpr int kFirstReportedLevel = 15;
+
+/// For the leaderboards.
+void ReportLevel() {
+    const int level = Global().curLevel;
+    if (level < kFirstReportedLevel || level > Global().TeamMaxLevel || Global().isDebug) return;
+    Log::Info("UpdateLevel {}", level);
+    TeamManager::UpdateLevel(level);
+}
+
+}  // namespace
 
 void BookWonLevel() {
-    // The level, for the leaderboards.
-
+    ReportLevel();
     FeedPiggyBank();
     SaveManager::GetGameProgress().levelFailCount = 0;
     if (int& streak = SaveManager::GetSingleData().winCount; Global().curLevel >= GameConfig::OpenWinLevel)

@@ -4,6 +4,7 @@
 #include "core/assets/ABManager.h"
 #include "map/scene/CoverScreen.h"
 #include "map/scene/Owed.h"
+#include "team/TeamManager.h"
 
 namespace vireo {
 
@@ -27,6 +28,7 @@ void LoadingLayer::EnterGame() {
 }
 
 void LoadingLayer::EnterMain() {
+    if (Global().curLevel >= TeamManager::kFirstLoginLevel) TeamManager::ContinueNet();
     Leave("MainScene", 0.2f, 0.3f);
 }
 

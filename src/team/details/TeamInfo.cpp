@@ -1,5 +1,6 @@
 #include "team/details/TeamInfo.h"
 
+#include "map/scene/MapPages.h"
 #include "team/TeamLogo.h"
 #include "team/TeamRules.h"
 #include "team/details/LevelTeam.h"
@@ -26,7 +27,7 @@ const char* WhyNotJoin(const MyTeam::TeamData& team) {
 }
 
 void BecomeMember(int teamId, const std::string& joinTeamTime) {
-    Trigger(Event::RefreshBtn, TeamRules::kMapPage);
+    TurnToPage(MapPage::Team);
     MyTeam::UserInfo& user = UserManager::GetUserInfo();
     user.teamId = teamId;
     user.isLeader = 0;

@@ -1,6 +1,6 @@
 #include "core/lives/LifeManager.h"
 #include "engine/ui/ScrollView.h"
-#include "team/TeamRules.h"
+#include "map/scene/MapPages.h"
 #include "team/page/TeamControl.h"
 
 namespace vireo {
@@ -114,7 +114,7 @@ class FreeLives : public BaseUI {
     void OnRequestEvent() {
         AudioManger::PlaySound("button");
         Destroy();
-        Trigger(Event::RefreshBtn, TeamRules::kMapPage);
+        TurnToPage(MapPage::Team);
     }
 
     Ref<Button> m_closeBtn;

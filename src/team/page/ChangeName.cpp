@@ -2,6 +2,7 @@
 #include "engine/base/Strings.h"
 #include "engine/io/Prefs.h"
 #include "engine/ui/InputField.h"
+#include "map/scene/MapPages.h"
 #include "team/TeamManager.h"
 #include "team/TeamRules.h"
 #include "team/UserManager.h"
@@ -36,7 +37,7 @@ class ChangeName : public BaseUI {
         OnCloseEvent();
         if (!IsForced()) return;
         Prefs::SetInt(kNamedKey, 1);
-        CallAfter(SceneOwner(), 0.2f, [] { Trigger(Event::RefreshBtn, TeamRules::kMapPage); });
+        CallAfter(SceneOwner(), 0.2f, [] { TurnToPage(MapPage::Team); });
     }
 
     Ref<Button> m_closeBtn;

@@ -1,4 +1,5 @@
 #include "engine/base/Strings.h"
+#include "map/scene/MapPages.h"
 #include "team/TeamRules.h"
 #include "team/page/TeamControl.h"
 #include "team/page/TeamForm.h"
@@ -7,7 +8,6 @@ namespace vireo {
 namespace {
 
 constexpr int kPrice = 100;
-constexpr int kPageWhenShortOfCoins = 0;
 constexpr Array<const char*, 5> kDefaultLogos{"teamlogo_board_golden", "teamlogo_pattern_rocket01",
                                               "teamlogo_pattern_palm01", "teamlogo_pattern_icecone02",
                                               "teamlogo_pattern_sun02"};
@@ -48,7 +48,7 @@ class TeamCreateView : public Component {
             return TeamControl::ShowTip("Type at least three charachters for Team Name.");
         if (const int coins = SaveManager::GetWalletData().coin; coins < kPrice) {
             Log::Info("A team costs {} coins, and there are {}", kPrice, coins);
-            return Trigger(Event::RefreshBtn, kPageWhenShortOfCoins);
+            return TurnToTab(AreaTab::Shop);
         }
 
         const auto onCreated = [reset = Bind(&TeamCreateView::Reset)](const std::string& body) {

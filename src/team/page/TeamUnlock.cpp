@@ -1,4 +1,4 @@
-#include "team/TeamRules.h"
+#include "map/scene/MapPages.h"
 #include "team/page/TeamControl.h"
 
 namespace vireo {
@@ -11,7 +11,7 @@ public:
     void onCloseClick() {
         AudioManger::PlayButtonSound();
         Destroy();
-        Trigger(Event::RefreshBtn, TeamRules::kMapPage);
+        TurnToPage(MapPage::Team);
         // The notice may have waited in the queue until the player had found a team.
         const Ref<TeamControl> page = TeamControl::Instance();
         if (page && !page->IsShowingTeam()) page->ShowJoinView();
