@@ -55,13 +55,14 @@ void AlgorithmDoObj::BreakIce(int r, int c) {
 
 void AlgorithmDoObj::DoWeizhangObs() {
     for (const auto [r, c] : Cells()) {
-        const Ref<Object> barrier = gameControl->m_weiZhang_Arr[r][c];
-        if (!barrier) continue;
-        const auto& cells = barrier->GetComponent<WeizhangObs>()->obstacleLists;
+        if (!gameControl->m_weiZhang_Arr[r][c]) continue;
+        const Ref<WeizhangObs> barrier = gameControl->m_weiZhang_Arr[r][c]->GetComponent<WeizhangObs>();
+        const auto& cells = barrier->obstacleLists;
         if (std::ranges::any_of(cells, [this](CellPos cell) { return static_cast<bool>(Obstacle_Arr[cell]); }))
             continue;
         for (const auto [x, y] : cells) OpenCell(x, y);
         gameControl->m_weiZhang_Arr[r][c] = nullptr;
+        barrier->Deflate();
         FlyToGoal(r, c, Goal::Barrier, barrier);
     }
 }

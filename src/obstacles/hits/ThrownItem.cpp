@@ -1,5 +1,6 @@
 #include "obstacles/hits/ThrownItem.h"
 
+#include "engine/anim/Particles.h"
 #include "obstacles/BoardAccess.h"
 
 namespace vireo {
@@ -16,6 +17,11 @@ void PopIn(const Ref<Object>& flyer, float scale, float delay) {
     Tween(flyer).Wait(delay).Scale(scale, 0.2f).Scale(1, 0.3f).Delay(0.5f);
 }
 
+void LetFade(const Ref<Object>& trail) {
+    for (const Ref<Particles>& stream : trail->GetComponentsInChildren<Particles>()) stream->Stop();
+    Tween(trail).Fade(0, 0.3f);
+}
+
 }  // namespace
 
 void ThrownItem::Launch(const Ref<Object>& flyer, Action land) const {
@@ -25,28 +31,25 @@ void ThrownItem::Launch(const Ref<Object>& flyer, Action land) const {
     const Ref<Element> tempBox = style.pinsTheTarget ? DoObj().Element_Arr[target] : nullptr;
     if (tempBox) tempBox->m_jumping = true;
 
-    flyer->SetLocalPosition(from + Vec2(0, style.lift));
-    flyer->SetSortingOrder(kFlightOrder);
-    flyer->GetOrAddComponent<CanvasGroup>()->blocksRaycasts = false;
-    if (style.popIn > 0) PopIn(flyer, style.popIn, delay);
-    Ref<Object> trail;
-    if (style.trail) {
-        trail = Instantiate(style.trail, flyer);
-        trail->SetAsFirstSibling();
-        trail->DestroyAfter(2);
-    }
+    const Ref<Object> carrier = CreateObject("Thrown", Control().m_ActionRoot);
+    carrier->SetLocalPosition(from + Vec2(0, style.lift));
+    carrier->SetSortingOrder(kFlightOrder);
+    carrier->AddComponent<CanvasGroup>()->blocksRaycasts = false;
+    const Ref<Object> trail = style.trail ? Instantiate(style.trail, carrier) : nullptr;
+    if (flyer) flyer->SetParent(carrier, false);
+    if (flyer && style.popIn > 0) PopIn(flyer, style.popIn, delay);
 
     const auto arrive = [=, cells = cells, busy = Control().m_flyNum.Share()] {
         busy->Release();
-        if (trail) trail->SetParent(flyer->Parent());
-        flyer->Destroy();
+        if (flyer) flyer->Destroy();
+        if (trail) LetFade(trail);
         Mark(cells, 0);
         if (tempBox) tempBox->m_jumping = false;
         AudioManger::PlaySound("m_jumpdown");
         land();
     };
     const Vec2 to = DoObj().GetPoint(target.x, target.y);
-    Tween(flyer).Wait(delay).Jump(to, style.height, style.seconds).Eased(style.ease).Call(arrive);
+    Tween(carrier).Wait(delay).Jump(to, style.height, style.seconds).Eased(style.ease).Call(arrive).Wait(1).ThenDestroy();
 }
 
 CellPos GetVectorList(List<CellPos>& boxList) {

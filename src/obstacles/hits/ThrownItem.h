@@ -32,7 +32,7 @@ struct ThrownItem {
     List<CellPos> cells;  ///< it heads for the first
     int index = 0;        ///< within its throw
 
-    /// `flyer` is on the effect layer and is only a picture: it ends before `land` makes the real thing.
+    /// `flyer` is only a picture, or empty for a bare trail; it ends as `land` makes the real thing.
     void Launch(const Ref<Object>& flyer, Action land) const;
 };
 

@@ -28,7 +28,7 @@ Ref<Object> CreateFlyer(std::string_view sprite) {
     return picture;
 }
 
-/// The pieces of the column above fall and settle too, which is why the cell need not be empty.
+/// Even where that cell is filled, this makes what has landed fall, settle and match.
 void RefillBelow(CellPos cell) {
     if (cell.y > 0) Refill(cell.x, cell.y - 1);
 }
@@ -125,7 +125,7 @@ void AlgorithmDoObj::JumpGrass(int r, int c) {
             const CellPos cell = GetVectorList(targets);
             ThrowStyle style = kGrass;
             style.height = 160 + 15 * (Col_InMap - cell.y);
-            ThrownItem{style, GetPoint(r, c), {cell}, i}.Launch(CreateObject("Grass", m_actionRoot), [this, cell] {
+            ThrownItem{style, GetPoint(r, c), {cell}, i}.Launch(nullptr, [this, cell] {
                 CreateGrassItem(cell.x, cell.y);
                 Effects().GrassAction5(cell.x, cell.y);
             });

@@ -30,6 +30,7 @@ void CurtainWindow::Init(const WindowSpec& spec) {
 }
 
 void CurtainWindow::HangLock(int rows) {
+    if (rows == 1) m_lockObj->SetScale(0.8f);
     if (rows < kRowsForChains) return m_lockObj->SetAnchoredPosition({0, -kCellSize / 2 * rows});
     m_lockObj->SetAnchoredPosition({0, -kLinkLength * rows - kLockDrop});
     for (const Ref<Object>& chain : {m_tielian0, m_tielian1}) {

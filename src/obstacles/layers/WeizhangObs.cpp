@@ -14,4 +14,9 @@ void WeizhangObs::Init(int r, int c, int type) {
     SetLocalPosition(LocalPosition() + OffsetToCentre(size));
 }
 
+void WeizhangObs::Deflate() {
+    const Vec2 size = m_texture->Size();
+    Tween(m_texture).Scale(kCellSize / std::max(size.x, size.y), 0.7f);
+}
+
 }  // namespace vireo

@@ -14,6 +14,8 @@ class WeizhangObs : public Component {
 public:
     /// It stands on its top-left cell (r, c), and moves to the middle of the cells of the shape `type`.
     void Init(int r, int c, int type);
+    /// Shrinks to the size of a goal icon, for its flight.
+    void Deflate();
 
     std::vector<CellPos> obstacleLists;  ///< its cells
 

@@ -35,9 +35,9 @@ void MissileObs::SetTarget() {
 }
 
 void MissileObs::SmokeAction() {
-    if (m_smoking.IsRunning()) return;
+    if (std::exchange(isSmoking, true)) return;
     Instantiate("game_prefabs/MissleSmoke", m_smokeRoot)->DestroyAfter(2);
-    m_smoking = After(0.5f, [] {});
+    After(0.5f, [this] { isSmoking = false; });
 }
 
 void MissileObs::DoMissile() {

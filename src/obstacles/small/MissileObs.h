@@ -30,7 +30,7 @@ private:
     Ref<Skeleton> m_skeleton;
     Ref<Text> m_numText;
     Ref<Object> m_smokeRoot;
-    Timer m_smoking;
+    bool isSmoking = false;
 };
 
 }  // namespace vireo
