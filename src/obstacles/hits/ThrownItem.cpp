@@ -49,7 +49,13 @@ void ThrownItem::Launch(const Ref<Object>& flyer, Action land) const {
         land();
     };
     const Vec2 to = DoObj().GetPoint(target.x, target.y);
-    Tween(carrier).Wait(delay).Jump(to, style.height, style.seconds).Eased(style.ease).Call(arrive).Wait(1).ThenDestroy();
+    Tween(carrier)
+        .Wait(delay)
+        .Jump(to, style.height, style.seconds)
+        .Eased(style.ease)
+        .Call(arrive)
+        .Wait(1)
+        .ThenDestroy();
 }
 
 CellPos GetVectorList(List<CellPos>& boxList) {
