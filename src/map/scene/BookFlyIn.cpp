@@ -1,6 +1,8 @@
 // The won level's book or drone points fly into their bar.
 
 #include "core/Core.h"
+#include "events/books/BookEvent.h"
+#include "events/books/BookPanel.h"
 #include "map/MainControl.h"
 
 namespace vireo {
@@ -26,14 +28,19 @@ Routine ShowDoubling(Ref<Text> label, int doubled) {
 void MainControl::OweBookScore() {
     if (!Global().isOpenBooks || Global().bookScore <= 0) return;
     m_bookDebt = Debt([self = Keep(this), points = EarnedPoints()](bool onShow) {
-        Global().bookScore = 0;
-        self->AddBookScore(points, onShow);
+        // A half-week that has begun meanwhile has cleared them.
+        const bool stillCount = std::exchange(Global().bookScore, 0) > 0;
+        self->AddBookScore(stillCount ? points : 0, onShow);
     });
 }
 
 /// On show, the return sequence goes on when the bar has taken the points.
-void MainControl::AddBookScore([[maybe_unused]] int points, bool onShow) {
-    if (onShow) VireoPassAction();
+void MainControl::AddBookScore(int points, bool onShow) {
+    if (!onShow) return BookEvent::AddPoints(points);
+    const Ref<BookPanel> panel = m_bookPanel->GetComponent<BookPanel>();
+    panel->SetStartBtnPos(m_startBtn->WorldPosition());
+    panel->SetEndAction(Bind(&MainControl::VireoPassAction));
+    panel->SetScore(points);
 }
 
 Routine MainControl::PlayBookAction() {

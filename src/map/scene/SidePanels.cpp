@@ -1,28 +1,19 @@
 #include "core/Core.h"
 #include "core/popup/UIPopManager.h"
 #include "core/widgets/Progress.h"
-#include "engine/io/Resources.h"
+#include "events/pass/SeasonPass.h"
 
 namespace vireo {
 namespace {
 
 constexpr float kBookBarHeight = 120;
-constexpr int kPassLevels = 30;
-constexpr int kCrownsPastTheTrack = 10;
-
-/// To get from this level of the pass to the next.
-int CrownsNeeded(int passLevel) {
-    if (passLevel >= kPassLevels) return kCrownsPastTheTrack;
-    const Json table = Json::Parse(Resources::ReadText("Configs/skiseason"), "Configs/skiseason");
-    return table[0][passLevel][1].AsInt();
-}
 
 /// Counting the crowns that the pass's screen has yet to take in.
-int GetPassLevel() {
+int GetPassLevel(const SeasonTable& table) {
     const VireoData& pass = SaveManager::GetVireoData();
     int level = pass.passLv;
-    for (int crowns = pass.getExp + pass.passExp; level < kPassLevels - 1; ++level) {
-        crowns -= CrownsNeeded(level);
+    for (int crowns = pass.getExp + pass.passExp; level < SeasonPass::kMaxLevel - 1; ++level) {
+        crowns -= table.NeedAt(level);
         if (crowns < 0) break;
     }
     return level;
@@ -47,56 +38,55 @@ class RightPanel : public LeftPanel {
 
     void Start() override {
         LeftPanel::Start();
+        InitCircle();
         Listen(this, Event::AddProgress, &RightPanel::AddProgress);
     }
 
     void InitCircle() {
         if (Global().curLevel < GameConfig::OpenVireoPass) return;
+        SeasonPass::PayPremiumLives();
         VireoData& pass = SaveManager::GetVireoData();
-        passExp = pass.passExp;
-        curExp = CrownsNeeded(pass.passLv);
         const int month = DateTime::Now().Month();
-        const int season = std::exchange(pass.startMonth, month);
-        if (season != 0 && season != month) return UIPopManager::AddPopList(PopLayerName::VireoPassFinish);
-
-        m_circleProgress->Parent()->SetActive(true);
-        if (season == 0) {
+        if (pass.startMonth == 0) {
             pass.isStart = true;
-            m_circleProgress->SetProgress(0);
-            return UIPopManager::AddPopList(PopLayerName::VireoPassStart);
+            pass.startMonth = month;
+            SaveManager::SaveGameData();
+            UIPopManager::AddPopList(PopLayerName::VireoPassStart);
+        } else if (pass.startMonth == month) {
+            Global().isOpenVireoPass = true;
+            ShowUnclaimed(pass.passLv);
+        } else {
+            // The month stays until that popup has paid the season out, however often the map is entered before.
+            return UIPopManager::AddPopList(PopLayerName::VireoPassFinish);
         }
-        Global().isOpenVireoPass = true;
-        if (!pass.passFreeClaimList) pass.passFreeClaimList.emplace();
-        m_circleProgress->SetProgress(ShareOfLevel(passExp));
-        ShowUnclaimed(pass.passLv);
+        m_circleProgress->Parent()->SetActive(true);
+        m_circleProgress->SetProgress(ShareOfLevel(pass.passExp));
     }
 
     void AddProgress() {
-        if (curExp == 0) return;
+        if (!m_circleProgress->IsActive()) return;
         VireoData& pass = SaveManager::GetVireoData();
-        const int crowns = pass.getExp + passExp;
-        StartRoutine(m_circleProgress->CircleRoll(ShareOfLevel(crowns)));
+        const float share = ShareOfLevel(pass.getExp + pass.passExp);
+        StartRoutine(m_circleProgress->CircleRoll(share));
         // Crowns that complete the level are left for the pass's screen to carry over.
-        if (pass.getExp > 0 && crowns < curExp) {
-            pass.passExp = crowns;
-            pass.getExp = 0;
+        if (pass.getExp > 0 && share < 1) {
+            pass.passExp += std::exchange(pass.getExp, 0);
             SaveManager::SaveGameData();
         }
-        ShowUnclaimed(GetPassLevel());
+        ShowUnclaimed(GetPassLevel(m_table));
     }
 
-    float ShareOfLevel(int crowns) const { return static_cast<float>(crowns) / static_cast<float>(curExp); }
+    float ShareOfLevel(int crowns) const {
+        return static_cast<float>(crowns) / static_cast<float>(m_table.NeedAt(SaveManager::GetVireoData().passLv));
+    }
 
     /// Level 0 has a free reward too.
     void ShowUnclaimed(int passLevel) {
-        const auto& claimed = SaveManager::GetVireoData().passFreeClaimList;
-        m_circleProgress->SetDotNum(claimed ? passLevel + 1 - claimed->Count() : 1);
+        m_circleProgress->SetDotNum(passLevel + 1 - SeasonPass::ClaimList(Track::Free).Count());
     }
 
     Ref<CircleProgress> m_circleProgress;
-    /// As they stood at the map's entry: the crowns within the pass's level, and those that it needs.
-    int passExp = 0;
-    int curExp = 0;
+    SeasonTable m_table;
 };
 DEFINE_COMPONENT(RightPanel)
 

@@ -62,6 +62,7 @@ void ShopLayer::Start() {
     m_moreBtn->OnClick(this, &ShopLayer::OnMoreEvent);
     Listen(this, Event::HideSpecial, &ShopLayer::HideSpecialOffer);
     Listen(this, Event::BuyGoodSuccess, &ShopLayer::BuyGoodSuccess);
+    Listen(this, Event::BuyVireoPass, &ShopLayer::OnBuyVireoPass);
     items = m_scrollRect->content->Children();
     if (m_isPage) {
         ShowFullList();
@@ -101,6 +102,13 @@ void ShopLayer::HideSpecialOffer() {
 void ShopLayer::BuyGoodSuccess() {
     if (SaveManager::GetVireoData().buyGoldPass) items[PassRow]->SetActive(false);
     if (SaveManager::GetWalletData().removeAds) items[RemoveAdsRow]->SetActive(false);
+}
+
+/// The popup has been hidden behind the offer, and so has the screen that it covers.
+void ShopLayer::OnBuyVireoPass() {
+    if (m_isPage) return BuyGoodSuccess();
+    if (preObj) preObj->SetActive(true);
+    Destroy();
 }
 
 void ShopLayer::OnPayEvent(std::string_view packId) {

@@ -43,6 +43,7 @@ private:
     void OnMoreEvent();
     void HideSpecialOffer();
     void BuyGoodSuccess();
+    void OnBuyVireoPass();
 
     OptionalRef<Button> m_closeBtn;
     Ref<Button> m_moreBtn;

@@ -1,0 +1,65 @@
+#include "events/books/BookPanel.h"
+
+#include "core/Core.h"
+#include "events/books/BookEvent.h"
+
+namespace vireo {
+
+DEFINE_COMPONENT(BookPanel)
+
+void BookPanel::Start() {
+    if (Global().curLevel < GameConfig::OpenBooksLevel) {
+        Global().isOpenBooks = false;
+        return SetActive(false);
+    }
+    GetComponent<Button>()->OnClick(this, &BookPanel::OnClickEvent);
+    InitData();
+    InitUi();
+}
+
+void BookPanel::InitData() {
+    if (const List<RewardStep> paid = BookEvent::PayFilledStages(); !paid.empty()) {
+        // Once the map has settled and knows where rewards fly to.
+        After(0.1f, [paid] { Trigger(Event::OnGetReward, RewardConfig::FromRewards(paid)); });
+    }
+    BookEvent::StartIfDue();
+    m_bookConfigs = BookEvent::LoadStages();
+    Global().isOpenBooks = SaveManager::GetBookData().level < m_bookConfigs.Count();
+}
+
+void BookPanel::InitUi() {
+    m_bar->ShowSaved(m_bookConfigs);
+    m_bar->m_timer->RunUntil(SaveManager::GetBookData().endDate, Bind(&BookPanel::OnTimeUp));
+}
+
+void BookPanel::OnClickEvent() {
+    if (m_isPaying) return;
+    AudioManger::PlayButtonSound();
+    const bool hasPaid = SaveManager::GetBookData().level > 0;
+    Instantiate(hasPaid ? "UI/book/BookTreasure2" : "UI/book/BookTreasure1", Global().UIRoot2);
+}
+
+void BookPanel::OnTimeUp() {
+    m_isTimeUp = true;
+    if (m_isPaying) return;
+    SetActive(false);
+    m_restart = After(2, &BookPanel::BookReStart);
+}
+
+void BookPanel::BookReStart() {
+    m_isTimeUp = false;
+    SetActive(true);
+    InitData();
+    InitUi();
+}
+
+void BookPanel::SetScore(int num) {
+    // The points may arrive just after the half-week has ended and hidden the bar.
+    m_restart.Cancel();
+    SetActive(true);
+    const int shown = SaveManager::GetBookData().score;
+    BookEvent::AddPoints(num);
+    StartRoutine(TakePoints(shown));
+}
+
+}  // namespace vireo

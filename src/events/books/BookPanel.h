@@ -1,0 +1,51 @@
+#pragma once
+
+#include "events/books/BookBar.h"
+
+namespace vireo {
+
+/// The collection's bar on the map. It runs the half-week, and pays the stages that a won level's points fill.
+class BookPanel : public Component {
+    COMPONENT(BookPanel, Component, m_bar)
+
+public:
+    /// Adds the points and pays every stage that they fill. Not again before the end action has run.
+    void SetScore(int num);
+    void SetStartBtnPos(Vec2 position) { m_startBtnPos = position; }
+    /// Runs once, when the next `SetScore` has paid all.
+    void SetEndAction(Action endAction) { m_endAction = std::move(endAction); }
+
+private:
+    // BookPanel.cpp
+    void Start() override;
+    void InitData();
+    void InitUi();
+    void OnClickEvent();
+    void OnTimeUp();
+    void BookReStart();
+
+    // BookPayment.cpp
+    Routine TakePoints(int shown);
+    Routine GetReward(BookStep stage);
+    Routine OfferSingleReward(BookStep stage);
+    Routine OfferChest(BookStep stage);
+    Routine DeliverReward(BookStep stage);
+    Routine ShowNextStage(BookStep stage);
+    /// For a popup's callback: pays the stage, and lets the payment go on.
+    std::function<void(bool)> PayWhenClaimed(const BookStep& stage);
+    Routine UntilPopupEnds();
+    const BookStep& CurrentStage() const;
+
+    Ref<BookBar> m_bar;
+
+    List<BookStep> m_bookConfigs;
+    Vec2 m_startBtnPos{};
+    Action m_endAction;
+    bool m_isPaying = false;
+    bool m_popupEnded = false;
+    /// The half-week is over; the bar restarts as soon as no payment runs.
+    bool m_isTimeUp = false;
+    Timer m_restart;
+};
+
+}  // namespace vireo

@@ -1,0 +1,187 @@
+// How the map's bar pays its stages.
+
+#include "core/Core.h"
+#include "core/base/DebugMgr.h"
+#include "core/widgets/FlyIn.h"
+#include "events/books/BookEvent.h"
+#include "events/books/BookPanel.h"
+#include "events/chest/BoxReward.h"
+#include "platform/ads/VideoButton.h"
+
+namespace vireo {
+namespace {
+
+constexpr float kLiftSeconds = 0.7f;
+constexpr float kDeliverSeconds = 0.6f;
+constexpr int kFlyingCoins = 10;
+
+void Burst(std::string_view effect, Vec2 worldPosition = {}) {
+    Instantiate(effect, Global().UIRoot)->SetWorldPosition(worldPosition);
+}
+
+/// The smaller chests open their card packs themselves.
+bool LeavesCardPack(const BookStep& stage) {
+    return IsCardPack(stage.list[0].type) && (stage.boxKind <= 0 || stage.boxKind >= BoxReward2::kFirstKind);
+}
+
+}  // namespace
+
+/// Stands behind a single reward: claim it, or watch a video for twice as much.
+class BookReward : public Component {
+    COMPONENT(BookReward, Component, m_continueObj, m_tilleObj, m_guangObj, m_videoBtn)
+
+public:
+    /// `action` runs once, and is told whether the reward was doubled.
+    void SetReward(RewardAction action, const Ref<RewardItem>& item, bool hasDouble) {
+        m_action = std::move(action);
+        rewardItem = item;
+        m_guangObj->SetActive(true);
+        Utils::PopScale(m_tilleObj, 0, Screen::NarrowFactor());
+        Utils::PopScale(m_continueObj, 0.6f, Screen::NarrowFactor());
+        if (hasDouble) Utils::PopScale(m_videoBtn, 0.4f, Screen::NarrowFactor());
+    }
+
+private:
+    void Start() override {
+        Tween(GetComponent<Image>()).Fade(0.8f, 0.8f);
+        m_continueObj->OnClick(this, &BookReward::OnClaimClick);
+        m_videoBtn->completeAction.Add(this, &BookReward::VideoSuccess);
+    }
+
+    void OnClaimClick() {
+        if (!std::exchange(isTouch, true)) Finish(false);
+    }
+
+    void VideoSuccess() {
+        if (!std::exchange(isTouch, true)) StartRoutine(rewardItem->SetDouble([this] { Finish(true); }));
+    }
+
+    void Finish(bool isDouble) {
+        Destroy();
+        m_action(isDouble);
+    }
+
+    Ref<Button> m_continueObj;
+    Ref<Object> m_tilleObj, m_guangObj;
+    Ref<VideoButton> m_videoBtn;
+    bool isTouch = false;
+    RewardAction m_action;
+    Ref<RewardItem> rewardItem;
+};
+DEFINE_COMPONENT(BookReward)
+
+const BookStep& BookPanel::CurrentStage() const {
+    return m_bookConfigs[std::min(SaveManager::GetBookData().level, m_bookConfigs.Count() - 1)];
+}
+
+Routine BookPanel::TakePoints(int shown) {
+    m_isPaying = true;
+    const BookData& data = SaveManager::GetBookData();
+    while (data.level < m_bookConfigs.Count()) {
+        m_bar->RollPoints(std::exchange(shown, 0), data.score, CurrentStage().needs);
+        if (!BookEvent::IsStageFilled(m_bookConfigs)) break;
+        co_await GetReward(CurrentStage());
+        if (data.level < m_bookConfigs.Count()) {
+            co_await ShowNextStage(CurrentStage());
+        } else {
+            m_bar->ShowSaved(m_bookConfigs);
+        }
+    }
+    m_isPaying = false;
+    DebugMgr::Log("book 交互结束");
+    if (const Action end = std::exchange(m_endAction, {})) end();
+    if (m_isTimeUp) OnTimeUp();
+}
+
+Routine BookPanel::GetReward(BookStep stage) {
+    co_await Wait(0.5f);
+    AudioManger::PlaySound("book4");
+    Burst("UI/book/RewardIn_6", m_bar->m_rewardPos->WorldPosition());
+    m_bar->m_rewardItem->SetParent(Global().UIRoot2);
+    if (stage.boxKind > 0) {
+        co_await OfferChest(stage);
+    } else {
+        co_await OfferSingleReward(stage);
+    }
+    co_await UntilPopupEnds();
+    if (LeavesCardPack(stage)) {
+        m_bar->RemoveReward();
+        OpenCardPacks({CardPackLevel(stage.list[0].type)}, [self = Ref<BookPanel>(this)](bool) {
+            if (self) self->m_popupEnded = true;
+        });
+        co_await UntilPopupEnds();
+    }
+    co_await DeliverReward(stage);
+    m_bar->RemoveReward();
+}
+
+Routine BookPanel::OfferSingleReward(BookStep stage) {
+    const auto popup = Instantiate<BookReward>("UI/book/BookReward", Global().UIRoot);
+    Tween(m_bar->m_rewardItem).Move({0, 0}, kLiftSeconds).Scale(1.2f, kLiftSeconds);
+    co_await Wait(kLiftSeconds);
+    popup->SetReward(PayWhenClaimed(stage), m_bar->m_rewardItem, !IsCardPack(stage.list[0].type));
+    Burst("UI/book/RewardIn");
+}
+
+Routine BookPanel::OfferChest(BookStep stage) {
+    Tween(m_bar->m_rewardItem).MoveWorld({0, -1.5f}, kLiftSeconds).Scale(1.3f, kLiftSeconds);
+    co_await Wait(kLiftSeconds);
+    m_bar->RemoveReward();
+    ChestPopup::Open(stage, PayWhenClaimed(stage));
+}
+
+std::function<void(bool)> BookPanel::PayWhenClaimed(const BookStep& stage) {
+    return [self = Ref<BookPanel>(this), stage](bool isDouble) {
+        if (!self) return;
+        List<RewardStep> rewards = stage.list;
+        if (isDouble) rewards[0].num *= 2;
+        BookEvent::PayStage(self->m_bookConfigs, rewards);
+        self->m_popupEnded = true;
+    };
+}
+
+Routine BookPanel::UntilPopupEnds() {
+    co_await Until([this] { return m_popupEnded; });
+    m_popupEnded = false;
+}
+
+Routine BookPanel::DeliverReward(BookStep stage) {
+    const RewardType type = stage.list[0].type;
+    if (type == RewardType::Coin) {
+        m_bar->RemoveReward();
+        const Vec2 coinBar = Global().coinPos;
+        FlyCoins(Global().UIRoot, {}, coinBar, kFlyingCoins, [coinBar] { Burst("game_prefabs/CoinCollect", coinBar); });
+        co_await Wait(kDeliverSeconds);
+    } else if (IsCardPack(type) || stage.boxKind > 0) {
+        co_await Wait(0.1f);
+    } else {
+        AudioManger::PlaySound("reward1");
+        Tween(m_bar->m_rewardItem).JumpWorld(m_startBtnPos, 1.5f, kDeliverSeconds).Scale(0.75f, kDeliverSeconds);
+        co_await Wait(kDeliverSeconds);
+        Burst("UI/book/RewardIn", m_startBtnPos);
+        Trigger(Event::StartButtonAction);
+    }
+}
+
+Routine BookPanel::ShowNextStage(BookStep stage) {
+    constexpr float kReturnSeconds = 0.8f;
+    co_await Wait(0.4f);
+    m_bar->ShowReward(stage);
+    const Ref<RewardItem> item = m_bar->m_rewardItem;
+    const Ref<Object> home = m_bar->m_rewardPos;
+    item->SetParent(Global().UIRoot2);
+    const Vec2 scaleAtHome = item->Scale();
+    item->SetWorldPosition({0, 0});
+    Utils::PopScale(item, 0, 1);
+    Burst("UI/book/RewardIn_9");
+    AudioManger::PlaySound("book1");
+    co_await Wait(0.6f);
+
+    m_bar->ShowPoints(0, stage.needs);
+    AudioManger::PlaySound("book3");
+    Tween(item).MoveWorld(home->WorldPosition(), kReturnSeconds).Scale(scaleAtHome, kReturnSeconds);
+    co_await Wait(kReturnSeconds);
+    m_bar->ShowReward(stage);
+}
+
+}  // namespace vireo

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "core/reward/Reward.h"
+
+namespace vireo {
+
+enum class Track { Free, Gold };
+
+/// What one level gives on one track.
+struct PassEntry {
+    /// Above 0, the chest that the cell shows; otherwise it shows the first reward.
+    int kind = 0;
+    List<RewardStep> rewards{};
+};
+
+/// The table "Configs/skiseason": rows of `[level, crowns, premium, free]`, an entry being `[kind, [[type, num], …]]`.
+class SeasonTable {
+public:
+    /// Reads the table anew.
+    SeasonTable();
+
+    int Levels() const { return m_rows.Count(); }
+    /// The crowns from this level to the next or, at the top, to the piggy's next coins.
+    int NeedAt(int passLv) const;
+    /// Level 0 is not in the file: one TNT on the free track, and nothing on the other.
+    PassEntry Entry(Track track, int level) const;
+    /// The card pack that the cell gives while the album is open; 0 for none.
+    static int CardPackAt(Track track, int level);
+
+private:
+    struct Row {
+        int crowns;
+        PassEntry gold, free;
+    };
+    List<Row> m_rows;
+};
+
+/// The rules of the monthly pass, on the main save's `VireoData`.
+namespace SeasonPass {
+
+inline constexpr int kMaxLevel = 30;
+inline constexpr int kCrownsPerPiggyStep = 10;
+inline constexpr int kCoinsPerPiggyStep = 100;
+/// Only what the bar shows as full; the coins have no limit.
+inline constexpr int kPiggyFull = 5000;
+
+/// Made when the record has none.
+List<int>& ClaimList(Track track);
+bool IsClaimed(Track track, int level);
+/// Records the claim and grants the rewards in one save. False, granting nothing, when it has been claimed before.
+bool Claim(Track track, int level, const List<RewardStep>& rewards);
+
+/// Adds to an entry of the same type and sign, or appends.
+void MergeReward(List<RewardStep>& list, const RewardStep& step);
+/// The merged rewards of the reached levels that have not been claimed, without card packs.
+List<RewardStep> Unclaimed(const List<Track>& tracks);
+/// Claims and grants those in one save, and gives them.
+List<RewardStep> ClaimAll(const List<Track>& tracks);
+
+/// Clears the record and moves it to this month in one save.
+void BeginNextSeason();
+
+/// The premium pass fills the lives when its showcase has flown them in. They stay owed across a stop of the app.
+void OwePremiumLives();
+void PayPremiumLives();
+/// Leaves a gift for the player's team, if there is one.
+void ShareWithTeam();
+
+}  // namespace SeasonPass
+}  // namespace vireo
