@@ -6,6 +6,7 @@
 #include "engine/io/Resources.h"
 #include "levels/LevelText.h"
 #include "obstacles/Obstacle.h"
+#include "rules/AlgorithmMatch.h"
 #include "rules/AlgorithmSwap.h"
 #include "rules/AlgorithmValidate.h"
 
@@ -30,6 +31,17 @@ char SymbolAt(const GameControl& board, int r, int c) {
     if (piece->IsGoalPiece()) return 'G';
     return piece->IsPlain() ? std::string_view("?rybgp").at(piece->m_type)
                             : std::string_view("?-|*@+").at(Code(piece->m_specialType));
+}
+
+const char* FindPieceFault(const GameControl& board, const Element& piece) {
+    const auto [r, c] = piece.Cell();
+    if (board.PieceAt(r, c) != &piece) return "is not in the grid";
+    if (board.Obstacle_Arr[r][c]) return "shares its cell with an obstacle";
+    if (glm::distance(piece.LocalPosition(), board.GetPoint(r, c)) > 0.01f) return "is off its cell's centre";
+    if (!piece.IsActiveSelf() || piece.Scale() != Vec2(1)) return "is hidden or out of shape";
+    if (piece.m_kind == kSpecialKind && !piece.IsSpecial()) return "has fired but stays";
+    if (piece.m_matching || piece.m_stoping || piece.m_swaping || piece.m_combining || piece.isNew) return "is still marked";
+    return nullptr;
 }
 
 void ServeText(Driver& driver, int level, std::string json) {
@@ -102,6 +114,19 @@ bool IsBoardSettled() {
 void Settle(Driver& driver) {
     driver.GetApp();
     driver.Until("the board to settle", IsBoardSettled);
+}
+
+std::string FindBoardFault() {
+    const GameControl& board = OpenBoard();
+    if (!AlgorithmValidate::Instance().IsAtRest() || board.m_changeCount != 0) return "the board is busy";
+    for (const Ref<Element>& piece : board.m_elementRoot->GetComponentsInChildren<Element>(true)) {
+        const char* fault = FindPieceFault(board, *piece);
+        if (fault) return fmt::format("the piece at {},{} {}", piece->m_row, piece->m_col, fault);
+    }
+    for (const auto [r, c] : board.Cells()) {
+        if (board.Jump_Arr[r][c] > 0) return fmt::format("the cell {},{} is still reserved", r, c);
+    }
+    return AlgorithmMatch::Instance().MatchAll() ? "a match is left" : "";
 }
 
 std::string DrawBoard() {

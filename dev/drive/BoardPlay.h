@@ -25,6 +25,10 @@ void TapCell(Driver& driver, CellPos cell);
 bool IsBoardSettled();
 void Settle(Driver& driver);
 
+/// What is wrong with a board whose pieces have stopped moving, or "" when nothing is: a held counter, a piece that the
+/// grid does not know or that is off its cell's centre, a leftover flag, a match.
+std::string FindBoardFault();
+
 /// The cells, top row first, in the symbols of docs/levels.md: "r y -\nb _ 1". Goal pieces are "G", obstacles other
 /// than crates "O".
 std::string DrawBoard();
