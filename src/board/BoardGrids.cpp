@@ -30,7 +30,11 @@ Element* BoardGrids::PieceAt(int r, int c) const {
 void BoardGrids::ExchangePieces(Element& piece, int r, int c) const {
     const CellPos from = piece.Cell();
     std::swap(Element_Arr[from], Element_Arr[r][c]);
-    if (Element* partner = Element_Arr[from].Get()) partner->SetCell(from.x, from.y);
+    if (Element* partner = Element_Arr[from].Get()) {
+        partner->SetCell(from.x, from.y);
+        // A fall that is owed is owed by whichever piece stands over the hole.
+        std::swap(piece.m_willFalling, partner->m_willFalling);
+    }
     piece.SetCell(r, c);
 }
 

@@ -96,6 +96,8 @@ void AlgorithmSwap::PlayMove(const Swap& swap) {
 
     Slide(*swap.element1, GetPoint(swap.to.x, swap.to.y), kSwapSeconds);
     if (swap.element2) Slide(*swap.element2, GetPoint(swap.from.x, swap.from.y), kSwapSeconds);
+    // The piece that was to fall through the empty cell can no longer fill what lies below it.
+    if (!swap.element2) swap.element1->m_willFalling = true;
     // The board's own delay, so that the move goes on even if a piece is destroyed on its way.
     Later(kSwapSeconds, [this, swap] { Land(swap); });
 }

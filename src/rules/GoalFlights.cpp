@@ -16,7 +16,8 @@ float HopSeconds(int c) {
 }  // namespace
 
 Ref<Object> AlgorithmCollect::CreateIcon(int r, int c, Goal type) const {
-    const auto icon = RequireComponent<Image>(ShowAt("target/Image", GetPoint(r, c)));
+    const auto icon = Instantiate<Image>("target/Image", gameControl->m_targetRoot);
+    icon->SetLocalPosition(GetPoint(r, c));
     icon->SetSprite("target/" + std::to_string(Code(type)));
     return icon;
 }

@@ -91,7 +91,7 @@ void FSMElementMatch::OnEnter() {
 
 void FSMElementClear::OnEnter() {
     element.m_matching = true;
-    element.m_idling = false;
+    element.m_idling = element.m_swaping = element.m_willFalling = false;
     if (element.IsPlain()) LevelEvents::PieceCleared(element);
 
     if (!std::exchange(element.m_combining, false)) return Burst();
