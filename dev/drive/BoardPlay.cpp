@@ -40,7 +40,8 @@ const char* FindPieceFault(const GameControl& board, const Element& piece) {
     if (glm::distance(piece.LocalPosition(), board.GetPoint(r, c)) > 0.01f) return "is off its cell's centre";
     if (!piece.IsActiveSelf() || piece.Scale() != Vec2(1)) return "is hidden or out of shape";
     if (piece.m_kind == kSpecialKind && !piece.IsSpecial()) return "has fired but stays";
-    if (piece.m_matching || piece.m_stoping || piece.m_swaping || piece.m_combining || piece.isNew) return "is still marked";
+    if (piece.m_matching || piece.m_stoping || piece.m_swaping || piece.m_combining || piece.isNew)
+        return "is still marked";
     return nullptr;
 }
 

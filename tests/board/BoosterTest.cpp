@@ -137,9 +137,9 @@ TEST_F(Boosters, TheMovesOfferEndsInExactlyOneOfItsActions) {
     }
 }
 
-using Tutorial = Boosters;
+using Lessons = Boosters;
 
-TEST_F(Tutorial, OnlyTheTaughtSwapIsTaken) {
+TEST_F(Lessons, OnlyTheTaughtSwapIsTaken) {
     EnterLevel(driver, 1);
     const GuideStep step = *AlgorithmGuide::Instance().CurrentStep();
     Play("swap 2,0 3,0");
@@ -149,7 +149,7 @@ TEST_F(Tutorial, OnlyTheTaughtSwapIsTaken) {
     EXPECT_EQ(Game().m_moveNum, Game().maxMoveNum - 1);
 }
 
-TEST_F(Tutorial, EveryBoostersLessonCanBeFollowedAndCostsNothing) {
+TEST_F(Lessons, EveryBoostersLessonCanBeFollowedAndCostsNothing) {
     for (int index = 0; index < kBoosterCount; ++index) {
         SCOPED_TRACE(kBoosters[index].title);
         EnterLevel(driver, kBoosters[index].unlockLevel);
@@ -170,7 +170,7 @@ TEST_F(Tutorial, EveryBoostersLessonCanBeFollowedAndCostsNothing) {
     EXPECT_TRUE(SaveManager::GetWalletData().guide_tool_19);
 }
 
-TEST_F(Tutorial, ChosenBoostersComeOnceATipHasBeenTappedAway) {
+TEST_F(Lessons, ChosenBoostersComeOnceATipHasBeenTappedAway) {
     constexpr int kLevelWithATip = 48;
     LoadSealed("rybgp", "", kLevelWithATip);
     Resources::Override("guide/level48", R"({"stepList": [{"guideText": "Look!", "isShowTap": true}]})");

@@ -3,8 +3,8 @@
 #include "board/TargetWeightConfig.h"
 #include "board/pieces/FSM.h"
 #include "engine/base/Strings.h"
-#include "engine/io/Prefs.h"
 #include "engine/io/Json.h"
+#include "engine/io/Prefs.h"
 #include "levels/LevelText.h"
 #include "rules/AlgorithmDown.h"
 #include "rules/AlgorithmMatch.h"
@@ -18,9 +18,7 @@ using LevelLoad = BoardTest;
 TEST_F(LevelLoad, AboveAHundredTheLastDigitSetsTheDifficulty) {
     MapData hard = ParseLevelText("...");
     hard.difficulty = 1;
-    const struct {
-        int level, shown, paid;
-    } cases[] = {{100, 1, 1}, {99, 1, 1}, {101, 1, 0}, {105, 1, 1}, {109, 2, 2}};
+    const struct { int level, shown, paid; } cases[] = {{100, 1, 1}, {99, 1, 1}, {101, 1, 0}, {105, 1, 1}, {109, 2, 2}};
     for (const auto [level, shown, paid] : cases) {
         ServeLevel(driver, level, hard);
         EXPECT_EQ(MapManager::GetMapData(level)->difficulty, shown) << level;

@@ -113,7 +113,8 @@ TEST_F(LevelEnd, LaterRevivesBringSpecialPieces) {
         Rules().OnFuhuo();
         Play("");
         std::string specials = Picture();
-        std::erase_if(specials, [](char symbol) { return std::string_view("-|*@+").find(symbol) == std::string::npos; });
+        std::erase_if(specials,
+                      [](char symbol) { return std::string_view("-|*@+").find(symbol) == std::string::npos; });
         std::ranges::sort(specials);
         EXPECT_EQ(specials, brought[earlier]);
         EXPECT_EQ(Game().m_funhuoNum, std::min(earlier + 1, 4));

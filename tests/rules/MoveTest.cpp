@@ -59,7 +59,8 @@ TEST_F(Moves, PiecesFallStraightThroughGapsAndSlideUnderWhatIsSealed) {
     Check({{"straight", "y%%;g%%;r%%;r%%;br%", "swap 1,0 0,0", "_%%;_%%;_%%;y%%;gb%"},
            {"through a gap", "y%%%;~%%%;rrbr", "swap 3,0 2,0", "_%%%;~%%%;y__b"},
            {"from the upper left first", "y%g%%;%r%%%;%r%%%;%br%%", "swap 2,0 1,0", "_%_%%;%_%%%;%g%%%;%yb%%"},
-           {"a goal piece never slides", "V%%%%;%r%%%;%r%%%;%br%%", "swap 2,0 1,0", "G%%%%;%_%%%;%_%%%;%_b%%", "V = bear"},
+           {"a goal piece never slides", "V%%%%;%r%%%;%r%%%;%br%%", "swap 2,0 1,0", "G%%%%;%_%%%;%_%%%;%_b%%",
+            "V = bear"},
            {"nor does a caged one", "C%%%%;%r%%%;%r%%%;%br%%", "swap 2,0 1,0", "y%%%%;%_%%%;%_%%%;%_b%%",
             "C = yellow + cage"}},
           1);
@@ -122,8 +123,8 @@ TEST_F(Moves, ADeadBoardIsReshuffledAtTheOpeningAndTakesNoSwapMeanwhile) {
 }
 
 TEST_F(Moves, WhatCountsAsAMove) {
-    const std::pair<const char*, bool> cases[] = {
-        {"rrbr", true}, {"rbgy", false}, {"r@by", false}, {"r@@y", true}, {"r*by", true}, {"rr_r", false}, {"r_rr", true}};
+    const std::pair<const char*, bool> cases[] = {{"rrbr", true}, {"rbgy", false}, {"r@by", false}, {"r@@y", true},
+                                                  {"r*by", true}, {"rr_r", false}, {"r_rr", true}};
     for (const auto& [row, hasMove] : cases) {
         Load(row);
         EXPECT_EQ(!Game().m_shuffling, hasMove) << row;
@@ -131,8 +132,10 @@ TEST_F(Moves, WhatCountsAsAMove) {
 }
 
 TEST_F(Moves, HintsPreferPairsThenSpecialsThenMatches) {
-    const std::pair<const char*, TipElement> cases[] = {
-        {"rrbr%*-", {5, 0, 6, 0}}, {"rrbr%*y", {5, 0, 6, 0}}, {"rrbr%gy", {2, 0, 3, 0}}, {"V%%%%%;@rrbr%;V = vase", {0, 0, 1, 0}}};
+    const std::pair<const char*, TipElement> cases[] = {{"rrbr%*-", {5, 0, 6, 0}},
+                                                        {"rrbr%*y", {5, 0, 6, 0}},
+                                                        {"rrbr%gy", {2, 0, 3, 0}},
+                                                        {"V%%%%%;@rrbr%;V = vase", {0, 0, 1, 0}}};
     for (const auto& [level, tip] : cases) {
         Load(level);
         EXPECT_EQ(AlgorithmAi::Instance().GetCanMatchList(), List<TipElement>{tip}) << level;
@@ -142,7 +145,8 @@ TEST_F(Moves, HintsPreferPairsThenSpecialsThenMatches) {
 TEST_F(Moves, TheHintComesOnTheFifthTickAndLeavesThePieceInPlace) {
     Load("rrbr");
     const Ref<Object> picture = Piece(2, 0)->Child(0);
-    driver.Until("the hint", [&] { return picture->LocalPosition().x > 1; }, 6);
+    driver.Until(
+        "the hint", [&] { return picture->LocalPosition().x > 1; }, 6);
     EXPECT_EQ(Game().ShowTipTime, 5);
     Pass(1.1);
     EXPECT_NEAR(picture->LocalPosition().x, 0, 0.01);

@@ -53,7 +53,8 @@ TEST_P(RandomPlay, EveryMoveSettlesIntoASoundBoard) {
         Load(std::string("moves 999;goals red:99999;") + GetParam());
         for (int burst = 0; burst < 4 && !HasFailure(); ++burst) {
             for (int input = 0; input < 8; ++input) Meddle();
-            driver.Until("a move", [] { return IsBoardSettled() && AlgorithmValidate::Instance().CheckCanMatch(); }, 600);
+            driver.Until(
+                "a move", [] { return IsBoardSettled() && AlgorithmValidate::Instance().CheckCanMatch(); }, 600);
             Play("wait 0.3");
             EXPECT_FALSE(Game().m_gaming);
             EXPECT_FALSE(HasHole()) << DrawBoard();
