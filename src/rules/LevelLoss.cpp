@@ -6,6 +6,7 @@
 #include "engine/audio/Audio.h"
 #include "map/level/FuhuoLayer.h"
 #include "map/level/LoseLayer.h"
+#include "offers/level/SecondChanceCtrl.h"
 #include "rules/AlgorithmBring.h"
 #include "rules/AlgorithmValidate.h"
 
@@ -107,7 +108,9 @@ bool AlgorithmValidate::DeservesSecondChance() const {
 void AlgorithmValidate::ShowSecondChance() {
     SecondChange = true;
     gameControl->m_isShow = true;
-    OnShowLose();
+    const auto offer = Instantiate<SecondChanceCtrl>("UI/NewView/SecondChange", Global().UIRoot);
+    offer->Init([this] { OnFuhuo(); }, [this] { OnShowLose(); });
+    for (int i = 0; i < gameControl->m_targetNum; ++i) offer->AddDoneList(gameControl->m_targetCounts[i] <= 0);
 }
 
 void AlgorithmValidate::ShowLoseLayer() {

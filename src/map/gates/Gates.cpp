@@ -1,13 +1,16 @@
 #include "map/gates/Gates.h"
 
+#include "offers/PackManager.h"
+
 namespace vireo {
 
 /// The order is that of the buttons in their columns and of the popups in their queue.
 void RunGates(MapEntry& entry) {
     // A gate that fails must not take the others with it.
-    [[maybe_unused]] const auto run = [&](void (*gate)(MapEntry&)) { Guarded([&] { gate(entry); }); };
+    const auto run = [&](void (*gate)(MapEntry&)) { Guarded([&] { gate(entry); }); };
 
     // The big-catch, weekend, choose-one and hard-level offers.
+    run([](MapEntry& map) { PackManager::Init(map.right); });
 
     // The merge board, days 1 to 15.
 
@@ -30,20 +33,28 @@ void RunGates(MapEntry& entry) {
     // The daily task.
 
     // The starter pack, for a day, twice.
+    run(InitStarterPackBtn);
 
     // The piggy bank, weekly.
+    run(InitPiggyBtn);
 
     // The circle pack, twice a week.
+    run(InitCiclePack);
 
     // The grandpa pack, Tuesday to Friday.
+    run(InitGrandaPackBtn);
 
     // The team pack, Saturday to Monday.
+    run(InitTeamPackBtn);
 
     // The remove-ads offer.
+    run(InitRemoveAd);
 
     // The crazy gift, until it is finished.
+    run(IniCrazyGift);
 
     // The scratch coupon, weekly.
+    run(InitCoupon);
 }
 
 Ref<Object> MapEntry::AddButton(const Ref<Object>& column, std::string_view path, std::string_view name) {

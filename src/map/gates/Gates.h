@@ -53,6 +53,7 @@ void InitPiggyBtn(MapEntry& entry);
 void InitCiclePack(MapEntry& entry);
 
 void InitGrandaPackBtn(MapEntry& entry);
+void InitTeamPackBtn(MapEntry& entry);
 
 void InitRemoveAd(MapEntry& entry);
 void IniCrazyGift(MapEntry& entry);

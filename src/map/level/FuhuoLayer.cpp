@@ -2,6 +2,7 @@
 
 #include "core/Core.h"
 #include "map/shop/ShopLayer.h"
+#include "offers/level/RevivePackPanel.h"
 #include "platform/ads/VideoButton.h"
 #include "platform/analytics/UserEventSdk.h"
 #include "platform/config/RemoteConfigData.h"
@@ -28,6 +29,7 @@ constexpr Array<Offer, 5> kOffers{{
 /// From so many failures on a revive brings more moves, and more again with each of the next four.
 constexpr int kBonusFailures = 4;
 constexpr int kLargestBonus = 4;
+constexpr float kRoomForPacks = 170;
 
 }  // namespace
 
@@ -51,7 +53,8 @@ void FuhuoLayer::Start() {
     m_playBtn->OnClick(this, &FuhuoLayer::OnPlayOnClick);
     m_closeBtn->OnClick(this, &FuhuoLayer::OnCloseEvent);
     bg->SetScale(scale);
-    bg->SetAnchoredPosition({Screen::CanvasSize().x, bg->AnchoredPosition().y});
+    Instantiate<RevivePackPanel>("UI/NewView/RevivePackPanel", bg)->SetFunhuoNum(m_fuhuoNum);
+    bg->SetAnchoredPosition({Screen::CanvasSize().x, bg->AnchoredPosition().y + kRoomForPacks * scale});
     Tween(bg).MoveAnchoredX(0, 0.6f).Eased(Ease::OutBack, 0.8f);
     Listen(this, Event::BuyVireoPass, &FuhuoLayer::OnBuyVireoPass);
 }

@@ -2,6 +2,7 @@
 
 #include "core/Core.h"
 #include "map/gates/Piggy.h"
+#include "offers/PackManager.h"
 #include "platform/analytics/OrvaneSdk.h"
 #include "team/TeamManager.h"
 
@@ -37,8 +38,7 @@ void BookWonLevel() {
 
     // The animal rescue.
 
-    // Zar Iziza's count of wins.
-
+    PackManager::CountBigCatchWin();
     ++Global().winCount;
 }
 

@@ -1,10 +1,13 @@
 #include "map/shop/ShopLayer.h"
 
 #include "core/Core.h"
+#include "core/save/VideoManager.h"
 #include "engine/io/Prefs.h"
 #include "engine/io/Resources.h"
 #include "map/scene/MapPages.h"
 #include "map/shop/PurchaseComplete.h"
+#include "offers/coupon/CouponCtrl.h"
+#include "offers/timed/StarterPackPanel.h"
 
 namespace vireo {
 namespace {
@@ -13,18 +16,13 @@ struct ShopState {
     bool pageLayer = true;
 };
 
-bool IsPassOnSale() {
-    return Global().curLevel >= GameConfig::OpenVireoPass && !SaveManager::GetVireoData().buyGoldPass;
-}
-
-/// In single precision, so that 70 % on 1000 coins is exactly 1700.
-int WithCoupon(int coins, float bonus) {
-    return static_cast<int>((bonus + 1) * static_cast<float>(coins));
-}
-
 }  // namespace
 
 DEFINE_COMPONENT(ShopLayer)
+
+bool IsPassOnSale() {
+    return Global().curLevel >= GameConfig::OpenVireoPass && !SaveManager::GetVireoData().buyGoldPass;
+}
 
 RewardConfig ShopPackOf(std::string_view id) {
     const List<RewardConfig> packs = Resources::LoadTable<ShopConfigs>("Configs/ShopConfigs").configs;
@@ -71,6 +69,22 @@ void ShopLayer::Start() {
         g_pageLayer() = false;
     }
     if (Prefs::HasKey(kSpecialOfferPref)) HideSpecialOffer();
+    AddStartPackPanel();
+    ShowCoupon();
+}
+
+void ShopLayer::AddStartPackPanel() {
+    const std::optional<VideoStep>& window = VideoManager::GetVideoData().starterPackData;
+    if (!window || !window->IsRunning()) return;
+    const auto panel = Instantiate<StarterPackPanel>("UI/pack/StarterPackPanel", m_scrollRect->content);
+    panel->SetAsFirstSibling();
+    panel->SetParent(this, m_isPage);
+}
+
+void ShopLayer::ShowCoupon() {
+    Instantiate("UI/pack/CouponPanel", m_scrollRect->content)->SetAsFirstSibling();
+    if (!std::exchange(SaveManager::GetGameProgress().coupon_first_open, false)) return;
+    for (const Ref<CouponCtrl>& badge : GetComponentsInChildren<CouponCtrl>()) badge->ShowAction();
 }
 
 void ShopLayer::OnDestroy() {

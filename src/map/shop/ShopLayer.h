@@ -11,6 +11,8 @@ namespace vireo {
 inline constexpr std::string_view kSpecialOfferPack = "specialoffer";
 inline constexpr std::string_view kSpecialOfferPref = "buy_special";
 
+bool IsPassOnSale();
+
 /// The row of "Configs/ShopConfigs" with this title, or else its first.
 RewardConfig ShopPackOf(std::string_view id);
 
@@ -39,6 +41,8 @@ private:
     void Start() override;
     void OnDestroy() override;
     void InitView();
+    void AddStartPackPanel();
+    void ShowCoupon();
     void ShowFullList();
     void OnMoreEvent();
     void HideSpecialOffer();

@@ -6,6 +6,7 @@
 #include "map/scene/TopBarFlights.h"
 #include "map/shop/PurchaseComplete.h"
 #include "map/shop/ShopLayer.h"
+#include "offers/coupon/CouponCtrl.h"
 #include "platform/ads/VideoButton.h"
 #include "platform/analytics/UserEventSdk.h"
 
@@ -18,6 +19,7 @@ class ShopPack : public Component {
     void Start() override {
         const RewardConfig config = ShopPackOf(pack);
         if (m_amountText) m_amountText->SetText(config.coin);
+        if (const Ref<CouponCtrl> badge = GetComponentInChildren<CouponCtrl>()) badge->coinNum = config.coin;
         if (m_rewards) ShowRewards(config);
         if (const Ref<ShopLayer> shop = GetComponentInParent<ShopLayer>())
             m_buyBtn->OnClick(this, [this, shop] { shop->OnPayEvent(pack); });

@@ -1,0 +1,29 @@
+#include "offers/shared/OfferButton.h"
+
+#include "core/base/Global.h"
+#include "engine/scene/Scene.h"
+
+namespace vireo {
+
+DEFINE_COMPONENT(OfferButton)
+DEFINE_COMPONENT(DeadlineButton)
+
+void OfferButton::Start() {
+    if (m_isIcon) return MapButton::Start();
+    RunCountdown();
+}
+
+void OfferButton::OnTap() {
+    Instantiate(opens, Global().UIRoot);
+}
+
+int OfferButton::SecondsUntilWeekday(Weekday day, DateTime today) {
+    return (day - today.DayOfWeek()) * kSecondsPerDay - SecondsToday();
+}
+
+void DeadlineButton::Start() {
+    m_deadline = DateTime::Now().AddSeconds(SecondsToDeadline());
+    OfferButton::Start();
+}
+
+}  // namespace vireo

@@ -1,0 +1,37 @@
+#include "offers/shared/OfferPopup.h"
+
+#include "core/popup/UIManager.h"
+#include "map/shop/PurchaseComplete.h"
+
+namespace vireo {
+
+DEFINE_COMPONENT(OfferPopup)
+
+void OfferPopup::Start() {
+    OnTap(m_closeBtn, [this] { OnCloseEvent2(); });
+    // It stands in for the popup that it covers, so it must not wait behind that one.
+    if (preObj) RequireComponent<UIInterface>(this)->SetFirst();
+}
+
+void OfferPopup::OnTap(const Ref<Button>& button, Action action) {
+    button->OnClick(this, [this, action] {
+        if (!isClosing && !IsDoomed()) action();
+    });
+}
+
+void OfferPopup::Sell(const RewardConfig& pack) {
+    PurchaseComplete::Grant(pack)->preObj = preObj;
+    LeaveRewarded();
+}
+
+void OfferPopup::LeaveRewarded() {
+    RequireComponent<UIInterface>(this)->isReward = true;
+    Destroy();
+}
+
+void OfferPopup::Requeue(PopLayerName name) {
+    UIPopManager::AddPopList(name);
+    Destroy();
+}
+
+}  // namespace vireo
