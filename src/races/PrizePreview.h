@@ -1,0 +1,24 @@
+#pragma once
+
+#include "core/reward/Bubbles.h"
+
+namespace vireo {
+
+/// Base of what shows a prize in a bubble when it is tapped.
+class PrizePreview : public Component {
+    COMPONENT(PrizePreview, Component)
+
+protected:
+    enum class Width { Narrow, Wide };
+
+    /// Opens the bubble `rise` above the anchor, or below it when negative, or closes the one that is open.
+    void ToggleBox(const Ref<Object>& anchor, const List<RewardStep>& prize, Width width, float rise);
+    /// The bubble moves aside as far as it must to stay on the screen; its arrow stays with the anchor.
+    void ShowBox(const Ref<Object>& anchor, const List<RewardStep>& prize, Width width, float rise);
+    void HideBox();
+
+private:
+    Ref<ShowBoxes> kuangObj;
+};
+
+}  // namespace vireo
