@@ -4,6 +4,7 @@
 #include "map/level/LoadingLayer.h"
 #include "platform/analytics/OrvaneSdk.h"
 #include "platform/analytics/UserEventSdk.h"
+#include "races/duel/DuelLoading.h"
 #include "rules/AlgorithmBring.h"
 
 namespace vireo {
@@ -36,7 +37,8 @@ class GameSence : public Component {
 
     void GotoBringTool() {
         // There is no board when the level's file could not be loaded.
-        if (GameControl::Current()) AlgorithmBring::Instance().InitTool();
+        if (!GameControl::Current()) return;
+        DuelLoading::OpenLevel(Scene::Find("Canvas"), [] { AlgorithmBring::Instance().InitTool(); });
     }
 
     void HideGameSceneArea() {

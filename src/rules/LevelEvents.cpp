@@ -2,6 +2,8 @@
 
 #include "core/Core.h"
 #include "obstacles/AlgorithmAction.h"
+#include "races/duel/BoxingDuelManager.h"
+#include "races/duel/LightingCtrl.h"
 
 namespace vireo::LevelEvents {
 namespace {
@@ -52,10 +54,12 @@ void MovesLeftOver(int moves) {
 }
 
 bool IsDuelRunning() {
-    return false;
+    return BoxingDuelManager::IsRunning();
 }
 
-void AddDuelHits(int /*hits*/) {}
+void AddDuelHits(int hits) {
+    BoxingDuelManager::AddHits(hits);
+}
 
 Ref<Object> ShowDuelCounter(Vec2 worldPosition) {
     if (!IsDuelRunning()) return {};
@@ -65,6 +69,8 @@ Ref<Object> ShowDuelCounter(Vec2 worldPosition) {
     return counter;
 }
 
-void SetDuelCounter(const Ref<Object>& /*counter*/, int /*hits*/) {}
+void SetDuelCounter(const Ref<Object>& counter, int hits) {
+    if (counter) counter->GetComponent<LightingCtrl>()->SetNum(hits);
+}
 
 }  // namespace vireo::LevelEvents

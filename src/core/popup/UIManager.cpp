@@ -1,6 +1,7 @@
 #include "core/popup/UIManager.h"
 
 #include "core/base/EventManager.h"
+#include "core/base/Global.h"
 #include "engine/base/Log.h"
 
 namespace vireo {
@@ -29,6 +30,12 @@ void UIManager::AddUIList(const Ref<UIInterface>& ui) {
 
 void UIManager::AddUIFirst(const Ref<UIInterface>& ui) {
     Instance().m_uIInterfaces.Insert(0, ui);
+}
+
+Ref<Object> UIManager::OpenFirst(std::string_view path) {
+    const Ref<Object> popup = Instantiate(path, Global().UIRoot);
+    popup->GetOrAddComponent<UIInterface>()->SetFirst();
+    return popup;
 }
 
 void UIManager::RemoveUIList(const Ref<UIInterface>& ui, bool isReward) {

@@ -27,6 +27,8 @@ class UIManager : public BaseSingelton<UIManager> {
 public:
     static void AddUIList(const Ref<UIInterface>& ui);
     static void AddUIFirst(const Ref<UIInterface>& ui);
+    /// Creates a popup under `UIRoot`, before all that wait.
+    static Ref<Object> OpenFirst(std::string_view path);
     /// Unless `isReward`, goes on to the next popup.
     static void RemoveUIList(const Ref<UIInterface>& ui, bool isReward);
     static void RemoveUIListNoNotice(const Ref<UIInterface>& ui);

@@ -2,6 +2,7 @@
 
 #include "core/Core.h"
 #include "core/popup/UIManager.h"
+#include "races/race/SkyRaceManager.h"
 
 namespace vireo {
 namespace {
@@ -75,6 +76,8 @@ const AutoPopup& PopupOf(PopLayerName key) {
 std::string TemplateOf(PopLayerName key) {
     const std::string path = PopupOf(key).path;
     switch (key) {
+        case PopLayerName::SkyRace: return SkyRaceManager::PrepareStartPopup();
+        case PopLayerName::SkyRace2: return SkyRaceManager::RunningScreen();
         case PopLayerName::TaskLayer: return path + std::to_string(SaveManager::GetGameProgress().task_type);
         default: return path;
     }

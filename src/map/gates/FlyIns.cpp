@@ -27,11 +27,9 @@ void RunFlyIns(const WonLevel& won) {
 
     run(AddCarnieWins);
     run(AddBingoCards);
-    // The boxing duel's hits.
-
+    run(FlyDuelHits);
     run(FlySuperBall);
-    // The race's step.
-
+    run(FlyRaceStep);
     run(FlyPiggyCoins);
     run(FlyTaskCount);
     // The merge board's box.

@@ -49,7 +49,11 @@ void AddCarnieWins(const WonLevel& won);
 void FlyBingoCard(const WonLevel& won);
 void AddBingoCards(const WonLevel& won);
 
+void FlyDuelHits(const WonLevel& won);
+
 void FlySuperBall(const WonLevel& won);
+
+void FlyRaceStep(const WonLevel& won);
 
 void FlyPiggyCoins(const WonLevel& won);
 

@@ -23,10 +23,12 @@ void RunGates(MapEntry& entry) {
     // Deruv Izedi, Monday to Thursday.
 
     // The dinghy race, Monday to Thursday, and the sky race, Friday to Sunday.
+    run(InitSkyRaceBtn);
 
     // Rizivodi Div, twice a week.
 
     // The boxing duel, Friday to Sunday.
+    run(InitBoxingDuel);
 
     // Varad Ezor.
 

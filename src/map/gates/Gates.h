@@ -38,7 +38,11 @@ void RunGates(MapEntry& entry);
 
 void InitLuckyBingo(MapEntry& entry);
 
+void InitSkyRaceBtn(MapEntry& entry);
+
 void InitCarnieReward(MapEntry& entry);
+
+void InitBoxingDuel(MapEntry& entry);
 
 void InitSuperBall(MapEntry& entry);
 

@@ -4,6 +4,8 @@
 #include "map/gates/Piggy.h"
 #include "offers/PackManager.h"
 #include "platform/analytics/OrvaneSdk.h"
+#include "races/duel/BoxingDuelManager.h"
+#include "races/race/SkyRaceManager.h"
 #include "team/TeamManager.h"
 
 namespace vireo {
@@ -45,14 +47,14 @@ void BookWonLevel() {
 void BookLostLevel() {
     GameProgress& progress = SaveManager::GetGameProgress();
     SingleData& single = SaveManager::GetSingleData();
-    // The boxing duel's hits.
+    BoxingDuelManager::DropHits();
 
     if (progress.superball_appear && std::exchange(progress.superball_open, false)) progress.superball_count = 0;
     single.winCount = 0;
     if (++progress.levelFailCount > 1) ++single.createSpecialRate;
     SaveManager::SaveGameData();
 
-    // The dinghy race's streak.
+    SkyRaceManager::OwnLoseLevel();
 
     // The animal rescue's counts.
 }

@@ -11,12 +11,14 @@
 #include "platform/ads/VideoButton.h"
 #include "platform/analytics/UserEventSdk.h"
 #include "platform/config/RemoteConfigData.h"
+#include "races/race/SkyRaceManager.h"
 
 namespace vireo {
 namespace {
 
 constexpr float kTipDelay = 0.3f;
 constexpr int kGiftedBoosters = 3;
+constexpr float kRacePanelRoom = 140;
 constexpr int kGuideRowOrder = 100;
 /// By the number of goals, from 1.
 constexpr Array<float, kMaxGoals> kGoalScales{1.15f, 1.08f, 1, 1};
@@ -42,6 +44,13 @@ void StartLayer::Start() {
     InitButtons();
     InitWinStreak();
     InitTool();
+    InitSkyRace();
+}
+
+void StartLayer::InitSkyRace() {
+    if (!SkyRaceManager::GetSkyRaceData().isAppear) return;
+    Instantiate(RaceKind::Current().panel, this)->SetAsFirstSibling();
+    bg->SetLocalPosition(bg->LocalPosition() + Vec2(0, kRacePanelRoom * scale));
 }
 
 void StartLayer::InitButtons() {

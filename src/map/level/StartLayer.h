@@ -30,6 +30,7 @@ protected:
 
 private:
     void InitWinStreak();
+    void InitSkyRace();
     void ShowCoinLevel();
     void OnToolClick(int index);
     void BuyToolAction(int index);

@@ -11,6 +11,11 @@ public:
     static void BingoFinish();
     static void BingoClearCard();
 
+    /// Moves the running race's rivals on, and queues its screen when it is lost.
+    static void SkyRaceActivity();
+    /// The stored race belongs to an earlier period.
+    static bool IsRaceFinish();
+
     /// The next Rizivodi Div chest has been reached and not claimed.
     static bool CaarnieHasReward();
     static bool GetCarnieFinish();

@@ -45,7 +45,6 @@ class BoxingDuelManager : public SingletonMonoBase<BoxingDuelManager> {
 
 public:
     static constexpr int kDuelSeconds = 1800;
-    static constexpr int kHitsPerMoveLeft = 5;
     static constexpr const char* kScreen = "UI/BoxingDuel/BoxingDuelStart";
 
     /// A duel screen that opened on an open duel is showing.

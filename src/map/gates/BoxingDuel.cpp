@@ -1,0 +1,46 @@
+// The boxing duel, Friday to Sunday.
+
+#include "core/base/EventManager.h"
+#include "map/gates/FlyIns.h"
+#include "map/gates/Gates.h"
+#include "races/duel/BoxingDuelManager.h"
+#include "races/duel/LightingCtrl.h"
+
+namespace vireo {
+namespace {
+
+constexpr int kFirstLevel = 70;
+constexpr const char* kButton = "BoxingBtn";
+
+/// Even a win that has not been claimed ends with its weekend.
+void CloseForWeekdays(BoxingDuelData& duel) {
+    duel.isAppear = duel.isFinish = false;
+    if (!std::exchange(duel.isOpen, false)) return;
+    BoxingDuelManager::SaveData();
+    Trigger(Event::PvpStartGame);
+}
+
+}  // namespace
+
+void InitBoxingDuel(MapEntry& entry) {
+    BoxingDuelData& duel = BoxingDuelManager::GetBoxingDuelData();
+    if (entry.level < kFirstLevel) {
+        duel.isAppear = duel.isOpen = false;
+        return;
+    }
+    if (IsMondayToThursday()) return CloseForWeekdays(duel);
+    if (duel.boxing_start_day != WeekOfYesterday()) {
+        BoxingDuelManager::BeginWeekend(WeekOfYesterday());
+        UIPopManager::AddPopList(PopLayerName::BoxingFinish);
+    }
+    entry.AddButton(entry.left, "UI/BoxingDuel/BoxingBtn", kButton);
+}
+
+void FlyDuelHits(const WonLevel& won) {
+    const int hits = BoxingDuelManager::LandHits();
+    if (hits == 0) return;
+    const Hop hop{.icon = "UI/BoxingDuel/lighting2", .from = {100, -50}, .scale = 1.2f};
+    if (const Ref<Object> icon = HopOnto(won.Button(kButton), hop)) icon->GetComponent<LightingCtrl>()->SetNum(hits);
+}
+
+}  // namespace vireo
