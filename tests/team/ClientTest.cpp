@@ -1,0 +1,112 @@
+#include "engine/io/DataFolder.h"
+#include "engine/io/Nrbf.h"
+#include "standins/social/TeamLogos.h"
+#include "team/TeamLogo.h"
+#include "team/TeamTest.h"
+
+namespace vireo {
+namespace {
+
+using SocialClient = TeamTest;
+using TeamProfile = TeamTest;
+
+TEST_F(SocialClient, GetsWaitForTheLoginAndPostsDoNot) {
+    TeamManager::GetUserInfo({});
+    TeamManager::UpdateLevel(37);
+    Pass(1);
+    EXPECT_EQ(Sent("user/info/me"), 0u);
+    EXPECT_EQ(server.Received("user/update/level").at(0).body, R"({"level":37})");
+
+    TeamManager::ContinueNet();
+    TeamManager::ContinueNet();
+    Pass(0.2);
+    TeamManager::GetNetDate({});
+    Pass(0.2);
+    ASSERT_EQ(Sent("google/login"), 1u);
+    EXPECT_TRUE(server.Received("google/login")[0].body.starts_with(R"({"googleId":"android_vireo__)"));
+    EXPECT_EQ(server.Received("user/info/me").at(0).token, "s3cret");
+    EXPECT_EQ(server.Received("common/date").at(0).token, std::nullopt);
+}
+
+TEST_F(SocialClient, ALoginCanBeRepeatedAfterAnyFailureAndItsTokenIsKeptSecret) {
+    std::string log;
+    const Log::Watcher watcher([&](Log::Level, std::string_view line) { log += line; });
+    ExpectError("HTTP status 500");
+    ExpectError("Unreadable reply");
+    TeamManager::GetUserInfo({});
+    const std::pair<const char*, int> replies[] = {{R"({"data":{"token":"s3cret"}})", 500},
+                                                   {R"({"data":{"token":"s3cret)", 200},
+                                                   {R"({"data":null})", 200},
+                                                   {R"({"data":{"token":"s3cret"}})", 200}};
+    for (const auto& [body, status] : replies) {
+        EXPECT_EQ(Sent("user/info/me"), 0u);
+        server.Answer("google/login", body, status);
+        TeamManager::ContinueNet();
+        Pass(0.2);
+    }
+    EXPECT_EQ(Sent("user/info/me"), 1u);
+    EXPECT_EQ(log.find("s3cret"), log.npos);
+    EXPECT_EQ(Files::Read(DataFolder::Path("UserConfig.save")).find("s3cret"), log.npos);
+}
+
+TEST_F(SocialClient, RequestsHaveTheProtocolsForm) {
+    TeamManager::ContinueNet();
+    Pass(0.2);
+    TeamManager::GetTeamListRequest(50, "a&b c", {});
+    TeamManager::GetUsersByIds("1%2C2", {});
+    TeamManager::GetSkyRaceList({});
+    TeamManager::CreateOrderInfo("star_pack");
+    TeamManager::UpdateGoldenPass(0);
+    TeamManager::DeleteLives(4);
+    Pass(0.2);
+    const std::pair<const char*, const char*> expected[] = {
+        {"team/list", "GET team/list?pageNo=0&limit=50&keyWord=a%26b%20c "},
+        {"user/list/by_ids", "GET user/list/by_ids?userIds=1%2C2 "},
+        {"activity/list", "POST activity/list?activityType=SKY_RACE "},
+        {"order/save",
+         R"(POST order/save {"id":0,"amount":1,"orderType":"GIFT_BAG","remark":"star_pack","createTime":""})"},
+        {"user/update", R"(POST user/update {"country":"","name":"User001","isGoldenPass":0})"},
+        {"lives/delete/4", "POST lives/delete/4 "}};
+    for (const auto& [path, line] : expected) {
+        const ScriptedServer::Request request = server.Received(path).at(0);
+        EXPECT_EQ(request.method + " " + request.target + " " + request.body, line);
+    }
+}
+
+TEST_F(TeamProfile, IsWrittenOnlyWhenAskedAndCountsNothingUntilLoaded) {
+    UserManager::GetUserConfig().helpInfoList = {{.id = 1}, {.id = 2, .isUse = true}};
+    EXPECT_FALSE(Files::Exists(DataFolder::Path("UserConfig.save")));
+    UserManager::SaveData();
+    Relaunch();
+    EXPECT_EQ(UserManager::GetTotalHelpCount(), 0);
+    EXPECT_EQ(User().name, "User001");
+    EXPECT_EQ(UserManager::GetTotalHelpCount(), 1);
+}
+
+struct ProfileWithoutLists {
+    MyTeam::UserInfo userInfo{.teamId = 3};
+    std::optional<List<int>> helpList;
+    std::optional<std::string> teamName;
+    RECORD_AS("UserConfig", userInfo, helpList, teamName)
+};
+
+TEST_F(TeamProfile, AbsentListsReadAsEmptyAndADamagedFileKeepsTheLogin) {
+    const std::string login = User().googleId;
+    DataFolder::Write("UserConfig.save", Nrbf::Write(ValueOf<const ProfileWithoutLists>({})));
+    Relaunch();
+    EXPECT_EQ(User().teamId, 3);
+    EXPECT_FALSE(UserManager::IsHelpUser(1));
+
+    ExpectError("UserConfig.save");
+    DataFolder::Write("UserConfig.save", "rubbish");
+    Relaunch();
+    EXPECT_EQ(User().teamId, 0);
+    EXPECT_EQ(User().googleId, login);
+}
+
+TEST_F(TeamProfile, EveryLogoOfTheSeededTeamsExists) {
+    for (const std::string_view logo : social::kTeamLogos) EXPECT_TRUE(TeamLogo::Names().Contains(std::string(logo)));
+}
+
+}  // namespace
+}  // namespace vireo

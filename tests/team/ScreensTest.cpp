@@ -1,0 +1,226 @@
+#include "team/TeamTest.h"
+#include "team/details/TeamInfo.h"
+
+namespace vireo {
+namespace {
+
+class TeamScreens : public TeamTest {
+protected:
+    TeamScreens() {
+        Listen(AppOwner(), Event::RefreshBtn, [this](int index) { turnedTo = index; });
+    }
+
+    void ViewTeam(int teamId) {
+        TeamInfo::Open()->InitOtherTeamInfo(teamId);
+        Pass(0.7);
+    }
+
+    int turnedTo = -1;
+};
+
+TEST_F(TeamScreens, BelowLevel23BothPagesAreLockedAndSilent) {
+    Global().curLevel = 22;
+    SaveManager::GetVireoData().buyGoldPass = true;
+    OpenPage(0);
+    Run("expect workSoon\nexpect no topBar\nopen team/BoardPage\nwait 1\nexpect no topBar");
+    EXPECT_EQ(Sent("user/info/me") + Sent("user/update") + Sent("user/list"), 0u);
+}
+
+TEST_F(TeamScreens, TheFirstVisitNamesThePlayerAndThePassIsReportedOnce) {
+    Global().curLevel = 5001;
+    OpenPage(0);
+    Run("expect CreatePanel");
+    const std::string name = User().name;
+    EXPECT_TRUE(name.starts_with("user"));
+    SaveManager::GetVireoData().buyGoldPass = true;
+    OpenPage(0);
+    OpenPage(0);
+    EXPECT_EQ(User().name, name);
+    EXPECT_EQ(Sent("user/update"), 2u);
+    EXPECT_EQ(Sent("user/update/level"), 0u);
+}
+
+TEST_F(TeamScreens, FoundingChecksTheFormAndChargesOnlyForATeamWithAnId) {
+    Coins() = 99;
+    OpenPage(0);
+    Run(R"(tap nameInput
+           type " ab#c"
+           until "This character is not supported!"
+           wait 2
+           tap createBtn
+           until "Type at least three charachters for Team Name."
+           wait 2
+           tap lvLeftBtn
+           tap lvRightBtn
+           tap lvRightBtn
+           tap lvRightBtn
+           until "Reach Level 150 to increate Required level limit."
+           tap typeLeftBtn
+           tap nameInput
+           type c
+           tap createBtn)");
+    EXPECT_EQ(turnedTo, 0);
+    EXPECT_EQ(Sent("team/save"), 0u);
+
+    Coins() = 100;
+    ExpectError("Unreadable reply");
+    for (const char* data : {"null", "{}", "[1]"}) {
+        server.AnswerData("team/save", data);
+        Run("tap createBtn");
+        ExpectFailureShown();
+        Run("expect walletData.coin 100\nexpect userInfo.teamId 0");
+    }
+    const auto sent = FromJson<MyTeam::TeamData>(server.Received("team/save").at(0).body);
+    EXPECT_EQ(fmt::format("{} {} {} {}", sent.teamName, sent.teamType, sent.requiredLevel, sent.score),
+              "abc Close 100 120");
+
+    server.AnswerData("team/save", R"({"id":3})");
+    Run("setting network.delay 1\ntap createBtn");
+    page->Destroy();
+    Run("wait 2\nexpect walletData.coin 0\nexpect userInfo.teamId 3\nexpect userInfo.isLeader 1");
+}
+
+TEST_F(TeamScreens, SearchNeedsThreeCharactersAndNeverKeepsItsIndicatorOrAStaleLogo) {
+    OpenPage(0);
+    Run("tap searchBtn\nwait 0.1\ntap nameInput\ntype \" ab \"\nkey enter\nuntil searchTxt");
+    EXPECT_EQ(Sent("team/list"), 0u);
+
+    ExpectError("HTTP status 503");
+    server.Answer("team/list", "", 503);
+    Run("tap nameInput\ntype c\nkey enter\nwait 0.3\nexpect no LoadTeam\nexpect txtObj");
+    for (const auto& [logo, sprite] :
+         {std::pair{"teamlogo_owl", "team/teamlogo/teamlogo_owl"}, {"../x", "team/no_team"}}) {
+        AnswerPage("team/list", fmt::format(R"({{"id":3,"capacity":12,"image":"{}"}})", logo));
+        Run("tap nameInput\nkey enter\nuntil \"12/50\"\nwait 0.3");
+        const auto icon = page->Find<Image>("SearchPanel(Clone)/mLoopListView/content/item(Clone)/iconImage");
+        EXPECT_EQ(icon->sprite.Name(), sprite);
+    }
+    Run("tap xxBtn\nexpect txtObj\nexpect no \"12/50\"");
+}
+
+TEST_F(TeamScreens, TheJoinGatesComeInOrderAndARefusalIsSilent) {
+    OpenPage(0);
+    const std::pair<const char*, const char*> gates[] = {
+        {R"({"requiredLevel":150,"teamType":"Close","capacity":50})", "No enough Level!"},
+        {R"({"teamType":"Close","capacity":50})", "The team is close!"},
+        {R"({"teamType":"Open","capacity":50})", "Team capacity is full."}};
+    for (const auto& [team, notice] : gates) {
+        server.AnswerData("team/info/4", team);
+        ViewTeam(4);
+        Run(fmt::format("tap JoinBtn\nwait 1\ntap \"{0}\"\nuntil no \"{0}\"\ntap closeBtn", notice));
+    }
+    EXPECT_EQ(Sent("user/team/save"), 0u);
+
+    server.Answer("user/team/save", R"({"code":500,"msg":"full"})");
+    ViewTeam(3);
+    Run("tap JoinBtn\nwait 0.5\nexpect no LoadTeam\nexpect no GuidePanel\nexpect userInfo.teamId 0");
+}
+
+TEST_F(TeamScreens, SwitchingLeavesOnceAndJoinsThoughThePanelIsGone) {
+    server.AnswerData("team/info/4", R"({"id":4,"teamName":"Wrens"})");
+    server.AnswerData("user/team/save", R"({"joinTeamTime":"11:00"})");
+    OpenPage(3, 1);
+    ViewTeam(4);
+    Run("tap JoinBtn\nwait 0.3\nsetting network.delay 1\ntap yesBtn\nwait 0.1\ntap 500,938");
+    Global().UIRoot2->DestroyChildren();
+    Run("until no Myteam\nuntil \"Wrens\"\nexpect userInfo.isLeader 0\nexpect userInfo.joinTeamTime 11:00");
+    EXPECT_EQ(Sent("user/team/leave"), 1u);
+    EXPECT_EQ(turnedTo, 3);
+}
+
+TEST_F(TeamScreens, ALeaderKicksOnlyOtherMembersOfTheOwnTeam) {
+    AnswerPage("user/teams/list", R"({"id":8,"name":"Ada","helps":4})");
+    server.AnswerData("team/info/4", R"({"id":4})");
+    OpenPage(3, 1);
+    ViewTeam(4);
+    Run("tap 300,600\nwait 0.1\nexpect no KickTeam\ntap closeBtn");
+
+    AnswerPage("user/teams/list", R"({"id":7,"isLeader":1,"helps":30},{"id":8,"name":"Ada","helps":4})");
+    ViewTeam(3);
+    Run(R"(expect "34"
+           expect EditBtn
+           expect no JoinBtn
+           tap 300,600
+           wait 0.1
+           expect no KickTeam
+           tap "Ada"
+           wait 0.4
+           expect KickTeam
+           tap 300,1100
+           wait 0.1
+           expect no KickTeam)");
+}
+
+TEST_F(TeamScreens, AFailedEditKeepsItsChanges) {
+    server.AnswerData("team/info/3", R"({"id":3,"requiredLevel":75,"teamType":"odd","image":"teamlogo_owl"})");
+    server.Answer("team/update/3", "", 503);
+    ExpectError("HTTP status 503");
+    OpenPage(3, 1);
+    Run("tap infoBtn\nwait 0.5\ntap EditBtn\nwait 0.3\ntap lvRightBtn\ntap chooseBtn\nwait 0.3\ntap teamlogo_fox\ntap "
+        "saveBtn");
+    ExpectFailureShown();
+    server.AnswerData("team/update/3", "null");
+    Run("tap saveBtn\nuntil no TeamEdit");
+    const auto sent = FromJson<MyTeam::UpdateTeamInfo>(server.Received("team/update/3").at(1).body);
+    EXPECT_EQ(fmt::format("{} {} {}", sent.image, sent.requiredLevel, sent.teamType), "teamlogo_fox 100 Close");
+}
+
+TEST_F(TeamScreens, DetailsThatFailToLoadOfferOnlyTheWayOut) {
+    OpenPage(0);
+    ExpectError("HTTP status 503");
+    server.Answer("user/teams/list", "", 503);
+    for (const auto& [body, status] : {std::pair{"", 503}, {"error", 200}, {R"({"data":null})", 200}}) {
+        server.Answer("team/info/4", body, status);
+        ViewTeam(4);
+        Run("expect no LoadTeam\nexpect no JoinBtn\nexpect no levelBtn\ntap closeBtn");
+    }
+}
+
+TEST_F(TeamScreens, BoardsRankAfterTheFilterAndAskUntilAnswered) {
+    ExpectError("HTTP status 503");
+    server.Answer("user/list", "", 503);
+    TeamManager::ContinueNet();
+    Run("open team/BoardPage\nwait 0.3\nexpect no LoadTeam");
+    AnswerPage("user/list", R"({"level":90,"name":""},{"level":80,"name":"Ada"},{"level":70,"name":"Bea"},
+        {"level":60,"name":"Cleo"},{"level":50,"name":"Dara","teamId":3},{"level":22,"name":"Elif"})");
+    Run(R"(tap teamsBtn
+           tap playerBtn
+           until "Ada"
+           expect "4"
+           expect no "5"
+           expect no "Elif"
+           tap teamsBtn
+           tap playerBtn
+           tap "Dara"
+           wait 0.4
+           tap "View Team"
+           until "Larks")");
+    EXPECT_EQ(Sent("user/list"), 2u);
+    EXPECT_EQ(Sent("team/list"), 1u);
+}
+
+TEST_F(TeamScreens, NamingIsForcedOnceAtLevel23) {
+    Global().curLevel = 23;
+    Run(R"(open team/ChangeName
+           wait 0.3
+           expect no closeBtn
+           tap 20,20
+           tap continueBtn
+           wait 1
+           tap "Name cannot be empty!"
+           until no GuidePanel
+           tap nameInput
+           type "  Ada "
+           tap continueBtn
+           wait 0.5
+           expect userInfo.name Ada
+           open team/ChangeName
+           wait 0.3
+           expect "Ada"
+           expect closeBtn)");
+    EXPECT_EQ(turnedTo, 3);
+    EXPECT_EQ(Sent("user/update"), 1u);
+}
+
+}  // namespace
+}  // namespace vireo
