@@ -152,8 +152,9 @@ void MainControl::ShowChangerName() {
 }
 
 void MainControl::InitHunderdLevel() {
-    if (RemoteConfigData::Instance().IsHundredRewardLevel(Global().curLevel))
-        UIPopManager::AddPopList(PopLayerName::HunderdLevel);
+    const int level = Global().curLevel;
+    if (level > GameConfig::MaxLevel) return;
+    if (RemoteConfigData::Instance().IsHundredRewardLevel(level)) UIPopManager::AddPopList(PopLayerName::HunderdLevel);
 }
 
 void MainControl::ShowStartLayer() {

@@ -182,7 +182,7 @@ void StartLayer::GuideTipWinStreak() {
     gradeTip = GuideCtrl::Create(this);
     gradeTip->ShowNoFrame(Bind(&StartLayer::ShowTovriaGift));
     gradeTip->AddCeilRectAndClick(place, (gift->Size() + 16.f) * scale);
-    gradeTip->SetJiantouLocal(place + Vec2(0, 130));
+    gradeTip->SetJiantouLocal(place - Vec2(0, 140));
 }
 
 void StartLayer::ShowTovriaGift() {

@@ -1,0 +1,189 @@
+#include "board/GameControl.h"
+#include "board/MapManager.h"
+#include "map/MapTest.h"
+#include "map/level/FuhuoLayer.h"
+#include "map/level/LoadingLayer.h"
+#include "map/popups/Rating.h"
+
+namespace vireo {
+
+using LevelFlow = MapTest;
+
+TEST_F(LevelFlow, ANewPlayerUnlocksEveryBoosterAndIsAskedToRate) {
+    for (int level = 1; level <= 20; ++level) ServeEasyLevel(level);
+    Run("launch\nexpect no startBtn");
+    WinAndReturn();
+    for (int level = 2; level <= 20; ++level) {
+        SCOPED_TRACE(level);
+        if (level == 9) Run("until \"New Booster!\"");
+        Run(fmt::format("dismiss\ntap \"Level {}\"\nwait 1", level));
+        if (level == 7)
+            Run("expect \"You can select these*\"\ntap tool2\nwait 0.1\nexpect no \"You can select these*\"");
+        EXPECT_EQ(Wallet().tool_bring_1.isUnLock, level >= 7);
+        EXPECT_EQ(Wallet().tool_game_1.num, level >= 9 ? 3 : 0);
+        EXPECT_EQ(Wallet().tool_game_2.num, level >= 15 ? 3 : 0);
+        EXPECT_EQ(Wallet().tool_game_3.num, level >= 18 ? 3 : 0);
+        EXPECT_EQ(Wallet().tool_game_4.num, level >= 20 ? 3 : 0);
+        if (level == 7) Run("tap tool2");
+        Run("tap \"Play\"\nuntil scene GameScene");
+        WinAndReturn();
+    }
+    EXPECT_EQ(Wallet().tool_bring_2.num, 3);
+    Run("until \"Rate Us\"");
+}
+
+TEST_F(LevelFlow, ADoubleTapOnPlaySpendsOneLife) {
+    Launch(5);
+    Run("tap startBtn\nwait 0.5");
+    const Vec2 play = Screen::FromWorld(Global().UIRoot->Find("StartLayer(Clone)/bg/buttons/plain")->WorldPosition());
+    driver.Tap(play);
+    driver.Tap(play);
+    Run("until scene GameScene");
+    EXPECT_EQ(Wallet().energy, 4);
+}
+
+TEST_F(LevelFlow, TheVideoPlayNeedsALifeAndBringsAFreeBooster) {
+    Run("set walletData.energy 0");
+    Launch(14);
+    Run("wait 5\ntap startBtn\nwait 0.5\ntap \"Play+\"\nwait 0.5\ntap \"Free\"\nuntil no MoreLives\ndismiss");
+    EXPECT_EQ(Wallet().energy, 1);
+    Run("wait 5\ntap startBtn\nwait 0.5\ntap \"Play+\"\nuntil LoadingLayer");
+    EXPECT_EQ(Wallet().energy, 0);
+    EXPECT_TRUE(Global().freeBoosts);
+}
+
+TEST_F(LevelFlow, TheStreakIsStoredBeforeContinueIsAccepted) {
+    ServeEasyLevel(33);
+    Run("set singleData.winCount 1\nset walletData.removeAds true\nenter 33\nswap 2,3 2,2\nuntil WinLayer\nwait 2\ntap "
+        "\"Continue\"\nwait 0.4");
+    EXPECT_EQ(Scene::Name(), "GameScene");
+    Run("tap \"Continue\"\nuntil scene MainScene");
+    EXPECT_EQ(Single().winCount, 2);
+}
+
+TEST_F(LevelFlow, TheVideoPaysTheLevelsCoinsOnceMore) {
+    ServeEasyLevel(13);
+    Run("set walletData.curLevel 13\nlaunch\nwait 5\ndismiss");
+    TapPlay();
+    MakeMove();
+    Run("until tappable \"Claim x2\"\nwait 0.5");
+    const int won = Global().coinNum, before = Wallet().coin;
+    Run(fmt::format("tap \"Claim x2\"\nuntil scene MainScene\nuntil \"+{}\"\ndismiss", 2 * won));
+    EXPECT_EQ(Wallet().coin, before + won);
+    EXPECT_EQ(Single().video_win_accumulate_num, 1);
+}
+
+class Impatience : public MapTest, public testing::WithParamInterface<double> {};
+
+TEST_P(Impatience, AWinIsBookedOnceWheneverTheMapIsLeft) {
+    Launch(42);
+    Global().playNext = Global().doubleReward = true;
+    Global().coinNum = 10;
+    Progress().get_item_count = 3;
+    Scene::Load("MainScene");
+    Pass(0.2);
+    Progress().bingo_open = true;
+    const int cards = Progress().bingoCardNum;
+    const auto crowns = [] { return SaveManager::GetVireoData().getExp + SaveManager::GetVireoData().passExp; };
+
+    Pass(GetParam());
+    LoadingLayer::Create(Global().UIRoot)->EnterGame();
+    Global().doubleReward = false;
+    Run("until scene GameScene\nwait 5");
+    EXPECT_EQ(Progress().bingoCardNum, cards + 6);
+    EXPECT_EQ(crowns(), 6);
+}
+INSTANTIATE_TEST_SUITE_P(Seconds, Impatience, testing::Values(0.4, 2.0, 3.2, 8.0));
+
+TEST_F(LevelFlow, BookPointsFlyInDoubledAndTheMapGoesOn) {
+    Launch(25);
+    Global().playNext = Global().doubleReward = true;
+    Global().coinNum = 10;
+    Global().bookScore = 2;
+    Scene::Load("MainScene");
+    Pass(0.2);
+    Global().isOpenBooks = true;
+    Run("until \"+2\"\nuntil \"+4\"\nuntil no bookNode\ndismiss\ntap startBtn");
+    EXPECT_EQ(Global().bookScore, 0);
+    EXPECT_TRUE(Scene::Find("Canvas/pager/pages/mainPage/bookPanel"));
+}
+
+TEST_F(LevelFlow, PaidLivesSurviveLeavingAndQuittingInMidFlight) {
+    Run("set walletData.energy 1\nset walletData.coin 1800");
+    Launch(5);
+    Run("tap lifeBar\nwait 0.4\ntap \"900\"\ntap startBtn\nwait 0.3\ntap \"Play\"\nuntil scene GameScene");
+    EXPECT_EQ(Wallet().energy, 4);
+    Run("quit\nlaunch\ndismiss\ntap lifeBar\nwait 0.4\ntap \"900\"\nquit");
+    Run("expect walletData.energy 5\nexpect walletData.coin 0");
+}
+
+TEST_F(LevelFlow, AnUnlimitedBoosterThatRunsOutIsNotTakenAlong) {
+    Launch(10);
+    SaveManager::SetToolUnlimit(RewardType::TNT, 3602);
+    SaveManager::SetToolUnlimit(RewardType::Lightball, 3602);
+    Wallet().tool_bring_3.num = 1;
+    Run("tap startBtn\nwait 0.5\nexpect \"01:00:02\"\ntap tool2\nwait 2\nexpect \"60:00\"");
+    EXPECT_EQ(Global().bringBoosts, (Array<bool, 3>{false, true, true}));
+    Run("clock +1h\nwait 1");
+    EXPECT_EQ(Global().bringBoosts, (Array<bool, 3>{false, false, true}));
+    Run("tap tool2\nwait 0.5\nexpect BoosterLayer");
+}
+
+TEST_F(LevelFlow, TheDoubleRewardEndsOnTheStartScreen) {
+    Launch(5);
+    SaveManager::SetToolUnlimit(RewardType::limitDbReward, 10);
+    Run("tap startBtn\nwait 0.5\nexpect \"00:10\"\nwait 11\nexpect no paiObj");
+    SaveManager::SetToolUnlimit(RewardType::limitDbReward, 7265);
+    Run("wait 1\nexpect paiObj\nexpect \"2h 1m\"\nclock +3h\nwait 1\ntap \"Play\"");
+    EXPECT_FALSE(Global().doubleReward);
+}
+
+TEST_F(LevelFlow, TheLastLevelLeadsIntoChampionRounds) {
+    ServeEasyLevel(5000);
+    Launch(5000);
+    TapPlay();
+    WinAndReturn();
+    Run("dismiss\nexpect no UI/role\ntap \"Round 1\"\nwait 0.5\nexpect no rewardHint");
+    const int shown = MapManager::GetReplayLevel();
+    Run(fmt::format("expect \"{}\"", MapManager::GetMapData(shown)->targets[0].num));
+    Run("tap \"Play\"\nuntil scene GameScene\nwait 1");
+    EXPECT_EQ(GameControl::Current()->curLevel, shown);
+}
+
+TEST_F(LevelFlow, TheLevelChoosesTheBackground) {
+    const std::pair<int, const char*> cases[] = {
+        {50, "bg/1"}, {51, "bg/2"}, {1000, "bg/4"}, {1001, "bg/5"}, {6000, "bg/champion"}};
+    for (const auto& [level, sprite] : cases) {
+        Run(fmt::format("set walletData.curLevel {}\nlaunch", level));
+        EXPECT_EQ(Scene::Find("Canvas/pager/pages/mainPage/bg")->GetComponent<Image>()->sprite.Name(), sprite);
+        EXPECT_EQ(Wallet().curLevel, std::min(level, 5001));
+        Run("quit");
+    }
+}
+
+TEST_F(LevelFlow, TheReviveOfferFollowsRevivesAndFailures) {
+    struct Case {
+        int revives, failures;
+        const char *price, *badge;
+        int boosters;
+    };
+    Launch(5);
+    for (const Case& c : {Case{0, 3, "900", "map/moves_5", 0}, Case{0, 4, "900", "map/moves_10", 0},
+                          Case{1, 0, "1900", "map/moves_5", 1}, Case{4, 12, "4900", "map/moves_30", 2}}) {
+        Progress().levelFailCount = c.failures;
+        const auto offer = Instantiate<FuhuoLayer>("UI/layer/FuhuoLayer", Global().UIRoot);
+        offer->SetFuhuoNum(c.revives, 0);
+        Run(fmt::format("wait 2\nexpect \"{}\"\nexpect no freeBtn", c.price));
+        const Ref<Object> row = offer->Find("bg/pane11/icons");
+        EXPECT_EQ(row->Find<Image>("iconImage2")->sprite.Name(), c.badge);
+        EXPECT_EQ(row->GetComponentsInChildren<Image>().Count(), 1 + c.boosters);
+        offer->Destroy();
+    }
+}
+
+TEST(Rating, IsAskedAtItsLevels) {
+    for (const int level : {21, 61, 261, 301, 351, 4951}) EXPECT_TRUE(IsRatingLevel(level)) << level;
+    for (const int level : {1, 20, 51, 251, 300, 341, 5001}) EXPECT_FALSE(IsRatingLevel(level)) << level;
+}
+
+}  // namespace vireo

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "core/Core.h"
+#include "support/EngineTest.h"
+
+namespace vireo {
+
+/// Plays the whole game on levels that one move decides.
+class MapTest : public GameTest {
+protected:
+    static WalletData& Wallet() { return SaveManager::GetWalletData(); }
+    static SingleData& Single() { return SaveManager::GetSingleData(); }
+    static GameProgress& Progress() { return SaveManager::GetGameProgress(); }
+
+    /// `MakeMove` wins it.
+    void ServeEasyLevel(int level) {
+        Run(fmt::format(R"(level {} "moves 1;goals red:3;r r b y;g b r g;y g y b;b y p p")", level));
+    }
+
+    /// To the map, with nothing open.
+    void Launch(int level) { Run(fmt::format("set walletData.curLevel {}\nlaunch\ndismiss", level)); }
+
+    void TapPlay() { Run("tap startBtn\nwait 0.5\ntap \"Play\"\nuntil scene GameScene"); }
+    void MakeMove() { Run("wait 1\nsettle\nswap 2,3 2,2"); }
+    void WinAndReturn() {
+        Wallet().removeAds = true;
+        MakeMove();
+        Run("until tappable \"Continue\"\nwait 0.7\ntap \"Continue\"\nuntil scene MainScene");
+    }
+};
+
+}  // namespace vireo

@@ -1,0 +1,127 @@
+#include "core/lives/LifeManager.h"
+#include "engine/io/Prefs.h"
+#include "engine/io/Resources.h"
+#include "map/MapTest.h"
+#include "map/scene/MapPages.h"
+#include "map/scene/PageView.h"
+#include "map/shop/PurchaseComplete.h"
+
+namespace vireo {
+
+using Shop = MapTest;
+using MapPopups = MapTest;
+using Pager = MapTest;
+
+TEST_F(Shop, EveryRowNamesAPackThatALevelCanGrantWhole) {
+    Launch(5);
+    const List<RewardConfig> packs = Resources::LoadTable<ShopConfigs>("Configs/ShopConfigs").configs;
+    int rows = 0;
+    for (const Ref<Component>& component : Scene::Root()->GetComponentsInChildren<Component>(true)) {
+        if (component->GetClass().name != std::string_view("ShopPack")) continue;
+        const std::string id = component->Fields().Find("pack").ToText();
+        EXPECT_NE(std::ranges::find(packs, id, &RewardConfig::title), packs.end()) << id;
+        ++rows;
+    }
+    EXPECT_GE(rows, 12);
+    for (const RewardConfig& pack : packs) {
+        EXPECT_EQ(pack.lives, 0) << pack.title;
+        EXPECT_TRUE(std::ranges::none_of(pack.list, IsCardPack, &RewardStep::type)) << pack.title;
+    }
+}
+
+TEST_F(Shop, TheCouponRaisesOnePack) {
+    Launch(5);
+    Progress().coupon_open = true;
+    Progress().coupon_num = 0.7f;
+    const char* const buy =
+        "tap topPanel/coinBar\nwait 0.2\ntap ShopLayer/body/scrollRect/content/coins1/buyBtn\ndismiss";
+    Run(buy);
+    EXPECT_EQ(Wallet().coin, 2700);
+    Run(buy);
+    EXPECT_EQ(Wallet().coin, 3700);
+}
+
+TEST_F(Shop, ThePageTurnsHomeAndForgetsWhatIsSoldOnce) {
+    Launch(5);
+    Run("tap areaBtn\nwait 0.5\nexpect no \"Vireo Pass\"\ntap special/offer/buyBtn\ndismiss\nexpect \"Home\"");
+    EXPECT_EQ(Wallet().tool_game_4.num, 1);
+    EXPECT_NEAR(LifeManager::UnlimitSecondsLeft(), 3600, 20);
+    Run("tap areaBtn\nwait 0.5\nexpect no \"Special Offer\"\ntap removeAds/buyBtn\ndismiss");
+    EXPECT_TRUE(Wallet().removeAds);
+    Run("tap topPanel/coinBar\nwait 0.2\ntap \"More Offers\"\nwait 0.2\nexpect \"Nestling Bundle\"");
+    Run("expect no \"No Ads Pack\"\nexpect no \"More Offers\"");
+}
+
+TEST_F(Shop, TheFreeCoinsCoolDownInEveryShopAndAcrossLaunches) {
+    Launch(5);
+    Run("wait 5\nexpect barDot\ntap topPanel/coinBar\nwait 0.2\ntap \"Free\"\nuntil \"1100\"\nexpect no barDot");
+    Run("quit\nlaunch\ndismiss\ntap areaBtn\nwait 0.5\nexpect no \"Free\"\nexpect \"19:*\"\nexpect no barDot");
+    Run("clock +20m\nuntil tappable \"Free\"\nexpect barDot\nexpect walletData.coin 1100");
+}
+
+TEST_F(Shop, ABackdropTapOnTheResultActsAsContinue) {
+    Run("set walletData.energy 2");
+    Launch(5);
+    int done = 0;
+    PurchaseComplete::Grant({.coin = 50, .lives = 1})->SetDoneAction([&done] { ++done; });
+    Run("wait 0.5\ntap 10,10\ntap 10,10\nwait 5");
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(Wallet().energy, 3);
+    EXPECT_EQ(Wallet().coin, 1050);
+}
+
+TEST_F(Shop, ABoosterIsBoughtByWayOfTheShopAndComesBackSelected) {
+    Run("set walletData.coin 599");
+    Launch(10);
+    Run("tap startBtn\nwait 0.5\ntap tool1\nwait 0.5\ntap \"600\"\nwait 0.2");
+    Run("tap ShopLayer/body/scrollRect/content/coins1/buyBtn\nwait 0.5\ntap \"Continue\"\nwait 0.5\ntap \"600\"");
+    Run("wait 0.5\nexpect \"Select boosters\"");
+    EXPECT_EQ(Wallet().coin, 999);
+    EXPECT_EQ(Wallet().tool_bring_1.num, 3);
+    EXPECT_TRUE(Global().bringBoosts[0]);
+}
+
+TEST_F(MapPopups, TheWelcomeGiftIsGrantedOnceAsItOpens) {
+    Launch(5);
+    Global().WelcomeType = 3;
+    Run("open UI/layer/WelcomeGift\nwait 0.1");
+    EXPECT_EQ(Wallet().coin, 2500);
+    Run("until tappable \"Claim\"\nwait 0.7\ntap \"Claim\"\ndismiss");
+    EXPECT_EQ(Wallet().coin, 2500);
+    EXPECT_EQ(Wallet().tool_game_1.num, 2);
+    EXPECT_NEAR(Wallet().tool_bring_1.UnlimitSecondsLeft(), 3600, 20);
+}
+
+TEST_F(MapPopups, OnlyAGoodRatingEndsThePrompts) {
+    Run("setting review.mode request-failure");
+    Launch(5);
+    Run("open UI/layer/RateLayer\nwait 0.5\ntap \"Not really\"\nuntil \"Thank you for your advice!\"\ndismiss");
+    EXPECT_FALSE(Prefs::HasKey("rate"));
+    Run("open UI/layer/RateLayer\nwait 0.5\ntap \"Love it!\"\nuntil no RateLayer\nexpect pref.rate 1");
+}
+
+TEST_F(MapPopups, FiveVideosOpenThreeBoxes) {
+    Launch(5);
+    for (int video = 0; video < 6; ++video)
+        Run("wait 5\nopen UI/layer/VideoLayer\nwait 0.5\ntap \"Free\"\nuntil no VideoLayer\ndismiss");
+    EXPECT_EQ(Wallet().coin, 1600);
+    EXPECT_EQ(Single().unlimitNum, 3 * 900);
+    EXPECT_EQ(Wallet().tool_bring_2.continueCount, 2 * 900);
+}
+
+TEST_F(Pager, FollowsDragsAndRequests) {
+    Launch(5);
+    Run("drag 500,500 460,500\nwait 0.5\ntap startBtn\ndismiss");
+    Run("drag 600,500 300,500\nwait 0.5\nexpect no \"Home\"\nexpect teamBtn/caption");
+    TurnToTab(AreaTab::Album);
+    Run("wait 0.5\nexpect areaBtn/caption\ntap shopTab\ntap removeAds/buyBtn");
+}
+
+TEST(PagerSnap, GoesToTheNearestPageAfterAPush) {
+    EXPECT_EQ(PageView::SnappedPage(0.5f, 0.45f, 1, 5), 2);
+    EXPECT_EQ(PageView::SnappedPage(0.5f, 0.45f, 4, 5), 1);
+    EXPECT_EQ(PageView::SnappedPage(0.5f, 0.625f, 0, 5), 2);
+    EXPECT_EQ(PageView::SnappedPage(0.75f, 1, 4, 5), 4);
+}
+
+}  // namespace vireo
