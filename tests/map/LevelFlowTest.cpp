@@ -79,7 +79,7 @@ TEST_P(Impatience, AWinIsBookedOnceWheneverTheMapIsLeft) {
     Launch(42);
     Global().playNext = Global().doubleReward = true;
     Global().coinNum = 10;
-    Progress().get_item_count = 3;
+    Progress().get_item_count = 1;
     Scene::Load("MainScene");
     Pass(0.2);
     Progress().bingo_open = true;
@@ -90,10 +90,10 @@ TEST_P(Impatience, AWinIsBookedOnceWheneverTheMapIsLeft) {
     LoadingLayer::Create(Global().UIRoot)->EnterGame();
     Global().doubleReward = false;
     Run("until scene GameScene\nwait 5");
-    EXPECT_EQ(Progress().bingoCardNum, cards + 6);
-    EXPECT_EQ(crowns(), 6);
+    EXPECT_EQ(Progress().bingoCardNum, cards + 2);
+    EXPECT_EQ(crowns(), 2);
 }
-INSTANTIATE_TEST_SUITE_P(Seconds, Impatience, testing::Values(0.4, 2.0, 3.2, 8.0));
+INSTANTIATE_TEST_SUITE_P(Seconds, Impatience, testing::Values(0.4, 1.6, 2.3, 8.0));
 
 TEST_F(LevelFlow, BookPointsFlyInDoubledAndTheMapGoesOn) {
     Launch(25);
