@@ -33,6 +33,7 @@ TEST_F(Shop, TheCouponRaisesOnePack) {
     Launch(5);
     Progress().coupon_open = true;
     Progress().coupon_num = 0.7f;
+    Progress().coupon_day = DateTime::Now();
     const char* const buy =
         "tap topPanel/coinBar\nwait 0.2\ntap ShopLayer/body/scrollRect/content/coins1/buyBtn\ndismiss";
     Run(buy);
