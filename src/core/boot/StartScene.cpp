@@ -11,6 +11,7 @@
 #include "platform/services/Reporting.h"
 #include "platform/services/Services.h"
 #include "team/TeamManager.h"
+#include "events/album/PasterManager.h"
 
 namespace vireo {
 
@@ -40,6 +41,7 @@ class StartScene : public Component {
         DDALevelManager::Instance().Init();
         SDKApiToolClass::initAdSDK();
         UIPopManager::Init();
+        PasterManager::LoadAllPasterStar();
         CheckCountry();
         StartRoutine(EnterMainAsync());
 

@@ -90,6 +90,16 @@ void ShowTextObj::PopIn() {
     Utils::PopScale(this, 0, 1);
 }
 
+Ref<ShowBoxes> ShowBoxes::Create(const List<RewardStep>& rewards, const Ref<Object>& parent, bool isWide) {
+    const auto bubble = Instantiate<ShowBoxes>(isWide ? "UI/vireopass/showBoxes2" : "UI/vireopass/showBoxes", parent);
+    if (isWide) {
+        bubble->SetReward2(rewards);
+    } else {
+        bubble->SetReward(rewards);
+    }
+    return bubble;
+}
+
 void ShowBoxes::SetReward(const List<RewardStep>& rewards) {
     const int count = rewards.Count();
     for (const RewardStep& step : rewards) AddEntry(step, false);

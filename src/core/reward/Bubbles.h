@@ -43,6 +43,9 @@ class ShowBoxes : public ShowTextObj {
     COMPONENT(ShowBoxes, ShowTextObj, m_item, m_kuang)
 
 public:
+    /// A filled bubble that has yet to be placed; a wide one takes two rows when it must.
+    static Ref<ShowBoxes> Create(const List<RewardStep>& rewards, const Ref<Object>& parent, bool isWide = false);
+
     /// In one row.
     void SetReward(const List<RewardStep>& rewards);
     /// In two rows from five rewards on.

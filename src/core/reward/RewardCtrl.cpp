@@ -2,6 +2,7 @@
 
 #include "core/Core.h"
 #include "core/reward/RewardItem.h"
+#include "events/album/PasterReward.h"
 
 namespace vireo {
 namespace {
@@ -26,8 +27,15 @@ DEFINE_COMPONENT(RewardTitleCtrl)
 DEFINE_COMPONENT(RewardSlots)
 DEFINE_COMPONENT(RewardCtrl)
 
-void OpenCardPacks([[maybe_unused]] List<int> levels, RewardAction action, bool flag) {
-    if (action) action(flag);
+void OpenCardPacks(List<int> levels, RewardAction action, bool flag) {
+    if (levels.empty()) {
+        if (action) action(flag);
+        return;
+    }
+    const int level = levels.front();
+    levels.RemoveAt(0);
+    const auto openRest = [levels, action](bool lastFlag) { OpenCardPacks(levels, action, lastFlag); };
+    PasterReward::Open(level, openRest, Global().UIRoot);
 }
 
 void VanishInSparkle(const Ref<Object>& item) {

@@ -5,6 +5,7 @@
 #include "core/lives/LifeManager.h"
 #include "core/save/SaveManager.h"
 #include "platform/analytics/OrvaneSdk.h"
+#include "events/animals/AnimalManager.h"
 
 namespace vireo {
 namespace {
@@ -34,6 +35,7 @@ void SaveManager::AddCoin(int num, std::string_view reason) {
     GetWalletData().coin += num;
     if (num != 0) OrvaneSdk::SetCurrencyEvent(num > 0 ? "Get" : "Use", reason, num);
     if (num <= 0) return;
+    AnimalManager::DOAnimalTask(AnimalTaskType::coin, num);
     Trigger(Event::ChangeCoin);
 }
 

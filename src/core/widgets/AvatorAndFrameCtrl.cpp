@@ -3,6 +3,7 @@
 #include "engine/anim/Skeleton.h"
 #include "engine/base/Strings.h"
 #include "engine/scene/Scene.h"
+#include "events/animals/AnimalIconCtrl.h"
 
 namespace vireo {
 namespace {
@@ -36,12 +37,13 @@ void AvatorAndFrameCtrl::SetAvator(const std::string& avatorId) {
         return;
     }
     const std::optional<int> number = TryParseInt(avatorId);
-    if (!number) return;
+    if (!number || *number <= 0 || !AnimalIconCtrl::IsAnimal(*number - 1)) return;
     if (!avatorSpine) {
         avatorSpine = Instantiate("UI/animals/AnimalIcon", avatorImage);
         avatorSpine->SetAsFirstSibling();
     }
     avatorSpine->SetActive(true);
+    RequireComponent<AnimalIconCtrl>(avatorSpine)->PlayIndex(*number - 1);
 }
 
 void AvatorAndFrameCtrl::SetFrame(int frameId) {

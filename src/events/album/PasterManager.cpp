@@ -1,0 +1,156 @@
+#include "events/album/PasterManager.h"
+
+#include <numeric>
+
+#include "core/Core.h"
+#include "engine/io/Prefs.h"
+#include "engine/io/Resources.h"
+#include "engine/io/SaveFile.h"
+
+namespace vireo {
+namespace {
+
+constexpr int kFrameTypes = 4;
+constexpr int kLargestPack = 6;
+/// Such a pack begins with a card that the album lacks.
+constexpr int kSureHitLevel = 6;
+
+/// In percent, by pack level; the last row serves all the others.
+constexpr Array<PasterManager::Odds, 5> kOdds{{
+    {35, 26, 20, 11, 7, 1},
+    {32, 24, 20, 12, 10, 2},
+    {28, 22, 19, 15, 11, 5},
+    {23.5f, 21, 19, 17, 12, 7.5f},
+    {19, 19, 19, 20, 14, 9},
+}};
+
+const SaveFile<PasterGameData> kAlbumSave{"PasterConfigs.save"};
+
+/// By its place in `dataList`.
+Vector2IntNew CardAt(int index) {
+    return {index / PasterManager::kCardsPerGroup, index % PasterManager::kCardsPerGroup};
+}
+
+}  // namespace
+
+PasterManager::PasterManager() : pasterConfigs(Resources::LoadTable<PasterConfigs>("Configs/PasterConfigs")) {
+    List<int>& owned = kAlbumSave->dataList;
+    owned.resize(kCards);
+    for (int group = 0; group < kGroups; ++group) {
+        m_cards[group] = Resources::LoadTable<PasterConfig>(fmt::format("Configs/pasterConfig{}", group + 1));
+        for (int index = 0; index < kCardsPerGroup; ++index) {
+            Paster_Arr[group][index] = owned[group * kCardsPerGroup + index];
+            const PasterData& card = m_cards[group].datas[index];
+            pasterByStar[(card.isGold ? kClasses : card.star) - 1].push_back({group, index});
+        }
+    }
+}
+
+PasterGameData& PasterManager::GetPasterData() {
+    return *kAlbumSave;
+}
+
+void PasterManager::SaveData() {
+    Instance().MergeArrayToList();
+    kAlbumSave.Save();
+}
+
+void PasterManager::MergeArrayToList() const {
+    List<int>& owned = kAlbumSave->dataList;
+    owned.clear();
+    for (int group = 0; group < kGroups; ++group) std::ranges::copy(Paster_Arr[group], std::back_inserter(owned));
+}
+
+void PasterManager::ResetData() {
+    Instance().Paster_Arr.Fill(0);
+    Instance().Paster_new.Fill(false);
+    kAlbumSave->totalStar = 0;
+    kAlbumSave->bigReward = false;
+    kAlbumSave->smallRewards.clear();
+    SaveData();
+}
+
+int PasterManager::GetPasterTotalCount() {
+    int total = 0;
+    for (int group = 0; group < kGroups; ++group) total += GetPasterListCount(group);
+    return total;
+}
+
+int PasterManager::GetPasterListCount(int group) {
+    return static_cast<int>(std::ranges::count_if(Instance().Paster_Arr[group], [](int count) { return count > 0; }));
+}
+
+List<DrawnCard> PasterManager::DrawPack(int level) {
+    List<DrawnCard> pack;
+    for (int i = 0; i < std::min(level + 1, kLargestPack); ++i) {
+        const auto card = i == 0 && level == kSureHitLevel ? DrawRightCard() : DrawSingleCard(level);
+        if (!card) continue;
+        pack.push_back({*card, !Owns(*card)});
+        if (!pack.back().isNew) continue;
+        AddPasterArray(*card);
+        Instance().Paster_new[card->x][card->y] = true;
+    }
+    SaveData();
+    return pack;
+}
+
+int PasterManager::DetermineCardLevel(int level, float roll) {
+    const int row = level >= 1 && level <= kOdds.Count() ? level : kOdds.Count();
+    const Odds sums = CalculatePackage(kOdds[row - 1]);
+    for (int i = 0; i < kClasses; ++i) {
+        if (sums[i] >= roll * 100) return i + 1;
+    }
+    return 1;
+}
+
+PasterManager::Odds PasterManager::CalculatePackage(Odds odds) {
+    std::partial_sum(odds.begin(), odds.end(), odds.begin());
+    return odds;
+}
+
+std::optional<Vector2IntNew> PasterManager::DrawSingleCard(int packageLv) {
+    const int cardClass = DetermineCardLevel(packageLv, Random::Value());
+    const List<Vector2IntNew>& cards = Instance().pasterByStar[cardClass - 1];
+    if (!cards.empty()) return Random::Pick(cards);
+    Log::Error("无法抽取等级{0}的卡片", cardClass);
+    return std::nullopt;
+}
+
+Vector2IntNew PasterManager::DrawRightCard() {
+    List<Vector2IntNew> missing;
+    for (int index = 0; index < kCards; ++index) {
+        if (!Owns(CardAt(index))) missing.push_back(CardAt(index));
+    }
+    return missing.empty() ? CardAt(0) : Random::Pick(missing);
+}
+
+void PasterManager::AddStars(int stars) {
+    kAlbumSave->totalStar += stars;
+    SaveData();
+    Trigger(Event::ChangePasterStar);
+}
+
+bool PasterManager::IsGroupRewardDue(int group) {
+    return GetPasterListCount(group) == kCardsPerGroup && !HasRewardGroup(group);
+}
+
+void PasterManager::PayGroupReward(int group) {
+    if (HasRewardGroup(group)) return;
+    kAlbumSave->smallRewards.push_back(group);
+    SaveData();
+    SaveManager::SaveRewardData(GetGroupData(group).reward, kRewardReason);
+}
+
+bool PasterManager::CheckBigReward() {
+    return GetPasterTotalCount() == kCards && !kAlbumSave->bigReward;
+}
+
+void PasterManager::PayBigReward() {
+    kAlbumSave->bigReward = true;
+    kAlbumSave->frameType = (kAlbumSave->frameType + 1) % kFrameTypes;
+    SaveData();
+    SaveManager::SaveRewardData(LoadPasterConfigs().rewards, kRewardReason);
+    Prefs::SetInt(fmt::format("frame_ani_{}", kAlbumSave->frameType), 1);
+}
+
+}  // namespace vireo
