@@ -1,6 +1,7 @@
 #include "rules/LevelEvents.h"
 
 #include "core/Core.h"
+#include "events/animals/AnimalManager.h"
 #include "obstacles/AlgorithmAction.h"
 #include "races/duel/BoxingDuelManager.h"
 #include "races/duel/LightingCtrl.h"
@@ -34,6 +35,7 @@ void ShowTaskTip(DailyTask task, int num, CellPos cell) {
 
 void PieceCleared(const Element& piece) {
     if (piece.m_type != Code(PieceColour::Green)) return;
+    ++AnimalManager::Instance().elementNum;
     ShowTaskTip(DailyTask::GreenPieces, 1, piece.Cell());
     CountTask(DailyTask::GreenPieces, 1);
 }
@@ -44,6 +46,10 @@ void ScoreBook(const Element& piece) {
 }
 
 void SpecialBuilt(SpecialType type) {
+    AnimalManager& rescue = AnimalManager::Instance();
+    if (type == SpecialType::Row_Clear || type == SpecialType::Col_Clear) ++rescue.rocketNum;
+    if (type == SpecialType::Area_Clear) ++rescue.bombNum;
+    if (type == SpecialType::Color_Clear) ++rescue.colorNum;
     if (type == SpecialType::Fly_Clear && Collects(BookData::TaskType::drone)) AddBookScore(1);
 }
 

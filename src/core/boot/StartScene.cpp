@@ -5,13 +5,13 @@
 #include "core/difficulty/LevelRecordManager.h"
 #include "core/popup/UIPopManager.h"
 #include "core/save/RmbUserManager.h"
+#include "events/album/PasterManager.h"
 #include "platform/SDKApiToolClass.h"
 #include "platform/analytics/OrvaneSdk.h"
 #include "platform/config/AdSwitchConfig.h"
 #include "platform/services/Reporting.h"
 #include "platform/services/Services.h"
 #include "team/TeamManager.h"
-#include "events/album/PasterManager.h"
 
 namespace vireo {
 

@@ -4,7 +4,8 @@
 
 namespace vireo {
 
-/// A tutorial overlay with an arrow at one button, which it lifts above its darkness so that nothing else can be tapped.
+/// A tutorial overlay with an arrow at one button, which it lifts above its darkness so that nothing else can be
+/// tapped.
 class ButtonPointer {
 public:
     /// With `onTapElsewhere`, a tap beside the button runs it, and it must call `Hide`.

@@ -4,8 +4,8 @@
 #include "core/base/EventManager.h"
 #include "core/lives/LifeManager.h"
 #include "core/save/SaveManager.h"
-#include "platform/analytics/OrvaneSdk.h"
 #include "events/animals/AnimalManager.h"
+#include "platform/analytics/OrvaneSdk.h"
 
 namespace vireo {
 namespace {

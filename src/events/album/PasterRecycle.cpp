@@ -55,7 +55,8 @@ class PasterRecycle : public BaseUI {
 
     void OnShowBox(int index) {
         const Preview& preview = kPreviews[index];
-        const Ref<ShowBoxes> bubble = ShowBoxes::Create(recycleConfigs.list[index].list, boxBtns[index], preview.isWide);
+        const Ref<ShowBoxes> bubble =
+            ShowBoxes::Create(recycleConfigs.list[index].list, boxBtns[index], preview.isWide);
         bubble->SetLocalPosition(preview.position);
         bubble->Xpoint = preview.arrow;
         bubble->LeftDown();

@@ -2,9 +2,9 @@
 #include "core/guide/ButtonPointer.h"
 #include "core/reward/Bubbles.h"
 #include "core/widgets/BezierUtils.h"
+#include "engine/io/Prefs.h"
 #include "events/animals/AnimalManager.h"
 #include "events/animals/AnimalTaskItem.h"
-#include "engine/io/Prefs.h"
 #include "events/chest/BoxReward.h"
 
 namespace vireo {

@@ -3,6 +3,8 @@
 #include "core/Core.h"
 #include "core/popup/UIPopManager.h"
 #include "engine/io/Resources.h"
+#include "events/album/PasterManager.h"
+#include "events/animals/AnimalManager.h"
 #include "platform/analytics/UserEventSdk.h"
 
 namespace vireo::BookEvent {
@@ -39,7 +41,7 @@ bool IsDrones() {
 
 List<BookStep> LoadStages() {
     const std::string table = IsDrones() ? "Configs/DroneConfigs" : "Configs/BookConfigs";
-    return Resources::LoadTable<BookConfigs>(Global().curLevel > 72 ? table + "2" : table).list;
+    return Resources::LoadTable<BookConfigs>(PasterManager::Instance().openCardPack ? table + "2" : table).list;
 }
 
 void AddPoints(int points) {
@@ -56,6 +58,7 @@ void PayStage(const List<BookStep>& stages, const List<RewardStep>& rewards) {
     BookData& data = SaveManager::GetBookData();
     data.score -= stages[data.level].needs;
     if (++data.level == stages.Count()) data.score = 0;
+    AnimalManager::DOAnimalTask(AnimalTaskType::book, 1);
     SaveManager::SaveRewardData(rewards, "book");
     UserEventSdk::Event(IsDrones() ? "DroneEvent" : "BookEvent", "passLv", data.level);
 }

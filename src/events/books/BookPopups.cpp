@@ -4,6 +4,7 @@
 #include "core/popup/UIManager.h"
 #include "core/reward/Bubbles.h"
 #include "engine/ui/ScrollView.h"
+#include "events/album/PasterManager.h"
 #include "events/books/BookBar.h"
 #include "events/books/BookEvent.h"
 
@@ -169,7 +170,7 @@ class BookLayer : public BookPopup {
 
     /// The content's height that shows the path from the second stage on.
     static float ContentStartPos() {
-        const bool withPacks = Global().curLevel > 72;
+        const bool withPacks = PasterManager::Instance().openCardPack;
         if (BookEvent::IsDrones()) return withPacks ? 3895 : 3075;
         return withPacks ? 4715 : 3895;
     }

@@ -1,6 +1,7 @@
 #include "events/pass/VireoPass.h"
 
 #include "core/Core.h"
+#include "events/album/PasterManager.h"
 
 namespace vireo {
 namespace {
@@ -102,7 +103,7 @@ void VireoPass::CreateItem(int level) {
 void VireoPass::InitCell(const Ref<PassItem>& cell, Track track, int level) const {
     cell->Init(track, passList.Entry(track, level), level);
     const int pack = SeasonTable::CardPackAt(track, level);
-    if (pack > 0 && Global().curLevel > 72) cell->SetCardPack(pack);
+    if (pack > 0 && PasterManager::Instance().openCardPack) cell->SetCardPack(pack);
     if (buyGoldPass) cell->SetUnLock();
 }
 

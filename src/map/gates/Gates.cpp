@@ -17,8 +17,10 @@ void RunGates(MapEntry& entry) {
     // The ice-cream board, from day 16.
 
     // The animal rescue, weekly.
+    run(InitAnimalBtn);
 
     // The album, monthly.
+    run(InitCardPack);
 
     // Deruv Izedi, Monday to Thursday.
 

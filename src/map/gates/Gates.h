@@ -36,6 +36,9 @@ void RunGates(MapEntry& entry);
 
 // Events.
 
+void InitAnimalBtn(MapEntry& entry);
+void InitCardPack(MapEntry& entry);
+
 void InitLuckyBingo(MapEntry& entry);
 
 void InitSkyRaceBtn(MapEntry& entry);

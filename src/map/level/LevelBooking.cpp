@@ -1,8 +1,10 @@
 #include "map/level/LevelBooking.h"
 
 #include "core/Core.h"
+#include "events/animals/AnimalManager.h"
 #include "map/gates/Piggy.h"
 #include "offers/PackManager.h"
+#include "map/level/CurrentLevel.h"
 #include "platform/analytics/OrvaneSdk.h"
 #include "races/duel/BoxingDuelManager.h"
 #include "races/race/SkyRaceManager.h"
@@ -19,6 +21,13 @@ void ReportLevel() {
     if (level < kFirstReportedLevel || level > Global().TeamMaxLevel || Global().isDebug) return;
     Log::Info("UpdateLevel {}", level);
     TeamManager::UpdateLevel(level);
+}
+
+/// Among champion rounds, every tenth counts as one.
+bool WasSuperHard() {
+    const WalletData& wallet = SaveManager::GetWalletData();
+    if (wallet.isChampion) return (wallet.championLv - 1) % 10 == 9;
+    return CurrentLevel::Difficulty() == LevelDifficulty::SuperHard;
 }
 
 }  // namespace
@@ -38,7 +47,8 @@ void BookWonLevel() {
 
     // The ice-cream board's milk.
 
-    // The animal rescue.
+    if (WasSuperHard()) AnimalManager::DOAnimalTask(AnimalTaskType::super_hard, 1);
+    AnimalManager::DoLevelWin();
 
     PackManager::CountBigCatchWin();
     ++Global().winCount;
@@ -56,7 +66,7 @@ void BookLostLevel() {
 
     SkyRaceManager::OwnLoseLevel();
 
-    // The animal rescue's counts.
+    AnimalManager::DoLevelLose();
 }
 
 }  // namespace vireo

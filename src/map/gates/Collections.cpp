@@ -1,0 +1,30 @@
+// The animal rescue and the sticker album.
+
+#include "events/album/PasterManager.h"
+#include "events/animals/AnimalManager.h"
+#include "map/gates/Gates.h"
+
+namespace vireo {
+
+void InitAnimalBtn(MapEntry& entry) {
+    AnimalSaveData& rescue = AnimalManager::GetAnimalData();
+    rescue.animal_open = entry.level >= AnimalManager::kOpenLevel;
+    if (!IsSameWeek(rescue.animal_day, entry.now) || rescue.stepLists.Count() != AnimalSaveData::kRows) {
+        rescue.animal_day = entry.now;
+        AnimalManager::ResetAnimalData();
+        AnimalManager::SaveData();
+        // At the opening level the button introduces itself.
+        if (entry.level > AnimalManager::kOpenLevel) UIPopManager::AddPopListFirst(PopLayerName::Animal);
+    }
+    entry.AddButton(entry.left, "UI/animals/animalBtn", "AnimalBtn");
+}
+
+void InitCardPack(MapEntry& entry) {
+    const bool isOpen = entry.level >= PasterManager::kOpenLevel;
+    PasterManager::Instance().openCardPack = isOpen;
+    if (!isOpen || !Renew(PasterManager::GetPasterData().startMonth, entry.now.Month())) return;
+    PasterManager::ResetData();
+    UIPopManager::AddPopListFirst(PopLayerName::CardPark);
+}
+
+}  // namespace vireo
