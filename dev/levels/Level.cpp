@@ -14,7 +14,8 @@ constexpr float kWarmUpMoves = 5;
 constexpr float kMovesPerColourPiece = 0.28f;
 constexpr float kPiecesClearedPerMove = 12;
 constexpr float kSideTaskShare = 0.55f;  // Lesser tasks are partly done on the way to the largest.
-constexpr float kFiveColourFactor = 1.4f;
+// Measured with the bot: the moves that one unit of work takes.
+constexpr float kFourColourPace = 0.5f, kFiveColourPace = 0.85f;
 constexpr float kComfortableRoom = 45;
 constexpr float kSlackByDifficulty[] = {1.15f, 1.f, 0.88f};
 constexpr float kOpeningSlack = 1.15f;
@@ -91,7 +92,7 @@ float EstimateWork(const Census& census) {
     }
     const auto room = static_cast<float>(std::max(1, Opening(census).Room()));
     const float crowding = std::clamp(std::sqrt(kComfortableRoom / room), 0.9f, 1.35f);
-    const float colours = census.ColourCount() == kColourCount ? kFiveColourFactor : 1;
+    const float colours = census.ColourCount() == kColourCount ? kFiveColourPace : kFourColourPace;
     return (kWarmUpMoves + largest + kSideTaskShare * (sum - largest)) * crowding * colours;
 }
 

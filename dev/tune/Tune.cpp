@@ -20,6 +20,8 @@ struct Aim {
 /// By `LevelDifficulty`.
 constexpr Array<Aim, 3> kAims{{{0.68f, 8}, {0.40f, 24}, {0.25f, 24}}};
 constexpr int kHandMadeAttempts = 40;
+/// A level that introduces a kind is meant to be easy.
+constexpr float kLessonWinRate = 0.85f;
 constexpr int kSpareMoves = kMaxMoves + 4;
 /// After this many attempts that all miss the limits, the seed is given up.
 constexpr int kFirstLook = 3;
@@ -52,7 +54,7 @@ int MeasureBudget(const Level& level, bool isHandMade) {
         const bool isHopeless = fewest > kSpareMoves || most < kMinMoves - 2;
         if (!isHandMade && needed.Count() == kFirstLook && isHopeless) break;
     }
-    return Quantile(needed, aim.winRate);
+    return Quantile(needed, level.guide.stepList.empty() ? aim.winRate : kLessonWinRate);
 }
 
 class Tuner {
@@ -90,7 +92,9 @@ private:
                 m_levels.Reseed(number);
                 return m_pool.AddFirst(Work(number), Done(number, seedsTried + 1));
             }
-            if (budget != allowed) fmt::print(stderr, "level {} wants {} moves: redraw it\n", number, budget);
+            const bool isLesson = !m_levels.Make(number).guide.stepList.empty();
+            if (budget > allowed || (budget < allowed && !isLesson))
+                fmt::print(stderr, "level {} wants {} moves: redraw it\n", number, budget);
             m_levels.SetMoves(number, allowed);
             Close(number);
         };

@@ -15,10 +15,10 @@ constexpr std::string_view kCoinCompanions[] = {"crate", "crate", "cage", "bag"}
 constexpr int kPracticeDelays[] = {1, 2, 5, 7};  // Levels after its introduction that a kind leads.
 constexpr int kKindCounts[] = {2, 2, 2, 3, 3, 3, 3, 4};
 constexpr Span kKinds{2, 4};
-constexpr Span kWorkByDifficulty[] = {{16, 27}, {22, 33}, {27, 39}};
+constexpr Span kWorkByDifficulty[] = {{15, 25}, {19, 29}, {22, 33}};
 constexpr int kLeastRoom = 28;
 constexpr int kLeastRoomPercent = 42;
-constexpr int kFiveColoursPercent = 22;
+constexpr int kFiveColoursPercent = 80;
 constexpr int kColourGoalPercent = 20;
 constexpr int kMoreToComePercent = 35;
 constexpr int kShellWindowPercent = 30;
@@ -38,7 +38,8 @@ public:
         ChooseRecipes();
         const bool needsWayDown = Uses("chick") || Uses("monster") || Uses("henhouse");
         m_draft.layers = {DrawShape(m_random, needsWayDown)};
-        m_draft.colours = !Uses("hat") && Chance(kFiveColoursPercent) ? kColourLetters : FourColours();
+        m_draft.colours =
+            !Uses("hat") && !IsCoinLevel() && Chance(kFiveColoursPercent) ? kColourLetters : FourColours();
         Painter painter(m_draft, m_random);
         for (const Recipe* recipe : m_recipes) {
             const int painted = painter.Paint(*recipe, ChooseWish(*recipe));
@@ -151,7 +152,7 @@ private:
             m_draft.drops = {{"coin", kCoinWeight}};
         } else if (m_draft.goals.size() < 3 && Chance(kColourGoalPercent)) {
             const auto colour = static_cast<Goal>(kColourLetters.find(m_random.Pick(m_draft.colours)) + 1);
-            m_draft.goals.push_back({colour, 5 * Within({5, 10})});
+            m_draft.goals.push_back({colour, 5 * Within({7, 14})});
         }
     }
 
