@@ -1,0 +1,171 @@
+#include "core/popup/UIManager.h"
+#include "engine/io/Resources.h"
+#include "events/books/BookEvent.h"
+#include "events/books/BookPanel.h"
+#include "platform/ads/VideoButton.h"
+#include "support/UiTest.h"
+
+namespace vireo {
+namespace {
+
+using TaskType = BookData::TaskType;
+
+constexpr const char* kStages = R"({"list": [
+    {"needs": 100, "list": [{"type": "Coin", "num": 50}]},
+    {"needs": 20, "boxKind": 4, "list": [{"type": "Coin", "num": 7}, {"type": "Dice", "num": 1}]},
+    {"needs": 30, "list": [{"type": "Hammer", "num": 3}]}]})";
+
+class BooksTest : public UiTest {
+protected:
+    void ShowBar() {
+        Global().curLevel = GameConfig::OpenBooksLevel;
+        for (const char* table : {"Configs/BookConfigs", "Configs/BookConfigs2"}) Resources::Override(table, kStages);
+        m_panel = Show(R"(<BookMeter at="0,550"><Add.TouchArea/><Add.Button/><BookPanel m_bar="."/></BookMeter>)")
+                      ->GetComponent<BookPanel>();
+    }
+
+    void AddPoints(int points) {
+        m_panel->SetEndAction([this] { ++m_ends; });
+        m_panel->SetScore(points);
+    }
+
+    void Claim() { Run("until tappable continueObj\nwait 0.5\ntap continueObj"); }
+    void ClaimChest() { Run("until \"Tap to open\"\ntap 360,700\nuntil \"Tap to claim\"\ntap 360,700"); }
+    static BookData& Record() { return SaveManager::GetBookData(); }
+    static int Coins() { return SaveManager::GetWalletData().coin; }
+
+    Ref<BookPanel> m_panel;
+    int m_ends = 0;
+};
+
+TEST(BookSchedule, TurnsAtNoonOnMondayAndFriday) {
+    struct Case {
+        const char* now;
+        TaskType type;
+        const char* end;
+    };
+    const Case cases[] = {
+        {"2026-03-02 11:59:59", TaskType::drone, "2026-03-02 12:00:00"},
+        {"2026-03-02 12:00:00", TaskType::book, "2026-03-06 12:00:00"},
+        {"2026-03-06 11:00:00", TaskType::book, "2026-03-06 12:00:00"},
+        {"2026-03-06 12:00:00", TaskType::drone, "2026-03-09 12:00:00"},
+        {"2026-03-08 09:30:00", TaskType::drone, "2026-03-09 12:00:00"},
+        {"2026-12-31 23:00:00", TaskType::book, "2027-01-01 12:00:00"},
+    };
+    for (const Case& expected : cases) {
+        const BookEvent::HalfWeek halfWeek = BookEvent::HalfWeekAt(DateTime::Parse(expected.now));
+        EXPECT_EQ(halfWeek.taskType, expected.type) << expected.now;
+        EXPECT_EQ(halfWeek.endDate.ToString(), expected.end);
+    }
+}
+
+TEST_F(BooksTest, TheTablesFitTheirPopups) {
+    for (const std::string name : {"BookConfigs", "BookConfigs2", "DroneConfigs", "DroneConfigs2"}) {
+        SCOPED_TRACE(name);
+        const List<BookStep> stages = Resources::LoadTable<BookConfigs>("Configs/" + name).list;
+        EXPECT_GE(stages.Count(), 3);
+        for (const BookStep& stage : stages) {
+            EXPECT_GE(stage.needs, 1);
+            EXPECT_LE(stage.list.Count(), stage.boxKind > 0 ? 5 : 1);
+            // A chest's pack would open before its stage is booked, or not at all.
+            const bool hasPack = std::ranges::any_of(stage.list, IsCardPack, &RewardStep::type);
+            EXPECT_FALSE(hasPack && (stage.boxKind > 0 || !name.ends_with('2')));
+        }
+    }
+}
+
+TEST_F(BooksTest, TheSurplusCarriesOnUntilTheLastStageDropsIt) {
+    ShowBar();
+    const int coins = Coins();
+    AddPoints(95);
+    EXPECT_EQ(m_ends, 1);
+    Run("until \"95/100\"");
+
+    AddPoints(30);
+    Claim();
+    ClaimChest();
+    Run("until \"5/30\"");
+    EXPECT_EQ(m_ends, 2);
+    EXPECT_EQ(Coins(), coins + 57);
+
+    AddPoints(500);
+    Claim();
+    Run("until \"Completed!\"");
+    EXPECT_EQ(m_ends, 3);
+    EXPECT_EQ(Record().level, 3);
+    EXPECT_EQ(Record().score, 0);
+}
+
+TEST_F(BooksTest, AVideoDoublesOnlyThatPayment) {
+    ShowBar();
+    const int coins = Coins();
+    AddPoints(100);
+    Run("until tappable videoBtn");
+    Global().UIRoot->GetComponentInChildren<VideoButton>()->completeAction();
+    Run("until \"0/20\"\nwait 1");
+    EXPECT_EQ(Coins(), coins + 100);
+
+    Record().level = 0;
+    AddPoints(100);
+    Claim();
+    EXPECT_EQ(Coins(), coins + 150);
+}
+
+TEST_F(BooksTest, StagesCutShortByAKillArePaidOnceAtTheNextEntry) {
+    ShowBar();
+    const int coins = Coins();
+    AddPoints(125);
+    Claim();
+    for (int launch = 0; launch < 2; ++launch) {
+        Relaunch(true);
+        ShowBar();
+        EXPECT_EQ(Coins(), coins + 57);
+        Run("expect \"5/30\"");
+    }
+}
+
+TEST_F(BooksTest, TheHalfWeekWaitsForARunningPaymentBeforeItTurns) {
+    ShowBar();
+    const int coins = Coins();
+    AddPoints(110);
+    Run("clock \"2026-03-06 12:00:00\"\nwait 5");
+    EXPECT_EQ(Record().taskType, TaskType::book);
+    Claim();
+    Run("until no loadText\nuntil loadText");
+    EXPECT_EQ(m_ends, 1);
+    EXPECT_EQ(Coins(), coins + 50);
+    EXPECT_EQ(Record().taskType, TaskType::drone);
+    EXPECT_EQ(Record().level + Record().score, 0);
+}
+
+TEST_F(BooksTest, APopupThatRunsOutOfTimeLetsOthersCome) {
+    ShowBar();
+    Instantiate("UI/book/BookTreasure1", Global().UIRoot2)->AddComponent<UIInterface>();
+    Run("wait 0.5\nclock \"2026-03-06 12:00:00\"\nuntil no playBtn");
+    EXPECT_TRUE(Show("<Node><UIInterface/></Node>")->IsActive());
+}
+
+TEST_F(BooksTest, TheWarningNamesWhatIsAtStake) {
+    struct Case {
+        int points, streak;
+        TaskType type;
+        const char* text;
+    };
+    const Case cases[] = {
+        {12, 2, TaskType::drone, "You will lose your Tovira's Gift and Drones!"},
+        {12, 1, TaskType::book, "You will lose your Tovira's Gift and Books!"},
+        {0, 3, TaskType::drone, "You will lose your Tovira's Gift!"},
+        {5, 0, TaskType::drone, "You will lose your Drones!"},
+        {5, 0, TaskType::book, "You will lose your Books!"},
+    };
+    for (const Case& given : cases) {
+        Global().bookScore = given.points;
+        SaveManager::GetSingleData().winCount = given.streak;
+        Record().taskType = given.type;
+        const Ref<Object> panel = Show(R"(<GiveUpWarning hidden="false"/>)");
+        EXPECT_EQ(panel->Find<Text>("detailText")->PlainText(), given.text);
+    }
+}
+
+}  // namespace
+}  // namespace vireo

@@ -1,0 +1,48 @@
+#include "events/chest/BoxReward.h"
+#include "support/UiTest.h"
+
+namespace vireo {
+namespace {
+
+using ChestTest = UiTest;
+
+TEST_F(ChestTest, EveryKindOpensAndClaimsWithTwoTapsAndGrantsNothing) {
+    const int coins = SaveManager::GetWalletData().coin;
+    for (int kind = 1; kind <= 6; ++kind) {
+        SCOPED_TRACE(kind);
+        int claims = 0;
+        const auto landings = Count(Event::StartButtonAction);
+        ChestPopup::Open({.list = {{RewardType::Coin, 70}, {RewardType::TNT, -30}}, .boxKind = kind},
+                         [&claims](bool) { ++claims; });
+        // The second tap comes while the chest opens, and the fourth while it is claimed.
+        Run("wait 0.1\ntap 360,700\ntap 360,700\nwait 3\nexpect \"Tap to claim\"\nexpect \"70\"\nexpect \"30m\"");
+        EXPECT_EQ(claims, 0);
+        Run("tap 360,700\ntap 360,700\nwait 3");
+        EXPECT_EQ(claims, 1);
+        EXPECT_EQ(*landings, kind >= BoxReward2::kFirstKind ? 1 : 0);
+        EXPECT_EQ(Global().UIRoot->ChildCount(), 0);
+    }
+    EXPECT_EQ(SaveManager::GetWalletData().coin, coins);
+}
+
+TEST_F(ChestTest, AnEmptyListStillCallsBack) {
+    int claims = 0;
+    BoxReward::OpenNoBox({}, [&claims](bool) { ++claims; });
+    Run("wait 2\ntap 360,700\nwait 1");
+    EXPECT_EQ(claims, 1);
+}
+
+TEST(ChestLayout, UpToTwelveRewardsStandApartAndOnScreen) {
+    for (int count = 1; count <= 12; ++count) {
+        for (int i = 0; i < count; ++i) {
+            const Vec2 place = BoxReward::GetPos(i, count);
+            EXPECT_LE(std::abs(place.x), 260);
+            for (int j = 0; j < i; ++j) EXPECT_GE(glm::length(place - BoxReward::GetPos(j, count)), 125) << count;
+        }
+    }
+    EXPECT_EQ(BoxReward2::GetPos(3, 5), Vec2(-160, 200));
+    EXPECT_EQ(BoxReward2::GetPos(3, 7), Vec2(0, 0));
+}
+
+}  // namespace
+}  // namespace vireo
