@@ -50,6 +50,7 @@ void PassItem::SetCardPack(int packIndex) {
     m_rewordConfig.rewards = {pack};
     rewardIcon->Destroy();
     ShowIcon();
+    rewardIcon->SetScale(1.6f);
 }
 
 void PassItem::SetUnLock() {

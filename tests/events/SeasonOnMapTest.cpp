@@ -1,0 +1,67 @@
+#include "core/Core.h"
+#include "core/popup/UIPopManager.h"
+#include "support/EngineTest.h"
+
+namespace vireo {
+namespace {
+
+class SeasonOnMapTest : public GameTest {
+protected:
+    /// Empties the queue of the other features' popups, which may come first, and opens this one.
+    void Reach(PopLayerName popup) {
+        ASSERT_TRUE(UIPopManager::Queued().Contains(popup) || IsOpen());
+        for (const PopLayerName name : List<PopLayerName>(UIPopManager::Queued())) {
+            if (name != popup) UIPopManager::RemovePopList(name);
+        }
+        Run("dismiss");
+    }
+
+    static bool IsOpen() { return Global().UIRoot->Find("VireoFinish(Clone)") || Global().UIRoot2->Find("VireoStart(Clone)"); }
+};
+
+TEST_F(SeasonOnMapTest, TheFirstSeasonBeginsAtLevelForty) {
+    Run("set walletData.curLevel 39\nlaunch\nwait 1\nexpect no passBtn\nexpect vireoData.startMonth 0\nquit");
+    Run("set walletData.curLevel 40\nlaunch\nwait 0.5\nexpect vireoData.startMonth 3");
+    Reach(PopLayerName::VireoPassStart);
+    Run("expect pref.guide_pass_first 1\nexpect passBtn");
+    EXPECT_EQ(SaveManager::GetVireoData().passFreeClaimList, List<int>{0});
+}
+
+TEST_F(SeasonOnMapTest, AnEndedSeasonWaitsForItsFinishAcrossLaunches) {
+    Run(R"(clock "2027-01-01 13:00:00"
+           set walletData.curLevel 41
+           set vireoData.startMonth 12
+           set vireoData.passLv 4
+           set vireoData.getExp 50
+           launch
+           wait 1
+           quit
+           launch
+           wait 0.5
+           expect vireoData.startMonth 12
+           expect no passBtn)");
+    Reach(PopLayerName::VireoPassFinish);
+    Run("expect vireoData.startMonth 1\nexpect vireoData.passLv 0");
+    EXPECT_FALSE(UIPopManager::Queued().Contains(PopLayerName::VireoPassUI));
+}
+
+TEST_F(SeasonOnMapTest, BuyingInThePopupShopBringsBackTheScreenBelowIt) {
+    Run("set walletData.curLevel 41\nset vireoData.startMonth 3\nlaunch\ndismiss");
+    const auto start = Instantiate<BaseUI>("UI/layer/StartLayer", Global().UIRoot);
+    Pass(0.5);
+    const Ref<BaseUI> shop = start->OpenOver("UI/layer/ShopLayer");
+    Run(R"(wait 1
+           tap "View"
+           wait 0.5
+           tap BuyPassLayer/bg/payBtn
+           wait 0.5
+           tap "Continue"
+           wait 2
+           tap 360,1300
+           wait 1.5)");
+    EXPECT_FALSE(shop);
+    EXPECT_TRUE(start->IsActive());
+}
+
+}  // namespace
+}  // namespace vireo
