@@ -16,7 +16,9 @@ protected:
         Run("dismiss");
     }
 
-    static bool IsOpen() { return Global().UIRoot->Find("VireoFinish(Clone)") || Global().UIRoot2->Find("VireoStart(Clone)"); }
+    static bool IsOpen() {
+        return Global().UIRoot->Find("VireoFinish(Clone)") || Global().UIRoot2->Find("VireoStart(Clone)");
+    }
 };
 
 TEST_F(SeasonOnMapTest, TheFirstSeasonBeginsAtLevelForty) {
