@@ -9,7 +9,7 @@ const List<std::string> kExpectedErrors = {
     "Fall End Not Match !!",           // the settle check found a match that no landing had cleared
     // The social server: a report posted before any login, and the last poll of a player who has been kicked out.
     "unknown token",
-    "not a member of this team",
+    "not in a team",
 };
 
 }  // namespace

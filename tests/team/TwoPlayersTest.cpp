@@ -114,5 +114,11 @@ TEST_F(TwoPlayers, FoundJoinChatHelpClaimKickAndLeave) {
         expect userInfo.teamId 0)");
 }
 
+TEST_F(TwoPlayers, ThePollNoticesARemovalThatHappensWhileTheFeedIsUp) {
+    Play(ada, "tap nameInput\ntype Skylarks\ntap createBtn\nuntil Myteam\nwait 1");
+    TeamManager::LeaveTeam({});
+    ada.Run("wait 120\nexpect CreatePanel\nexpect userInfo.teamId 0");
+}
+
 }  // namespace
 }  // namespace vireo
