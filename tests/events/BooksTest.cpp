@@ -1,5 +1,6 @@
 #include "core/popup/UIManager.h"
 #include "engine/io/Resources.h"
+#include "events/album/PasterManager.h"
 #include "events/books/BookEvent.h"
 #include "events/books/BookPanel.h"
 #include "platform/ads/VideoButton.h"
@@ -17,9 +18,9 @@ constexpr const char* kStages = R"({"list": [
 
 class BooksTest : public UiTest {
 protected:
-    void ShowBar() {
+    void ShowBar(const char* stages = kStages) {
         Global().curLevel = GameConfig::OpenBooksLevel;
-        for (const char* table : {"Configs/BookConfigs", "Configs/BookConfigs2"}) Resources::Override(table, kStages);
+        for (const char* table : {"Configs/BookConfigs", "Configs/BookConfigs2"}) Resources::Override(table, stages);
         m_panel = Show(R"(<BookMeter at="0,550"><Add.TouchArea/><Add.Button/><BookPanel m_bar="."/></BookMeter>)")
                       ->GetComponent<BookPanel>();
     }
@@ -109,6 +110,18 @@ TEST_F(BooksTest, AVideoDoublesOnlyThatPayment) {
     AddPoints(100);
     Claim();
     EXPECT_EQ(Coins(), coins + 150);
+}
+
+TEST_F(BooksTest, ACardPackIsOpenedButNotOfferedForDoubling) {
+    ShowBar(R"({"list": [{"needs": 5, "list": [{"type": "cardPack_1", "num": 1}]}]})");
+    AddPoints(5);
+    Run("until tappable continueObj\nexpect no videoBtn");
+    Claim();
+    Run("until PasterReward");
+    EXPECT_EQ(m_ends, 0);
+    Run("dismiss");
+    EXPECT_EQ(m_ends, 1);
+    EXPECT_GT(PasterManager::GetPasterTotalCount(), 0);
 }
 
 TEST_F(BooksTest, StagesCutShortByAKillArePaidOnceAtTheNextEntry) {

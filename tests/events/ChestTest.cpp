@@ -1,3 +1,4 @@
+#include "events/album/PasterManager.h"
 #include "events/chest/BoxReward.h"
 #include "support/UiTest.h"
 
@@ -23,6 +24,17 @@ TEST_F(ChestTest, EveryKindOpensAndClaimsWithTwoTapsAndGrantsNothing) {
         EXPECT_EQ(Global().UIRoot->ChildCount(), 0);
     }
     EXPECT_EQ(SaveManager::GetWalletData().coin, coins);
+}
+
+TEST_F(ChestTest, CardPacksOpenBeforeTheCallbackExceptFromTheBigChest) {
+    for (const int kind : {BoxReward2::kFirstKind, 2}) {
+        List<int> cardsAtCallback;
+        ChestPopup::Open({.list = {{RewardType::cardPack_2, 1}, {RewardType::cardPack_5, 1}}, .boxKind = kind},
+                         [&](bool) { cardsAtCallback.push_back(PasterManager::GetPasterTotalCount()); });
+        Run("dismiss");
+        EXPECT_EQ(cardsAtCallback, List<int>{PasterManager::GetPasterTotalCount()});
+        EXPECT_EQ(PasterManager::GetPasterTotalCount() > 0, kind == 2);
+    }
 }
 
 TEST_F(ChestTest, AnEmptyListStillCallsBack) {

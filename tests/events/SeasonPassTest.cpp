@@ -2,7 +2,9 @@
 
 #include "core/lives/LifeManager.h"
 #include "core/popup/UIManager.h"
+#include "engine/io/Json.h"
 #include "engine/io/Prefs.h"
+#include "events/album/PasterManager.h"
 #include "events/pass/BuyPassLastChance.h"
 #include "events/pass/PassItem.h"
 #include "support/UiTest.h"
@@ -91,6 +93,16 @@ TEST_F(SeasonPassTest, AClaimIsPaidOnceThoughTheAppDiesInItsReveal) {
     OpenPass();
     Run("expect no level4/free/btnClaim\nexpect level4/free/spGou");
     EXPECT_EQ(Coins(), expected);
+}
+
+TEST_F(SeasonPassTest, ACardPackReplacesTheRewardAndOpensThoughTheScreenIsClosed) {
+    PasterManager::Instance().openCardPack = true;
+    Record().passLv = 3;
+    const std::string wallet = ToJson(SaveManager::GetWalletData());
+    OpenPass();
+    Run("tap level3/free/btnClaim\ntap closeBtn\nuntil PasterReward\ndismiss");
+    EXPECT_GT(PasterManager::GetPasterTotalCount(), 0);
+    EXPECT_EQ(ToJson(SaveManager::GetWalletData()), wallet);
 }
 
 TEST_F(SeasonPassTest, LockedCellsExplainThemselvesOrOfferThePremiumPass) {

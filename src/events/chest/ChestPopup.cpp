@@ -36,6 +36,8 @@ void ChestPopup::KeepStage(RewardAction action, const BookStep& step, Vec2 start
 
 void ChestPopup::SpreadRewards(Vec2 offset, float scale) {
     const int count = m_bookStep.list.Count();
+    // From nine on the rows stand so close that a full-sized reward would cover the count above it.
+    if (count >= 9) scale *= 0.78f;
     for (int i = 0; i < count; ++i) {
         const RewardStep& step = m_bookStep.list[i];
         const auto slot = Instantiate<RewardItem>("Reward/rewardItem", Parent());
