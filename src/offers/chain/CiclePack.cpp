@@ -59,6 +59,7 @@ class CiclePack : public OfferPopup {
 
     Ref<CicleFrame> AddFrame(int step) {
         const auto frame = Clone<CicleFrame>(m_rewardFrame, m_rewardPanel);
+        frame->SetName(fmt::format("step{}", step));
         frame->SetActive(true);
         frame->SetData(step, configs.list[step]);
         m_frameList.push_back(frame);

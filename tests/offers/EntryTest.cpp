@@ -1,0 +1,46 @@
+#include "core/lives/LifeManager.h"
+#include "core/popup/UIPopManager.h"
+#include "engine/ui/ScrollView.h"
+#include "map/MapTest.h"
+
+namespace vireo {
+
+/// The offers that have no button of their own.
+using OfferEntries = MapTest;
+
+TEST_F(OfferEntries, TheHardLevelOfferComesOnceBeforeTheStartScreen) {
+    Launch(109);
+    Global().winCount = 5;
+    Run("tap startBtn\nwait 0.5\ntap HardLevelOffer/bg/closeBtn\nuntil tappable \"Play\"\ndismiss");
+    Run("tap startBtn\nwait 0.5\nexpect no HardLevelOffer\nexpect \"Play\"");
+}
+
+TEST_F(OfferEntries, PlayWithoutLivesBringsTheDailyGift) {
+    Run("set walletData.energy 0");
+    Launch(5);
+    Run("tap startBtn\nwait 0.5\ntap \"Play\"\nwait 1.5\ntap \"Claim\"\ndismiss");
+    EXPECT_FALSE(LifeManager::IsNoEnoughLife());
+}
+
+TEST_F(OfferEntries, TheScratchCardFollowsAPlayedLevel) {
+    ServeEasyLevel(35);
+    Launch(35);
+    EXPECT_FALSE(UIPopManager::Queued().Contains(PopLayerName::CouponLayer));
+    for (const PopLayerName name : List<PopLayerName>(UIPopManager::Queued())) UIPopManager::RemovePopList(name);
+    TapPlay();
+    WinAndReturn();
+    Run("until \"Lucky Coupon\"");
+}
+
+TEST_F(OfferEntries, TheShopSellsTheStarterPackAndLeadsToTheBigCatch) {
+    Launch(19);
+    Run("open UI/layer/ShopLayer\nwait 0.5\ntap ShopLayer/body/scrollRect/content/StarterPackPanel/card/buyBtn\ndismiss");
+    Run("expect no StarterBtn\nexpect walletData.coin 3000");
+
+    Run("open UI/layer/ShopLayer\nwait 0.5\ntap \"More Offers\"");
+    Global().UIRoot->GetComponentInChildren<ScrollView>()->SetVerticalPosition(0);
+    Run("wait 0.2\ntap \"Open\"\nwait 0.5\ntap \"Get\"\ntap BigCatchPack/bg/closeBtn\nwait 0.2");
+    Run("expect ShopLayer\nexpect no \"Open\"");
+}
+
+}  // namespace vireo
