@@ -2,6 +2,7 @@
 #include "core/popup/UIPopManager.h"
 #include "engine/ui/ScrollView.h"
 #include "map/MapTest.h"
+#include "map/scene/MapPages.h"
 
 namespace vireo {
 
@@ -10,6 +11,8 @@ using OfferEntries = MapTest;
 
 TEST_F(OfferEntries, TheHardLevelOfferComesOnceBeforeTheStartScreen) {
     Launch(109);
+    TurnToPage(MapPage::Main);
+    Pass(1);
     Global().winCount = 5;
     Run("tap startBtn\nwait 0.5\ntap HardLevelOffer/bg/closeBtn\nuntil tappable \"Play\"\ndismiss");
     Run("tap startBtn\nwait 0.5\nexpect no HardLevelOffer\nexpect \"Play\"");
