@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Core.h"
+#include "map/scene/MapPages.h"
 #include "support/EngineTest.h"
 
 namespace vireo {
@@ -18,7 +19,12 @@ protected:
     }
 
     /// To the map, with nothing open.
-    void Launch(int level) { Run(fmt::format("set walletData.curLevel {}\nlaunch\ndismiss", level)); }
+    void Launch(int level) {
+        Run(fmt::format("set walletData.curLevel {}\nlaunch\ndismiss", level));
+        // The album's welcome leaves the map on its page.
+        TurnToPage(MapPage::Main);
+        Pass(0.5);
+    }
 
     void TapPlay() { Run("tap startBtn\nwait 0.5\ntap \"Play\"\nuntil scene GameScene"); }
     void MakeMove() { Run("wait 1\nsettle\nswap 2,3 2,2"); }

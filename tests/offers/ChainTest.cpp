@@ -13,7 +13,8 @@ protected:
 
     List<int> Shown() const {
         List<int> steps;
-        for (const Ref<CicleFrame>& frame : m_pack->GetComponentsInChildren<CicleFrame>()) steps.push_back(frame->Index());
+        for (const Ref<CicleFrame>& frame : m_pack->GetComponentsInChildren<CicleFrame>())
+            steps.push_back(frame->Index());
         return steps;
     }
 

@@ -9,7 +9,8 @@ using Coupon = OfferTest;
 TEST_F(Coupon, ScratchingMostOfTheCoverActivatesTheBonusShown) {
     const Ref<EraseHandler> cover = Open("UI/NewView/ScratchLayer")->GetComponentInChildren<EraseHandler>();
     const auto scratch = [&](float y) {
-        driver.Drag(Screen::FromWorld(cover->LocalToWorld({-220, y})), Screen::FromWorld(cover->LocalToWorld({220, y})));
+        driver.Drag(Screen::FromWorld(cover->LocalToWorld({-220, y})),
+                    Screen::FromWorld(cover->LocalToWorld({220, y})));
     };
     // One stroke clears under half, however often it is repeated.
     scratch(50);

@@ -2,17 +2,29 @@
 #include "core/popup/UIPopManager.h"
 #include "engine/ui/ScrollView.h"
 #include "map/MapTest.h"
-#include "map/scene/MapPages.h"
 
 namespace vireo {
 
 /// The offers that have no button of their own.
-using OfferEntries = MapTest;
+class OfferEntries : public MapTest {
+protected:
+    /// Wins the level, and lets no popup but this one stay in the queue, which opens only four at a visit.
+    void WinInto(int level, PopLayerName popup) {
+        ServeEasyLevel(level);
+        Launch(level);
+        EXPECT_FALSE(UIPopManager::Queued().Contains(popup));
+        TapPlay();
+        WinAndReturn();
+        CallEvery(SceneOwner(), 0, 0.05f, [popup] {
+            for (const PopLayerName name : List<PopLayerName>(UIPopManager::Queued())) {
+                if (name != popup) UIPopManager::RemovePopList(name);
+            }
+        });
+    }
+};
 
 TEST_F(OfferEntries, TheHardLevelOfferComesOnceBeforeTheStartScreen) {
     Launch(109);
-    TurnToPage(MapPage::Main);
-    Pass(1);
     Global().winCount = 5;
     Run("tap startBtn\nwait 0.5\ntap HardLevelOffer/bg/closeBtn\nuntil tappable \"Play\"\ndismiss");
     Run("tap startBtn\nwait 0.5\nexpect no HardLevelOffer\nexpect \"Play\"");
@@ -26,18 +38,19 @@ TEST_F(OfferEntries, PlayWithoutLivesBringsTheDailyGift) {
 }
 
 TEST_F(OfferEntries, TheScratchCardFollowsAPlayedLevel) {
-    ServeEasyLevel(35);
-    Launch(35);
-    EXPECT_FALSE(UIPopManager::Queued().Contains(PopLayerName::CouponLayer));
-    for (const PopLayerName name : List<PopLayerName>(UIPopManager::Queued())) UIPopManager::RemovePopList(name);
-    TapPlay();
-    WinAndReturn();
+    WinInto(35, PopLayerName::CouponLayer);
     Run("until \"Lucky Coupon\"");
+}
+
+TEST_F(OfferEntries, TheHundredthLevelBringsItsPack) {
+    WinInto(100, PopLayerName::HunderdLevel);
+    Run("until \"Level Milestone\"\nexpect \"100\"");
 }
 
 TEST_F(OfferEntries, TheShopSellsTheStarterPackAndLeadsToTheBigCatch) {
     Launch(19);
-    Run("open UI/layer/ShopLayer\nwait 0.5\ntap ShopLayer/body/scrollRect/content/StarterPackPanel/card/buyBtn\ndismiss");
+    Run("open UI/layer/ShopLayer\nwait 0.5\ntap "
+        "ShopLayer/body/scrollRect/content/StarterPackPanel/card/buyBtn\ndismiss");
     Run("expect no StarterBtn\nexpect walletData.coin 3000");
 
     Run("open UI/layer/ShopLayer\nwait 0.5\ntap \"More Offers\"");
