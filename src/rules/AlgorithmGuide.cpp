@@ -88,7 +88,8 @@ void AlgorithmGuide::ShowGrade_Tool(int index) {
     const Ref<Button> button = gameControl->m_toolCtrl->m_toolBtns[index];
     button->SetParent(gradeTip);
     gameControl->m_toolCtrl->SetToolFree(index);
-    gradeTip->SetJiantou(button->WorldPosition() + Vec2(0, 0.9f));
+    gradeTip->SetJiantou(button->WorldPosition() + Vec2(0, 1.2f));
+    gradeTip->SetJiantouRotation(180);
 }
 
 void AlgorithmGuide::HideGuide() {

@@ -85,7 +85,10 @@ void GameToolCtrl::BuyToolAction(int shopIndex) {
 void GameToolCtrl::UseTool(int index) {
     if (!BoardTakesBoosters()) return;
     AudioManger::PlayButtonSound();
-    if (m_toolFree[index] && AlgorithmGuide::Instance().GuideSwitch) return ArmInTutorial(index);
+    const bool inLesson = AlgorithmGuide::Instance().GuideSwitch;
+    // A lesson that has armed its booster waits for the board.
+    if (inLesson && m_toolIndex != kNone) return;
+    if (inLesson && m_toolFree[index]) return ArmInTutorial(index);
     if (StockOf(index) <= 0 && !m_toolFree[index]) return OfferPurchase(index);
     if (m_toolIndex != kNone) return HidePanel();
     Arm(index);
@@ -104,8 +107,6 @@ void GameToolCtrl::Arm(int index) {
 }
 
 void GameToolCtrl::ArmInTutorial(int index) {
-    // The lesson has gone on to the board already.
-    if (m_toolIndex == index) return;
     Arm(index);
     m_toolBtns[index]->SetParent(m_toolBg);
     AlgorithmGuide& guide = AlgorithmGuide::Instance();

@@ -44,6 +44,7 @@ void Element::SetSpectial(SpecialType spType) {
     const bool isSuperBall = spType == SpecialType::Color_Clear && SaveManager::GetGameProgress().superball_open;
     m_texture->SetSprite(isSuperBall ? Sprite::Load("element/super_lightball") : m_specialSps[Code(spType) - 1]);
     m_texture->SetSize(kSpecialPictureSize);
+    if (m_texture->ChildCount() == 0) Instantiate("board/specialShine", m_texture);
 }
 
 void Element::SetCurState(FSMElementState state) {
