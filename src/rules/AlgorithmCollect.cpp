@@ -75,7 +75,9 @@ bool AlgorithmCollect::CollectTarget(int r, int /*c*/, Goal type, const Ref<Obje
 }
 
 void AlgorithmCollect::TestWin() {
-    if (gameControl->m_isWin || gameControl->m_isLost || !AlgorithmValidate::Instance().CheckWin()) return;
+    // A cascade may outlast a quit. Under the second-chance offer it wins only if that is taken.
+    if (gameControl->m_isLost || gameControl->m_isShow) return;
+    if (gameControl->m_isWin || !AlgorithmValidate::Instance().CheckWin()) return;
     gameControl->m_isWin = true;
     gameControl->RequestSettleCheck();
     Log::Info("Game is win!");

@@ -19,12 +19,6 @@ protected:
     }
     static int Armed() { return Game().m_toolCtrl->ArmedIndex(); }
     static int Stock(RewardType type) { return SaveManager::GetTool(type).num; }
-    std::string Specials() const {
-        std::string symbols = Picture();
-        std::erase_if(symbols, [](char symbol) { return std::string_view("-|*@+").find(symbol) == std::string::npos; });
-        std::ranges::sort(symbols);
-        return symbols;
-    }
 };
 
 TEST_F(Boosters, EachStrikesItsCellsForStockAndNoMove) {
@@ -92,7 +86,7 @@ TEST_F(Boosters, TheOpeningPlacesWhatWasChosenAndTheStreaksGift) {
         Global().bringBoosts = {one.chosen, one.chosen, one.chosen};
         LoadSealed("rybgp;bgpry", "", one.level);
         Play("");
-        EXPECT_EQ(Specials(), one.placed);
+        EXPECT_EQ(SpecialsOnBoard(), one.placed);
     }
     EXPECT_EQ(Stock(RewardType::TNT), 1);
     EXPECT_FALSE(Global().bringBoosts[1]);
@@ -109,7 +103,7 @@ TEST_F(Boosters, TheRoulettePlacesWhatItStopsOn) {
         char shown = 0;
         for (; icon; Step()) shown = icon->sprite.Name().back();
         Play("");
-        EXPECT_EQ(Specials(), std::string(1, "-*@"[shown - '1']));
+        EXPECT_EQ(SpecialsOnBoard(), std::string(1, "-*@"[shown - '1']));
     }
 }
 
@@ -120,7 +114,7 @@ TEST_F(Boosters, BoostersWaitForEnoughPlainPieces) {
     Run("cell 0,1");
     driver.Until("the booster", [] { return !Global().bringBoosts[1]; });
     Play("");
-    EXPECT_NE(Specials().find('*'), std::string::npos);
+    EXPECT_NE(SpecialsOnBoard().find('*'), std::string::npos);
 }
 
 TEST_F(Boosters, TheMovesOfferEndsInExactlyOneOfItsActions) {
@@ -177,9 +171,9 @@ TEST_F(Lessons, ChosenBoostersComeOnceATipHasBeenTappedAway) {
     Global().bringBoosts[0] = true;
     EnterLevel(driver, kLevelWithATip);
     Pass(1);
-    EXPECT_EQ(Specials(), "");
+    EXPECT_EQ(SpecialsOnBoard(), "");
     Play("tap 360,200");
-    EXPECT_EQ(Specials(), "-");
+    EXPECT_EQ(SpecialsOnBoard(), "-");
 }
 
 }  // namespace

@@ -13,7 +13,6 @@ class LevelEnd : public BoardTest {
 protected:
     static AlgorithmValidate& Rules() { return AlgorithmValidate::Instance(); }
     static WalletData& Wallet() { return SaveManager::GetWalletData(); }
-    int CountOnBoard(char symbol) const { return static_cast<int>(std::ranges::count(Picture(), symbol)); }
 
     /// A level whose one move has been spent in vain, with the revive offer up.
     void RunOutOfMoves() {
@@ -112,11 +111,7 @@ TEST_F(LevelEnd, LaterRevivesBringSpecialPieces) {
         Game().m_funhuoNum = std::min(earlier, 4);
         Rules().OnFuhuo();
         Play("");
-        std::string specials = Picture();
-        std::erase_if(specials,
-                      [](char symbol) { return std::string_view("-|*@+").find(symbol) == std::string::npos; });
-        std::ranges::sort(specials);
-        EXPECT_EQ(specials, brought[earlier]);
+        EXPECT_EQ(SpecialsOnBoard(), brought[earlier]);
         EXPECT_EQ(Game().m_funhuoNum, std::min(earlier + 1, 4));
     }
 }
@@ -157,6 +152,20 @@ TEST_F(LevelEnd, ALevelIsNeverBothLostAndWon) {
     Rules().OnShowLose();
     Run("wait 1\nexpect no LoseLayer");
     EXPECT_TRUE(Game().m_isComplete);
+}
+
+TEST_F(LevelEnd, ACascadeThatEndsUnderTheSecondChanceWaitsForTheAnswer) {
+    for (const bool taken : {false, true}) {
+        LoadSealed("**%1", "moves 1;goals crate");
+        Game().totalTargetNum *= 2;
+        Run("swap 0,0 1,0");
+        Rules().OnShowLose();
+        Run("wait 3\nexpect SecondChange");
+        taken ? Rules().OnFuhuo() : Rules().OnShowLose();
+        Step(2);
+        EXPECT_EQ(Game().m_isComplete, taken);
+        EXPECT_EQ(Game().m_isLost, !taken);
+    }
 }
 
 TEST_F(LevelEnd, AFaultyLevelFileGivesTheLifeBackAndReturnsToTheMap) {

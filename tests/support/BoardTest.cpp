@@ -28,6 +28,13 @@ std::string BoardTest::Picture() const {
     return Join(rows, ";");
 }
 
+std::string BoardTest::SpecialsOnBoard() const {
+    std::string symbols = Picture();
+    std::erase_if(symbols, [](char symbol) { return std::string_view("-|*@+").find(symbol) == std::string::npos; });
+    std::ranges::sort(symbols);
+    return symbols;
+}
+
 void BoardTest::Play(std::string_view script) {
     Run(script);
     // The last piece bounces for a moment after the move has settled.

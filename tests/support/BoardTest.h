@@ -23,6 +23,8 @@ protected:
     void LoadSealed(std::string_view picture, std::string_view header = "", int level = kPlainLevel);
     /// The board as `Load` takes it, without spaces and without the lid.
     std::string Picture() const;
+    /// The symbols of the special pieces in it, sorted.
+    std::string SpecialsOnBoard() const;
 
     static GameControl& Game() { return OpenBoard(); }
     static Ref<Element> Piece(int r, int c) { return Game().Element_Arr[r][c]; }
