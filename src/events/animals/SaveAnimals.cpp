@@ -2,6 +2,7 @@
 #include "core/guide/ButtonPointer.h"
 #include "core/reward/Bubbles.h"
 #include "core/widgets/BezierUtils.h"
+#include "engine/anim/Skeleton.h"
 #include "engine/io/Prefs.h"
 #include "events/animals/AnimalManager.h"
 #include "events/animals/AnimalTaskItem.h"
@@ -81,10 +82,10 @@ class SaveAnimals : public Component {
         testBtn->SetActive(Global().isDebug);
     }
 
-    void ShowAnimal() {
+    Ref<Object> ShowAnimal() {
         const char* scene = Rescue().IsRescued() ? "animal_complete" : "animal_save";
         bgObj->DestroyChildren();
-        Instantiate(fmt::format("UI/animals/{}{}", scene, Rescue().animal_type), bgObj);
+        return Instantiate(fmt::format("UI/animals/{}{}", scene, Rescue().animal_type), bgObj);
     }
 
     void ShowOpenChests() {
@@ -177,7 +178,9 @@ class SaveAnimals : public Component {
     }
 
     Routine SaveAnimalAction() {
-        ShowAnimal();
+        const Ref<Skeleton> animal = ShowAnimal()->GetComponentInChildren<Skeleton>();
+        animal->Play("freed");
+        animal->Queue("happy", true);
         co_await ShowAnimalAlone();
         Prefs::SetInt(fmt::format("animal_icon{}", Rescue().animal_type), 1);
     }

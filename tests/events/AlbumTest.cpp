@@ -1,0 +1,228 @@
+#include <set>
+
+#include "engine/io/DataFolder.h"
+#include "engine/io/Files.h"
+#include "engine/io/Resources.h"
+#include "events/album/PasterReward.h"
+#include "support/UiTest.h"
+
+namespace vireo {
+namespace {
+
+PasterGameData& Saved() {
+    return PasterManager::GetPasterData();
+}
+
+int Coins() {
+    return SaveManager::GetWalletData().coin;
+}
+
+/// Completes the album but for these cards, with the prizes of the complete groups paid.
+void OwnAllBut(const List<Vector2IntNew>& missing) {
+    PasterManager::ResetData();
+    for (int group = 0; group < PasterManager::kGroups; ++group) {
+        for (int index = 0; index < PasterManager::kCardsPerGroup; ++index) {
+            if (!missing.Contains({group, index})) PasterManager::AddPasterArray({group, index});
+        }
+        if (PasterManager::IsGroupRewardDue(group)) Saved().smallRewards.push_back(group);
+    }
+    PasterManager::SaveData();
+}
+
+constexpr const char* kOpenAndClaim = R"(
+    until "Tap to open"
+    tap 360,700
+    until "Tap to claim"
+    wait 0.1
+    tap 360,700)";
+
+}  // namespace
+
+using Album = UiTest;
+
+TEST_F(Album, HasNinetyDifferentCardsAndPrizesThatCanBePaid) {
+    std::set<std::string> names, pictures;
+    std::set<int> classes;
+    for (int group = 0; group < PasterManager::kGroups; ++group) {
+        const PasterGroup& data = PasterManager::GetGroupData(group);
+        EXPECT_TRUE(Sprite::Find(data.iconSprite)) << data.detail;
+        for (const RewardStep& step : data.reward) EXPECT_FALSE(IsCardPack(step.type)) << data.detail;
+        for (int index = 0; index < PasterManager::kCardsPerGroup; ++index) {
+            const PasterData& card = PasterManager::GetCardData({group, index});
+            names.insert(card.name);
+            pictures.insert(Sprite::Load(card.Sprite).Name());
+            classes.insert(card.isGold ? 6 : card.star);
+        }
+    }
+    EXPECT_EQ(names.size(), 90u);
+    EXPECT_EQ(pictures.size(), 90u);
+    EXPECT_EQ(classes, (std::set{1, 2, 3, 4, 5, 6}));
+}
+
+TEST_F(Album, ARollGivesTheClassThatThePacksOddsSay) {
+    struct Case {
+        int level;
+        float roll;
+        int cardClass;
+    };
+    for (const Case& c : {Case{1, 0, 1}, {1, 0.349f, 1}, {1, 0.351f, 2}, {1, 0.989f, 5}, {1, 0.991f, 6}, {1, 1, 6},
+                          {4, 0.236f, 2}, {4, 0.926f, 6}, {6, 0, 1}, {6, 0.58f, 4}, {0, 0.2f, 2}}) {
+        EXPECT_EQ(PasterManager::DetermineCardLevel(c.level, c.roll), c.cardClass) << c.level << " " << c.roll;
+    }
+}
+
+TEST_F(Album, APackIsStoredAsItIsDrawnAndOnlyFirstCopiesAreNew) {
+    int fresh = 0;
+    for (int round = 0; round < 30; ++round) {
+        const int level = round % 6 + 1;
+        const List<DrawnCard> pack = PasterManager::DrawPack(level);
+        EXPECT_EQ(pack.Count(), (Array<int, 6>{2, 3, 4, 5, 6, 6}[level - 1]));
+        EXPECT_TRUE(level < 6 || pack[0].isNew);
+        for (const DrawnCard& drawn : pack) fresh += drawn.isNew;
+    }
+    Relaunch(true);
+    EXPECT_EQ(PasterManager::GetPasterTotalCount(), fresh);
+    EXPECT_EQ(std::ranges::max(Saved().dataList), 1);
+}
+
+TEST_F(Album, AClassWithoutCardsMakesASmallerPack) {
+    ExpectError("无法抽取");
+    for (int group = 1; group <= PasterManager::kGroups; ++group) {
+        const PasterConfig onlyGold{List<PasterData>(9, {"Gold", 5, "album/card1_1", true})};
+        Resources::Override(fmt::format("Configs/pasterConfig{}", group), ToJson(onlyGold));
+    }
+    const auto closed = Count(Event::AddPasterNew);
+    OpenCardPacks({1}, {});
+    EXPECT_LT(PasterManager::GetPasterTotalCount(), 2);
+    Run(kOpenAndClaim);
+    Pass(2);
+    EXPECT_EQ(*closed, 1);
+}
+
+TEST_F(Album, AShortOrUnreadableSaveStillGivesAnAlbum) {
+    const std::string path = DataFolder::Path("PasterConfigs.save");
+    Run("set PasterGameData.dataList 0,1,1");
+    Relaunch();
+    EXPECT_EQ(PasterManager::GetPasterTotalCount(), 2);
+    EXPECT_TRUE(PasterManager::Owns({0, 2}));
+
+    ExpectError("PasterConfigs.save");
+    Files::Write(path, "torn");
+    Relaunch();
+    EXPECT_EQ(PasterManager::GetPasterTotalCount(), 0);
+    EXPECT_EQ(Files::Read(path + ".damaged"), "torn");
+}
+
+TEST_F(Album, CardsAreLaidOutInOneRowOrTwo) {
+    const List<List<Vec2>> layouts{{{-150, 0}, {150, 0}},
+                                   {{-240, 0}, {0, 0}, {240, 0}},
+                                   {{-150, -160}, {150, -160}, {-150, 160}, {150, 160}},
+                                   {{-240, -160}, {0, -160}, {240, -160}, {-150, 160}, {150, 160}}};
+    for (const List<Vec2>& layout : layouts) {
+        for (int i = 0; i < layout.Count(); ++i)
+            EXPECT_EQ(PasterReward::getRewardItemPos(i, layout.Count()), layout[i]) << i << " of " << layout.Count();
+    }
+}
+
+TEST_F(Album, DuplicatesTurnIntoStarsOnceHoweverOftenThePlayerTaps) {
+    OwnAllBut({});
+    const auto starChanges = Count(Event::ChangePasterStar);
+    int closed = 0;
+    OpenCardPacks({6}, [&](bool) { ++closed; });
+    Run("until \"Tap to open\"\ntap 360,700\ntap 360,700\nuntil \"Tap to claim\"\nwait 0.5\nexpect \"Tulip\"");
+    int worth = 0;
+    for (const auto& cell : Global().UIRoot->GetComponentsInChildren<PasterItemCtrl>()) worth += cell->GetStar();
+    Run("expect no \"NEW\"\ntap 360,700\ntap 360,700\nuntil no PasterReward");
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(*starChanges, 1);
+    Relaunch(true);
+    EXPECT_EQ(Saved().totalStar, worth);
+}
+
+TEST_F(Album, PacksOpenInTurnAndEachCompletedGroupPaysOnceBeforeTheCallback) {
+    OwnAllBut({{0, 0}, {9, 8}});
+    const int coins = Coins();
+    int closed = 0;
+    OpenCardPacks({6, 6}, [&](bool) { ++closed; });
+    Run("until \"Tap to open\"\ntap 360,700\nuntil \"Tap to claim\"\ntap 360,700\nuntil \"Set Complete!\"");
+    Run("tap 360,700\nwait 1\nexpect \"Set Complete!\"");
+    EXPECT_EQ(closed, 0);
+    Run("dismiss");
+    EXPECT_EQ(closed, 1);
+    Relaunch(true);
+    EXPECT_EQ(Coins(), coins + 100 + 600);
+    EXPECT_EQ(Saved().smallRewards.Count(), 10);
+}
+
+TEST_F(Album, TheStarShopSellsWhatCanBePaidForAndOpensItsPack) {
+    PasterManager::AddStars(50);
+    const int rockets = SaveManager::GetTool(RewardType::Rocket).num;
+    Run("open Prefabs/PasterRecycle\nwait 0.5");
+    std::string buyable;
+    for (const Ref<Button>& button : Global().UIRoot->GetComponentsInChildren<Button>()) {
+        if (button->Name().starts_with("buy") && button->interactable) buyable += button->Name();
+    }
+    EXPECT_EQ(buyable, "buy1");
+    Run("tap buy1");
+    EXPECT_EQ(Saved().totalStar, 0);
+    Run("dismiss");
+    EXPECT_EQ(Global().UIRoot->GetComponentsInChildren<BaseUI>(true).Count(), 0);
+    Relaunch(true);
+    EXPECT_EQ(SaveManager::GetTool(RewardType::Rocket).num, rockets + 1);
+    EXPECT_GT(PasterManager::GetPasterTotalCount(), 0);
+}
+
+/// The album on the map.
+class AlbumPage : public GameTest {
+protected:
+    void Launch(int level) { Run(fmt::format("set walletData.curLevel {}\nlaunch\ndismiss", level)); }
+};
+
+TEST_F(AlbumPage, IsLockedUpToLevel72) {
+    Launch(72);
+    Run("tap areaBtn\nwait 1\ntap \"Album\"\nexpect \"Unlock at Level 73\"\nexpect PasterGameData.startMonth 0");
+    EXPECT_FALSE(PasterManager::Instance().openCardPack);
+}
+
+TEST_F(AlbumPage, NewMarksShowOnceAndAZoomedCardComesBack) {
+    Launch(73);
+    OwnAllBut({{1, 2}, {1, 3}});
+    Random::Seed(1);
+    OpenCardPacks({6}, {});
+    Run(kOpenAndClaim);
+    Run(R"(until no PasterReward
+           expect "89/90"
+           tap "Sunny Farm"
+           wait 0.5
+           expect "NEW"
+           tap slot1
+           tap 360,100
+           wait 1
+           expect ShowCard
+           tap 360,100
+           until no ShowCard
+           tap PasterLayer/bg/closeBtn
+           wait 0.5
+           tap "Sunny Farm"
+           wait 0.5
+           expect no "NEW")");
+}
+
+TEST_F(AlbumPage, TheLastCardPaysTheGrandPrizeOnceAndTheNewYearEmptiesTheAlbum) {
+    Run("clock \"2026-12-31 22:00:00\"");
+    Launch(73);
+    OwnAllBut({{1, 0}});
+    const int coins = Coins();
+    OpenCardPacks({6}, {});
+    Run(kOpenAndClaim);
+    Run("until \"Set Complete!\"\nwait 3\ntap 360,700\nuntil boxreward1\nkill\nlaunch\ndismiss");
+    OpenCardPacks({1}, {});
+    Run("dismiss\nexpect pref.frame_ani_1 1");
+    EXPECT_EQ(Coins(), coins + 5000);
+
+    Run("quit\nclock +3h\nlaunch\nuntil \"New Album!\"");
+    EXPECT_EQ(PasterManager::GetPasterTotalCount(), 0);
+    EXPECT_EQ(ToJson(Saved()), ToJson(PasterGameData{List<int>(90), 0, 1, 1, false, {}}));
+}
+
+}  // namespace vireo
