@@ -65,8 +65,17 @@ TEST_F(Album, ARollGivesTheClassThatThePacksOddsSay) {
         float roll;
         int cardClass;
     };
-    for (const Case& c : {Case{1, 0, 1}, {1, 0.349f, 1}, {1, 0.351f, 2}, {1, 0.989f, 5}, {1, 0.991f, 6}, {1, 1, 6},
-                          {4, 0.236f, 2}, {4, 0.926f, 6}, {6, 0, 1}, {6, 0.58f, 4}, {0, 0.2f, 2}}) {
+    for (const Case& c : {Case{1, 0, 1},
+                          {1, 0.349f, 1},
+                          {1, 0.351f, 2},
+                          {1, 0.989f, 5},
+                          {1, 0.991f, 6},
+                          {1, 1, 6},
+                          {4, 0.236f, 2},
+                          {4, 0.926f, 6},
+                          {6, 0, 1},
+                          {6, 0.58f, 4},
+                          {0, 0.2f, 2}}) {
         EXPECT_EQ(PasterManager::DetermineCardLevel(c.level, c.roll), c.cardClass) << c.level << " " << c.roll;
     }
 }

@@ -42,9 +42,8 @@ protected:
 
 TEST_F(AnimalRescue, TasksDependOnTheLevel) {
     EXPECT_EQ(DrawTasks(14), (List<int>{1, 7, 3, 5, 8}));
-    for (const auto& [level, pool] : {std::pair{15, std::set{1, 3, 5, 7, 8, 9}},
-                                      {99, {1, 3, 5, 7, 8, 9}},
-                                      {100, {1, 3, 4, 5, 7, 8, 9}}}) {
+    for (const auto& [level, pool] :
+         {std::pair{15, std::set{1, 3, 5, 7, 8, 9}}, {99, {1, 3, 5, 7, 8, 9}}, {100, {1, 3, 4, 5, 7, 8, 9}}}) {
         std::set<int> seen;
         for (int week = 0; week < 30; ++week) {
             const List<int> types = DrawTasks(level);
