@@ -5,8 +5,10 @@
 namespace vireo {
 namespace {
 
-/// Between the bubble's entries and the screen's edge.
+/// Between the bubble and the screen's edge.
 constexpr float kMargin = 12;
+/// The arrow keeps off the bubble's round corners.
+constexpr float kCorner = 44;
 
 }  // namespace
 
@@ -29,7 +31,8 @@ void PrizePreview::ShowBox(const Ref<Object>& anchor, const List<RewardStep>& pr
     const float right = WorldToLocal(Screen::ToWorld({Screen::Width(), 0})).x - inset;
     const float x = std::max(left, std::min(at.x, right));
     kuangObj->SetLocalPosition({x, at.y + rise});
-    kuangObj->SetPoint(at.x - x);
+    const float reach = inset - kMargin - kCorner;
+    kuangObj->SetPoint(std::clamp(at.x - x, -reach, reach));
     rise > 0 ? kuangObj->RightDown() : kuangObj->RightUp();
 }
 
