@@ -3,6 +3,7 @@
 #include "core/base/Countdown.h"
 #include "engine/io/Resources.h"
 #include "races/race/SkyRaceManager.h"
+#include "events/album/PasterManager.h"
 
 namespace vireo {
 namespace {
@@ -42,7 +43,7 @@ const RaceKind& RaceKind::Current() {
 }
 
 List<RewardStep> RaceKind::Prize(int row) const {
-    const std::string table = prizeTable;
+    const std::string table = std::string(prizeTable) + (PasterManager::Instance().openCardPack ? "2" : "");
     return Resources::LoadTable<BookConfigs>(table).list[row].list;
 }
 

@@ -1,0 +1,116 @@
+#include "RivalsTest.h"
+#include "races/duel/BoxingDuelManager.h"
+
+namespace vireo {
+namespace {
+
+class DuelTest : public RivalsTest {
+protected:
+    static constexpr int kLevel = 70;
+
+    static BoxingDuelData& Duel() { return BoxingDuelManager::GetBoxingDuelData(); }
+
+    /// Starts the weekend's first duel, and goes back to the map.
+    void Fight() {
+        Begin(kLevel, kFriday);
+        Run("tap BoxingBtn\nwait 0.5\ntap \"Start\"");
+        TakeReward();
+        Run("dismiss");
+    }
+
+    static void HoldRivalBack() { Duel().updateLightTime = 1'000'000; }
+};
+
+TEST_F(DuelTest, OpensOnWeekendsFromLevel70) {
+    Begin(kLevel - 1, kFriday);
+    Run("expect no BoxingBtn\nquit\nset walletData.curLevel 70\nlaunch\ndismiss\nexpect BoxingBtn");
+    Run("clock \"2026-03-09 00:00:01\"\nwait 1.5\nexpect no BoxingBtn");
+}
+
+TEST_F(DuelTest, TheStartGiftComesOnceEvenIfTheScreenIsClosedAtOnce) {
+    Begin(kLevel, kFriday);
+    const int coins = Coins();
+    Run("tap BoxingBtn\nwait 0.5\ntap \"Start\"\nwait 0.1\nuntil tappable closeBtn\ntap closeBtn");
+    TakeReward();
+    KillAndRelaunch();
+    EXPECT_TRUE(BoxingDuelManager::IsRunning());
+    BoxingDuelManager::ResetDuel();
+    Run("tap BoxingBtn\nwait 0.5\ntap \"Start\"\nuntil \"Play\"\nwait 1\nexpect no boxreward1");
+    EXPECT_EQ(Coins(), coins + 50);
+}
+
+TEST_F(DuelTest, WonLevelsKnockTheRivalOutAndThePrizeSurvivesACrashOnce) {
+    Fight();
+    HoldRivalBack();
+    Lose();
+    Run("dismiss");
+    EXPECT_EQ(Duel().ownLightGet, 0);
+    Win(4);
+    Run("until lighting2\ndismiss");
+    EXPECT_GE(Duel().ownLightGet, 20);
+    EXPECT_TRUE(BoxingDuelManager::IsRunning());
+
+    Duel().ownLightGet = Duel().MaxHp - 5;
+    Win(1);
+    AwaitPopup("BoxingDuelStart");
+    Run("until tappable \"Claim\"\nwait 0.5");
+    const int coins = Coins();
+    Run("tap \"Claim\"\nwait 0.05");
+    KillAndRelaunch();
+    EXPECT_EQ(Coins(), coins + 50);
+    Run("tap BoxingBtn\nwait 1.5\nexpect no \"Claim\"\ntap \"Start\"\nuntil \"Play\"\nexpect \"250\"");
+}
+
+TEST_F(DuelTest, OverdueStrikesLandAtOnceAndALossIsDismissed) {
+    Fight();
+    const int coins = Coins();
+    Run("clock +29m\nuntil BoxingDuelPanel");
+    EXPECT_EQ(Duel().gameStutas, BoxingDuelData::kLost);
+    EXPECT_LT(Duel().userLightNum - Duel().userLightGet, Duel().MaxHp);
+    Run("until tappable \"Continue\"\nwait 0.5\ntap \"Continue\"\nexpect \"Start\"\nexpect \"player\"");
+    EXPECT_FALSE(Duel().isOpen);
+    EXPECT_EQ(Duel().level, 0);
+    EXPECT_EQ(Coins(), coins);
+}
+
+TEST_F(DuelTest, StrikesDueWhileTheAppWasClosedComeBeforeTheTimeOut) {
+    Fight();
+    Run("quit\nclock +2h\nlaunch\nwait 1");
+    EXPECT_GE(Duel().userLightNum, Duel().MaxHp);
+}
+
+TEST_F(DuelTest, ATimeOutGoesByTheHitsAndTheLastStageRepeats) {
+    Fight();
+    Duel().level = 10;
+    for (const int lead : {0, 1}) {
+        HoldRivalBack();
+        Duel().userLightNum = 60;
+        Duel().ownLightGet = 60 + lead;
+        const int coins = Coins();
+        Run("clock +30m\nwait 1.5\nexpect \"Finish\"\ntap BoxingBtn\nwait 2");
+        Run(lead ? "tap \"Claim\"" : "tap \"Continue\"");
+        if (lead) TakeReward();
+        EXPECT_EQ(Coins(), coins + 500 * lead);
+        EXPECT_EQ(Duel().level, 10);
+        Run("tap \"Start\"\nuntil \"Play\"\ndismiss");
+    }
+}
+
+TEST_F(DuelTest, MondayDropsAnUnclaimedWinAndFridayStartsOver) {
+    Fight();
+    HoldRivalBack();
+    Duel().level = 3;
+    BoxingDuelManager::AddHits(Duel().MaxHp);
+    BoxingDuelManager::LandHits();
+    Run("quit\nclock \"2026-03-08 12:00:00\"\nlaunch\ndismiss");
+    EXPECT_EQ(Duel().gameStutas, BoxingDuelData::kWon);
+    Run("quit\nclock \"2026-03-09 12:00:00\"\nlaunch\ndismiss\nexpect no BoxingBtn");
+    EXPECT_TRUE(BoxingDuelManager::Claim().empty());
+    Run("quit\nclock \"2026-03-13 12:00:00\"\nlaunch\ndismiss");
+    EXPECT_EQ(Duel().level, 0);
+    EXPECT_EQ(Duel().ownLightGet, 0);
+    EXPECT_TRUE(Duel().isStart);
+}
+
+}  // namespace
+}  // namespace vireo
