@@ -30,7 +30,7 @@ void PrizePreview::ShowBox(const Ref<Object>& anchor, const List<RewardStep>& pr
     const float left = WorldToLocal(Screen::ToWorld({0, 0})).x + inset;
     const float right = WorldToLocal(Screen::ToWorld({Screen::Width(), 0})).x - inset;
     const float x = std::max(left, std::min(at.x, right));
-    kuangObj->SetLocalPosition({x, at.y + rise});
+    kuangObj->SetLocalPosition({x, at.y + rise + std::copysign(kuangObj->Size().y / 2, rise)});
     const float reach = inset - kMargin - kCorner;
     kuangObj->SetPoint(std::clamp(at.x - x, -reach, reach));
     rise > 0 ? kuangObj->RightDown() : kuangObj->RightUp();

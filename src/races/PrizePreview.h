@@ -11,7 +11,7 @@ class PrizePreview : public Component {
 protected:
     enum class Width { Narrow, Wide };
 
-    /// Opens the bubble `rise` above the anchor, or below it when negative, or closes the one that is open.
+    /// Opens the bubble with its edge `rise` above the anchor (below, when negative), or closes the open one.
     void ToggleBox(const Ref<Object>& anchor, const List<RewardStep>& prize, Width width, float rise);
     /// The bubble moves aside as far as it must to stay on the screen; its arrow stays with the anchor.
     void ShowBox(const Ref<Object>& anchor, const List<RewardStep>& prize, Width width, float rise);

@@ -138,7 +138,7 @@ TEST_F(RaceTest, TheSkyRaceOutlastsALossAndPaysByPlace) {
     Win();
     AwaitPopup("SkyRace");
     const int coins = Coins();
-    Run("until \"*You finished third!*\"\ntap \"Claim\"");
+    Run("until \"*You finished third!*\"\nuntil tappable \"Claim\"\ntap \"Claim\"");
     TakeReward();
     Run("expect SkyRaceStartLayer");
     Relaunch();
@@ -187,8 +187,8 @@ TEST_F(RaceTest, ARaceLastsAsLongAsItsPeriod) {
         bool survives;
         const char* countdown;
     } kDays[] = {
-        {"2026-03-05 22:30:00", kDinghyRace, true, "1h 29m"}, {"2026-03-06 00:00:10", kSkyRace, false, "2d 23h"},
-        {"2026-03-08 20:00:00", kSkyRace, true, "3h 59m"},    {"2026-03-09 09:30:00", kDinghyRace, false, "3d 14h"},
+        {"2026-03-05 22:30:00", kDinghyRace, true, "1h 29m"},  {"2026-03-06 00:00:10", kSkyRace, false, "2d 23h"},
+        {"2026-03-08 20:00:00", kSkyRace, true, "3h 59m"},     {"2026-03-09 09:30:00", kDinghyRace, false, "3d 14h"},
         {"2026-03-16 09:30:00", kDinghyRace, false, "3d 14h"},
     };
     for (const auto& day : kDays) {
@@ -201,7 +201,8 @@ TEST_F(RaceTest, ARaceLastsAsLongAsItsPeriod) {
         EXPECT_EQ(Race().raceType, day.type);
         EXPECT_EQ(Race().isOpen, day.survives);
         EXPECT_EQ(Race().rewardCount, day.type == kDinghyRace && !day.survives ? 0 : 2);
-        EXPECT_EQ(Scene::Root()->GetComponentInChildren<RaceButton>()->GetComponentInChildren<Text>()->text, day.countdown);
+        EXPECT_EQ(Scene::Root()->GetComponentInChildren<RaceButton>()->GetComponentInChildren<Text>()->text,
+                  day.countdown);
     }
 }
 

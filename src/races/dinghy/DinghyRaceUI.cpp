@@ -106,7 +106,7 @@ class DinghyShowBox : public PrizePreview {
     }
 
     void OnShowBox(int index) {
-        ToggleBox(boxBtns, RaceKind::Current().Prize(index), index == 0 ? Width::Narrow : Width::Wide, -160);
+        ToggleBox(boxBtns, RaceKind::Current().Prize(index), index == 0 ? Width::Narrow : Width::Wide, -80);
     }
 
     Ref<Button> boxBtns;

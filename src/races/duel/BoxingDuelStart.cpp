@@ -254,7 +254,7 @@ class ShowBoxingReward : public PrizePreview {
     COMPONENT(ShowBoxingReward, PrizePreview, boxBtns)
 
     void Start() override { boxBtns->OnClick(this, &ShowBoxingReward::OnShowBox); }
-    void OnShowBox() { ToggleBox(boxBtns, BoxingDuelManager::Stage(Duel().level).list, Width::Narrow, 150); }
+    void OnShowBox() { ToggleBox(boxBtns, BoxingDuelManager::Stage(Duel().level).list, Width::Narrow, 70); }
 
     Ref<Button> boxBtns;
 };

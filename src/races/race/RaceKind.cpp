@@ -2,8 +2,8 @@
 
 #include "core/base/Countdown.h"
 #include "engine/io/Resources.h"
-#include "races/race/SkyRaceManager.h"
 #include "events/album/PasterManager.h"
+#include "races/race/SkyRaceManager.h"
 
 namespace vireo {
 namespace {

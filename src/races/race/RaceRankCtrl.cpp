@@ -8,7 +8,7 @@
 namespace vireo {
 namespace {
 
-constexpr float kBubbleRise = -150;
+constexpr float kBubbleRise = -66;
 constexpr float kFirstShowSeconds = 2;
 
 }  // namespace

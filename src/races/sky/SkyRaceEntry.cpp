@@ -50,7 +50,7 @@ class SkyShowBox : public PrizePreview {
 
     void OnShowBox(int index) {
         const Width width = index == kRacePrizes - 1 ? Width::Narrow : Width::Wide;
-        ToggleBox(boxBtns[index], RaceKind::Current().Prize(index), width, -160);
+        ToggleBox(boxBtns[index], RaceKind::Current().Prize(index), width, -80);
     }
 
     Array<Ref<Button>, kRacePrizes> boxBtns;
