@@ -5,6 +5,7 @@
 #include "engine/base/Strings.h"
 #include "engine/io/Resources.h"
 #include "levels/LevelText.h"
+#include "obstacles/AlgorithmDoObj.h"
 #include "obstacles/Obstacle.h"
 #include "rules/AlgorithmMatch.h"
 #include "rules/AlgorithmSwap.h"
@@ -62,6 +63,12 @@ void Level(Driver& driver, const Words& arguments) {
     source.ends_with(".levels") ? ServeLevel(driver, level, ParseLevelText(text)) : ServeText(driver, level, text);
 }
 
+void Strike(Driver&, const Words& words) {
+    const auto [r, c] = ParseCell(words[0]);
+    OpenBoard().RequestSettleCheck();
+    AlgorithmDoObj::Instance().ClearItem(r, c, kSpecialHit, 0, 0);
+}
+
 const DriverCommand kLevel{"level", 2, 2, Level};
 const DriverCommand kEnter{"enter", 1, 1,
                            [](Driver& driver, const Words& words) { EnterLevel(driver, ParseInt(words[0].text)); }};
@@ -70,6 +77,7 @@ const DriverCommand kSwap{"swap", 2, 2, [](Driver& driver, const Words& words) {
                           }};
 const DriverCommand kCell{"cell", 1, 1,
                           [](Driver& driver, const Words& words) { TapCell(driver, ParseCell(words[0])); }};
+const DriverCommand kHit{"hit", 1, 1, Strike};
 const DriverCommand kSettle{"settle", 0, 0, [](Driver& driver, const Words&) { Settle(driver); }};
 const DriverCommand kBoard{"board", 0, 0, [](Driver& driver, const Words&) {
                                driver.print(DrawBoard());

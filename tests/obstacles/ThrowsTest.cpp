@@ -57,6 +57,24 @@ TEST_F(Throws, TheLastMoveIsNotLostWhileItsGoalIsStillOnItsWay) {
     }
 }
 
+TEST_F(Throws, APropellerEndsTheMoveThoughWhatItHitsActsLater) {
+    struct Case {
+        const char* thing;
+        const char* picture;
+        int hitsBefore;
+    };
+    constexpr Case kCases[] = {
+        {"coffee", "+ % X % O", 0}, {"carrotpot", "+ % X % O", 2}, {"alien", "% X X X %;% X X X %;+ % % % O", 3}};
+    for (const auto& [thing, picture, hitsBefore] : kCases) {
+        SCOPED_TRACE(thing);
+        Open(fmt::format("goals oven;X = {};O = oven 2;{}", thing, picture));
+        Strike({2, OpenBoard().Col_InMap - 1}, hitsBefore);
+        TapCell(driver, {0, 0});
+        Pass(3);
+        EXPECT_FALSE(OpenBoard().Element_Arr[4][0]->m_closing) << "the oven opens at the end of a move";
+    }
+}
+
 TEST_F(Throws, APieceThatIsClearingAlreadyIsNotCountedAgainByWhatLandsOnIt) {
     Open("goals red:5;r");
     Hit({0, 0});

@@ -77,7 +77,7 @@ class AlienObs : public BigObstacle {
         AudioManger::PlaySoundAndHit("duck_collect2");
         if (m_level > 0) return;
         m_closing = true;
-        Control().m_flyNum.HoldFor(kCheerSeconds, Bind(&AlienObs::AlienBoomAction));
+        Control().m_scheduled.HoldFor(kCheerSeconds, Bind(&AlienObs::AlienBoomAction));
     }
 
     void SetLevel() override {

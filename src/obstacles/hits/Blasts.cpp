@@ -30,7 +30,7 @@ void AlgorithmDoObj::BlastBoard(Vec2 centre) {
 }
 
 Routine AlgorithmDoObj::DoEnergyBomb(Vec2 pos) {
-    const BusyGuard busy = gameControl->m_flyNum.Hold();
+    const BusyGuard busy = gameControl->m_scheduled.Hold();
     const Ref<Image> bottle = CreatePicture("element_pic/pingzi4", pos);
     Utils::PopScale(bottle, 0, 1);
     co_await Wait(0.6f);

@@ -104,7 +104,7 @@ void AlgorithmDoObj::LandPinkPiece(int row, int col) {
 }
 
 void AlgorithmDoObj::JumpCarrot(int r, int c) {
-    gameControl->m_flyNum.HoldFor(kWindUp, [this, r, c] {
+    Later(kWindUp, [this, r, c] {
         List<CellPos> targets = InitBoxListNotType(kPink);
         GameControl& board = *gameControl;
         if (!SpendBudget(ObstacleKind::CarrotPot, board.m_jumpTargetNum35, board.m_jumpElementNum35, targets)) return;
@@ -117,7 +117,7 @@ void AlgorithmDoObj::JumpCarrot(int r, int c) {
 }
 
 void AlgorithmDoObj::JumpGrass(int r, int c) {
-    gameControl->m_flyNum.HoldFor(kWindUp, [this, r, c] {
+    Later(kWindUp, [this, r, c] {
         List<CellPos> targets = InitGrassVec();
         GameControl& board = *gameControl;
         if (!SpendBudget(ObstacleKind::FlowerBed, board.m_jumpTargetNum7, board.m_jumpGrassNum7, targets)) return;
@@ -134,7 +134,7 @@ void AlgorithmDoObj::JumpGrass(int r, int c) {
 }
 
 void AlgorithmDoObj::JumpChick(int r, int c) {
-    gameControl->m_flyNum.HoldFor(kWindUp, [this, r, c] {
+    Later(kWindUp, [this, r, c] {
         List<CellPos> targets = InitTopList();
         for (int i = 0; i < kItemsInThrow && !targets.empty(); ++i) {
             const CellPos cell = GetVectorList(targets);
@@ -165,9 +165,10 @@ void AlgorithmDoObj::JumpJellyDuck(int r, int c) {
 
 Routine AlgorithmDoObj::JumpPopcornItem(int r, int c) {
     const BusyGuard busy = gameControl->m_flyNum.Hold();
+    List<CellPos> targets;
     for (int i = 0; i < kPopcornInBag; ++i) {
         co_await Wait(0.1f);
-        List<CellPos> targets = InitBoxListNotType(kPink);
+        if (i == 0) targets = InitBoxListNotType(kPink);
         if (targets.empty()) {
             CountGoal(r, c, Goal::Popcorn);
             continue;
@@ -181,7 +182,7 @@ Routine AlgorithmDoObj::JumpPopcornItem(int r, int c) {
 }
 
 Routine AlgorithmDoObj::DoPopcornMachine(int r, int c) {
-    const BusyGuard busy = gameControl->m_flyNum.Hold();
+    const BusyGuard busy = gameControl->m_scheduled.Hold();
     for (int i = 0; i < kBagsInMachine; ++i) {
         co_await Wait(0.1f);
         JumpPopcornBag(r, c);

@@ -74,7 +74,7 @@ class CoffeeMachine : public Obstacle {
     void TakeHit(const Hit& hit) override {
         SetLevel();
         AudioManger::PlaySound("decor/water-short");
-        Control().m_flyNum.HoldFor(kBrewSeconds, [hit] { hit.Count(Goal::Coffee); });
+        Control().m_scheduled.HoldFor(kBrewSeconds, [hit] { hit.Count(Goal::Coffee); });
     }
 
     void SetLevel() override {
