@@ -18,14 +18,16 @@ DEFINE_COMPONENT(GrandpaBtn)
 
 /// "UI/pack/GrandpaPack": one rung of a ladder that each buy climbs for the rest of the month.
 class GrandpaPack : public OfferPopup {
-    COMPONENT(GrandpaPack, OfferPopup, m_card, caidaiObj)
+    COMPONENT(GrandpaPack, OfferPopup, m_card, m_soldOutNote, caidaiObj)
 
     void Start() override {
         OfferPopup::Start();
         caidaiObj->SetScale(scale);
         const int index = SaveManager::GetGameProgress().grandpaPackIndex + SpendingTier();
         // A popup that waited in the queue can open after the last rung has been bought.
-        if (index >= m_card->TierCount()) return OnTap(m_card->buyBtn, [this] { OnCloseEvent(); });
+        const bool isSoldOut = index >= m_card->TierCount();
+        m_soldOutNote->SetActive(isSoldOut);
+        if (isSoldOut) return OnTap(m_card->buyBtn, [this] { OnCloseEvent(); });
         const RewardConfig pack = LoadShopPacks("GrandPaConfigs")[index];
         m_card->Show(pack, index);
         OnTap(m_card->buyBtn, [this, pack] { Buy(pack); });
@@ -40,6 +42,7 @@ class GrandpaPack : public OfferPopup {
     }
 
     Ref<PackCard> m_card;
+    Ref<Object> m_soldOutNote;
     Ref<Object> caidaiObj;
 };
 DEFINE_COMPONENT(GrandpaPack)
