@@ -88,7 +88,7 @@ HttpRequest TeamManager::SignedRequest(std::string method, std::string_view path
 }
 
 void TeamManager::ContinueNet() {
-    Instance().GetTokenRequest();
+    Init();
     Log::Info("重新登陆！！");
 }
 

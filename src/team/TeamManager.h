@@ -19,6 +19,8 @@ public:
     static constexpr int kFirstLoginLevel = 21;
 
     /// Logs in anew, unless a login is under way. GETs wait for its token; POSTs go out without.
+    static void Init() { Instance().GetTokenRequest(); }
+    /// The same at the launch and at each return to the map.
     static void ContinueNet();
     /// This device's login.
     static std::string GetDeviceId();

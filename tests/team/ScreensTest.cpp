@@ -80,6 +80,16 @@ TEST_F(TeamScreens, FoundingChecksTheFormAndChargesOnlyForATeamWithAnId) {
     Run("wait 2\nexpect walletData.coin 0\nexpect userInfo.teamId 3\nexpect userInfo.isLeader 1");
 }
 
+TEST_F(TeamScreens, FoundingNeverOverdrawsTheWallet) {
+    server.AnswerData("team/save", R"({"id":3})");
+    Coins() = 100;
+    OpenPage(0);
+    Run("setting network.delay 3\ntap nameInput\ntype Larks\ntap createBtn\nwait 1");
+    Coins() = 30;
+    Run("until Myteam");
+    EXPECT_EQ(Coins(), 0);
+}
+
 TEST_F(TeamScreens, SearchNeedsThreeCharactersAndNeverKeepsItsIndicatorOrAStaleLogo) {
     OpenPage(0);
     Run("tap searchBtn\nwait 0.1\ntap nameInput\ntype \" ab \"\nkey enter\nuntil searchTxt");

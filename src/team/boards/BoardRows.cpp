@@ -10,11 +10,7 @@ namespace vireo {
 class ViewTeam : public RowBubble {
     COMPONENT(ViewTeam, RowBubble)
 
-public:
-    int teamId = 0;
-
-private:
-    void OnView() override { TeamInfo::Open()->InitOtherTeamInfo(teamId); }
+void OnView(int teamId, const std::string&) override { TeamInfo::Open()->InitOtherTeamInfo(teamId); }
 };
 DEFINE_COMPONENT(ViewTeam)
 DEFINE_COMPONENT(BoardRow)
@@ -37,9 +33,8 @@ void BoardRow::ShowTeam(int teamId, const std::string& name, std::string_view lo
 void BoardRow::ShowBubble() {
     AudioManger::PlayButtonSound();
     const Ref<ViewTeam> bubble = Instantiate<ViewTeam>("team/ViewTeam", this);
-    bubble->teamId = m_teamId;
     bubble->SetLocalPosition(m_logoImage->LocalPosition());
-    bubble->ShowFor(this);
+    bubble->ShowFor(this, m_teamId);
 }
 
 void PlayerItem::Init(int index, const MyTeam::PlayerInfo& info) {
@@ -56,7 +51,8 @@ void BoardTeamItem::Init(int index, const MyTeam::TeamData& info) {
     m_scoreText->SetText(info.score);
     ShowTeam(info.id, info.teamName, info.image);
     ShowRank(index);
-    RequireComponent<Image>(this)->SetSprite(info.id == UserManager::GetUserInfo().teamId ? m_ownbgSpr : m_otherbgSpr);
+    if (info.id == UserManager::GetUserInfo().teamId) return SetOwner();
+    NotOwner();
 }
 
 }  // namespace vireo

@@ -41,6 +41,9 @@ class BoardTeamItem : public BoardRow {
 
 public:
     void Init(int index, const MyTeam::TeamData& info);
+    /// The background of the player's own team, and that of any other.
+    void SetOwner() { RequireComponent<Image>(this)->SetSprite(m_ownbgSpr); }
+    void NotOwner() { RequireComponent<Image>(this)->SetSprite(m_otherbgSpr); }
 
 private:
     Ref<Text> m_capacityText;

@@ -130,7 +130,7 @@ void TeamInfo::AddMember(int index, const MyTeam::UserInfo& member) {
     row->InitData(index, member);
     MyTeam::UserInfo& user = UserManager::GetUserInfo();
     if (member.id != user.id) {
-        if (user.isLeader == 1 && user.teamId == m_teamId) row->AllowKick();
+        if (user.isLeader == 1 && user.teamId == m_teamId) row->SetSetAction([row] { row->ShowKickBubble(); });
         return;
     }
     row->SetOwner();

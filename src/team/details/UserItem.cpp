@@ -49,12 +49,7 @@ DEFINE_COMPONENT(KickLayer)
 class KickOutView : public RowBubble {
     COMPONENT(KickOutView, RowBubble)
 
-public:
-    int userId = 0;
-    std::string userName;
-
-private:
-    void OnView() override {
+void OnView(int userId, const std::string& userName) override {
         Instantiate<KickLayer>("team/KickLayer", Global().UIRoot2)->InitKickUserId(userId, userName);
     }
 };
@@ -74,10 +69,10 @@ void UserItem::InitData(int index, const MyTeam::UserInfo& member) {
         name->SetLocalPosition(name->LocalPosition() + Vec2(0, kLeaderNameRise));
 }
 
-void UserItem::AllowKick() {
+void UserItem::SetSetAction(Action action) {
     const Ref<Button> button = RequireComponent<Button>(m_bgImage);
     button->SetInteractable(true);
-    button->OnClick(this, &UserItem::ShowKickBubble);
+    button->OnClick(this, std::move(action));
 }
 
 void UserItem::Start() {
@@ -91,11 +86,10 @@ void UserItem::Start() {
 }
 
 void UserItem::ShowKickBubble() {
+    Log::Info("OnItemClick");
     AudioManger::PlayButtonSound();
     const Ref<KickOutView> bubble = Instantiate<KickOutView>("team/KickTeam", m_bgImage);
-    bubble->userId = m_userId;
-    bubble->userName = m_nameText->text;
-    bubble->ShowFor(GetComponentInParent<TeamInfo>());
+    bubble->ShowFor(GetComponentInParent<TeamInfo>(), m_userId, m_nameText->text);
 }
 
 }  // namespace vireo

@@ -13,12 +13,13 @@ public:
     void InitData(int index, const MyTeam::UserInfo& member);
     /// This is the player.
     void SetOwner() { m_bgImage->SetSprite(m_ownbgSpr); }
-    /// A tap on the row then offers to kick the member out.
-    void AllowKick();
+    /// Makes the row tappable.
+    void SetSetAction(Action action);
+    /// Offers to kick the member out.
+    void ShowKickBubble();
 
 private:
     void Start() override;
-    void ShowKickBubble();
 
     Ref<Text> m_nameText, m_nameText2;
     Ref<Text> m_levelText;

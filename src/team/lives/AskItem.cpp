@@ -16,7 +16,7 @@ bool IsContansHelpId(int helpId) {
     return std::ranges::count(UserManager::GetUserConfig().helpInfoList, helpId, &MyTeam::HelpInfo::id) > 0;
 }
 
-void StoreHelps(const List<MyTeam::HelpInfo>& helps) {
+void GetLivesHelpsSuccess(const List<MyTeam::HelpInfo>& helps) {
     for (const MyTeam::HelpInfo& help : helps) {
         if (!IsContansHelpId(help.id)) UserManager::GetUserConfig().helpInfoList.push_back(help);
     }
@@ -30,7 +30,7 @@ void OnUpdateUserHelpSuccess(const std::string&) {
 }
 
 /// False when the server refused the help; the request counts as helped all the same.
-bool BookHelp(int liveId, const std::string& body) {
+bool LivesHelpSuccess(int liveId, const std::string& body) {
     const bool refused = Envelope(body).IsRefusal();
     UserManager::GetUserConfig().helpList.push_back(liveId);
     UserManager::SaveData();
@@ -56,7 +56,7 @@ void AskItem::InitData(const MyTeam::LivesInfo& info) {
 
     const bool isComplete = count >= kHelpsPerRequest;
     if (info.userId != UserManager::GetUserInfo().id) {
-        if (isComplete) SetActive(false);
+        if (isComplete) SetHide();
     } else if (UserManager::GetLivesIdHelpCount(liveId) < count) {
         CollectHelps();
     } else if (isComplete) {
@@ -73,13 +73,13 @@ void AskItem::ShowCount(int helps) {
 void AskItem::CollectHelps() {
     TeamManager::GetLivesHelps(liveId, [retire = Bind(&AskItem::Retire)](const std::string& body) {
         const auto helps = Envelope(body).Records<MyTeam::HelpInfo>();
-        StoreHelps(helps);
+        GetLivesHelpsSuccess(helps);
         if (helps.Count() >= kHelpsPerRequest) retire();
     });
 }
 
 void AskItem::Retire() {
-    SetActive(false);
+    SetHide();
     TeamManager::DeleteLives(liveId);
     Log::Info("已经获得5个体力，删除体力请求!");
 }
@@ -88,7 +88,7 @@ void AskItem::OnHelpClick() {
     AudioManger::PlaySound("button");
     m_helpBtn->SetInteractable(false);
     const auto onReply = [id = liveId, celebrate = Bind(&AskItem::OnHelpGiven)](const std::string& body) {
-        if (!Global().isGaming && BookHelp(id, body)) celebrate();
+        if (!Global().isGaming && LivesHelpSuccess(id, body)) celebrate();
     };
     TeamManager::SetLivesHelp(liveId, onReply, Bind(&AskItem::LiveHelpFail));
 }

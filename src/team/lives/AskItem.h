@@ -12,6 +12,8 @@ class AskItem : public Component {
 public:
     /// Called again by every merge that lists the request.
     void InitData(const MyTeam::LivesInfo& info);
+    /// The feed still knows a hidden row.
+    void SetHide() { SetActive(false); }
 
 private:
     void Start() override;

@@ -74,6 +74,8 @@ void TeamControl::OnUserInfoFailed() {
 void TeamControl::ShowMyTeamView() {
     DropFeed();
     m_topBar->Hide();
+    // A team joined from the leaderboard, or the unlock notice, shows that the server is back.
+    m_connectionLost->SetActive(false);
     m_myTeamView = Instantiate("team/Myteam", this);
 }
 

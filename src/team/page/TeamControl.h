@@ -10,8 +10,12 @@ class TeamTopBar : public TabBar {
     COMPONENT(TeamTopBar, TabBar)
 
 public:
-    void Show() { Select(kJoin); }
-    void ShowCreate() { Select(kCreate); }
+    /// Each of these shows the bar too.
+    void ShowJoinPanel() { Select(kJoin); }
+    void ShowCreatePanel() { Select(kCreate); }
+    void ShowSearchPanel() { Select(kSearch); }
+    void Show() { ShowJoinPanel(); }
+    void ShowCreate() { ShowCreatePanel(); }
 
 private:
     enum { kJoin, kCreate, kSearch };

@@ -22,7 +22,8 @@ void BecomeFounder(const std::string& body) {
     user.teamId = team.id;
     UserManager::SaveData();
 
-    SaveManager::AddCoin(-kPrice, "create_team");
+    // Some of the coins may have been spent while a slow server was answering.
+    SaveManager::AddCoin(-std::min(kPrice, SaveManager::GetWalletData().coin), "create_team");
     SaveManager::SaveGameData();
     SaveManager::Flush();
     Trigger(Event::ChangeCoin);

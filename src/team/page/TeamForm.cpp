@@ -19,7 +19,9 @@ public:
 private:
     void Start() override {
         m_closeBtn->OnClick(this, &BaseUI::OnCloseEvent);
-        for (const std::string& name : TeamLogo::Names()) {
+        const List<std::string> names = TeamLogo::Names();
+        Log::Info("length {}", names.Count());
+        for (const std::string& name : names) {
             const Ref<Button> entry = Clone<Button>(m_item, m_item->Parent());
             entry->SetName(name);
             TeamLogo::Show(RequireComponent<Image>(entry), name);
@@ -74,6 +76,7 @@ void TeamForm::OpenLogoPicker() {
     AudioManger::PlaySound("button");
     const Ref<ChooseLogo> picker = Instantiate<ChooseLogo>("team/ChooseLogo", Global().UIRoot2);
     picker->SetAction([form = Ref<TeamForm>(this)](std::string name) {
+        Log::Info("index {}", name);
         if (form) form->SetLogo(std::move(name));
     });
 }

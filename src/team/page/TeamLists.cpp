@@ -14,7 +14,9 @@ class TeamListItem : public Component {
     COMPONENT(TeamListItem, Component, m_nameText, m_iconImage, m_viewBtn, m_capacityText)
 
 public:
-    void Init(int /*index*/, const MyTeam::TeamData& team) {
+    void Init(int /*index*/, const MyTeam::TeamData& team) { InitView(team); }
+
+    void InitView(const MyTeam::TeamData& team) {
         m_teamId = team.id;
         m_nameText->SetText(team.teamName);
         m_capacityText->SetText("{}/{}", team.capacity, TeamRules::kMaxMembers);

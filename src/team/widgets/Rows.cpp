@@ -30,8 +30,14 @@ void RankedRow::ShowRank(int index) {
     m_rankText->SetText(index + 1);
 }
 
-void RowBubble::ShowFor(const Ref<Object>& reference) {
-    const bool pointsUp = reference->WorldPosition().y > kLowOnScreen;
+void RowBubble::ShowFor(const Ref<Object>& reference, int id, std::string names) {
+    if (reference->WorldPosition().y > kLowOnScreen) return ShowUp(id, std::move(names));
+    ShowDown(id, std::move(names));
+}
+
+void RowBubble::Show(bool pointsUp, int id, std::string names) {
+    m_id = id;
+    m_names = std::move(names);
     Place().pivot = pointsUp ? kPivotPointingUp : kPivotPointingDown;
     m_upObj->SetActive(pointsUp);
     m_downObj->SetActive(!pointsUp);
@@ -41,7 +47,7 @@ void RowBubble::ShowFor(const Ref<Object>& reference) {
 void RowBubble::Start() {
     m_viewBtn->OnClick(this, [this] {
         AudioManger::PlaySound("button");
-        OnView();
+        OnView(m_id, m_names);
     });
 }
 

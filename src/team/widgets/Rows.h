@@ -36,18 +36,25 @@ class RowBubble : public Component {
     COMPONENT(RowBubble, Component, m_upObj, m_downObj, m_viewBtn)
 
 public:
+    /// `id` and `names` are those of the row's team or member.
+    void ShowUp(int id, std::string names = {}) { Show(true, id, std::move(names)); }
+    void ShowDown(int id, std::string names = {}) { Show(false, id, std::move(names)); }
     /// Hangs below its place, pointing up, unless `reference` is low on the screen.
-    void ShowFor(const Ref<Object>& reference);
+    void ShowFor(const Ref<Object>& reference, int id, std::string names = {});
 
 protected:
-    virtual void OnView() = 0;
+    virtual void OnView(int id, const std::string& names) = 0;
     void Start() override;
     void Update() override;
 
 private:
+    void Show(bool pointsUp, int id, std::string names);
+
     Ref<Object> m_upObj;
     Ref<Object> m_downObj;
     Ref<Button> m_viewBtn;
+    int m_id = 0;
+    std::string m_names;
 };
 
 }  // namespace vireo
