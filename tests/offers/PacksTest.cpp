@@ -1,4 +1,5 @@
 #include "core/lives/LifeManager.h"
+#include "core/popup/BaseUI.h"
 #include "core/save/VideoManager.h"
 #include "offers/OfferTest.h"
 #include "offers/shared/OfferTables.h"
@@ -48,8 +49,8 @@ TEST_F(OfferPacks, EveryTierPaysTheCoinsItShowsOnceAndSurvivesAKill) {
 
 TEST_F(OfferPacks, MergingKeepsCountsAndTimesApart) {
     List<RewardStep> all{{Coin, 1000}, {Hammer, 2}};
-    MergeRewards(all, {{Coin, 2000}, {Hammer, -30}});
-    MergeRewards(all, {{Coin, 3000}, {TNT, 1}, {Hammer, -15}});
+    AllList(all, {{Coin, 2000}, {Hammer, -30}});
+    AllList(all, {{Coin, 3000}, {TNT, 1}, {Hammer, -15}});
     EXPECT_EQ(all, (List<RewardStep>{{Coin, 6000}, {Hammer, 2}, {Hammer, -45}, {TNT, 1}}));
 }
 
@@ -60,6 +61,46 @@ TEST_F(OfferPacks, TakingAllThreeRaisesTheTierAndRemovesTheButton) {
     EXPECT_EQ(Wallet().tool_game_1.num, 2);
     EXPECT_EQ(Packs().choose_rmb_level, 1);
     EXPECT_FALSE(button);
+}
+
+TEST_F(OfferPacks, AOneTimeOfferBoughtFromItsButtonLeavesTheQueue) {
+    for (const auto& [name, popup, button] : {std::tuple{PopLayerName::ChooseOnePack, "ChooseOnePack", "bg/payAllBtn"},
+                                              std::tuple{PopLayerName::StarterPack, "StarterPack", "bg/card/buyBtn"}}) {
+        UIPopManager::AddPopList(name);
+        DoubleTap(Open(fmt::format("UI/pack/{}", popup))->Find(button));
+        EXPECT_FALSE(UIPopManager::Queued().Contains(name)) << popup;
+        CloseAll();
+    }
+}
+
+TEST_F(OfferPacks, NextPackStepsThroughTheTiersAndWraps) {
+    struct Case {
+        const char* popup;
+        int PackData::*tier;
+        int top;
+    };
+    // With the visit's popups used up, the queue keeps what is put into it.
+    Global().popLayerNum = 4;
+    for (const Case& row :
+         {Case{"BigCatchPack", &PackData::bigcatch_buy_count, 4}, Case{"WeekendPack", &PackData::weekend_rmb_level, 6},
+          Case{"ChooseOnePack", &PackData::choose_rmb_level, 3}}) {
+        Packs().*row.tier = row.top - 1;
+        for (const int expected : {row.top, 0}) {
+            Open(fmt::format("UI/pack/{}", row.popup))->GetComponent<BaseUI>()->FindAction("NextPack", 0)();
+            Step();
+            EXPECT_EQ(Packs().*row.tier, expected) << row.popup;
+        }
+    }
+    EXPECT_EQ(UIPopManager::Queued().Count(), 3);
+}
+
+TEST_F(OfferPacks, TheCrazyGiftUnlocksThoughItWaitedBehindAnotherPopup) {
+    Progress().ice_has_buy = true;
+    Progress().ice_buy_day = DateTime::Now();
+    Open("UI/pack/BigCatchPack");
+    Open("UI/NewView/BreakIcePack");
+    Run("tap BigCatchPack/bg/closeBtn\nwait 2\nexpect no day1/lock\nexpect day2/lock\ntap \"Claim\"");
+    EXPECT_EQ(CoinsGained(), 1000);
 }
 
 TEST_F(OfferPacks, GrandpaHasNothingAboveHisLastRung) {

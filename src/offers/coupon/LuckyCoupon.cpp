@@ -14,13 +14,15 @@ class LuckyCoupon : public OfferPopup {
     void Start() override {
         OfferPopup::Start();
         OnTap(useBtn, [this] { OnUseEvent(); });
-        eraseImage->eraseStartEvent = [this] { handObj->SetActive(false); };
+        eraseImage->eraseStartEvent = [this] { OnEraseStartEvent(); };
         eraseImage->eraseFinishEvent = [this](int) { OnEraseFinishEvent(); };
         useBtn->Parent()->SetActive(false);
         m_closeBtn->SetActive(false);
         couponNum = static_cast<float>(Random::Range(kLeastTenths, kMostTenths + 1)) / 10;
         couponText->SetText(CouponBonusText(couponNum));
     }
+
+    void OnEraseStartEvent() { handObj->SetActive(false); }
 
     void OnEraseFinishEvent() {
         Utils::PopScale(useBtn->Parent(), 0, 1);

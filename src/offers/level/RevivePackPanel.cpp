@@ -85,7 +85,7 @@ DEFINE_COMPONENT(RevivePlometPack)
 DEFINE_COMPONENT(FuhuoPanelCtrl)
 DEFINE_COMPONENT(RevivePackPanel)
 
-void FuhuoPanelCtrl::ShowMoves() {
+void FuhuoPanelCtrl::SetFunhuoNum(int /*revives*/) {
     const int failures = SaveManager::GetGameProgress().levelFailCount;
     const bool hasBonus = failures >= std::max(RemoteConfigData::Instance().fail_max_num, kFirstBonusFailures);
     const int bonus = hasBonus ? std::min(failures - kFirstBonusFailures + 1, kLargestBonus) : 0;
@@ -93,12 +93,12 @@ void FuhuoPanelCtrl::ShowMoves() {
     detailText->SetText("Add {0} moves!", (bonus + 1) * kMovesPerBadge);
 }
 
-void RevivePackPanel::SetFunhuoNum(int /*revives*/) {
+void RevivePackPanel::SetFunhuoNum(int revives) {
     const bool sellsPass = IsPassOnSale();
     pack2->SetActive(sellsPass);
     pack3->SetActive(!sellsPass);
-    pack1->ShowMoves();
-    (sellsPass ? pack2 : pack3)->ShowMoves();
+    pack1->SetFunhuoNum(revives);
+    (sellsPass ? pack2 : pack3)->SetFunhuoNum(revives);
 }
 
 void RevivePackPanel::Start() {

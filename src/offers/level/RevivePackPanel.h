@@ -10,7 +10,8 @@ class FuhuoPanelCtrl : public Component {
     COMPONENT(FuhuoPanelCtrl, Component, m_iconImage2, detailText, addSps)
 
 public:
-    void ShowMoves();
+    /// The moves go by the level's failures, not by the revives made so far.
+    void SetFunhuoNum(int revives);
 
 private:
     Ref<Image> m_iconImage2;
@@ -25,7 +26,7 @@ class RevivePackPanel : public Component {
     COMPONENT(RevivePackPanel, Component, pack1, pack2, pack3, dotImages, dotSprites)
 
 public:
-    /// Fills the pages. They go by the level's failures, not by the revives made so far.
+    /// Picks the second page, and fills both.
     void SetFunhuoNum(int revives);
 
 private:

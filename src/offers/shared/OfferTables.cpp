@@ -35,7 +35,7 @@ List<RewardStep> RewardsOf(const RewardConfig& pack) {
     return rewards;
 }
 
-void MergeRewards(List<RewardStep>& rewards, const List<RewardStep>& more) {
+void AllList(List<RewardStep>& rewards, const List<RewardStep>& more) {
     for (const RewardStep& step : more) AddReward(rewards, step);
 }
 

@@ -12,7 +12,7 @@ List<RewardConfig> LoadShopPacks(std::string_view name);
 /// The pack's coins, and then its list.
 List<RewardStep> RewardsOf(const RewardConfig& pack);
 /// Adds `more` to `rewards`. Counts of one kind are summed and so are its unlimited minutes, but the two stay apart.
-void MergeRewards(List<RewardStep>& rewards, const List<RewardStep>& more);
+void AllList(List<RewardStep>& rewards, const List<RewardStep>& more);
 
 /// From 0; it shifts the tier that some offers show.
 int SpendingTier();

@@ -78,17 +78,20 @@ class BreakIcePack : public OfferPopup {
     void ShowUnlocked(int index, bool& seenUnlocked) {
         const Ref<Object> item = m_gifts[index];
         item->Find("lock")->SetActive(!seenUnlocked);
-        if (!seenUnlocked) StartRoutine(PlayUnlockAni(0.5f, item->Find("lock")));
+        if (!seenUnlocked) PlayUnlockAni(0.5f, item->Find("lock"));
         if (kGifts[index].IsClaimed()) return item->Find("gou")->SetActive(true);
         item->Find("Image")->SetActive(true);
         if (!std::exchange(seenUnlocked, true)) Utils::PopScale(item->Find("Image"), 1.1f, 1);
         OnTap(item->Find<Button>("Image/btn"), [this, index] { GetReward(index); });
     }
 
-    Routine PlayUnlockAni(float delay, Ref<Object> lockObj) {
-        co_await Wait(delay);
-        lockObj->SetActive(false);
-        ShowUnlocking(lockObj, this);
+    /// A delayed call, since a routine would end when the popup is hidden to wait behind another, and leave the lock
+    /// on.
+    void PlayUnlockAni(float delay, const Ref<Object>& lockObj) {
+        After(delay, [this, lockObj] {
+            lockObj->SetActive(false);
+            if (IsActive()) ShowUnlocking(lockObj, this);
+        });
     }
 
     void GetReward(int index) {

@@ -1,5 +1,6 @@
 // The starter offer: a day for the first pack and, when that passes unbought, a day for the second.
 
+#include "core/popup/UIPopManager.h"
 #include "map/scene/MapPages.h"
 #include "map/shop/PurchaseComplete.h"
 #include "offers/shared/OfferPopup.h"
@@ -27,6 +28,8 @@ void EndWindow() {
     window.dateTime = DateTime::Now().AddSeconds(-window.continueTime);
     ++window.count;
     VideoManager::SaveData();
+    // Still waiting in the queue, the popup would sell the second pack to a player who took the first.
+    UIPopManager::RemovePopList(PopLayerName::StarterPack);
 }
 
 }  // namespace

@@ -42,6 +42,7 @@ public:
         PackManager::SaveData();
         Requeue(PopLayerName::BigCatchPack);
     }
+    ACTIONS(BigCatchPack, &BigCatchPack::NextPack)
 
 private:
     static constexpr int kRowsInView = 4;

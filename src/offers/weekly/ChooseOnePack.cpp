@@ -1,3 +1,4 @@
+#include "core/popup/UIPopManager.h"
 #include "offers/PackManager.h"
 #include "offers/shared/OfferButton.h"
 #include "offers/shared/OfferPopup.h"
@@ -34,6 +35,7 @@ public:
         PackManager::SaveData();
         Requeue(PopLayerName::ChooseOnePack);
     }
+    ACTIONS(ChooseOnePack, &ChooseOnePack::NextPack)
 
 private:
     void Start() override {
@@ -45,6 +47,11 @@ private:
             OnTap(m_cards[i]->buyBtn, [this, i] { BuyGoods(m_packs[i]); });
         }
         OnTap(m_payAllBtn, [this] { BuyGoodsAll(); });
+    }
+
+    /// Not at the start: a popup that has to wait behind another is hidden then, which would end the show.
+    void OnEnable() override {
+        OfferPopup::OnEnable();
         StartRoutine(DoFirework());
     }
 
@@ -58,13 +65,15 @@ private:
     void BuyGoods(const RewardConfig& pack) {
         PackManager::GetPackData().choose_buy_pack = true;
         PackManager::SaveData();
+        // Still waiting in the queue, the popup would sell the week's offer again.
+        UIPopManager::RemovePopList(PopLayerName::ChooseOnePack);
         Sell(pack);
         Trigger(Event::HidePackBtn);
     }
 
     void BuyGoodsAll() {
         RewardConfig all = m_packs[0];
-        for (int i = 1; i < m_packs.Count(); ++i) MergeRewards(all.list, m_packs[i].list);
+        for (int i = 1; i < m_packs.Count(); ++i) AllList(all.list, m_packs[i].list);
         if (int& tier = PackManager::GetPackData().choose_rmb_level; tier < TopTier::ChooseOne) ++tier;
         BuyGoods(all);
     }

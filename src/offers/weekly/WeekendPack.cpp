@@ -33,6 +33,7 @@ public:
         PackManager::SaveData();
         Requeue(PopLayerName::WeekendPack);
     }
+    ACTIONS(WeekendPack, &WeekendPack::NextPack)
 
 private:
     static constexpr float kOldValueFactor = 10;

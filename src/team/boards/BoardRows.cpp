@@ -10,7 +10,7 @@ namespace vireo {
 class ViewTeam : public RowBubble {
     COMPONENT(ViewTeam, RowBubble)
 
-void OnView(int teamId, const std::string&) override { TeamInfo::Open()->InitOtherTeamInfo(teamId); }
+    void OnView(int teamId, const std::string&) override { TeamInfo::Open()->InitOtherTeamInfo(teamId); }
 };
 DEFINE_COMPONENT(ViewTeam)
 DEFINE_COMPONENT(BoardRow)

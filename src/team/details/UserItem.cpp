@@ -49,7 +49,7 @@ DEFINE_COMPONENT(KickLayer)
 class KickOutView : public RowBubble {
     COMPONENT(KickOutView, RowBubble)
 
-void OnView(int userId, const std::string& userName) override {
+    void OnView(int userId, const std::string& userName) override {
         Instantiate<KickLayer>("team/KickLayer", Global().UIRoot2)->InitKickUserId(userId, userName);
     }
 };
