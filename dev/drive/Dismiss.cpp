@@ -1,5 +1,7 @@
 // The command that closes popups as a player would.
 
+#include "drive/Dismiss.h"
+
 #include "core/base/Global.h"
 #include "drive/Targets.h"
 #include "engine/scene/Screen.h"
@@ -20,29 +22,26 @@ Vec2 ScreenFraction(float x, float y) {
     return Vec2(Screen::Width(), Screen::Height()) * Vec2(x, y);
 }
 
-/// The ad, or the child of a UI root, that covers the middle of the screen.
-Ref<Object> FrontPopup() {
-    for (Ref<Object> object = Input::HitTest(ScreenFraction(0.5f, 0.5f)); object; object = object->Parent()) {
-        if (object->GetComponent<PlaceholderAd>()) return object;
-        const Ref<Object> parent = object->Parent();
-        if (parent && (parent == Global().UIRoot || parent == Global().UIRoot2)) return object;
-    }
-    return {};
-}
-
 bool IsWayOut(const Ref<Object>& button) {
     return std::ranges::any_of(std::array{"close", "Close", "skip"},
                                [&](const char* word) { return button->Name().find(word) != std::string::npos; });
 }
 
-/// A close button, else the backdrop; when those lead nowhere, each of the popup's buttons in turn.
-Vec2 WhereToTap(const Ref<Object>& popup, int tries) {
+List<Ref<Object>> ButtonsOf(const Ref<Object>& popup) {
     List<Ref<Object>> buttons = TappableObjects();
     std::erase_if(buttons, [&](const Ref<Object>& button) { return !button->IsWithin(popup); });
-    const Vec2 backdrop = ScreenFraction(0.02f, 0.02f);
-    if (tries >= kPoliteTries && !buttons.empty()) return TapPoint(buttons[tries % buttons.Count()]).value_or(backdrop);
-    const auto wayOut = std::ranges::find_if(buttons, IsWayOut);
-    return wayOut == buttons.end() ? backdrop : TapPoint(*wayOut).value_or(backdrop);
+    return buttons;
+}
+
+Vec2 Backdrop() {
+    return ScreenFraction(0.02f, 0.02f);
+}
+
+/// When the way out leads nowhere, each of the popup's buttons in turn.
+Vec2 WhereToTap(const Ref<Object>& popup, int tries) {
+    if (tries < kPoliteTries) return WayOutOf(popup);
+    const List<Ref<Object>> buttons = ButtonsOf(popup);
+    return buttons.empty() ? Backdrop() : TapPoint(buttons[tries % buttons.Count()]).value_or(Backdrop());
 }
 
 void Dismiss(Driver& driver, const Words&) {
@@ -65,4 +64,20 @@ void Dismiss(Driver& driver, const Words&) {
 const DriverCommand kDismiss{"dismiss", 0, 0, Dismiss};
 
 }  // namespace
+
+Ref<Object> FrontPopup() {
+    for (Ref<Object> object = Input::HitTest(ScreenFraction(0.5f, 0.5f)); object; object = object->Parent()) {
+        if (object->GetComponent<PlaceholderAd>()) return object;
+        const Ref<Object> parent = object->Parent();
+        if (parent && (parent == Global().UIRoot || parent == Global().UIRoot2)) return object;
+    }
+    return {};
+}
+
+Vec2 WayOutOf(const Ref<Object>& popup) {
+    const List<Ref<Object>> buttons = ButtonsOf(popup);
+    const auto wayOut = std::ranges::find_if(buttons, IsWayOut);
+    return wayOut == buttons.end() ? Backdrop() : TapPoint(*wayOut).value_or(Backdrop());
+}
+
 }  // namespace vireo

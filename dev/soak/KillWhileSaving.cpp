@@ -1,0 +1,109 @@
+// A child process writes numbered editions of every save until SIGKILL ends it. Each file must then hold, whole, the
+// last edition that the child finished or the one after it.
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "engine/io/Json.h"
+#include "engine/io/Prefs.h"
+#include "engine/io/SaveFile.h"
+#include "soak/Runs.h"
+
+namespace vireo::soak {
+namespace {
+
+constexpr std::string_view kPrefKey = "edition";
+constexpr int kLongestLifeMicroseconds = 60'000;
+
+/// Makes every number, text and length depend on the edition, so that no mixture of two editions passes for one.
+void Stamp(Value value, int edition) {
+    const Type::Kind kind = value.type->kind;
+    if (kind == Type::Int || kind == Type::Long || kind == Type::String) value.Parse(std::to_string(edition));
+    if (kind == Type::List) value.Resize(1 + edition % 3);
+    if (kind == Type::Map) {
+        value.Resize(0);
+        value.Entry(edition);
+    }
+    if (kind == Type::Record) {
+        const FieldList fields = value.Fields();
+        for (int i = 0; i < fields.Count(); ++i) Stamp(fields.At(i), edition);
+    } else if (value.type->item) {
+        for (int i = 0; i < value.Count(); ++i) Stamp(value.Item(i), edition);
+    }
+}
+
+void SaveEdition(int edition) {
+    for (const AnySaveFile* file : AnySaveFile::All()) {
+        Stamp(file->Root(), edition);
+        if (!file->Save()) throw Error("{} cannot be saved", file->FileName());
+    }
+    Prefs::SetInt(kPrefKey, edition);
+    Prefs::Flush();
+}
+
+/// Tells the parent of each edition once all of it is written.
+[[noreturn]] void SaveForever(const AppOptions& options, int edition, int pipe) try {
+    const App app(options);
+    for (;; ++edition) {
+        SaveEdition(edition);
+        if (write(pipe, &edition, sizeof edition) != sizeof edition) _exit(EXIT_FAILURE);
+    }
+} catch (const std::exception& error) {
+    fmt::print(stderr, "{}\n", error.what());
+    _exit(EXIT_FAILURE);
+}
+
+/// Gives the last edition that was finished.
+int RunAndKill(const AppOptions& options, int edition, int microseconds) {
+    int ends[2];
+    const pid_t child = pipe(ends) == 0 ? fork() : -1;
+    if (child < 0) throw Error("cannot start a process");
+    if (child == 0) SaveForever(options, edition, ends[1]);
+    close(ends[1]);
+    const auto hear = [&] { return read(ends[0], &edition, sizeof edition) == sizeof edition; };
+    if (hear()) usleep(microseconds);
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    while (hear()) continue;
+    close(ends[0]);
+    if (!WIFSIGNALED(status) || WTERMSIG(status) != SIGKILL) throw Error("the saving process ended by itself");
+    return edition;
+}
+
+bool Holds(const std::string& loaded, const AnySaveFile& file, int edition) {
+    Stamp(file.Root(), edition);
+    return WriteJson(file.Root()).Dump() == loaded;
+}
+
+void CheckFiles(const AppOptions& options, int finished, Figures& figures) {
+    const App app(options);
+    for (const AnySaveFile* file : AnySaveFile::All()) {
+        if (file->IsNew()) throw Error("{} does not load", file->FileName());
+        const std::string loaded = WriteJson(file->Root()).Dump();
+        const bool isOld = Holds(loaded, *file, finished);
+        if (!isOld && !Holds(loaded, *file, finished + 1)) throw Error("{} is neither old nor new", file->FileName());
+        ++figures.counts[isOld ? "saves in the old state" : "saves in the new state"];
+    }
+    const int pref = Prefs::GetInt(kPrefKey, -1);
+    if (pref != finished && pref != finished + 1) throw Error("the preferences are neither old nor new");
+    const auto isUnfinished = [](const std::string& name) { return name.ends_with(".tmp"); };
+    figures.counts["kills inside a write"] += std::ranges::any_of(Files::List(options.dataFolder), isUnfinished);
+}
+
+}  // namespace
+
+Figures KillWhileSaving(uint64_t seed, int kills) {
+    const TempFolder folder;
+    const AppOptions options{.dataFolder = folder.Path(), .seed = seed, .now = StartOfLife(seed)};
+    RandomSource dice(seed);
+    Figures figures;
+    for (int edition = 0; figures.counts["kills"] < kills; ++figures.counts["kills"]) {
+        edition = RunAndKill(options, edition + 2, dice.Range(0, kLongestLifeMicroseconds));
+        CheckFiles(options, edition, figures);
+    }
+    return figures;
+}
+
+}  // namespace vireo::soak

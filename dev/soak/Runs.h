@@ -1,0 +1,22 @@
+#pragma once
+
+#include "soak/Player.h"
+
+namespace vireo::soak {
+
+/// Where a life begins, so that ninety days cross the year's turn.
+DateTime StartOfLife(uint64_t seed);
+/// Plays a session or two a day: levels, every button of the map, a wandering clock, and kills.
+void Live(Player& player, int days);
+
+/// Any moment of a few years, but often the last minutes of a day, month or year.
+DateTime AnyDate(RandomSource& dice);
+/// Early or late, and often one at which something unlocks.
+int AnyLevel(RandomSource& dice);
+/// That many random taps and drags; now and then it proves that the map can still be reached.
+void Monkey(Player& player, int actions);
+
+/// Kills a process that does nothing but save, that many times, and checks every file after each.
+Figures KillWhileSaving(uint64_t seed, int kills);
+
+}  // namespace vireo::soak
