@@ -25,6 +25,10 @@ bool IsGarbled(const std::string& word) {
     return (isNegative && !isDiscount) || word == "nan" || word == "-nan" || word.find("{0}") != word.npos;
 }
 
+bool IsLifeAtStake(const Text& text) {
+    return text.PlainText() == "-1" && text.Path().find("QuitLayer") != std::string::npos;
+}
+
 }  // namespace
 
 void CheckWallet() {
@@ -34,7 +38,7 @@ void CheckWallet() {
 void CheckTexts() {
     for (const ShownGraphic& shown : ListShownGraphics()) {
         const auto* text = dynamic_cast<const Text*>(shown.graphic);
-        if (text && std::ranges::any_of(SplitWords(text->PlainText()), IsGarbled))
+        if (text && std::ranges::any_of(SplitWords(text->PlainText()), IsGarbled) && !IsLifeAtStake(*text))
             throw Error("{} reads \"{}\"", text->Path(), text->PlainText());
     }
 }

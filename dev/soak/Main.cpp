@@ -90,6 +90,7 @@ int Main(int argc, char** argv) {
     CLI::App* kill = cli.add_subcommand("kill", "SIGKILLs during saving");
     kill->add_option("--kills", options.kills, "How many");
     CLI11_PARSE(cli, argc, argv);
+    Log::SetConsoleLevel(options.trace ? Log::Level::Warning : Log::Level::Off);
 
     Figures figures = *kill ? KillWhileSaving(options.seed, options.kills) : PlayRuns(options, life->parsed());
     Print(figures);
@@ -99,9 +100,7 @@ int Main(int argc, char** argv) {
 }  // namespace
 }  // namespace vireo::soak
 
-int main(int argc, char** argv) try {
-    return vireo::soak::Main(argc, argv);
-} catch (const std::exception& error) {
+int main(int argc, char** argv) try { return vireo::soak::Main(argc, argv); } catch (const std::exception& error) {
     fmt::print(stderr, "vireo-soak: {}\n", error.what());
     return EXIT_FAILURE;
 }

@@ -31,7 +31,8 @@ std::string NameAt(Vec2 point) {
 Player::Player(uint64_t seed, DateTime start, int level, bool trace)
     : m_dice(seed), m_driver(ChooseOptions(seed, start, m_dice)), m_trace(trace) {
     const int coins = m_dice.Pick(std::array{0, 1000, 50'000});
-    m_driver.Run(fmt::format("setting device.id soak\nset walletData.curLevel {}\nset walletData.coin {}", level, coins));
+    m_driver.Run(
+        fmt::format("setting device.id soak\nset walletData.curLevel {}\nset walletData.coin {}", level, coins));
     Note(fmt::format("begin at level {} with {} coins", level, coins));
 }
 

@@ -16,7 +16,8 @@ struct Figures {
     std::map<std::string, int64_t> popups;
 };
 
-/// A seeded player who checks the invariants after everything that they do. A fault of the game is thrown as an `Error`.
+/// A seeded player who checks the invariants after everything that they do. A fault of the game is thrown as an
+/// `Error`.
 class Player {
 public:
     Player(uint64_t seed, DateTime start, int level, bool trace);

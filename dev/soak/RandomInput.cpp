@@ -13,7 +13,8 @@ namespace {
 constexpr int kCandidates = 3;
 constexpr std::array kPauseFrames{0, 0, 0, 1, 3, 6, 12, 20, 30, 45};
 constexpr std::array kSteps{CellPos{1, 0}, CellPos{-1, 0}, CellPos{0, 1}, CellPos{0, -1}};
-constexpr std::array kTexts{"a", "Robin", "  ", "<b>", "\"';%s\\", "小鸟", "a very long line of text that goes on and on"};
+constexpr std::array kTexts{
+    "a", "Robin", "  ", "<b>", "\"';%s\\", "小鸟", "a very long line of text that goes on and on"};
 constexpr std::array kKeys{"enter", "escape", "backspace", "delete", "left", "right", "home", "end", "tab"};
 
 }  // namespace

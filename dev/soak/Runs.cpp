@@ -56,8 +56,8 @@ DateTime AnyDate(RandomSource& dice) {
 
 int AnyLevel(RandomSource& dice) {
     const int last = GameConfig::MaxLevel;
-    const auto [from, to] = dice.Pick(
-        std::array<std::pair<int, int>, 6>{{{1, 25}, {25, 110}, {110, 600}, {110, 600}, {600, last}, {last - 1, last + 2}}});
+    const auto [from, to] = dice.Pick(std::array<std::pair<int, int>, 6>{
+        {{1, 25}, {25, 110}, {110, 600}, {110, 600}, {600, last}, {last - 1, last + 2}}});
     return dice.Range(from, to);
 }
 
