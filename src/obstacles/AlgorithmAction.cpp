@@ -7,8 +7,15 @@ namespace vireo {
 namespace {
 
 constexpr Array<const char*, kColourCount> kBoxColours{"Red", "Yellow", "Blue", "Green", "Purple"};
+/// Above the debris of the blast that earned it.
+constexpr int kTipOrder = 20;
+
+void AutoReturn(const Ref<Object>& obj, const char* poolKey, float lifetime) {
+    CallAfter(obj, lifetime, [poolKey, obj] { ObjectPoolManager::Instance()->Return(poolKey, obj); });
+}
 
 void FloatUp(const Ref<Object>& tip) {
+    tip->SetSortingOrder(kTipOrder);
     Tween(tip).MoveBy({0, 60}, 1).Fade(0, 0.6f).Delay(0.3f).ThenDestroy();
 }
 
@@ -30,7 +37,7 @@ void AlgorithmAction::BoxAction(int r, int c, int type) {
 void AlgorithmAction::ShowPooled(const char* poolKey, Vec2 position) {
     const Ref<Object> effect = ObjectPoolManager::Instance()->Get(poolKey, m_actionRoot);
     effect->SetLocalPosition(position);
-    CallAfter(effect, 1, [poolKey, effect] { ObjectPoolManager::Instance()->Return(poolKey, effect); });
+    AutoReturn(effect, poolKey, 1);
 }
 
 void AlgorithmAction::ObstacleAction1(int r, int c, int type) {

@@ -38,6 +38,8 @@ public:
     void SetGrassCol(int row);
     /// Lays carpet on the marked cells.
     void DoGrass();
+    /// Redraws the carpet's outline.
+    void JihuoGrassBorad();
 
     // hits/Covers.cpp
     void ClearJamBg(int r, int c);
@@ -45,6 +47,8 @@ public:
     void CreateJamBg(int r, int c);
     /// Sets the jam goal to the jam that lies on the board.
     void UpdateJamBgTarget();
+    /// Redraws the jam's outline.
+    void JihuoBorad();
     void ClearRoofItem(int r, int c);
     void ClearCage(int r, int c);
 
@@ -79,8 +83,10 @@ public:
     /// The first eight from the top.
     List<CellPos> InitTopList() const;
     List<CellPos> InitGrassVec() const;
-    /// The first cells of free pairs whose second lies at `step`.
-    List<CellPos> InitPopcornBagVec(CellPos step) const;
+    /// The upper cells of free upright pairs, none of which stands on the bottom row.
+    List<CellPos> InitPopcornBagVec1() const;
+    /// The left cells of free lying pairs.
+    List<CellPos> InitPopcornBagVec2() const;
 
     // hits/Throws.cpp: each throws from (r, c).
     void JumpElement(int r, int c);
@@ -115,7 +121,10 @@ private:
 
     bool IsEmptyAndFree(int r, int c) const;
     bool CanJumpPos(int r, int c) const;
-    void JumpPopcornBag(int r, int c);
+    /// An upright and a lying bag; false when there is no room for it.
+    bool JumpPopcornBag1(int r, int c) { return JumpPopcornBag(r, c, kStepDown, InitPopcornBagVec1()); }
+    bool JumpPopcornBag2(int r, int c) { return JumpPopcornBag(r, c, kStepRight, InitPopcornBagVec2()); }
+    bool JumpPopcornBag(int r, int c, CellPos step, List<CellPos> targets);
     void LandPinkPiece(int row, int col);
     void LandPopcornBag(CellPos cell, CellPos other);
 };

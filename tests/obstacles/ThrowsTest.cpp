@@ -1,6 +1,9 @@
 // What obstacles throw, blast and fire.
 
+#include <set>
+
 #include "obstacles/ObstacleTest.h"
+#include "obstacles/hits/ThrownItem.h"
 #include "obstacles/layers/CurtainWindow.h"
 #include "rules/AlgorithmSpecial.h"
 
@@ -80,6 +83,55 @@ TEST_F(Throws, APieceThatIsClearingAlreadyIsNotCountedAgainByWhatLandsOnIt) {
     Hit({0, 0});
     DoObj().ReplaceElement(0, 0);
     EXPECT_EQ(Remaining(Goal::Red), 4);
+}
+
+TEST_F(Throws, TargetsAvoidWhatIsTakenUnlessFewerThanThreeAreLeft) {
+    Open("J = blue + jam;W = blue + window red 9;V = vase;r g p J W V 1 y b");
+    const auto columns = [] {
+        std::string found;
+        for (const CellPos cell : DoObj().InitBoxListNotType(Code(PieceColour::Pink))) found += std::to_string(cell.x);
+        return found;
+    };
+    EXPECT_EQ(columns(), "0178");
+    OpenBoard().Jump_Arr[0][0] = kPieceMark;
+    OpenBoard().Jump_Arr[7][0] = kGrassMark;
+    EXPECT_EQ(columns(), "178");
+    OpenBoard().Jump_Arr[1][0] = kDuckMark;
+    EXPECT_EQ(columns(), "02378");
+}
+
+TEST_F(Throws, ChicksAimAtTheTopEightAndNoUprightBagStandsOnTheBottomRow) {
+    Open("* . . . .;. . . . .;. . . . 1");
+    const List<CellPos> top = DoObj().InitTopList();
+    ASSERT_EQ(top.Count(), 8);
+    EXPECT_EQ(top.front(), (CellPos{1, 2}));
+    EXPECT_EQ(top.back(), (CellPos{3, 1}));
+    EXPECT_EQ(DoObj().InitPopcornBagVec1().Count(), 4);
+    EXPECT_EQ(DoObj().InitPopcornBagVec2().Count(), 3 + 4 + 3);
+}
+
+TEST_F(Throws, ACannonClearsItsLineAheadAndNothingBehind) {
+    constexpr std::pair<const char*, const char*> kCases[] = {
+        {"right", "T C C S S"}, {"left", "S S C C T"}, {"up", "S;S;C;C;T"}, {"down", "T;C;C;S;S"}};
+    for (const auto& [direction, picture] : kCases) {
+        SCOPED_TRACE(direction);
+        Open(fmt::format("goals stone crate;C = cannon blue {} 1;S = stone 3;T = crate;{}", direction, picture));
+        CountGoal(0, 0, Goal::Blue);
+        Pass(2.5);
+        EXPECT_EQ(Remaining(Goal::Stone), 0);
+        EXPECT_EQ(Remaining(Goal::Crate), 1);
+        EXPECT_FALSE(OpenBoard().m_playing);
+    }
+}
+
+TEST_F(Throws, APropsBagYieldsOnlyTheSpecialPiecesThatItsDigitsName) {
+    Open("B = bag 35;B B B B B B B B B");
+    std::set<SpecialType> found;
+    for (const CellPos cell : OpenBoard().Cells()) {
+        Strike(cell, 3);
+        found.insert(OpenBoard().Element_Arr[cell]->m_specialType);
+    }
+    EXPECT_EQ(found, (std::set{SpecialType::Area_Clear, SpecialType::Fly_Clear}));
 }
 
 TEST_F(Throws, AnEnergyBuildingOpensOnlyWhenCharged) {

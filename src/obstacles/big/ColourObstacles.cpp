@@ -122,12 +122,15 @@ class LampObs : public BigObstacle {
 
     void Init(const ObjElement& entry) override {
         BigObstacle::Init(entry);
-        m_typeList = ColoursOf(entry.specified.empty() ? kDefaultColours : entry.specified);
+        SetSpecified(entry.specified.empty() ? kDefaultColours : entry.specified);
         m_type = entry.type;
-        m_index = std::max(m_typeList.IndexOf(m_type), 0);
+        FindIndex();
         InitColor();
         Listen(this, Event::ChangeColor, &LampObs::ChangeColor);
     }
+
+    void SetSpecified(std::string_view specified) { m_typeList = ColoursOf(specified); }
+    void FindIndex() { m_index = std::max(m_typeList.IndexOf(m_type), 0); }
 
     void InitColor() {
         for (int lamp = 0; lamp < m_lampList.Count(); ++lamp)
@@ -155,8 +158,10 @@ class LampObs : public BigObstacle {
 
     void SetLevel() override {
         m_lampList[m_level]->SetActive(false);
-        ShowEffectOn(m_lampList[m_level], fmt::format("LightPiece_{}", m_type));
+        LampAction(m_type, m_level);
     }
+
+    void LampAction(int type, int index) { ShowEffectOn(m_lampList[index], fmt::format("LightPiece_{}", type)); }
 
     List<Ref<Image>> m_lampList;
     List<Sprite> m_lampSps1, m_lampSps2;  ///< by colour, for the even and the odd lamps

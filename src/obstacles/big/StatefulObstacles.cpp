@@ -140,6 +140,7 @@ class EnergyBuilding : public BigObstacle {
     void OnHit(const Hit& hit) override {
         if (m_level > 0) return SetLevel();
         Vacate(hit.RefillDelay());
+        Effects().EffAction("EnergyBuildingPiece", Centre());
         Control().StartRoutine(DoObj().DoEnergyBomb(Centre()));
         hit.Count(Goal::EnergyBuilding);
     }

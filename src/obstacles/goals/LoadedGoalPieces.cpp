@@ -115,10 +115,12 @@ class EnergyBall : public GoalPiece {
     COMPONENT(EnergyBall, GoalPiece, lightImage)
 
     void TakeHit(const Hit& hit) override {
-        if (--m_level > 0) return lightImage->SetActive(true);
+        if (--m_level > 0) return DoLevel();
         Leave(hit);
         DoObj().DoEnergyBuild(hit.r, hit.c);
     }
+
+    void DoLevel() { lightImage->SetActive(true); }
 
     Ref<Object> lightImage;
 };

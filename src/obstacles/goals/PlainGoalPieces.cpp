@@ -8,7 +8,7 @@
 
 namespace vireo {
 
-/// Goes at its first hit: a claw, a coin, popcorn, or a tea cup, which a match takes only in its colour `m_type`.
+/// Goes at its first hit: a claw, a coin, or a tea cup, which a match takes only in its colour `m_type`.
 class ClawElement : public GoalPiece {
     COMPONENT(ClawElement, GoalPiece)
 
@@ -39,6 +39,17 @@ class ClawElement : public GoalPiece {
 };
 DEFINE_COMPONENT(ClawElement)
 
+/// What a popcorn bag bursts into.
+class PopcornItem : public GoalPiece {
+    COMPONENT(PopcornItem, GoalPiece)
+
+    void TakeHit(const Hit& hit) override {
+        AudioManger::PlaySoundAndHit("match_clow");
+        Leave(hit, Goal::Popcorn);
+    }
+};
+DEFINE_COMPONENT(PopcornItem)
+
 /// A vase, a shell or a carrot.
 class VaseElement : public GoalPiece {
     COMPONENT(VaseElement, GoalPiece)
@@ -58,7 +69,11 @@ class VaseElement : public GoalPiece {
     }};
 
     void SetUp(const ObjElement& entry) override {
-        m_type = entry.type == kVaseType ? kVaseType : kShellType;
+        if (entry.type != kVaseType) InitShell();
+    }
+
+    void InitShell() {
+        m_type = kShellType;
         SetLevel();
     }
 
@@ -191,8 +206,10 @@ DEFINE_COMPONENT(PizzaBox)
 class OvenElement : public GoalPiece {
     COMPONENT(OvenElement, GoalPiece, m_skeleton)
 
-    void SetUp(const ObjElement& entry) override {
-        m_closing = entry.level != 1;
+    void SetUp(const ObjElement& entry) override { InitBowtie(entry.level == 1); }
+
+    void InitBowtie(bool isOpen) {
+        m_closing = !isOpen;
         m_skeleton->Play(m_closing ? "closed" : "opened");
         Listen(this, Event::ChangeOvenOpenState, &OvenElement::ChangeOpenState);
     }
@@ -200,12 +217,13 @@ class OvenElement : public GoalPiece {
     // The end of a move may be announced several times in a row.
     void ChangeOpenState() {
         if (std::exchange(aciton, true)) return;
-        After(0.2f, [this] { aciton = false; });
+        After(0.2f, &OvenElement::SetAction);
         m_closing = !m_closing && Control().m_moveNum >= 2;
         m_skeleton->Play(m_closing ? "close" : "open");
         AudioManger::PlaySound("bowtie");
     }
 
+    void SetAction() { aciton = false; }
     bool MatchObs(int) override { return !m_closing; }
 
     void TakeHit(const Hit& hit) override {
@@ -224,7 +242,12 @@ DEFINE_COMPONENT(OvenElement)
 class LanternElement : public GoalPiece {
     COMPONENT(LanternElement, GoalPiece, m_skeleton)
 
-    void SetUp(const ObjElement&) override { Listen(this, Event::ChangeColor, &LanternElement::ChangeColor); }
+    void SetUp(const ObjElement&) override { InitLatern(); }
+
+    void InitLatern() {
+        ResetLatern();
+        Listen(this, Event::ChangeColor, &LanternElement::ChangeColor);
+    }
 
     void TakeHit(const Hit& hit) override {
         m_can = true;

@@ -17,7 +17,7 @@ void AlgorithmDoObj::ClearJamBg(int r, int c) {
     JamBg_Arr[r][c] = false;
     CountGoal(r, c, Goal::Jam);
     Effects().JamBgAction(r, c);
-    gameControl->m_jamGround->JihuoBorad(JamBg_Arr);
+    JihuoBorad();
 
     // What lay under it may now match, or leave by an exit.
     const Ref<Element> piece = Element_Arr[r][c];
@@ -40,6 +40,10 @@ void AlgorithmDoObj::CreateJamBg(int r, int c) {
     for (const auto [x, y] : CellsOf({r - 1, c + 1}, {3, 3})) {
         if (TakesJam(x, y)) JamBg_Arr[x][y] = true;
     }
+    JihuoBorad();
+}
+
+void AlgorithmDoObj::JihuoBorad() {
     gameControl->m_jamGround->JihuoBorad(JamBg_Arr);
 }
 

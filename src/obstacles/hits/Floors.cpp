@@ -116,7 +116,11 @@ void AlgorithmDoObj::DoGrass() {
         GrassSp_Arr[r][c] = hasSpread = true;
         CountGoal(r, c, Goal::Carpet);
     }
-    if (hasSpread) gameControl->m_grassGround->JihuoBorad(GrassBg_Arr);
+    if (hasSpread) JihuoGrassBorad();
+}
+
+void AlgorithmDoObj::JihuoGrassBorad() {
+    gameControl->m_grassGround->JihuoBorad(GrassBg_Arr);
 }
 
 }  // namespace vireo

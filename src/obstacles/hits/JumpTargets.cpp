@@ -61,11 +61,12 @@ bool AlgorithmDoObj::CanJumpPos(int r, int c) const {
     return !Obstacle_Arr[r][c] && (!Element_Arr[r][c] || IsPlain(PieceAt(r, c)));
 }
 
-List<CellPos> AlgorithmDoObj::InitPopcornBagVec(CellPos step) const {
-    return CellsWhere(*this, [&](int r, int c) {
-        const bool standsOnBottomRow = step == kStepDown && c < 2;
-        return !standsOnBottomRow && CanJumpPos(r, c) && CanJumpPos(r + step.x, c + step.y);
-    });
+List<CellPos> AlgorithmDoObj::InitPopcornBagVec1() const {
+    return CellsWhere(*this, [&](int r, int c) { return c >= 2 && CanJumpPos(r, c) && CanJumpPos(r, c - 1); });
+}
+
+List<CellPos> AlgorithmDoObj::InitPopcornBagVec2() const {
+    return CellsWhere(*this, [&](int r, int c) { return CanJumpPos(r, c) && CanJumpPos(r + 1, c); });
 }
 
 }  // namespace vireo

@@ -21,6 +21,7 @@ constexpr int kPopcornInBag = 2;
 constexpr int kBagsInMachine = 2;
 /// The thrower's own animation comes first.
 constexpr float kWindUp = 0.2f;
+constexpr float kCloseDelay = 0.8f;
 
 Ref<Object> CreateFlyer(std::string_view sprite) {
     const Ref<Image> picture = Instantiate<Image>("target/Image", Control().m_ActionRoot);
@@ -44,17 +45,34 @@ bool MakeRoom(CellPos cell, Goal goal) {
 }
 
 void CloseThrowers(ObstacleKind kind) {
-    for (const CellPos cell : DoObj().Cells()) {
-        const Ref<Obstacle>& obstacle = DoObj().Obstacle_Arr[cell];
-        if (obstacle && obstacle->Is(kind)) obstacle.As<Thrower>()->Close();
-    }
+    Control().After(kCloseDelay, [kind] {
+        for (const CellPos cell : DoObj().Cells()) {
+            const Ref<Obstacle>& obstacle = DoObj().Obstacle_Arr[cell];
+            if (obstacle && obstacle->Is(kind)) obstacle.As<Thrower>()->Close();
+        }
+    });
+}
+
+void CloseMagicBox() {
+    Log::Info("CloseMagicBox 0");
+    CloseThrowers(ObstacleKind::MagicHat);
+}
+
+void CloseCarrotPot() {
+    Log::Info("CloseCarrotPot 0");
+    CloseThrowers(ObstacleKind::CarrotPot);
+}
+
+void CloseGrassPot() {
+    Log::Info("CloseJumpGrass 0");
+    CloseThrowers(ObstacleKind::FlowerBed);
 }
 
 /// Books one throw against what the throwers of a kind may give in all, and closes them after the last.
-bool SpendBudget(ObstacleKind kind, int budget, int& thrown, const List<CellPos>& targets) {
+bool SpendBudget(void (*close)(), int budget, int& thrown, const List<CellPos>& targets) {
     if (thrown + kItemsInThrow > budget || targets.Count() < kItemsInThrow) return false;
     thrown += kItemsInThrow;
-    if (thrown == budget) Control().After(0.8f, [kind] { CloseThrowers(kind); });
+    if (thrown == budget) close();
     return true;
 }
 
@@ -87,7 +105,7 @@ void AlgorithmDoObj::ReplaceElement(int row, int col) {
 void AlgorithmDoObj::JumpElement(int r, int c) {
     List<CellPos> targets = InitBoxListNotType(kPink);
     GameControl& board = *gameControl;
-    if (!SpendBudget(ObstacleKind::MagicHat, board.m_jumpTargetNum, board.m_jumpElementNum, targets)) return;
+    if (!SpendBudget(CloseMagicBox, board.m_jumpTargetNum, board.m_jumpElementNum, targets)) return;
     for (int i = 0; i < kItemsInThrow; ++i) {
         const CellPos cell = GetVectorList(targets);
         ThrownItem{kPinkPiece, GetPoint(r, c), {cell}, i}.Launch(CreateFlyer("element/color5"), [this, cell] {
@@ -107,7 +125,7 @@ void AlgorithmDoObj::JumpCarrot(int r, int c) {
     Later(kWindUp, [this, r, c] {
         List<CellPos> targets = InitBoxListNotType(kPink);
         GameControl& board = *gameControl;
-        if (!SpendBudget(ObstacleKind::CarrotPot, board.m_jumpTargetNum35, board.m_jumpElementNum35, targets)) return;
+        if (!SpendBudget(CloseCarrotPot, board.m_jumpTargetNum35, board.m_jumpElementNum35, targets)) return;
         for (int i = 0; i < kItemsInThrow; ++i) {
             const CellPos cell = GetVectorList(targets);
             const ThrownItem item{kCarrot, GetPoint(r, c), {cell}, i};
@@ -120,7 +138,7 @@ void AlgorithmDoObj::JumpGrass(int r, int c) {
     Later(kWindUp, [this, r, c] {
         List<CellPos> targets = InitGrassVec();
         GameControl& board = *gameControl;
-        if (!SpendBudget(ObstacleKind::FlowerBed, board.m_jumpTargetNum7, board.m_jumpGrassNum7, targets)) return;
+        if (!SpendBudget(CloseGrassPot, board.m_jumpTargetNum7, board.m_jumpGrassNum7, targets)) return;
         for (int i = 0; i < kItemsInThrow; ++i) {
             const CellPos cell = GetVectorList(targets);
             ThrowStyle style = kGrass;
@@ -185,21 +203,20 @@ Routine AlgorithmDoObj::DoPopcornMachine(int r, int c) {
     const BusyGuard busy = gameControl->m_scheduled.Hold();
     for (int i = 0; i < kBagsInMachine; ++i) {
         co_await Wait(0.1f);
-        JumpPopcornBag(r, c);
+        const bool isThrown = Random::Range(0, 2) == 1 ? JumpPopcornBag2(r, c) || JumpPopcornBag1(r, c)
+                                                       : JumpPopcornBag1(r, c) || JumpPopcornBag2(r, c);
+        // A bag that fits neither way round bursts where it is.
+        if (!isThrown) gameControl->StartRoutine(JumpPopcornItem(r, c));
     }
 }
 
-// A bag that fits neither way round bursts where it is.
-void AlgorithmDoObj::JumpPopcornBag(int r, int c) {
-    CellPos step = Random::Range(0, 2) == 1 ? kStepRight : kStepDown;
-    if (InitPopcornBagVec(step).empty()) step = step == kStepDown ? kStepRight : kStepDown;
-    List<CellPos> targets = InitPopcornBagVec(step);
-    if (targets.empty()) return void(gameControl->StartRoutine(JumpPopcornItem(r, c)));
-
+bool AlgorithmDoObj::JumpPopcornBag(int r, int c, CellPos step, List<CellPos> targets) {
+    if (targets.empty()) return false;
     const CellPos cell = GetVectorList(targets), other = cell + step;
     const Ref<Object> flyer = Instantiate(PopcornBagTemplate(step), m_actionRoot);
-    ThrownItem{kPopcorn, GetPoint(r, c), {cell, other}}.Launch(flyer,
-                                                               [this, cell, other] { LandPopcornBag(cell, other); });
+    const ThrownItem item{kPopcorn, GetPoint(r, c), {cell, other}};
+    item.Launch(flyer, [this, cell, other] { LandPopcornBag(cell, other); });
+    return true;
 }
 
 void AlgorithmDoObj::LandPopcornBag(CellPos cell, CellPos other) {

@@ -20,9 +20,15 @@ class WoodObs : public Obstacle {
     void Init(const ObjElement& entry) override {
         Obstacle::Init(entry);
         if (Is(ObstacleKind::Mushroom)) return InitMogu();
-        m_type = std::max(entry.type - 1, 0);
+        if (entry.type > 1) return InitColorBox(entry.type - 1, entry.level);
         m_level = entry.level;
         SetLevel();
+    }
+
+    void InitColorBox(int type, int lv) {
+        m_type = type;
+        m_level = lv;
+        m_texture->SetSprite(fmt::format("element_pic/BoxItem_box_{}{}", kBoxColours[type - 1], lv - 1));
     }
 
     void InitMogu() {
@@ -52,8 +58,8 @@ class WoodObs : public Obstacle {
     }
 
     void SetLevel() override {
-        if (m_type == 0) return m_texture->SetSprite(woodSprs[m_level - 1]);
-        m_texture->SetSprite(fmt::format("element_pic/BoxItem_box_{}{}", kBoxColours[m_type - 1], m_level - 1));
+        if (m_type != 0) return InitColorBox(m_type, m_level);
+        m_texture->SetSprite(woodSprs[m_level - 1]);
     }
 
     Ref<Image> m_texture;

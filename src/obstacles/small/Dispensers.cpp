@@ -38,6 +38,10 @@ class CookieBox : public Obstacle {
 
     void Init(const ObjElement& entry) override {
         Obstacle::Init(entry);
+        InitCookieBox();
+    }
+
+    void InitCookieBox() {
         m_type = kCookieBoxType;
         m_level = 5;  // never falls; so many propellers may aim at it in a move
     }

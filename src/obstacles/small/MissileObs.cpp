@@ -37,14 +37,18 @@ void MissileObs::SetTarget() {
 void MissileObs::SmokeAction() {
     if (std::exchange(isSmoking, true)) return;
     Instantiate("game_prefabs/MissleSmoke", m_smokeRoot)->DestroyAfter(2);
-    After(0.5f, [this] { isSmoking = false; });
+    After(0.5f, &MissileObs::SetSmoking);
 }
 
 void MissileObs::DoMissile() {
     m_numText->SetActive(false);
     m_skeleton->Play("fire");
-    After(0.15f, [this] { Instantiate("game_prefabs/CanonEff", m_smokeRoot); });
-    DestroyAfter(1.95f);
+    After(0.15f, &MissileObs::ClearSmokeEff);
+}
+
+void MissileObs::ClearSmokeEff() {
+    Instantiate("game_prefabs/CanonEff", m_smokeRoot);
+    DestroyAfter(1.8f);
 }
 
 }  // namespace vireo

@@ -26,6 +26,9 @@ private:
     void Weaken() override {}
     void SetDirection(CannonDirection dir);
     void SmokeAction();
+    void SetSmoking() { isSmoking = false; }
+    /// The muzzle flash and the ball.
+    void ClearSmokeEff();
 
     Ref<Skeleton> m_skeleton;
     Ref<Text> m_numText;

@@ -44,7 +44,10 @@ private:
 
     void Weaken() override {}
 
-    void TakeHit(const Hit&) override {
+    void TakeHit(const Hit&) override { DoRuler(); }
+
+    /// A hit that comes during a step waits its turn.
+    void DoRuler() {
         if (clearCount++ == 0) StartRoutine(DoRulerAction());
     }
 
