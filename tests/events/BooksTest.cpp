@@ -137,6 +137,16 @@ TEST_F(BooksTest, StagesCutShortByAKillArePaidOnceAtTheNextEntry) {
     }
 }
 
+using BooksOnMapTest = GameTest;
+
+TEST_F(BooksOnMapTest, AStagePaidAtLaunchIsShownOnceTheMapKnowsItsPlaces) {
+    Run("set walletData.curLevel 30\nlaunch\ndismiss\nset bookData.score 30\nquit\nlaunch");
+    List<Vec2> targets;
+    Listen(SceneOwner(), Event::OnGetReward, [&targets] { targets.push_back(Global().startBtnPos); });
+    Run("wait 2\nexpect bookData.level 1");
+    EXPECT_EQ(targets, List<Vec2>{Global().startBtnPos});
+}
+
 TEST_F(BooksTest, TheHalfWeekWaitsForARunningPaymentBeforeItTurns) {
     ShowBar();
     const int coins = Coins();

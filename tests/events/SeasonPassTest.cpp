@@ -105,6 +105,14 @@ TEST_F(SeasonPassTest, ACardPackReplacesTheRewardAndOpensThoughTheScreenIsClosed
     EXPECT_EQ(ToJson(SaveManager::GetWalletData()), wallet);
 }
 
+TEST_F(SeasonPassTest, ALatePackLeavesTheNextScreenToApplyItsCrowns) {
+    Record().passLv = 3;
+    OpenPass();
+    Record().getExp = SeasonTable().NeedAt(3);
+    Run("tap level3/free/btnClaim\ntap closeBtn\nopen UI/vireopass/VireoPass\nuntil PasterReward\nwait 5");
+    EXPECT_EQ(Record().passLv, 4);
+}
+
 TEST_F(SeasonPassTest, LockedCellsExplainThemselvesOrOfferThePremiumPass) {
     OpenPass();
     Run(R"(tap level1/free

@@ -104,7 +104,7 @@ class PasterPanel : public Component {
         recycleBtn->OnClick(this, &PasterPanel::OnRecycleEvent);
         boxBtn->OnClick(this, &PasterPanel::OnShowBox);
         Listen(this, Event::AddPasterNew, &PasterPanel::OnAddPasterNew);
-        Listen(this, Event::ShowGuideTip, [this] { StartRoutine(GuideTip1()); });
+        Listen(this, Event::ShowGuideTip, &PasterPanel::OnShowGuideTip);
     }
 
     void InitView() {
@@ -149,6 +149,8 @@ class PasterPanel : public Component {
         bubble->Xpoint = 162;
         bubble->RightDown();
     }
+
+    void OnShowGuideTip() { StartRoutine(GuideTip1()); }
 
     Routine GuideTip1() {
         co_await AfterPopups(0.5f);

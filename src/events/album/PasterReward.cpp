@@ -74,7 +74,7 @@ Routine PasterReward::OpenPack() {
     m_kuangObj->SetActive(true);
     const List<Ref<Object>> backs = RaiseCardBacks();
     co_await Wait(0.2f);
-    Tween(packageObj).MoveBy({0, -700}, 0.4f);
+    Tween(packageObj).MoveY(packageObj->LocalPosition().y - 700, 0.4f);
     co_await Wait(0.4f);
     for (int i = 0; i < backs.Count(); ++i) co_await Reveal(backs[i], m_drawn[i]);
 

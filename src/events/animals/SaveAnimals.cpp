@@ -49,7 +49,7 @@ class SaveAnimals : public Component {
         infoBtn->SetScale(Screen::NarrowFactor());
         InitView();
         WireButtons();
-        Listen(this, Event::GetAnimalScore, [this](Vec2 from) { StartRoutine(FlyAnimalStep(from)); });
+        Listen(this, Event::GetAnimalScore, &SaveAnimals::OnGetAnimalScore);
 
         if (std::exchange(Rescue().first_open, false)) {
             AnimalManager::SaveData();
@@ -116,6 +116,8 @@ class SaveAnimals : public Component {
 
     // Scores and chests.
 
+    void OnGetAnimalScore(Vec2 from) { StartRoutine(FlyAnimalStep(from)); }
+
     Routine FlyAnimalStep(Vec2 from) {
         ++scoreIndex;
         const List<Vec2> path =
@@ -149,9 +151,12 @@ class SaveAnimals : public Component {
     }
 
     void PayChestIfDue() {
-        if (!AnimalManager::IsChestDue()) return;
+        if (AnimalManager::IsChestDue()) GetBoxReward(Rescue().pageIndex);
+    }
+
+    void GetBoxReward(int page) {
         AudioManger::PlaySound("chest_open");
-        const List<RewardStep> rewards = AnimalManager::ChestRewards(Rescue().pageIndex);
+        const List<RewardStep> rewards = AnimalManager::ChestRewards(page);
         AnimalManager::PayChest();
         Trigger(Event::ChangeAnimalDot);
         ShowOpenChests();

@@ -21,17 +21,21 @@ HalfWeek HalfWeekAt(DateTime now) {
     return {BookData::TaskType::drone, mondayNoon.AddDays(kWeekDays)};
 }
 
-void StartIfDue() {
+void BookEndDate() {
     BookData& data = SaveManager::GetBookData();
-    const DateTime now = DateTime::Now();
-    if (data.isOpen && now < data.endDate) return;
-    const HalfWeek halfWeek = HalfWeekAt(now);
+    const HalfWeek halfWeek = HalfWeekAt(DateTime::Now());
     data.taskType = halfWeek.taskType;
     data.endDate = halfWeek.endDate;
+    Trigger(Event::BookEnd);
+}
+
+void StartIfDue() {
+    BookData& data = SaveManager::GetBookData();
+    if (data.isOpen && DateTime::Now() < data.endDate) return;
+    BookEndDate();
     data.isOpen = true;
     data.score = data.level = Global().bookScore = 0;
     SaveManager::SaveGameData();
-    Trigger(Event::BookEnd);
     UIPopManager::AddPopList(PopLayerName::BookStart);
 }
 

@@ -16,6 +16,8 @@ struct HalfWeek {
 
 /// Books from Monday noon to Friday noon, drones for the rest.
 HalfWeek HalfWeekAt(DateTime now);
+/// Moves the record to the half-week of the clock, without saving.
+void BookEndDate();
 /// Starts the first half-week, or the next when its time has come, and queues its popup.
 void StartIfDue();
 

@@ -19,8 +19,9 @@ void BookPanel::Start() {
 
 void BookPanel::InitData() {
     if (const List<RewardStep> paid = BookEvent::PayFilledStages(); !paid.empty()) {
-        // Once the map has settled and knows where rewards fly to.
-        After(0.1f, [paid] { Trigger(Event::OnGetReward, RewardConfig::FromRewards(paid)); });
+        // The map knows where rewards fly to only once its curtain has gone.
+        constexpr float kAfterCurtain = 0.5f;
+        After(kAfterCurtain, [paid] { Trigger(Event::OnGetReward, RewardConfig::FromRewards(paid)); });
     }
     BookEvent::StartIfDue();
     m_bookConfigs = BookEvent::LoadStages();

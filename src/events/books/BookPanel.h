@@ -33,6 +33,8 @@ private:
     Routine ShowNextStage(BookStep stage);
     /// For a popup's callback: pays the stage, and lets the payment go on.
     std::function<void(bool)> PayWhenClaimed(const BookStep& stage);
+    /// The stage's card pack has closed.
+    void CallBack2() { m_popupEnded = true; }
     Routine UntilPopupEnds();
     const BookStep& CurrentStage() const;
 

@@ -2,10 +2,10 @@
 
 #include "core/Core.h"
 #include "core/base/DebugMgr.h"
-#include "core/widgets/FlyIn.h"
 #include "events/books/BookEvent.h"
 #include "events/books/BookPanel.h"
 #include "events/chest/BoxReward.h"
+#include "map/scene/TopBarFlights.h"
 #include "platform/ads/VideoButton.h"
 
 namespace vireo {
@@ -14,9 +14,19 @@ namespace {
 constexpr float kLiftSeconds = 0.7f;
 constexpr float kDeliverSeconds = 0.6f;
 constexpr int kFlyingCoins = 10;
+constexpr int kCoinsPerBurst = 3;
+constexpr float kCoinGap = 0.06f;
 
 void Burst(std::string_view effect, Vec2 worldPosition = {}) {
     Instantiate(effect, Global().UIRoot)->SetWorldPosition(worldPosition);
+}
+
+void FlyCoin() {
+    AudioManger::PlaySound("coin_appear");
+    for (int i = 0; i < kFlyingCoins; ++i) {
+        const Vec2 start{Decor::Range(-40.f, 40.f), Decor::Range(-20.f, 0.f)};
+        FlyOneCoin(Global().UIRoot, start, Global().coinPos, kCoinGap * static_cast<float>(i), i % kCoinsPerBurst == 0);
+    }
 }
 
 /// The smaller chests open their card packs themselves.
@@ -106,9 +116,7 @@ Routine BookPanel::GetReward(BookStep stage) {
     co_await UntilPopupEnds();
     if (LeavesCardPack(stage)) {
         m_bar->RemoveReward();
-        OpenCardPacks({CardPackLevel(stage.list[0].type)}, [self = Ref<BookPanel>(this)](bool) {
-            if (self) self->m_popupEnded = true;
-        });
+        OpenCardPacks({CardPackLevel(stage.list[0].type)}, [back = Bind(&BookPanel::CallBack2)](bool) { back(); });
         co_await UntilPopupEnds();
     }
     co_await DeliverReward(stage);
@@ -149,8 +157,7 @@ Routine BookPanel::DeliverReward(BookStep stage) {
     const RewardType type = stage.list[0].type;
     if (type == RewardType::Coin) {
         m_bar->RemoveReward();
-        const Vec2 coinBar = Global().coinPos;
-        FlyCoins(Global().UIRoot, {}, coinBar, kFlyingCoins, [coinBar] { Burst("game_prefabs/CoinCollect", coinBar); });
+        FlyCoin();
         co_await Wait(kDeliverSeconds);
     } else if (IsCardPack(type) || stage.boxKind > 0) {
         co_await Wait(0.1f);

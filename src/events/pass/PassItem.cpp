@@ -2,7 +2,8 @@
 
 #include "core/Core.h"
 #include "core/reward/Bubbles.h"
-#include "core/reward/RewardCtrl.h"
+#include "events/album/PasterReward.h"
+#include "events/pass/VireoPass.h"
 
 namespace vireo {
 namespace {
@@ -40,7 +41,7 @@ void PassItem::ShowIcon() {
     }
     rewardIcon->SetAsFirstSibling();
     rewardIcon->SetScale(1.25f);
-    rewardIcon->SetLocalPosition({0, 12});
+    rewardIcon->SetLocalPosition({0, 24});
 }
 
 void PassItem::SetCardPack(int packIndex) {
@@ -129,14 +130,14 @@ Routine PassItem::Reveal(List<RewardStep> rewards) {
 
 /// Owned by the scene, so that the pack opens even when the screen has been closed meanwhile.
 void PassItem::OpenCardPackAfter(float seconds) const {
-    CallAfter(SceneOwner(), seconds, [pack = cardPackIndex] {
-        Ref<Object> screen = Global().UIRoot->Find("VireoPass(Clone)");
-        // One that is hidden already is shown again by whatever covers it.
-        if (screen && !screen->IsActiveSelf()) screen = {};
-        if (screen) screen->SetActive(false);
-        OpenCardPacks({pack}, [screen](bool) {
-            if (screen) screen->SetActive(true);
-        });
+    CallAfter(SceneOwner(), seconds, [pack = cardPackIndex, screen = GetComponentInParent<VireoPass>()] {
+        // A screen that is hidden already is shown again by whatever covers it.
+        const bool hides = screen && screen->IsActiveSelf();
+        if (hides) screen->SetActive(false);
+        const auto showAgain = [screen, hides](bool) {
+            if (hides && screen) screen->SetActive(true);
+        };
+        PasterReward::Open(pack, showAgain, Global().UIRoot2);
     });
 }
 
