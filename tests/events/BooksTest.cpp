@@ -3,6 +3,7 @@
 #include "events/album/PasterManager.h"
 #include "events/books/BookEvent.h"
 #include "events/books/BookPanel.h"
+#include "map/level/LevelBooking.h"
 #include "platform/ads/VideoButton.h"
 #include "support/UiTest.h"
 
@@ -145,6 +146,19 @@ TEST_F(BooksOnMapTest, AStagePaidAtLaunchIsShownOnceTheMapKnowsItsPlaces) {
     Listen(SceneOwner(), Event::OnGetReward, [&targets] { targets.push_back(Global().startBtnPos); });
     Run("wait 2\nexpect bookData.level 1");
     EXPECT_EQ(targets, List<Vec2>{Global().startBtnPos});
+}
+
+TEST_F(BooksOnMapTest, PointsThatCanNoLongerCountDoNotReachTheNextLevel) {
+    Run("set walletData.curLevel 30\nlaunch\ndismiss");
+    Global().bookScore = 12;
+    BookLostLevel();
+    EXPECT_EQ(Global().bookScore, 0);
+
+    SaveManager::GetBookData().level = BookEvent::LoadStages().Count();
+    Global().bookScore = 12;
+    Scene::Load("MainScene");
+    Run("until \"Completed!\"");
+    EXPECT_EQ(Global().bookScore, 0);
 }
 
 TEST_F(BooksTest, TheHalfWeekWaitsForARunningPaymentBeforeItTurns) {

@@ -26,6 +26,8 @@ void BookPanel::InitData() {
     BookEvent::StartIfDue();
     m_bookConfigs = BookEvent::LoadStages();
     Global().isOpenBooks = SaveManager::GetBookData().level < m_bookConfigs.Count();
+    // The level after the last stage still counted points, which no give-up warning should threaten.
+    if (!Global().isOpenBooks) Global().bookScore = 0;
 }
 
 void BookPanel::InitUi() {

@@ -10,6 +10,8 @@ namespace {
 
 constexpr float kRevealGap = 0.1f;
 constexpr int kMostInOneRow = 5;
+/// Of a chest, not counting its card pack.
+constexpr int kMostRewards = 6;
 
 Ref<ShowTextObj> CreateBubble(const List<RewardStep>& rewards, const Ref<Object>& parent) {
     if (rewards.Count() <= 1) return Instantiate<ShowTextObj>("UI/vireopass/showTextObj", parent);
@@ -41,7 +43,9 @@ void PassItem::ShowIcon() {
     }
     rewardIcon->SetAsFirstSibling();
     rewardIcon->SetScale(1.25f);
-    rewardIcon->SetLocalPosition({0, 24});
+    // An amount must stay clear of the claim button.
+    const bool showsAmount = m_rewordConfig.kind <= 0 && cardPackIndex == 0;
+    rewardIcon->SetLocalPosition({0, showsAmount ? 24 : 12});
 }
 
 void PassItem::SetCardPack(int packIndex) {
@@ -94,7 +98,9 @@ void PassItem::ShowBubble() {
 
     const bool isGold = m_track == Track::Gold;
     const bool above = WorldPosition().y < -1;
-    const float distance = m_rewordConfig.rewards.Count() == kMostInOneRow ? 150 : 100;
+    // A bubble of four or five columns would reach past the screen's edge.
+    const int count = m_rewordConfig.rewards.Count();
+    const float distance = count == kMostInOneRow || count > kMostRewards ? 150 : 100;
     bubble->SetLocalPosition(LocalPosition() + Vec2(isGold ? -distance : distance, above ? 140 : -140));
     if (above) {
         isGold ? bubble->RightDown() : bubble->LeftDown();
@@ -151,7 +157,6 @@ std::string RewardGet::SpriteOf(const RewardStep& step) {
 }
 
 Vec2 RewardGet::GetPos(int count, int index) {
-    constexpr int kMostRewards = 6;
     const auto inRow = [](int place, int places, float y) { return Vec2(80 * place - 40 * (places - 1), y); };
     if (count < 1 || count > kMostRewards) return {};
     if (count <= 3) return inRow(index, count, 80);

@@ -67,6 +67,7 @@ void BookLostLevel() {
     SkyRaceManager::OwnLoseLevel();
 
     AnimalManager::DoLevelLose();
+    Global().bookScore = 0;
 }
 
 }  // namespace vireo
