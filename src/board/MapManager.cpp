@@ -20,6 +20,10 @@ int DifficultyByDigit(int level) {
     return Code(level % 10 == kSuperHardDigit ? LevelDifficulty::SuperHard : LevelDifficulty::Normal);
 }
 
+int DrawLevelEndingIn(int digit) {
+    return 10 * Random::Range(kFirstReplayDecade, GameConfig::MaxLevel / 10) + digit;
+}
+
 MapData ReadLevel(int level) {
     const std::string name = fmt::format("maps/map{}", level);
     try {
@@ -68,11 +72,29 @@ void MapManager::EndAttempt() {
 }
 
 int MapManager::GetRandomLv() {
+    switch (SaveManager::GetWalletData().championLv % 10) {
+        case kHardDigit: return GetRandomHardLv();
+        case kSuperHardDigit: return GetRandomSuperLv();
+        case kRoundDigit: return GetRandomPVPLv();
+        default: return GetRandomNomalLv();
+    }
+}
+
+int MapManager::GetRandomHardLv() {
+    return DrawLevelEndingIn(kHardDigit);
+}
+
+int MapManager::GetRandomSuperLv() {
+    return DrawLevelEndingIn(kSuperHardDigit);
+}
+
+int MapManager::GetRandomPVPLv() {
+    return DrawLevelEndingIn(kRoundDigit);
+}
+
+int MapManager::GetRandomNomalLv() {
     constexpr Array<int, 7> kNormalDigits{1, 2, 3, 4, 6, 7, 8};
-    const int digit = SaveManager::GetWalletData().championLv % 10;
-    const int decade = Random::Range(kFirstReplayDecade, GameConfig::MaxLevel / 10);
-    const bool keepsDigit = digit == kHardDigit || digit == kSuperHardDigit || digit == kRoundDigit;
-    return 10 * decade + (keepsDigit ? digit : Random::Pick(kNormalDigits));
+    return DrawLevelEndingIn(Random::Pick(kNormalDigits));
 }
 
 }  // namespace vireo

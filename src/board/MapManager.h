@@ -27,6 +27,11 @@ public:
     static void EndAttempt();
     /// A level of the kind that the champion round's last digit asks for.
     static int GetRandomLv();
+    static int GetRandomHardLv();
+    static int GetRandomSuperLv();
+    /// One that ends in 0.
+    static int GetRandomPVPLv();
+    static int GetRandomNomalLv();
 
 private:
     int curLevel = 0;

@@ -43,4 +43,17 @@ void ObjectPoolManager::Return(std::string_view poolKey, const Ref<Object>& obj)
     found->second.idle.push_back(obj);
 }
 
+void ObjectPoolManager::ReleasePool(std::string_view poolKey) {
+    const auto found = _pools.find(poolKey);
+    if (found == _pools.end()) return;
+    for (const Ref<Object>& obj : found->second.idle) {
+        if (obj) obj->Destroy();
+    }
+    _pools.erase(found);
+}
+
+void ObjectPoolManager::ReleaseAllPools() {
+    while (!_pools.empty()) ReleasePool(_pools.begin()->first);
+}
+
 }  // namespace vireo

@@ -20,6 +20,9 @@ public:
     Ref<Object> Get(std::string_view poolKey, const Ref<Object>& parent);
     /// Destroys the object when the pool is full or unknown.
     void Return(std::string_view poolKey, const Ref<Object>& obj);
+    /// Destroys the key's idle objects and forgets it. Those handed out stay where they are.
+    void ReleasePool(std::string_view poolKey);
+    void ReleaseAllPools();
 
 private:
     struct Pool {
@@ -29,6 +32,7 @@ private:
     };
 
     void Awake() override;
+    void OnDestroy() override { ReleaseAllPools(); }
 
     std::map<std::string, Pool, std::less<>> _pools;
 };

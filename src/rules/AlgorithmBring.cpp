@@ -62,7 +62,8 @@ void AlgorithmBring::Init(GameControl& control) {
 void AlgorithmBring::InitTool() {
     bringCount = 0;
     AlgorithmGuide::Instance().ReSet();
-    !Global().freeBoosts&& OffersVideoMoves() ? ShowAddMoveAds() : ContinueGame();
+    if (!Global().freeBoosts && OffersVideoMoves()) return ShowAddMoveAds();
+    ContinueGame();
 }
 
 void AlgorithmBring::ShowAddMoveAds() {

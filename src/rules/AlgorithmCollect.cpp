@@ -44,6 +44,7 @@ bool AlgorithmCollect::CollectTarget(int r, int c, Goal type) {
     const int goal = TakeForGoal(type);
     if (goal == kNoGoal) return false;
 
+    if (type <= Goal::Pink) Log::Info("targetcount: {}", gameControl->m_targetCounts[goal]);
     if (type == Goal::Coin) {
         CoinCollect(CreateIcon(r, c, type), c, goal);
     } else if (type == Goal::Cookie) {

@@ -37,12 +37,16 @@ bool AlgorithmGuide::GetConfig() {
     return config.has_value();
 }
 
+bool AlgorithmGuide::HasNextStep() {
+    return GetConfig() && stepNum < config->stepList.Count();
+}
+
 const GuideStep* AlgorithmGuide::CurrentStep() const {
     return GuideSwitch && config && stepNum <= config->stepList.Count() ? &config->stepList[stepNum - 1] : nullptr;
 }
 
 bool AlgorithmGuide::ShowGuide() {
-    if (SaveManager::GetWalletData().isChampion || !GetConfig() || stepNum >= config->stepList.Count()) return false;
+    if (SaveManager::GetWalletData().isChampion || !HasNextStep()) return false;
     const int booster = BoosterUnlockedAt(curLevel);
     booster < 0 ? ShowGrade_1() : ShowBoosterLesson(booster);
     return true;
@@ -80,6 +84,10 @@ void AlgorithmGuide::ShowGrade_1() {
     for (const CellPos cell : step.swapPoints) Guide_Arr[cell] = 1;
     if (step.swapPoints.empty()) return;
     gradeTip->SetHandPos(GetPoint(step.swapPoints[0].x, step.swapPoints[0].y), step.direction);
+}
+
+void AlgorithmGuide::ShowGrade_Tower() {
+    if (HasNextStep()) ShowGrade_1();
 }
 
 void AlgorithmGuide::ShowGrade_Tool(int index) {

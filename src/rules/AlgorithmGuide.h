@@ -19,6 +19,8 @@ public:
     /// Shows the next step; false when the level has none.
     bool ShowGuide();
     void HideGuide();
+    /// Shows the next step as one on the board, whatever the level.
+    void ShowGrade_Tower();
     /// An arrow that points down at `parent`.
     static Ref<Object> AddJianTou(const Ref<Object>& parent);
     /// The step that is up, or null.
@@ -29,6 +31,7 @@ public:
 
 private:
     bool GetConfig();
+    bool HasNextStep();
     void ShowBoosterLesson(int index);
     const GuideStep& BeginStep();
     void ShowGrade_1();

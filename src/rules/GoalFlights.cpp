@@ -7,6 +7,7 @@ namespace {
 
 /// Of a hop to the goal bar, in world units.
 constexpr float kHopHeight = 1;
+constexpr Vec2 kColourIconSize{56, 56};
 
 /// From higher rows the way is shorter.
 float HopSeconds(int c) {
@@ -19,6 +20,12 @@ Ref<Object> AlgorithmCollect::CreateIcon(int r, int c, Goal type) const {
     const auto icon = Instantiate<Image>("target/Image", gameControl->m_targetRoot);
     icon->SetLocalPosition(GetPoint(r, c));
     icon->SetSprite("target/" + std::to_string(Code(type)));
+    if (type <= Goal::Pink) {
+        // Colours leave in swarms, which must neither hide the match that cleared them nor pass for pieces.
+        icon->SetSize(kColourIconSize);
+        icon->SetAlpha(0);
+        Tween(icon).Fade(1, 0.3f).Eased(Ease::InQuad);
+    }
     return icon;
 }
 

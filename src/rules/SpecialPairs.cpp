@@ -19,6 +19,8 @@ constexpr float kTntRocketSeconds = 0.4f;
 constexpr float kPropellerSeconds = 0.02f;
 
 constexpr int kTwoTntReach = 4;
+/// Two light balls shine through the shade that they cast on the screen.
+constexpr int kAboveDimOrder = 1;
 
 Payload CarriedAs(SpecialType type) {
     if (type == SpecialType::Area_Clear) return Payload::Tnt;
@@ -114,10 +116,13 @@ Routine AlgorithmSpecial::MatchAll(CellPos cell, CellPos other) {
     DimScreen(kTwoBallsSeconds + (twice ? kSecondPassSeconds : 0));
 
     const Vec2 centre = (GetPoint(cell.x, cell.y) + GetPoint(other.x, other.y)) / 2.f;
-    ShowAt("effect/DoubleBooster01", centre)->DestroyAfter(kTwoBallsSeconds);
+    const Ref<Object> glow = ShowAt("effect/DoubleBooster01", centre);
     const Ref<Object> balls = ShowAt(LightBallTemplate(), centre);
     balls->GetComponentInChildren<Skeleton>(true)->Play("two");
-    balls->DestroyAfter(kTwoBallsSeconds);
+    for (const Ref<Object>& effect : {glow, balls}) {
+        effect->SetSortingOrder(kAboveDimOrder);
+        effect->DestroyAfter(kTwoBallsSeconds);
+    }
     if (const Ref<Object> counter = CountDuelCells(*this, balls->WorldPosition()))
         counter->DestroyAfter(kTwoBallsSeconds);
 

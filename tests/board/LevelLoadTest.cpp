@@ -113,6 +113,14 @@ TEST_F(LevelLoad, APoolReusesObjectsUpToItsLimit) {
     EXPECT_FALSE(kept->IsActive());
     EXPECT_EQ(pools.Get("icons", Game().m_ActionRoot), kept);
     EXPECT_TRUE(kept->IsActive());
+
+    const Ref<Object> idle = pools.Get("icons", Game().m_ActionRoot);
+    pools.Return("icons", idle);
+    pools.ReleaseAllPools();
+    Step();
+    EXPECT_FALSE(idle);
+    EXPECT_TRUE(kept);
+    EXPECT_THROW(pools.Get("icons", Game().m_ActionRoot), Error);
 }
 
 TEST(StateMachine, AStateMayMoveOnWhileItIsEntered) {

@@ -98,6 +98,15 @@ TEST_F(Moves, ASwapEndsEvenIfItsPieceIsDestroyed) {
     EXPECT_FALSE(Game().m_gaming);
 }
 
+TEST_F(Moves, APiecesDelaysRunTheActionGivenLast) {
+    LoadSealed("r");
+    std::string ran;
+    Piece(0, 0)->StartDelayAction(0.1f, [&] { ran += 'a'; });
+    Piece(0, 0)->StartDelayAction(0.2f, [&] { ran += 'b'; });
+    Pass(0.3);
+    EXPECT_EQ(ran, "bb");
+}
+
 TEST_F(Moves, AMonsterClimbsAtTheEndOfAMove) {
     LoadSealed("y%%%%%;M%rrbr", "M = monster");
     Play("swap 5,0 4,0");

@@ -1,5 +1,6 @@
 // Special pieces, alone and in pairs. Only their hits break stones, so the stones that are left show where they struck.
 
+#include "engine/anim/Skeleton.h"
 #include "engine/base/Strings.h"
 #include "rules/AlgorithmSpecial.h"
 #include "support/BoardTest.h"
@@ -121,6 +122,27 @@ TEST_F(Specials, APropellerWhoseTargetIsClearedChoosesAnother) {
     AlgorithmSpecial::Instance().MarkAvail(aimedAt, 0);
     Play("");
     EXPECT_EQ(Picture(), "_%_%y%_");
+}
+
+TEST_F(Specials, AFaceFollowsItsPieceThroughAFall) {
+    const struct {
+        char symbol;
+        const char *falling, *resting;
+    } cases[] = {{'-', "H_Fall_Loop", "H_Idle"},
+                 {'|', "V_Fall_Loop", "V_Idle"},
+                 {'*', "Idle", "Idle"},
+                 {'@', "Idle_Anim", "Idle_Anim"},
+                 {'+', "Fall_Loop", "Idle_V02"}};
+    for (const auto& one : cases) {
+        LoadSealed(fmt::format("{}%%%;rrbr", one.symbol));
+        const Ref<Element> piece = Piece(0, 1);
+        const Ref<Skeleton> face = piece->GetComponentInChildren<Skeleton>();
+        Run("swap 3,0 2,0");
+        driver.Until("the fall", [&] { return !piece->IsIdleStatus(); });
+        EXPECT_EQ(face->CurrentClip(), one.falling);
+        Play("");
+        EXPECT_EQ(face->CurrentClip(), one.resting);
+    }
 }
 
 TEST_F(Specials, AChainEndsTheMoveOnce) {

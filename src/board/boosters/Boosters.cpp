@@ -28,7 +28,11 @@ void Perform(const Performance& show, Action strike) {
     if (show.clip) animation->GetComponentInChildren<Skeleton>()->Play(show.clip);
     for (const char* extra : show.extras) animation->Find(extra)->SetActive(true);
     animation->DestroyAfter(show.strikesAfter + show.lingers);
-    board->m_scheduled.HoldFor(show.strikesAfter, std::move(strike));
+    board->m_scheduled.HoldFor(show.strikesAfter, [animation, strike = std::move(strike)] {
+        strike();
+        // The glove and the cannonball lead their line, in place of the rocket that it shows.
+        animation->SetAsLastSibling();
+    });
 }
 
 /// In a level with a carpet goal, a booster lays carpet where it strikes.

@@ -14,7 +14,7 @@ void ToolPanel::Start() {
 
 void ToolPanel::Show(int index, Vec2 lightPosition) {
     SetActive(true);
-    m_toolLight->SetWorldPosition(lightPosition);
+    SetLightPos(lightPosition);
     SetTitle(index);
     shuffleBtn->SetActive(index == kDiceIndex);
     Utils::PopScale4(m_card, 0.7f * Screen::NarrowFactor(), Screen::NarrowFactor(), 0.25f);

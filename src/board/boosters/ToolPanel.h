@@ -12,6 +12,7 @@ class ToolPanel : public Component {
 public:
     /// `lightPosition` is the armed button's, in world units.
     void Show(int index, Vec2 lightPosition);
+    void SetLightPos(Vec2 pos) { m_toolLight->SetWorldPosition(pos); }
     /// While locked, a tap on the panel does not disarm.
     void SetLocked(bool locked) { m_backdrop->SetInteractable(!locked); }
 

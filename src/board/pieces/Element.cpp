@@ -1,5 +1,6 @@
 #include "board/pieces/Element.h"
 
+#include "board/pieces/ElementSpecialCtrl.h"
 #include "board/pieces/ElementStates.h"
 #include "core/save/SaveManager.h"
 
@@ -44,7 +45,25 @@ void Element::SetSpectial(SpecialType spType) {
     const bool isSuperBall = spType == SpecialType::Color_Clear && SaveManager::GetGameProgress().superball_open;
     m_texture->SetSprite(isSuperBall ? Sprite::Load("element/super_lightball") : m_specialSps[Code(spType) - 1]);
     m_texture->SetSize(kSpecialPictureSize);
-    if (m_texture->ChildCount() == 0) Instantiate("board/specialShine", m_texture);
+    m_texture->SetEnabled(false);
+
+    if (m_specialCtrl) m_specialCtrl->Destroy();
+    const std::string face = isSuperBall ? "board/superBallFace" : fmt::format("board/face{}", Code(spType));
+    m_specialCtrl = Instantiate<ElementSpecialCtrl>(face, m_texture);
+}
+
+void Element::FallEnd() {
+    if (m_specialCtrl) m_specialCtrl->SetIdle();
+}
+
+void Element::Tint(Color tint) {
+    for (const Ref<Graphic>& graphic : Child(0)->GetComponentsInChildren<Graphic>(true)) graphic->color = tint;
+}
+
+void Element::StartDelayAction(float delaytime, Action action) {
+    DelayEvent = std::move(action);
+    // A copy runs, since the action may start another delay.
+    After(delaytime, [this] { Action{DelayEvent}(); });
 }
 
 void Element::SetCurState(FSMElementState state) {

@@ -6,6 +6,7 @@
 
 namespace vireo {
 
+class ElementSpecialCtrl;
 class FSMElementManager;
 
 enum class FSMElementState { Idle, Falling, Match, Clear, Combine, Null };
@@ -42,12 +43,17 @@ public:
     /// Whether it accepts a hit of `type`: 0 a special hit, otherwise a colour.
     virtual bool MatchObs(int /*type*/) { return true; }
     /// After each landing and swap.
-    virtual void FallEnd() {}
+    virtual void FallEnd();
     /// A monster climbs.
     virtual void DoJump() {}
 
     void InitSpecial(int r, int c, SpecialType stype);
     void SetSpectial(SpecialType spType);
+    /// Shades its picture, and undoes that.
+    void SetColorGrey() { Tint(Color::Hex(0x808080)); }
+    void SetColorWhite() { Tint(Color::Hex(0xffffff)); }
+    /// After the delay, runs the action that was given last.
+    void StartDelayAction(float delaytime, Action action);
 
     CellPos Cell() const { return {m_row, m_col}; }
     void SetCell(int r, int c) { m_row = r, m_col = c; }
@@ -108,6 +114,7 @@ public:
     bool m_isDestroy = false;
 
     OptionalRef<Image> m_texture;
+    Ref<ElementSpecialCtrl> m_specialCtrl;  ///< a special piece's face, which is drawn in place of `m_texture`
 
 protected:
     /// A subclass that overrides these calls them too.
@@ -115,6 +122,9 @@ protected:
     void OnDestroy() override;
 
 private:
+    void Tint(Color tint);
+
+    Action DelayEvent;
     List<Sprite> m_elementSps, m_specialSps;
     std::unique_ptr<FSMElementManager> manager;
     Tween m_motion;

@@ -1,3 +1,4 @@
+#include "board/pieces/ElementSpecialCtrl.h"
 #include "board/pieces/ElementStates.h"
 #include "rules/AlgorithmDown.h"
 
@@ -30,6 +31,7 @@ CellPos StepOf(FallDirection direction) {
 void FSMElementFalling::OnEnter() {
     element.StopMotion();
     element.m_swaping = element.m_willFalling = false;
+    if (element.m_specialCtrl) element.m_specialCtrl->SetFall();
     m_position = element.LocalPosition();
     m_target = CellCentre();
     if (element.isNew) {

@@ -120,8 +120,8 @@ void FSMElementClear::Build() {
     element.StartMotion().Move(CellCentre(), 0.1f);
     element.After(0.2f, [this] {
         const SpecialType type = std::exchange(element.m_buildType, SpecialType::No_Clear);
-        AlgorithmSpecial::Instance().MakeCombine(element.m_row, element.m_col, type);
         element.SetSpectial(type);
+        AlgorithmSpecial::Instance().MakeCombine(element.m_row, element.m_col, type);
     });
     element.After(0.3f, [this] { manager.SwitchTo(FSMElementState::Combine); });
 }
