@@ -27,7 +27,9 @@ void AddBookScore(int points) {
 
 }  // namespace
 
-void CountTask(DailyTask /*task*/, int /*num*/) {}
+void CountTask(DailyTask task, int num) {
+    TaskManager::SetTaskNum(task, num);
+}
 
 void ShowTaskTip(DailyTask task, int num, CellPos cell) {
     AlgorithmAction::Instance().TaskAction(cell.x, cell.y, num, Code(task));

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "board/pieces/Element.h"
+#include "races/tasks/TaskManager.h"
 
 /// What play on the board earns in the events outside it: books and drones, the daily task, the animal rescue and the
 /// boxing duel. The rules report here and know nothing more of them.
 namespace vireo::LevelEvents {
 
-/// The daily tasks that the board feeds, by `GameProgress::task_type`.
-enum class DailyTask { GreenPieces = 1, Propellers = 3, Rockets = 4, Tnt = 5, LightBalls = 6 };
+using vireo::DailyTask;
 
 void CountTask(DailyTask task, int num);
 /// Floats the task's tip up from a cell.

@@ -8,6 +8,7 @@
 #include "platform/analytics/OrvaneSdk.h"
 #include "races/duel/BoxingDuelManager.h"
 #include "races/race/SkyRaceManager.h"
+#include "races/tasks/TaskManager.h"
 #include "team/TeamManager.h"
 
 namespace vireo {
@@ -41,7 +42,8 @@ void BookWonLevel() {
     SaveManager::SaveGameData();
     OrvaneSdk::UserDataUpdata();
 
-    // The daily task.
+    TaskManager::SetTaskNum(DailyTask::Wins, 1);
+    TaskManager::SaveTaskNum();
 
     // The merge board's box.
 
