@@ -4,11 +4,11 @@
 
 namespace vireo {
 
-/// Base of what shows a prize in a bubble when it is tapped.
+/// Shows a prize in a bubble: the base of what is tapped, or a component beside a screen's own.
 class PrizePreview : public Component {
     COMPONENT(PrizePreview, Component)
 
-protected:
+public:
     enum class Width { Narrow, Wide };
 
     /// Opens the bubble with its edge `rise` above the anchor (below, when negative), or closes the open one.

@@ -42,6 +42,10 @@ int SecondsUntilNext(Weekday day) {
     return static_cast<int>(SecondsUntil(today.AddDays(days)));
 }
 
+int SecondsUntilWeekday(Weekday day, DateTime today) {
+    return (day - today.DayOfWeek()) * kSecondsPerDay - SecondsToday();
+}
+
 int64_t SecondsLeftOf(DateTime start, int64_t length) {
     return length - (DateTime::Now() - start).WholeSeconds();
 }

@@ -29,6 +29,8 @@ int SecondsToday();
 int64_t SecondsUntil(DateTime end);
 /// To the midnight that begins the next such day: a full week when that midnight is now.
 int SecondsUntilNext(Weekday day);
+/// To the start of that day of this week; 0 or less from then until the week ends. `today` may be shifted.
+int SecondsUntilWeekday(Weekday day, DateTime today = DateTime::Now());
 /// What remains of a period of `length` seconds; negative once it is over.
 int64_t SecondsLeftOf(DateTime start, int64_t length);
 

@@ -23,6 +23,7 @@ void CountdownLabel::ShowText(std::string text) {
 
 void CountdownLabel::Tick() {
     const int64_t seconds = m_secondsLeft();
+    if (asClock && seconds > kSecondsPerHour) return m_timeText->SetText(FormatHours(seconds));
     if (seconds > 0) return m_timeText->SetText(FormatCountdown(seconds));
     ShowText(finishText);
     // Taken out first: it may run the label again.

@@ -4,11 +4,10 @@
 #include "map/gates/FlyIns.h"
 #include "map/gates/Gates.h"
 #include "map/scene/ActivityManager.h"
+#include "races/chests/ChestTrack.h"
 
 namespace vireo {
 namespace {
-
-constexpr int kChests = 3;
 
 void StartPeriod(GameProgress& progress, HalfWeek period) {
     progress.carnie_start_day = period.week;
@@ -20,7 +19,7 @@ void StartPeriod(GameProgress& progress, HalfWeek period) {
 }
 
 bool IsCollecting(const GameProgress& progress) {
-    return progress.carnie_open && !progress.carnie_finish && progress.carnie_reward_index < kChests;
+    return progress.carnie_open && !progress.carnie_finish && !ChestTrack::IsOver();
 }
 
 }  // namespace

@@ -23,18 +23,22 @@ void RunGates(MapEntry& entry) {
     run(InitCardPack);
 
     // Deruv Izedi, Monday to Thursday.
+    run(InitLuckyBingo);
 
     // The dinghy race, Monday to Thursday, and the sky race, Friday to Sunday.
     run(InitSkyRaceBtn);
 
     // Rizivodi Div, twice a week.
+    run(InitCarnieReward);
 
     // The boxing duel, Friday to Sunday.
     run(InitBoxingDuel);
 
     // Varad Ezor.
+    run(InitSuperBall);
 
     // The daily task.
+    run(InitDailyTask);
 
     // The starter pack, for a day, twice.
     run(InitStarterPackBtn);

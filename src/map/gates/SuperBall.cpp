@@ -3,12 +3,12 @@
 #include "core/Core.h"
 #include "map/gates/FlyIns.h"
 #include "map/gates/Gates.h"
+#include "races/ball/SuperBallBtn.h"
 
 namespace vireo {
 namespace {
 
 constexpr int kFirstLevel = 291;
-constexpr int kWinsToUnlock = 10;
 
 }  // namespace
 
@@ -25,10 +25,11 @@ void InitSuperBall(MapEntry& entry) {
 void FlySuperBall(const WonLevel& won) {
     GameProgress& progress = SaveManager::GetGameProgress();
     if (!progress.superball_appear || progress.superball_open) return;
-    progress.superball_open = ++progress.superball_count >= kWinsToUnlock;
+    progress.superball_open = ++progress.superball_count >= kSuperBallWins;
     if (progress.superball_open) UIPopManager::AddPopList(PopLayerName::ActiveSuperBall);
     SaveManager::SaveGameData();
-    HopOnto(won.Button("SuperBallBtn"), {.icon = "UI/SuperBall/ball"});
+    const Ref<Object> button = won.Button("SuperBallBtn");
+    HopOnto(button, {.icon = "UI/SuperBall/ball", .onLanded = [button] { button->GetComponent<SuperBallBtn>()->UpdateUI(); }});
 }
 
 }  // namespace vireo

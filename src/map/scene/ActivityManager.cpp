@@ -2,20 +2,18 @@
 
 #include "core/save/SaveManager.h"
 #include "map/gates/Periods.h"
+#include "races/bingo/BingoRules.h"
+#include "races/chests/ChestTrack.h"
 
 namespace vireo {
 namespace {
 
-constexpr Array<int, 3> kChestWins{5, 15, 30};
 constexpr int kFreeBingoCards = 2;
 
 }  // namespace
 
 bool ActivityManager::BingoHasCard() {
-    const GameProgress& progress = SaveManager::GetGameProgress();
-    if (progress.bingoCount == 1 && progress.bingoRewardGet == 0) return true;
-    if (progress.bingoCount == 2 && progress.bingoRewardGet < 3) return true;
-    return progress.bingoCardNum > 0;
+    return BingoRules::CountWaiting() > 0 || SaveManager::GetGameProgress().bingoCardNum > 0;
 }
 
 void ActivityManager::BingoFinish() {
@@ -38,14 +36,11 @@ void ActivityManager::BingoClearCard() {
 }
 
 bool ActivityManager::CaarnieHasReward() {
-    const GameProgress& progress = SaveManager::GetGameProgress();
-    return progress.carnie_reward_index < kChestWins.Count() &&
-           progress.carnie_progress_lv >= kChestWins[progress.carnie_reward_index];
+    return ChestTrack::CountWaiting() > 0;
 }
 
 bool ActivityManager::GetCarnieFinish() {
-    const GameProgress& progress = SaveManager::GetGameProgress();
-    return progress.carnie_finish || progress.carnie_progress_lv >= kChestWins[kChestWins.Count() - 1];
+    return SaveManager::GetGameProgress().carnie_finish || ChestTrack::Reached() == ChestTrack::kChests;
 }
 
 }  // namespace vireo

@@ -17,10 +17,6 @@ void OfferButton::OnTap() {
     Instantiate(opens, Global().UIRoot);
 }
 
-int OfferButton::SecondsUntilWeekday(Weekday day, DateTime today) {
-    return (day - today.DayOfWeek()) * kSecondsPerDay - SecondsToday();
-}
-
 void DeadlineButton::Start() {
     m_deadline = DateTime::Now().AddSeconds(SecondsToDeadline());
     OfferButton::Start();

@@ -12,9 +12,6 @@ protected:
     void Start() override;
     void OnTap() override;
 
-    /// To the start of that day of this week; 0 or less from then until the week ends. `today` may be shifted.
-    static int SecondsUntilWeekday(Weekday day, DateTime today = DateTime::Now());
-
     bool m_isIcon = true;
 
 private:

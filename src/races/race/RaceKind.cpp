@@ -50,7 +50,7 @@ List<RewardStep> RaceKind::Prize(int row) const {
 int64_t RaceKind::SecondsLeft() const {
     // The sky race's count starts over on Monday; the dinghy race's runs out.
     if (endsOn == Monday) return SecondsUntilNext(Monday);
-    return (endsOn - DateTime::Now().DayOfWeek()) * kSecondsPerDay - SecondsToday();
+    return SecondsUntilWeekday(endsOn);
 }
 
 }  // namespace vireo

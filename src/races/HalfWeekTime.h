@@ -1,0 +1,26 @@
+#pragma once
+
+#include "core/base/Countdown.h"
+#include "core/save/SaveManager.h"
+#include "map/gates/Periods.h"
+
+// What the countdowns of the half-week events show. A period with play left over has no time left.
+
+namespace vireo {
+
+/// To the end of a stored `HalfWeek::Half`.
+inline int64_t SecondsLeftOfHalf(int half) {
+    return half == HalfWeek::Weekend ? SecondsUntilNext(Monday) : SecondsUntilWeekday(Friday);
+}
+
+inline int64_t BingoSecondsLeft() {
+    const GameProgress& progress = SaveManager::GetGameProgress();
+    return progress.bingo_finish ? 0 : SecondsLeftOfHalf(progress.bingo_type);
+}
+
+inline int64_t CarnieSecondsLeft() {
+    const GameProgress& progress = SaveManager::GetGameProgress();
+    return progress.carnie_finish ? 0 : SecondsLeftOfHalf(progress.carnie_type);
+}
+
+}  // namespace vireo

@@ -1,0 +1,110 @@
+#include "races/bingo/BingoRules.h"
+
+#include "core/save/SaveManager.h"
+#include "engine/io/Resources.h"
+
+namespace vireo::BingoRules {
+namespace {
+
+/// These have the small grid, and cards in their last box.
+constexpr int kEasyLevels = 2;
+constexpr int kBonusCards = 4;
+constexpr int kLastBox = kBoxes - 1;
+
+GameProgress& Progress() {
+    return SaveManager::GetGameProgress();
+}
+
+bool IsEasyLevel() {
+    return Progress().bingoLevel < kEasyLevels;
+}
+
+Line LineFrom(int firstKey, int stride) {
+    Line line;
+    for (int i = 0; i < Side(); ++i) line.push_back(firstKey + i * stride);
+    return line;
+}
+
+void Pay(int box) {
+    Progress().bingoRewardGet += box + 1;
+    Progress().bingoCardNum += BonusCards(box);
+    SaveManager::SaveRewardData({Prize(box)}, kReason);
+}
+
+}  // namespace
+
+int Side() {
+    return IsEasyLevel() ? 4 : 5;
+}
+
+bool IsTurned(int key) {
+    return Progress().bingoNumList.Contains(key);
+}
+
+List<int> FaceDown() {
+    List<int> keys;
+    for (int key = 1; key <= Side() * Side(); ++key) {
+        if (!IsTurned(key)) keys.push_back(key);
+    }
+    return keys;
+}
+
+List<Line> CheckBingo(int key) {
+    const int side = Side();
+    const int row = (key - 1) / side, column = (key - 1) % side;
+    List<Line> lines{LineFrom(row * side + 1, 1), LineFrom(column + 1, side), LineFrom(1, side + 1),
+                     LineFrom(side, side - 1)};
+    std::erase_if(lines, [key](const Line& line) { return !line.Contains(key) || !std::ranges::all_of(line, IsTurned); });
+    return lines;
+}
+
+List<Line> Turn(int key) {
+    GameProgress& progress = Progress();
+    --progress.bingoCardNum;
+    progress.bingoNumList.push_back(key);
+    const List<Line> lines = CheckBingo(key);
+    progress.bingoCount = std::min(progress.bingoCount + lines.Count(), kBoxes);
+    SaveManager::SaveGameData();
+    return lines;
+}
+
+RewardStep Prize(int box) {
+    const List<BookStep> rows = Resources::LoadTable<BookConfigs>("Configs/BingoConfigs").list;
+    return rows[std::min(Progress().bingoLevel, rows.Count() - 1)].list[box];
+}
+
+int BonusCards(int box) {
+    return box == kLastBox && IsEasyLevel() ? kBonusCards : 0;
+}
+
+bool IsClaimed(int box) {
+    // The saved sum of (box + 1) is a pair of bits for the two boxes that can be claimed by hand.
+    return box < kLastBox && (Progress().bingoRewardGet & (box + 1)) != 0;
+}
+
+int CountWaiting() {
+    int waiting = 0;
+    for (int box = 0; box < Progress().bingoCount; ++box) waiting += !IsClaimed(box);
+    return waiting;
+}
+
+bool Claim(int box) {
+    if (box == kLastBox || box >= Progress().bingoCount || IsClaimed(box)) return false;
+    Pay(box);
+    return true;
+}
+
+bool IsLevelComplete() {
+    return Progress().bingoCount >= kBoxes;
+}
+
+void LevelUp() {
+    for (int box = 0; box < kLastBox; ++box) Claim(box);
+    Pay(kLastBox);
+    GameProgress& progress = Progress();
+    progress.bingoCount = progress.bingoRewardGet = 0;
+    progress.bingoNumList.clear();
+    ++progress.bingoLevel;
+}
+
+}  // namespace vireo::BingoRules

@@ -1,0 +1,293 @@
+// The screen of Deruv Izedi. Its rules are in BingoRules.h.
+
+#include "core/Core.h"
+#include "core/guide/GuideCtrl.h"
+#include "map/scene/ActivityManager.h"
+#include "map/scene/Owed.h"
+#include "races/HalfWeekTime.h"
+#include "races/PrizePreview.h"
+#include "races/bingo/BingoBox.h"
+#include "races/bingo/BingoGrid.h"
+#include "core/widgets/CountdownLabel.h"
+
+namespace vireo {
+namespace {
+
+using BingoRules::kBoxes;
+using BingoRules::kCoinsPerFlip;
+
+constexpr int kDebugCards = 10;
+constexpr float kRouletteStep = 0.05f;
+constexpr float kRise = 80;
+constexpr float kBarSeconds = 0.2f;
+
+GameProgress& Progress() {
+    return SaveManager::GetGameProgress();
+}
+
+/// The bar runs from the first box to the last.
+float BarFillAt(int box) {
+    return static_cast<float>(box) / (kBoxes - 1);
+}
+
+void FloatCoinCount(Vec2 position) {
+    const Ref<Text> label = Instantiate<Text>("game_prefabs/coinText", Global().UIRoot2);
+    label->SetText("+{}", kCoinsPerFlip);
+    label->SetWorldPosition(position);
+    label->SetAlpha(0);
+    label->SetScale(0.3f);
+    Tween rise(label);
+    rise.Scale(0.5f, 0.4f).Fade(1, 0.3f).Fade(0, 0.3f).Delay(0.6f).MoveBy({0, kRise}, 0.8f).Delay(0.1f).ThenDestroy();
+}
+
+/// The coin belongs to the scene, so it pays even when the screen has closed.
+Routine FlyCoin(Vec2 position) {
+    const Debt coins([](bool) {
+        SaveManager::AddCoin(kCoinsPerFlip, BingoRules::kReason);
+        SaveManager::SaveGameData();
+    });
+    co_await Wait(0.3f);
+    FloatCoinCount(position);
+    const Ref<Graphic> coin = Instantiate<Graphic>("game_prefabs/coin", Global().UIRoot);
+    coin->SetWorldPosition(position);
+    coin->SetScale(0.7f);
+    coin->SetAlpha(0);
+    Tween rise(coin);
+    rise.Fade(1, 0.1f).Then().MoveBy({0, kRise}, 0.8f).Call([coins] { coins.Settle(); }).Fade(0, 0.1f).ThenDestroy();
+}
+
+}  // namespace
+
+class LuckyBingo : public Component {
+    COMPONENT(LuckyBingo, Component, flipBtn, flip5Btn, closeBtn, infoBtn, titleObj, bingoRoot, m_boxes, barImage,
+              cardText, cardTextBtn, cloverObj, m_timer)
+
+    void Start() override {
+        closeBtn->OnClick(this, &LuckyBingo::OnCloseEvent);
+        infoBtn->OnClick(this, &LuckyBingo::OnInfoEvent);
+        flipBtn->OnClick(this, &LuckyBingo::OnFlipEvent);
+        flip5Btn->OnClick(this, &LuckyBingo::OnFlip5Event);
+        for (int box = 0; box < kBoxes; ++box) {
+            m_boxes[box]->rewardBox->OnClick(this, [this, box] { OnBoxClick(box); });
+            m_boxes[box]->claimBtn->OnClick(this, [this, box] { GetReward2(box); });
+        }
+        if (Global().isDebug) cardTextBtn->OnClick(this, [this] { AddCarnNum(kDebugCards); });
+        m_timer->Run(BingoSecondsLeft);
+
+        ShowCardNum(Progress().bingoCardNum);
+        bingoRoot->InitBingo();
+        InitBoxes();
+        InitAdaptor();
+        if (!std::exchange(Progress().bingoGuide, true)) GuideTip();
+        // The app was stopped between the third line and its level-up.
+        if (BingoRules::IsLevelComplete()) StartRoutine(ResetBingoVew());
+    }
+
+    void InitBoxes() {
+        using enum BingoBox::State;
+        bingoCount = Progress().bingoCount;
+        for (int box = 0; box < kBoxes; ++box)
+            m_boxes[box]->Show(BingoRules::IsClaimed(box) ? Claimed : box < bingoCount ? Filled : Empty);
+        Tween(barImage).FillTo(BarFillAt(std::max(bingoCount - 1, 0)), kBarSeconds);
+    }
+
+    void InitAdaptor() {
+        const List<Ref<Object>> controls{infoBtn, closeBtn, titleObj, flipBtn->Parent(), flip5Btn->Parent()};
+        for (const Ref<Object>& control : controls) control->SetScale(Screen::NarrowFactor());
+    }
+
+    /// With the card to try it on.
+    void GuideTip() {
+        AddCarnNum(1);
+        SaveManager::SaveGameData();
+        const Ref<Object> group = flipBtn->Parent();
+        gradeTip = GuideCtrl::Create(this);
+        gradeTip->SetTxt("Place to get bingo line!");
+        gradeTip->Show(false, {0, 0});
+        gradeTip->SetPanelRaycastTarget(true);
+        gradeTip->SetJiantouLocal(group->LocalPosition() + Vec2(0, 150));
+        gradeTip->SetJiantouRotation(180);
+        group->SetAsLastSibling();
+    }
+
+    void ShowCardNum(int num) { cardText->SetText(num); }
+
+    void AddCarnNum(int num) { ShowCardNum(Progress().bingoCardNum += num); }
+
+    // Flipping.
+
+    void SetFliping(bool isFliping) {
+        startFliping = isFliping;
+        flipBtn->SetInteractable(!isFliping);
+        flip5Btn->SetInteractable(!isFliping);
+    }
+
+    /// False when no flip is possible.
+    bool BeginFlip() {
+        if (startFliping || BingoRules::FaceDown().empty()) return false;
+        if (Progress().bingoCardNum <= 0) {
+            Utils::ShowGuideTip2("You have no bingo cards.");
+            return false;
+        }
+        SetFliping(true);
+        ShowCardNum(Progress().bingoCardNum - 1);
+        AudioManger::PlaySound("collect3");
+        return true;
+    }
+
+    void OnFlipEvent() {
+        if (gradeTip) gradeTip->Destroy();
+        if (BeginFlip()) StartRoutine(FlipAction());
+    }
+
+    void OnFlip5Event() {
+        if (BeginFlip()) StartRoutine(FlipAction2());
+    }
+
+    /// The roulette passes every face-down cell once, and then goes on to any of them.
+    Routine FlipAction() {
+        const List<int> cardList = BingoRules::FaceDown();
+        const int n = cardList.Count();
+        const int count = Random::Range(n, 2 * n);
+        for (int i = 0; i < count; ++i) {
+            bingoRoot->Cell(cardList[i % n])->Blink();
+            co_await Wait(kRouletteStep);
+        }
+        co_await Wait(0.24f);
+        co_await TurnCell(cardList[count % n]);
+    }
+
+    /// Goes on until a line is complete or the cards have run out.
+    Routine FlipAction2() {
+        const List<int> cardList = BingoRules::FaceDown();
+        const int n = cardList.Count();
+        co_await TurnCell(cardList[Random::Range(n, 2 * n) % n]);
+        if (m_celebrations == 0 && Progress().bingoCardNum > 0) OnFlip5Event();
+    }
+
+    Routine TurnCell(int key) {
+        const List<BingoRules::Line> lines = BingoRules::Turn(key);
+        bingoRoot->Cell(key)->Flip();
+        RunRoutine(SceneOwner(), FlyCoin(bingoRoot->Cell(key)->WorldPosition()));
+        co_await Wait(0.3f);
+        for (const BingoRules::Line& line : lines) {
+            bingoRoot->Highlight(line);
+            if (bingoCount < kBoxes) StartRoutine(BingoAction(bingoCount++));
+        }
+        co_await Wait(0.2f);
+        if (m_celebrations == 0) SetFliping(false);
+    }
+
+    // Lines and boxes.
+
+    /// Those of one flip run side by side, and the last to end moves the game on.
+    Routine BingoAction(int box) {
+        ++m_celebrations;
+        AudioManger::PlaySound("bingo1");
+        co_await Wait(0.5f);
+        const bool isWeekend = Progress().bingo_type == HalfWeek::Weekend;
+        Instantiate(isWeekend ? "UI/LuckyBingo/bingoAni2" : "UI/LuckyBingo/bingoAni", Global().UIRoot2)->DestroyAfter(1.5f);
+        co_await Wait(0.9f);
+        FlyClover(box);
+        co_await Wait(0.6f);
+        if (box > 0) {
+            Tween(barImage).FillTo(BarFillAt(box), kBarSeconds);
+            co_await Wait(kBarSeconds);
+        }
+        m_boxes[box]->Show(BingoBox::State::Filled);
+
+        if (--m_celebrations > 0) co_return;
+        if (BingoRules::IsLevelComplete()) co_await ResetBingoVew();
+        SetFliping(false);
+    }
+
+    void FlyClover(int box) {
+        const Ref<Object> clover = Clone(cloverObj, Global().UIRoot2);
+        clover->SetActive(true);
+        Tween(clover).JumpWorld(m_boxes[box]->WorldPosition(), -2, 0.6f).Scale(0.8f, 0.6f).ThenDestroy();
+        AudioManger::PlaySound("bingo2");
+    }
+
+    void GetReward2(int box) {
+        if (BingoRules::Claim(box)) m_boxes[box]->ShowClaim(BingoRules::Prize(box));
+    }
+
+    /// The level-up. It is paid at once, after which the save has no box that a tap could claim.
+    Routine ResetBingoVew() {
+        SetFliping(true);
+        List<std::pair<int, RewardStep>> closed;
+        for (int box = 0; box < kBoxes; ++box) {
+            if (!BingoRules::IsClaimed(box)) closed.emplace_back(box, BingoRules::Prize(box));
+        }
+        const bool hasBonus = BingoRules::BonusCards(kBoxes - 1) > 0;
+        BingoRules::LevelUp();
+
+        co_await Wait(0.5f);
+        for (const auto& [box, prize] : closed) m_boxes[box]->ShowClaim(prize);
+        if (hasBonus) FlyBonusCards();
+        co_await Wait(1);
+        co_await bingoRoot->Rebuild();
+        InitBoxes();
+        SetFliping(false);
+    }
+
+    void FlyBonusCards() {
+        const Ref<Object> card = bingoRoot->CreateCard(this);
+        card->SetWorldPosition(m_boxes.back()->WorldPosition());
+        card->SetScale(0.8f);
+        Tween flight(card);
+        flight.JumpWorld(cardText->WorldPosition(), -1, 0.8f).ThenDestroy();
+        flight.OnComplete([this] { ShowCardNum(Progress().bingoCardNum); });
+    }
+
+    void OnBoxClick(int box) {
+        List<RewardStep> prize{BingoRules::Prize(box)};
+        // Only a picture for the cards.
+        if (const int cards = BingoRules::BonusCards(box); cards > 0) prize.push_back({RewardType::limitDbBook, cards});
+        GetComponent<PrizePreview>()->ToggleBox(m_boxes[box], prize, PrizePreview::Width::Narrow, 110);
+        for (const Ref<Image>& icon : GetComponentsInChildren<Image>()) {
+            if (icon->sprite == Sprite::Load(RewardSprite(RewardType::limitDbBook))) icon->SetSprite("bingo/card");
+        }
+    }
+
+    // Leaving.
+
+    void Cover(std::string_view popup) {
+        Instantiate<BaseUI>(popup, Global().UIRoot)->preObj = this;
+        SetActive(false);
+    }
+
+    void OnInfoEvent() {
+        if (startFliping) return;
+        AudioManger::PlayButtonSound();
+        Cover("UI/LuckyBingo/BingoGuide");
+    }
+
+    void OnCloseEvent() {
+        if (startFliping) return;
+        AudioManger::PlayButtonSound();
+        if (Progress().bingo_finish && ActivityManager::BingoHasCard()) return Cover("UI/LuckyBingo/BingoQuit");
+        if (!Progress().bingo_finish) Trigger(Event::UpdateCardNum);
+        Destroy();
+    }
+
+    Ref<Button> flipBtn, flip5Btn, closeBtn, infoBtn;
+    Ref<Object> titleObj;
+    Ref<BingoGrid> bingoRoot;
+    List<Ref<BingoBox>> m_boxes;
+    Ref<Image> barImage;
+    Ref<Text> cardText;
+    Ref<Button> cardTextBtn;
+    Ref<Object> cloverObj;
+    Ref<CountdownLabel> m_timer;
+
+    Ref<GuideCtrl> gradeTip;
+    /// The lines whose celebration has begun.
+    int bingoCount = 0;
+    int m_celebrations = 0;
+    /// A flip, a celebration or a rebuild is running.
+    bool startFliping = false;
+};
+DEFINE_COMPONENT(LuckyBingo)
+
+}  // namespace vireo

@@ -1,0 +1,111 @@
+#include "races/chests/ChestTrackScreen.h"
+
+#include "core/Core.h"
+#include "core/lives/LifeManager.h"
+#include "core/popup/UIManager.h"
+#include "events/chest/ChestPopup.h"
+#include "races/PrizePreview.h"
+#include "races/chests/ChestTrack.h"
+
+namespace vireo {
+namespace {
+
+constexpr int kGiftSeconds = 1800;
+/// Of the bar.
+constexpr float kSharePerChest = 0.333f;
+
+bool IsStarted() {
+    return SaveManager::GetGameProgress().carnie_open;
+}
+
+}  // namespace
+
+DEFINE_COMPONENT(ChestTrackScreen)
+
+void ChestTrackScreen::Start() {
+    m_closeBtn->OnClick(this, &ChestTrackScreen::OnCloseEvent);
+    m_startBtn->OnClick(this, &ChestTrackScreen::OnStartEvent);
+    for (int i = 0; i < m_rewardBoxs.Count(); ++i) m_rewardBoxs[i]->OnClick(this, [this, i] { OnBoxClick(i + 1); });
+    InitData();
+}
+
+bool ChestTrackScreen::IsChestReady() {
+    return IsStarted() && ChestTrack::CountWaiting() > 0;
+}
+
+void ChestTrackScreen::InitData() {
+    using namespace ChestTrack;
+    carnieConfig = Resources::LoadTable<BookConfigs>(GetTheme().table);
+    Log::Info("progresslv {}", Collected());
+    m_progressBar->SetFill((static_cast<float>(NextChest()) + StepShare()) * kSharePerChest);
+    if (IsOver()) return ShowEnded();
+
+    for (int i = 0; i < Claimed(); ++i) m_rewardBoxs[i]->SetActive(false);
+    if (IsChestReady()) {
+        detailText->SetText("Amazing! You can claim the reward now!");
+        return ShowButton(Look::Ready);
+    }
+    detailText->SetText("Pass levels to get next reward with <color=#F4F606FF>{}</color> {}!",
+                        std::max(0, claimLv[NextChest()] - Collected()), GetTheme().item);
+    if (IsStarted()) ShowButton(Look::Collecting);
+}
+
+void ChestTrackScreen::ShowButton(Look look) {
+    constexpr Array<const char*, 3> kLabels{"Play", "Claim", "OK"};
+    const int index = static_cast<int>(look);
+    m_startBtn->GetComponent<Image>()->SetSprite(btnSprites[index]);
+    m_startBtn->Find<Text>("Text")->SetText(kLabels[index]);
+    m_startBtn->Find("giftTag")->SetActive(false);
+}
+
+void ChestTrackScreen::ShowEnded() {
+    ShowButton(Look::Ended);
+    detailText->SetText(GetTheme().endText);
+    candyObj->grey = m_progressBar->grey = true;
+    for (const Ref<Button>& chest : m_rewardBoxs) chest->SetInteractable(false);
+}
+
+void ChestTrackScreen::OnStartEvent() {
+    if (ChestTrack::IsOver()) return OnEndedTap();
+    if (!IsStarted()) return Join();
+    AudioManger::PlayButtonSound();
+    IsChestReady() ? Claim(false) : OpenStartLayer();
+}
+
+void ChestTrackScreen::Join() {
+    SaveManager::GetGameProgress().carnie_open = true;
+    LifeManager::SetUnlimit(kGiftSeconds);
+    SaveManager::SaveGameData();
+    Trigger(Event::OnGetReward, RewardConfig{.list = carnieConfig.list[0].list});
+    OnCloseEvent();
+}
+
+void ChestTrackScreen::OpenStartLayer() {
+    Destroy();
+    Instantiate("UI/layer/StartLayer", Global().UIRoot)->GetOrAddComponent<UIInterface>();
+}
+
+void ChestTrackScreen::Claim(bool isDouble) {
+    if (!IsChestReady() || std::exchange(m_isClaiming, true)) return;
+    const int step = ChestTrack::Claimed() + 1;
+    if (isDouble) carnieConfig.DoubleReward(step);
+    ChestPopup::Open(carnieConfig.list[step], [self = Ref<ChestTrackScreen>(this), step](bool) {
+        if (self) self->ClaimCallBack(step);
+    });
+    SetScale(0);
+}
+
+void ChestTrackScreen::ClaimCallBack(int step) {
+    m_isClaiming = false;
+    SaveManager::GetGameProgress().carnie_reward_index = step;
+    SaveManager::SaveRewardData(carnieConfig.list[step].list, GetTheme().reason);
+    Trigger(Event::GetCarnieLv);
+    OnChestPaid();
+}
+
+void ChestTrackScreen::OnBoxClick(int step) {
+    GetComponent<PrizePreview>()->ToggleBox(m_rewardBoxs[step - 1], carnieConfig.list[step].list,
+                                            PrizePreview::Width::Narrow, 140);
+}
+
+}  // namespace vireo
