@@ -3,6 +3,7 @@
 #include "core/Core.h"
 #include "core/lives/LifeManager.h"
 #include "core/popup/UIManager.h"
+#include "engine/io/Resources.h"
 #include "events/chest/ChestPopup.h"
 #include "races/PrizePreview.h"
 #include "races/chests/ChestTrack.h"

@@ -1,6 +1,7 @@
 #include "core/Core.h"
 #include "core/lives/LifeManager.h"
 #include "core/popup/UIManager.h"
+#include "engine/io/Resources.h"
 #include "core/reward/RewardItem.h"
 #include "platform/config/RemoteConfigData.h"
 

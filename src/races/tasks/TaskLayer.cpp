@@ -99,9 +99,7 @@ class TaskLayer : public BaseUI {
     }
 
     static void Pay(const List<RewardStep>& rewards) {
-        const RewardConfig notice = RewardConfig::FromRewards(rewards);
-        Global().coinNum = notice.coin;
-        Trigger(Event::OnGetReward, notice);
+        Trigger(Event::OnGetReward, RewardConfig::FromRewards(rewards));
         SaveManager::SaveRewardData(rewards, "task_coin");
     }
 

@@ -1,0 +1,107 @@
+#include "map/MapTest.h"
+#include "races/bingo/BingoRules.h"
+
+namespace vireo {
+namespace {
+
+class Bingo : public MapTest {
+protected:
+    /// On the map of a Wednesday, with the tutorial done.
+    void SetUp() override {
+        Run("set gameProgress.bingoGuide true");
+        Launch(39);
+    }
+
+    static void Deal(int level, int cards, List<int> turned) {
+        Progress().bingoLevel = level;
+        Progress().bingoCardNum = cards;
+        Progress().bingoNumList = std::move(turned);
+    }
+
+    static List<int> AllBut(int cells, int key) {
+        List<int> keys;
+        for (int i = 1; i <= cells; ++i) {
+            if (i != key) keys.push_back(i);
+        }
+        return keys;
+    }
+
+    void Open() { Run("tap BingoBtn\nwait 0.3"); }
+};
+
+TEST_F(Bingo, LinesCompleteInTheirOrderAndFillAtMostThreeBoxes) {
+    using Lines = List<BingoRules::Line>;
+    Deal(0, 5, {1, 2, 3, 8, 12, 16, 6});
+    EXPECT_EQ(BingoRules::Turn(7), Lines());
+    EXPECT_EQ(BingoRules::Turn(4), (Lines{{1, 2, 3, 4}, {4, 8, 12, 16}}));
+    EXPECT_EQ(Progress().bingoCount, 2);
+
+    Deal(2, 5, AllBut(25, 13));
+    EXPECT_EQ(BingoRules::Turn(13),
+              (Lines{{11, 12, 13, 14, 15}, {3, 8, 13, 18, 23}, {1, 7, 13, 19, 25}, {5, 9, 13, 17, 21}}));
+    EXPECT_EQ(Progress().bingoCount, 3);
+
+    Deal(9, 0, {});
+    const RewardStep best = BingoRules::Prize(0);
+    Deal(12, 0, {});
+    EXPECT_EQ(BingoRules::Prize(0), best);
+}
+
+TEST_F(Bingo, AWinEarnsACardAndEveryFlipPaysEvenAfterTheScreenHasClosed) {
+    ServeEasyLevel(39);
+    TapPlay();
+    WinAndReturn();
+    Run("wait 4\ndismiss");
+    ASSERT_EQ(Progress().bingoCardNum, 3);
+
+    const int coins = Wallet().coin;
+    Open();
+    Run("tap flip5Btn\ntap LuckyBingo/closeBtn\nwait 1.6\ntap flipBtn\nuntil \"You have no bingo cards.\"");
+    Run("tap LuckyBingo/closeBtn\nwait 1.5\nexpect no BingoBtn/redDot");
+    EXPECT_EQ(Progress().bingoNumList.Count(), 3);
+    EXPECT_EQ(Wallet().coin, coins + 6);
+}
+
+TEST_F(Bingo, TheThirdLinePaysEachBoxOnceHoweverOftenClaimIsTapped) {
+    Deal(1, 1, AllBut(16, 2));
+    Progress().bingoCount = 2;
+    const int coins = Wallet().coin, tnt = Wallet().tool_bring_2.num, hammers = Wallet().tool_game_1.num;
+    Open();
+    Run("tap box1/claimBtn\ntap box1/claimBtn\ntap flipBtn\nuntil box3/claimBtn");
+    Run("tap box2/claimBtn\ntap box3/claimBtn\ntap box3/claimBtn\nwait 4\nexpect no box1/claimBtn");
+
+    EXPECT_EQ(Wallet().coin, coins + 30 + BingoRules::kCoinsPerFlip);
+    EXPECT_EQ(Wallet().tool_bring_2.num, tnt + 1);
+    EXPECT_EQ(Wallet().tool_game_1.num, hammers + 1);
+    Run("expect \"4\"\nkill\nexpect gameProgress.bingoLevel 2\nexpect gameProgress.bingoRewardGet 0\n"
+        "expect gameProgress.bingoCardNum 4");
+}
+
+TEST_F(Bingo, ALevelUpThatWasCutShortIsMadeUpForEvenInTheNextPeriod) {
+    Deal(2, 0, AllBut(25, 0));
+    Progress().bingoCount = 3;
+    Progress().bingoRewardGet = 2;
+    const int coins = Wallet().coin;
+    SaveManager::SaveGameData();
+    Run("quit\nclock +2d\nlaunch");
+    Run("until LuckyBingo\nwait 0.2\nkill\nlaunch");
+    EXPECT_EQ(Wallet().coin, coins + 50);
+}
+
+TEST_F(Bingo, AFullGridCostsNoCard) {
+    Deal(0, 2, AllBut(16, 0));
+    Open();
+    Run("tap flipBtn\ntap flip5Btn\nwait 3");
+    EXPECT_EQ(Progress().bingoCardNum, 2);
+}
+
+TEST_F(Bingo, LeftOverCardsArePlayedOrGivenUp) {
+    Run("expect \"1d 13h\"\nclock +2d\nwait 1.1\nexpect no BingoBtn\nquit\nlaunch\nuntil tappable LuckyBingo/closeBtn");
+    Run("tap LuckyBingo/closeBtn\nwait 0.4\ntap \"Stay\"\nwait 0.4");
+    EXPECT_EQ(Progress().bingoCardNum, 2);
+    Run("tap LuckyBingo/closeBtn\nwait 0.4\ntap \"Quit\"\nwait 0.5\nexpect no LuckyBingo");
+    EXPECT_EQ(Progress().bingoCardNum, 0);
+}
+
+}  // namespace
+}  // namespace vireo

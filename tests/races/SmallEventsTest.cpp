@@ -1,0 +1,161 @@
+#include "core/lives/LifeManager.h"
+#include "core/popup/UIPopManager.h"
+#include "map/MapTest.h"
+#include "races/tasks/TaskManager.h"
+
+namespace vireo {
+namespace {
+
+class SmallEvents : public MapTest {
+protected:
+    void Launch(int level) {
+        Run("set gameProgress.bingoGuide true");
+        MapTest::Launch(level);
+    }
+
+    void WinLevel() {
+        ServeEasyLevel(Wallet().curLevel);
+        TapPlay();
+        WinAndReturn();
+        Run("wait 5");
+    }
+
+    void OpenChest() { Run("wait 0.6\ntap 360,900\nuntil \"Tap to claim\"\nwait 0.5\ntap 360,900\nwait 2.5"); }
+
+    static void SetChests(int collected, int claimed) {
+        Progress().carnie_open = true;
+        Progress().carnie_progress_lv = collected;
+        Progress().carnie_reward_index = claimed;
+        SaveManager::SaveGameData();
+        Trigger(Event::GetCarnieLv);
+    }
+
+    static void SetTask(DailyTask type, int row, int count) {
+        Progress().task_type = static_cast<int>(type);
+        Progress().task_index = row;
+        Progress().task_num = count;
+        Trigger(Event::GetTaskOpen);
+    }
+};
+
+TEST_F(SmallEvents, TheChestsCountWinsOnceStartedAndGiveTheirGiftOnce) {
+    Launch(34);
+    Run("tap CarnieBtn\nwait 0.4\ntap \"Start\"\nwait 3\ntap CarnieBtn\nwait 0.4\ntap \"Play\"\nuntil StartLayer\ndismiss");
+    EXPECT_NEAR(LifeManager::UnlimitSecondsLeft(), 1790, 10);
+    WinLevel();
+    Run("dismiss\ntap CarnieBtn\nuntil \"*with 4 windmill!\"");
+}
+
+TEST_F(SmallEvents, ReachedChestsArePaidOneAfterAnother) {
+    Launch(34);
+    SetChests(15, 0);
+    const int coins = Wallet().coin;
+    Run("tap \"Claim\"\nwait 0.4\ntap CarnieReward/bg/startBtn");
+    OpenChest();
+    EXPECT_EQ(Wallet().coin, coins + 50);
+    Run("tap CarnieReward/bg/startBtn");
+    OpenChest();
+    Run("expect no CarnieReward\nexpect no \"Claim\"\nkill\nlaunch");
+    EXPECT_EQ(Wallet().coin, coins + 150);
+    EXPECT_EQ(Progress().carnie_reward_index, 2);
+}
+
+TEST_F(SmallEvents, AChestOfAPastPeriodMustBeClaimed) {
+    Launch(34);
+    SetChests(31, 2);
+    const int coins = Wallet().coin;
+    Run("quit\nclock +2d\nlaunch\ndismiss\nexpect no CarnieBtn\nopen UI/pack/CarnieReward\nwait 0.4");
+    Run("expect no CarnieReward/bg/closeBtn\ntap 10,10\nwait 0.4\ntap \"Claim\"");
+    OpenChest();
+    Run("quit\nlaunch\ndismiss\nexpect CarnieBtn");
+    EXPECT_EQ(Wallet().coin, coins + 200);
+    EXPECT_EQ(Progress().carnie_progress_lv, 0);
+}
+
+TEST_F(SmallEvents, AVideoDoublesABellsChestAndANewRoundFollowsTheThird) {
+    Launch(34);
+    SetChests(30, 2);
+    const int coins = Wallet().coin;
+    Run("open UI/pack/ChristmasBells\nwait 0.4\ntap videoBtn\nuntil VideoAd\ndismiss");
+    EXPECT_EQ(Wallet().coin, coins + 400);
+
+    Run("open UI/pack/ChristmasBellsBtn\nwait 0.1\ntap ChristmasBellsBtn\nwait 0.4\ntap \"OK\"");
+    EXPECT_EQ(Progress().carnie_progress_lv, 0);
+    EXPECT_EQ(Progress().carnie_reward_index, 0);
+    EXPECT_TRUE(Progress().carnie_open);
+}
+
+TEST_F(SmallEvents, AWinThatFinishesTheTaskOpensItsScreenAndTheNextTypeFollows) {
+    Launch(31);
+    SetTask(DailyTask::Wins, 6, 4);
+    WinLevel();
+    EXPECT_EQ(Progress().task_num, 5);
+    const int coins = Wallet().coin;
+    Run("dismiss\nquit\nlaunch\nuntil tappable TaskLayer2/bg/panel2/claim\nwait 0.3\ntap \"Claim\"\ndismiss");
+    EXPECT_EQ(Wallet().coin, coins + 150);
+    EXPECT_EQ(Progress().task_type, static_cast<int>(DailyTask::Propellers));
+    Run("expect no taskBtn/redDot");
+}
+
+TEST_F(SmallEvents, ClearedLeavesReachTheTaskAtTheWin) {
+    Launch(31);
+    SetTask(DailyTask::GreenPieces, 0, 0);
+    Run(R"(level 31 "moves 1;goals green:3;g g b y;r b g r;y r y b;b y p p")");
+    TapPlay();
+    WinAndReturn();
+    Run("wait 5");
+    EXPECT_GE(Progress().task_num, 3);
+    EXPECT_EQ(Global().taskNum, 0);
+}
+
+TEST_F(SmallEvents, TiersAreClaimedInAnyOrderAndTheScreenComesBackBetweenThem) {
+    Launch(31);
+    SetTask(DailyTask::LightBalls, 5, 120);
+    const int coins = Wallet().coin, gloves = Wallet().tool_game_2.num;
+    Global().taskNum = 30;
+    Run("tap taskBtn\nwait 0.4\ntap tier3/claim\nuntil tappable tier1/claim\nwait 0.3\ntap tier3/claim\ntap tier1/claim");
+    Run("until tappable tier2/claim\nwait 0.3\ntap tier2/claim\nwait 3\nexpect no TaskLayer6");
+    EXPECT_EQ(Wallet().coin, coins + 40);
+    EXPECT_EQ(Wallet().tool_game_2.num, gloves + 1);
+    EXPECT_EQ(Progress().task_type, static_cast<int>(DailyTask::GreenPieces));
+    EXPECT_EQ(Global().taskNum, 0) << "light balls of a lost level would count as leaves";
+    EXPECT_EQ(Global().coinNum, 0) << "the next coin bar would show too little";
+}
+
+TEST_F(SmallEvents, TheCardPackTierStaysClaimedAfterACrash) {
+    Launch(80);
+    SetTask(DailyTask::Tnt, 4, 450);
+    const int hammers = Wallet().tool_game_1.num;
+    Run("tap taskBtn\nwait 0.4\ntap tier3/claim\nexpect PasterReward\nkill\nlaunch");
+    EXPECT_TRUE(Progress().task_reward_3);
+    EXPECT_EQ(Wallet().tool_game_1.num, hammers);
+}
+
+TEST_F(SmallEvents, ANewDayDropsTheOldTask) {
+    Launch(31);
+    SetTask(DailyTask::Wins, 1, 3);
+    SaveManager::SaveGameData();
+    Run("quit\nlaunch\nexpect gameProgress.task_num 3\nexpect \"13:59:*\"\nquit\nclock +1d\nlaunch\nexpect gameProgress.task_num 0");
+}
+
+TEST_F(SmallEvents, TheTenthWinUnlocksTheSuperBall) {
+    Run("set gameProgress.superball_count 9");
+    Launch(291);
+    Run("tap SuperBallBtn\nwait 1\ntap infoBtn\nwait 0.4\ntap \"Got it\"\nwait 0.4\nexpect SuperBall/bg/infoBtn\ndismiss");
+    for (const PopLayerName waiting : List<PopLayerName>(UIPopManager::Queued())) UIPopManager::RemovePopList(waiting);
+    WinLevel();
+    Run("until ActiveSuperBall\nwait 1\ndismiss\nexpect \"10/10\"\nkill\nexpect gameProgress.superball_open true");
+}
+
+TEST_F(SmallEvents, TheHundredLevelRewardPaysAsItOpensAndCannotBeClosedEarly) {
+    Launch(101);
+    const int coins = Wallet().coin;
+    Run("open UI/pack/HunderdLevel\nwait 0.6\ntap 20,20\nwait 0.1\nexpect \"You beat 100 levels*\"");
+    EXPECT_EQ(Wallet().coin, coins + 500);
+    Run("wait 2\ntap 20,20\nwait 5\nexpect no HunderdLevel");
+    EXPECT_EQ(Wallet().coin, coins + 500);
+    EXPECT_GT(LifeManager::UnlimitSecondsLeft(), 3500);
+}
+
+}  // namespace
+}  // namespace vireo
