@@ -75,7 +75,10 @@ Ref<Object> FrontPopup() {
 }
 
 Vec2 WayOutOf(const Ref<Object>& popup) {
-    const List<Ref<Object>> buttons = ButtonsOf(popup);
+    List<Ref<Object>> buttons = ButtonsOf(popup);
+    // Closing a question such as "Quit?" only leads back to what asked it.
+    std::ranges::stable_partition(buttons,
+                                  [](const Ref<Object>& button) { return button->Name().starts_with("skip"); });
     const auto wayOut = std::ranges::find_if(buttons, IsWayOut);
     return wayOut == buttons.end() ? Backdrop() : TapPoint(*wayOut).value_or(Backdrop());
 }

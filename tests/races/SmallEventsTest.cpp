@@ -40,7 +40,8 @@ protected:
 
 TEST_F(SmallEvents, TheChestsCountWinsOnceStartedAndGiveTheirGiftOnce) {
     Launch(34);
-    Run("tap CarnieBtn\nwait 0.4\ntap \"Start\"\nwait 3\ntap CarnieBtn\nwait 0.4\ntap \"Play\"\nuntil StartLayer\ndismiss");
+    Run("tap CarnieBtn\nwait 0.4\ntap \"Start\"\nwait 3\ntap CarnieBtn\nwait 0.4\ntap \"Play\"\nuntil "
+        "StartLayer\ndismiss");
     EXPECT_NEAR(LifeManager::UnlimitSecondsLeft(), 1790, 10);
     WinLevel();
     Run("dismiss\ntap CarnieBtn\nuntil \"*with 4 windmill!\"");
@@ -76,7 +77,7 @@ TEST_F(SmallEvents, AVideoDoublesABellsChestAndANewRoundFollowsTheThird) {
     Launch(34);
     SetChests(30, 2);
     const int coins = Wallet().coin;
-    Run("open UI/pack/ChristmasBells\nwait 0.4\ntap videoBtn\nuntil VideoAd\ndismiss");
+    Run("open UI/pack/ChristmasBells\nwait 0.4\ntap videoBtn\nuntil VideoAd\nwait 10\ndismiss");
     EXPECT_EQ(Wallet().coin, coins + 400);
 
     Run("open UI/pack/ChristmasBellsBtn\nwait 0.1\ntap ChristmasBellsBtn\nwait 0.4\ntap \"OK\"");
@@ -113,7 +114,8 @@ TEST_F(SmallEvents, TiersAreClaimedInAnyOrderAndTheScreenComesBackBetweenThem) {
     SetTask(DailyTask::LightBalls, 5, 120);
     const int coins = Wallet().coin, gloves = Wallet().tool_game_2.num;
     Global().taskNum = 30;
-    Run("tap taskBtn\nwait 0.4\ntap tier3/claim\nuntil tappable tier1/claim\nwait 0.3\ntap tier3/claim\ntap tier1/claim");
+    Run("tap taskBtn\nwait 0.4\ntap tier3/claim\nuntil tappable tier1/claim\nwait 0.3\ntap tier3/claim\ntap "
+        "tier1/claim");
     Run("until tappable tier2/claim\nwait 0.3\ntap tier2/claim\nwait 3\nexpect no TaskLayer6");
     EXPECT_EQ(Wallet().coin, coins + 40);
     EXPECT_EQ(Wallet().tool_game_2.num, gloves + 1);
@@ -135,16 +137,20 @@ TEST_F(SmallEvents, ANewDayDropsTheOldTask) {
     Launch(31);
     SetTask(DailyTask::Wins, 1, 3);
     SaveManager::SaveGameData();
-    Run("quit\nlaunch\nexpect gameProgress.task_num 3\nexpect \"13:59:*\"\nquit\nclock +1d\nlaunch\nexpect gameProgress.task_num 0");
+    Run("quit\nlaunch\nexpect gameProgress.task_num 3\nexpect \"13:59:*\"\nquit\nclock +1d\nlaunch\nexpect "
+        "gameProgress.task_num 0");
 }
 
 TEST_F(SmallEvents, TheTenthWinUnlocksTheSuperBall) {
     Run("set gameProgress.superball_count 9");
     Launch(291);
-    Run("tap SuperBallBtn\nwait 1\ntap infoBtn\nwait 0.4\ntap \"Got it\"\nwait 0.4\nexpect SuperBall/bg/infoBtn\ndismiss");
-    for (const PopLayerName waiting : List<PopLayerName>(UIPopManager::Queued())) UIPopManager::RemovePopList(waiting);
+    Run("tap SuperBallBtn\nwait 1\ntap infoBtn\nwait 0.4\ntap \"Got it\"\nwait 0.4\nexpect "
+        "SuperBall/bg/infoBtn\ndismiss");
     WinLevel();
-    Run("until ActiveSuperBall\nwait 1\ndismiss\nexpect \"10/10\"\nkill\nexpect gameProgress.superball_open true");
+    EXPECT_TRUE(UIPopManager::Queued().Contains(PopLayerName::ActiveSuperBall));
+    Run("dismiss\nopen UI/SuperBall/ActiveSuperBall\nwait 0.5\ntap 20,20\nwait 0.5\nexpect ActiveSuperBall\ntap 20,20");
+    Run("wait 0.1\nexpect no ActiveSuperBall\ndismiss\nexpect \"10/10\"\nkill\nexpect gameProgress.superball_open "
+        "true");
 }
 
 TEST_F(SmallEvents, TheHundredLevelRewardPaysAsItOpensAndCannotBeClosedEarly) {

@@ -29,7 +29,8 @@ void FlySuperBall(const WonLevel& won) {
     if (progress.superball_open) UIPopManager::AddPopList(PopLayerName::ActiveSuperBall);
     SaveManager::SaveGameData();
     const Ref<Object> button = won.Button("SuperBallBtn");
-    HopOnto(button, {.icon = "UI/SuperBall/ball", .onLanded = [button] { button->GetComponent<SuperBallBtn>()->UpdateUI(); }});
+    HopOnto(button,
+            {.icon = "UI/SuperBall/ball", .onLanded = [button] { button->GetComponent<SuperBallBtn>()->UpdateUI(); }});
 }
 
 }  // namespace vireo

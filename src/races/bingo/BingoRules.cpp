@@ -54,7 +54,8 @@ List<Line> CheckBingo(int key) {
     const int row = (key - 1) / side, column = (key - 1) % side;
     List<Line> lines{LineFrom(row * side + 1, 1), LineFrom(column + 1, side), LineFrom(1, side + 1),
                      LineFrom(side, side - 1)};
-    std::erase_if(lines, [key](const Line& line) { return !line.Contains(key) || !std::ranges::all_of(line, IsTurned); });
+    std::erase_if(lines,
+                  [key](const Line& line) { return !line.Contains(key) || !std::ranges::all_of(line, IsTurned); });
     return lines;
 }
 

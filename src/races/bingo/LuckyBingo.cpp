@@ -2,13 +2,13 @@
 
 #include "core/Core.h"
 #include "core/guide/GuideCtrl.h"
+#include "core/widgets/CountdownLabel.h"
 #include "map/scene/ActivityManager.h"
 #include "map/scene/Owed.h"
 #include "races/HalfWeekTime.h"
 #include "races/PrizePreview.h"
 #include "races/bingo/BingoBox.h"
 #include "races/bingo/BingoGrid.h"
-#include "core/widgets/CountdownLabel.h"
 
 namespace vireo {
 namespace {
@@ -186,7 +186,8 @@ class LuckyBingo : public Component {
         AudioManger::PlaySound("bingo1");
         co_await Wait(0.5f);
         const bool isWeekend = Progress().bingo_type == HalfWeek::Weekend;
-        Instantiate(isWeekend ? "UI/LuckyBingo/bingoAni2" : "UI/LuckyBingo/bingoAni", Global().UIRoot2)->DestroyAfter(1.5f);
+        Instantiate(isWeekend ? "UI/LuckyBingo/bingoAni2" : "UI/LuckyBingo/bingoAni", Global().UIRoot2)
+            ->DestroyAfter(1.5f);
         co_await Wait(0.9f);
         FlyClover(box);
         co_await Wait(0.6f);

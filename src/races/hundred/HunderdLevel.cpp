@@ -1,8 +1,8 @@
 #include "core/Core.h"
 #include "core/lives/LifeManager.h"
 #include "core/popup/UIManager.h"
-#include "engine/io/Resources.h"
 #include "core/reward/RewardItem.h"
+#include "engine/io/Resources.h"
 #include "platform/config/RemoteConfigData.h"
 
 namespace vireo {
@@ -84,7 +84,8 @@ class HunderdLevel : public Component {
     Routine DoFireWork() {
         co_await Wait(0.3f);
         for (int i = 0; i < kFireworks; ++i) {
-            Instantiate("game_prefabs/FireWork", this)->SetLocalPosition({Decor::Range(-200, 200), Decor::Range(100, 400)});
+            Instantiate("game_prefabs/FireWork", this)
+                ->SetLocalPosition({Decor::Range(-200, 200), Decor::Range(100, 400)});
             co_await Wait(0.2f);
         }
     }
