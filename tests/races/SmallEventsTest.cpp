@@ -1,6 +1,7 @@
 #include "core/lives/LifeManager.h"
 #include "core/popup/UIPopManager.h"
 #include "map/MapTest.h"
+#include "map/level/LevelBooking.h"
 #include "races/tasks/TaskManager.h"
 
 namespace vireo {
@@ -151,6 +152,19 @@ TEST_F(SmallEvents, TheTenthWinUnlocksTheSuperBall) {
     Run("dismiss\nopen UI/SuperBall/ActiveSuperBall\nwait 0.5\ntap 20,20\nwait 0.5\nexpect ActiveSuperBall\ntap 20,20");
     Run("wait 0.1\nexpect no ActiveSuperBall\ndismiss\nexpect \"10/10\"\nkill\nexpect gameProgress.superball_open "
         "true");
+}
+
+TEST_F(SmallEvents, ALossOnlyResetsAnUnlockedSuperBall) {
+    Launch(291);
+    Progress().superball_count = 9;
+    BookLostLevel();
+    EXPECT_EQ(Progress().superball_count, 9);
+
+    Progress().superball_count = 10;
+    Progress().superball_open = true;
+    BookLostLevel();
+    EXPECT_EQ(Progress().superball_count, 0);
+    EXPECT_FALSE(Progress().superball_open);
 }
 
 TEST_F(SmallEvents, TheHundredLevelRewardPaysAsItOpensAndCannotBeClosedEarly) {
