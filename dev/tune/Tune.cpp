@@ -17,11 +17,11 @@ struct Aim {
     /// A band of a hundred has only ten hard and ten super-hard levels, so each must be measured more closely.
     int attempts;
 };
-/// By `LevelDifficulty`.
-constexpr Array<Aim, 3> kAims{{{0.68f, 8}, {0.40f, 24}, {0.25f, 24}}};
+/// By `LevelDifficulty`. The rates lie a little below the middle of their ranges: whole moves round them upwards.
+constexpr Array<Aim, 3> kAims{{{0.65f, 12}, {0.365f, 36}, {0.235f, 36}}};
 constexpr int kHandMadeAttempts = 40;
-/// A level that introduces a kind is meant to be easy.
-constexpr float kLessonWinRate = 0.85f;
+/// A level that introduces a kind is meant to be easy. A third of the first hundred do, so the others make up for them.
+constexpr float kLessonWinRate = 0.8f, kOpeningWinRate = 0.58f;
 constexpr int kSpareMoves = kMaxMoves + 4;
 /// After this many attempts that all miss the limits, the seed is given up.
 constexpr int kFirstLook = 3;
@@ -39,6 +39,12 @@ int Quantile(List<int> needed, float share) {
     return FloorToInt(Lerp<float>(needed[below], needed[above], place - below));
 }
 
+float WantedWinRate(const Level& level) {
+    if (!level.guide.stepList.empty()) return kLessonWinRate;
+    const float rate = kAims[level.map.difficulty].winRate;
+    return level.draft.number <= kLastOpeningLevel ? std::min(rate, kOpeningWinRate) : rate;
+}
+
 /// Throws on a stall or error.
 int MeasureBudget(const Level& level, bool isHandMade) {
     const Aim aim = kAims[level.map.difficulty];
@@ -54,7 +60,7 @@ int MeasureBudget(const Level& level, bool isHandMade) {
         const bool isHopeless = fewest > kSpareMoves || most < kMinMoves - 2;
         if (!isHandMade && needed.Count() == kFirstLook && isHopeless) break;
     }
-    return Quantile(needed, level.guide.stepList.empty() ? aim.winRate : kLessonWinRate);
+    return Quantile(needed, WantedWinRate(level));
 }
 
 class Tuner {
