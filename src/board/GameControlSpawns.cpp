@@ -1,17 +1,16 @@
+#include "board/DifficultyShare.h"
 #include "board/GameControl.h"
 #include "board/pieces/Element.h"
 #include "core/difficulty/LevelRecordManager.h"
 #include "core/save/SaveManager.h"
 #include "engine/io/Prefs.h"
-#include "platform/config/RemoteConfigData.h"
 
 namespace vireo {
 namespace {
 
 constexpr int kEntriesPerWeight = 3;
 constexpr int kSequenceSteps = 20;
-constexpr int kPairChancePerLoss = 5;
-constexpr int kFullWinStreak = 3;
+constexpr int kUnsetDdaPercent = 30;
 
 /// Colour `t` at `cell` would complete a line of three or a square.
 bool MatchElement(const Grid<int>& colours, CellPos cell, int t) {
@@ -71,14 +70,8 @@ int GameControl::GetBoxNotType2(int type) const {
 /// The percentage of colours that come in pairs; when negative, of those that are followed by another colour.
 int GameControl::PairChance() {
     ResetDifficultyOnce();
-    const SingleData& single = SaveManager::GetSingleData();
-    createSpecialRate = single.createSpecialRate;
-    const RemoteConfigData& remote = RemoteConfigData::Instance();
-    int chance = Prefs::GetInt(kDdaPercentKey, 30) + createSpecialRate * kPairChancePerLoss;
-    if (single.winCount == kFullWinStreak) chance -= remote.dda_liansheng;
-    if (SaveManager::GetGameProgress().superball_open) chance -= remote.dda_supercolor;
-    if (m_difficulty > 0) chance -= remote.dda_hard;
-    return chance;
+    createSpecialRate = SaveManager::GetSingleData().createSpecialRate;
+    return DifficultyShare(kUnsetDdaPercent, m_difficulty > 0);
 }
 
 void GameControl::InitSpawnSequences() {

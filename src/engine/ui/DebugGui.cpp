@@ -14,11 +14,7 @@ namespace {
 using Area = DebugGui::Area;
 
 constexpr int kOverlayOrder = 32000;
-constexpr float kFontSize = 22, kLineHeight = 48;
 constexpr float kGap = 2, kTextMargin = 8;
-constexpr float kBarWidth = 20;
-constexpr Color kBoxColour = Color::Hex(0x061a2b, 0.85f);
-constexpr Color kButtonColour = Color::Hex(0x0b5566), kHighlightColour = Color::Hex(0x179aa6);
 
 Area Inset(Area area, float x, float y) {
     return {area.x + x, area.y + y, area.width - 2 * x, area.height - 2 * y};
@@ -32,7 +28,7 @@ bool Holds(Area area, Vec2 screenPoint) {
 }  // namespace
 
 void DebugGui::Box(Area area) {
-    Panel(area, kBoxColour);
+    Panel(area, skin.boxColour);
 }
 
 void DebugGui::Label(Area area, std::string_view text) {
@@ -40,7 +36,7 @@ void DebugGui::Label(Area area, std::string_view text) {
 }
 
 bool DebugGui::Button(Area area, std::string_view caption, bool highlighted) {
-    Panel(Inset(area, kGap, kGap), highlighted ? kHighlightColour : kButtonColour);
+    Panel(Inset(area, kGap, kGap), highlighted ? skin.highlightColour : skin.buttonColour);
     Caption(area, caption, true);
     const bool tapped = m_click && Holds(area, *m_click);
     if (tapped) m_click.reset();
@@ -57,19 +53,19 @@ int DebugGui::Selector(Area area, const List<std::string>& captions, int selecte
 }
 
 float DebugGui::Lines(Area area, const List<std::string>& lines, float scroll) {
-    const int shown = std::clamp(FloorToInt(area.height / kLineHeight), 0, lines.Count());
+    const int shown = std::clamp(FloorToInt(area.height / skin.lineHeight), 0, lines.Count());
     if (Holds(area, m_scrollPoint)) scroll += m_scrollDistance;
-    scroll = std::clamp(scroll, 0.f, (lines.Count() - shown) * kLineHeight);
-    const int first = RoundToInt(scroll / kLineHeight);
+    scroll = std::clamp(scroll, 0.f, (lines.Count() - shown) * skin.lineHeight);
+    const int first = RoundToInt(scroll / skin.lineHeight);
 
     Box(area);
     for (int i = 0; i < shown; ++i) {
-        Label({area.x, area.y + i * kLineHeight, area.width - kBarWidth, kLineHeight}, lines[first + i]);
+        Label({area.x, area.y + i * skin.lineHeight, area.width - skin.barWidth, skin.lineHeight}, lines[first + i]);
     }
     const int hidden = lines.Count() - shown;
-    const float thumb = hidden ? std::max(area.height * shown / lines.Count(), kBarWidth) : area.height;
+    const float thumb = hidden ? std::max(area.height * shown / lines.Count(), skin.barWidth) : area.height;
     const float top = hidden ? (area.height - thumb) * first / hidden : 0;
-    Panel({area.x + area.width - kBarWidth, area.y + top, kBarWidth, thumb}, kHighlightColour);
+    Panel({area.x + area.width - skin.barWidth, area.y + top, skin.barWidth, thumb}, skin.highlightColour);
     return scroll;
 }
 
@@ -84,7 +80,7 @@ void DebugGui::OnDrag(const PointerEvent& event) {
 
 bool DebugGui::OnWheel(const PointerEvent& event) {
     m_scrollPoint = event.position;
-    m_scrollDistance -= event.wheel * kLineHeight;
+    m_scrollDistance -= event.wheel * skin.lineHeight;
     return true;
 }
 
@@ -94,7 +90,6 @@ Ref<Object> DebugGui::NextObject(Area area) {
         object->AddComponent<Image>()->raycast = true;
         const Ref<Text> text = object->AddComponent<Text>();
         text->font = Font::Body;
-        text->fontSize = kFontSize;
         text->wrap = true;
     }
     const Ref<Object> object = m_objects[m_used++];
@@ -116,6 +111,7 @@ void DebugGui::Caption(Area area, std::string_view caption, bool centred) {
     object->GetComponent<Image>()->SetEnabled(false);
     const Ref<Text> text = object->GetComponent<Text>();
     text->text = caption;
+    text->fontSize = skin.fontSize;
     text->align = centred ? Align::Center : Align::TopLeft;
 }
 

@@ -19,6 +19,17 @@ public:
         float x, y, width, height;
     };
 
+    struct Skin {
+        float fontSize = 22;
+        float lineHeight = 48;
+        float barWidth = 20;
+        Color boxColour = Color::Hex(0x061a2b, 0.85f);
+        Color buttonColour = Color::Hex(0x0b5566);
+        Color highlightColour = Color::Hex(0x179aa6);
+        RECORD(Skin, fontSize, lineHeight, barWidth, boxColour, buttonColour, highlightColour)
+    };
+
+    Skin skin;
     Signal<DebugGui&> drawing;
 
     /// A dark panel that blocks taps.

@@ -1,0 +1,162 @@
+#include "board/DifficultyShare.h"
+#include "board/MapManager.h"
+#include "core/Core.h"
+#include "core/save/RmbUserManager.h"
+#include "engine/base/Strings.h"
+#include "engine/ui/InputField.h"
+#include "rules/AlgorithmSwap.h"
+#include "rules/AlgorithmValidate.h"
+#include "tools/TutorialLevels.h"
+
+namespace vireo {
+
+/// The level scene's test panel, shown in debug mode.
+class TestMode : public Component {
+    COMPONENT(TestMode, Component, timeScaleText, levelText, rmbText, closeinter_text, autonext_text, levelInput,
+              adSwitchPanel, recordPanel, createSpecialText, failRateText, m_handle, m_drawer)
+    ACTIONS(TestMode, &TestMode::ToggleDrawer, &TestMode::EnterEditorScene, &TestMode::EnterNextScene,
+            &TestMode::EnterPreScene, &TestMode::OnSetTimeScale, &TestMode::OnNomalScale, &TestMode::OnWinEvent,
+            &TestMode::OnJumpEvent, &TestMode::OnAddCoinEvent, &TestMode::OnSetMoveEvent, &TestMode::OnAutoTestEvent,
+            &TestMode::OnCloseTestEvent, &TestMode::CloseInter, &TestMode::OpenNext, &TestMode::AddPassExp,
+            &TestMode::ClearPass, &TestMode::OnAdSwitchEvent, &TestMode::OnRecordEvent,
+            &TestMode::OnClickPlayActiveLevel, &TestMode::OnCloseDebugEvent)
+
+    static constexpr int kTimeScales = 6;
+    static constexpr int kTestCoins = 10000;
+    static constexpr int kUnsetDdaPercent = 20;
+
+    /// The drawer stays as it was left, so that one can page through levels.
+    struct DrawerState {
+        bool isOpen = false;
+    };
+
+    void OnEnable() override {
+        createSpecialText->SetText("触发特效概率等级:  {}", SaveManager::GetSingleData().createSpecialRate);
+    }
+
+    void Start() override {
+        ShowTimeScale();
+        levelText->SetText("level: {}", Global().curLevel);
+        const RmbUserManager& spending = RmbUserManager::Instance();
+        const List<std::string> tiers = SplitWords(DescribeEnum(spending.rmbLevel).words);
+        rmbText->SetText("累计内购金额:{} {}", spending.totalCount, tiers[spending.rmbLevel]);
+        failRateText->SetText("dda占比: {}", DifficultyShare(kUnsetDdaPercent, MapManager::GetDifficulty() > 0));
+        ShowToggles();
+        m_handle->SetActive(true);
+        m_drawer->SetActive(AppLocal<DrawerState>().isOpen);
+        m_drawer->SetScale(Screen::NarrowFactor());
+        SetActive(Global().isDebug);
+        if (Global().levelNumList.empty()) InitPlayActiveLevel();
+    }
+
+    void ToggleDrawer() { m_drawer->SetActive(AppLocal<DrawerState>().isOpen = !m_drawer->IsActiveSelf()); }
+
+    // Levels.
+
+    static void Play(int level) {
+        SaveManager::GetWalletData().curLevel = Global().curLevel = level;
+        SaveManager::SaveGameData();
+        Scene::Load("GameScene");
+    }
+
+    void EnterEditorScene() { Scene::Load("EditorScene"); }
+    void EnterNextScene() { Play(Global().curLevel + (Global().curLevel <= GameConfig::MaxLevel ? 1 : 0)); }
+    void EnterPreScene() { Play(std::max(Global().curLevel - 1, 1)); }
+
+    void OnJumpEvent() {
+        const int level = ParseInt(levelInput->text);
+        if (level < 1) throw Error("there is no level {}", level);
+        Play(level);
+    }
+
+    void OnClickPlayActiveLevel() {
+        if (Global().curLevel >= GameConfig::MaxLevel) return;
+        const auto next = std::ranges::upper_bound(Global().levelNumList, Global().curLevel);
+        if (next != Global().levelNumList.end()) Play(*next);
+    }
+
+    // The level being played.
+
+    void OnWinEvent() {
+        AlgorithmValidate::Instance().ImmediateWin();
+        m_drawer->SetActive(false);
+    }
+
+    void OnSetMoveEvent() {
+        GameControl::Current()->m_moveNum = 2;
+        AlgorithmSwap::Instance().SetMove();
+    }
+
+    void OnSetTimeScale() { SetTimeScaleStep((index + 1) % kTimeScales); }
+    void OnNomalScale() { SetTimeScaleStep(0); }
+
+    void SetTimeScaleStep(int step) {
+        index = step;
+        Time::SetScale(index + 1);
+        ShowTimeScale();
+    }
+
+    void ShowTimeScale() { timeScaleText->SetText("加速 {}", Time::Scale()); }
+
+    // The save.
+
+    void OnAddCoinEvent() {
+        SaveManager::AddCoin(kTestCoins, "test_mode");
+        SaveManager::SaveGameData();
+        Trigger(Event::ChangeCoin);
+    }
+
+    void AddPassExp() {
+        const int64_t points = std::abs(int64_t{ParseInt(levelInput->text)});
+        int& passExp = SaveManager::GetVireoData().passExp;
+        if (!std::in_range<int>(passExp + points)) throw Error("the pass cannot hold {} more points", points);
+        passExp += points;
+        SaveManager::SaveGameData();
+        Utils::ShowGuideTip(fmt::format("Pass Exp Add:{}", points));
+    }
+
+    void ClearPass() {
+        SaveManager::ResetVireoData();
+        SaveManager::SaveGameData();
+        Trigger(Event::AddProgress);
+        Utils::ShowGuideTip("Pass is Clear!");
+    }
+
+    // Switches and views.
+
+    void CloseInter() { Toggle(Global().test_close_inter, "Interstitial is Close!", "Interstitial is Open!"); }
+    void OpenNext() { Toggle(Global().test_close_next, "Auto Next is Open!", "Auto Next is Close!"); }
+
+    void Toggle(bool& flag, const char* whenSet, const char* whenCleared) {
+        flag = !flag;
+        ShowToggles();
+        Utils::ShowGuideTip(flag ? whenSet : whenCleared);
+    }
+
+    /// Each caption says what a press will do.
+    void ShowToggles() {
+        closeinter_text->SetText(Global().test_close_inter ? "Open Inter Ad" : "Close Inter Ad");
+        autonext_text->SetText(Global().test_close_next ? "Close Auto Next" : "Open Auto Next");
+    }
+
+    void OnAutoTestEvent() { Global().isOpenAutoTestMode = true; }
+    void OnCloseTestEvent() { Global().isOpenAutoTestMode = false; }
+    void OnAdSwitchEvent() { Instantiate(adSwitchPanel, Global().UIRoot); }
+    void OnRecordEvent() { Instantiate(recordPanel, Global().UIRoot); }
+
+    void OnCloseDebugEvent() {
+        OnNomalScale();
+        OnCloseTestEvent();
+        Global().isDebug = false;
+        SetActive(false);
+    }
+
+    Ref<Text> timeScaleText, levelText, rmbText, closeinter_text, autonext_text, createSpecialText, failRateText;
+    Ref<InputField> levelInput;
+    std::string adSwitchPanel, recordPanel;  ///< templates
+    Ref<Object> m_handle, m_drawer;
+    int index = 0;  ///< the time scale less one
+};
+DEFINE_COMPONENT(TestMode)
+
+}  // namespace vireo
