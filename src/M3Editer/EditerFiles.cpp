@@ -119,7 +119,8 @@ void EditerScene::CheckOpenable(const MapData& map) const {
     RequireWithin(map.width, 1, kMaxBoardWidth, "the width");
     RequireWithin(map.height, 1, kMaxBoardHeight, "the height");
     RequireWithin(map.difficulty, 0, dropDiff->options.Count() - 1, "the difficulty");
-    if (map.boradData.Count() != map.width * map.height || map.groundData.Count() != (map.width + 1) * (map.height + 1)) {
+    if (map.boradData.Count() != map.width * map.height ||
+        map.groundData.Count() != (map.width + 1) * (map.height + 1)) {
         throw Error("the cells or corners do not match the board's size");
     }
     for (const int code : map.boradData) {

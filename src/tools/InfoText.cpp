@@ -72,7 +72,8 @@ void InfoText::DebugLogArea(DebugGui& gui) {
     if (!FoldButton(gui, {left, 0, width, kLogButtonHeight}, kLogKey, "显示Log", "隐藏Log")) return;
 
     const List<std::string> selections{"显示全部", "只显示Log", "只显示Warning", "只显示Error"};
-    selectedIndex = gui.Selector({left, kLogButtonHeight, width - kClearWidth, kFilterHeight}, selections, selectedIndex);
+    selectedIndex =
+        gui.Selector({left, kLogButtonHeight, width - kClearWidth, kFilterHeight}, selections, selectedIndex);
     if (gui.Button({right - kClearWidth, kLogButtonHeight, kClearWidth, kFilterHeight}, "清除Log")) {
         for (auto* lines : {&debugList, &logs, &warnings, &errors}) lines->clear();
     }

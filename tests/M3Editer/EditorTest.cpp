@@ -227,7 +227,9 @@ TEST_F(Editor, AFailedOpeningLeavesTheBoardAsItWas) {
         [](MapData& map) { map.boradData.pop_back(); },
         [](MapData& map) { map.boradData[0] = -4; },
         [](MapData& map) { map.groundData[0] = 19; },
-        [](MapData& map) { map.creators.push_back({18, 1}); },
+        [](MapData& map) {
+            map.creators.push_back({18, 1});
+        },
         [](MapData& map) { map.targets[0].type = 57; },
         [](MapData& map) { map.objFloor.push_back({.kind = 9, .type = 1, .level = 1}); },
         [](MapData& map) { map.objTp.push_back({.x = 20}); },

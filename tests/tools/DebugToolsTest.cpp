@@ -70,8 +70,8 @@ protected:
 
 TEST_F(TestPanel, ChangesLevel) {
     ExpectError("there is no level 0");
-    const std::pair<const char*, int> steps[] = {{"Next", 4},     {"Previous", 3}, {"Previous", 2},
-                                                 {"Previous", 1}, {"Previous", 1}};
+    const std::pair<const char*, int> steps[] = {
+        {"Next", 4}, {"Previous", 3}, {"Previous", 2}, {"Previous", 1}, {"Previous", 1}};
     for (const auto& [button, level] : steps) {
         Press(button);
         Run(fmt::format("expect \"level: {0}\"\nexpect walletData.curLevel {0}", level));
