@@ -2,6 +2,7 @@
 #include <random>
 
 #include "app/App.h"
+#include "app/Terminal.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
 #include "engine/io/DataFolder.h"
@@ -10,6 +11,8 @@ namespace vireo {
 namespace {
 
 void Play(const AppOptions& options) {
+    Log::SetConsoleLevel(Log::Level::Off);
+    const TerminalReporter reporter(stderr);
     App app(options);
     Log::SetFile(DataFolder::Path("vireo.log"));
     Audio::Open();
