@@ -13,6 +13,22 @@ using enum PopLayerName;
 
 constexpr const char* kQueuedPopup = "<Popup><BaseUI/><UIInterface/></Popup>";
 
+/// Takes a second over its entrance.
+class SlowPopup : public BaseUI {
+    COMPONENT(SlowPopup, BaseUI)
+
+public:
+    bool hasEntered = false;
+
+private:
+    void Start() override { StartRoutine(Enter()); }
+    Routine Enter() {
+        co_await Wait(1);
+        hasEntered = true;
+    }
+};
+DEFINE_COMPONENT(SlowPopup)
+
 struct Popups : UiTest {
     Popups() {
         for (const char* path : {"UI/pack/WeekendPack", "UI/pack/BigCatchPack", "UI/piggy/PiggyBank",
@@ -74,6 +90,28 @@ TEST_F(Popups, QueuedOnesShowInTurnAndARewardHoldsTheQueue) {
     EXPECT_FALSE(third->IsActive());
     UIManager::ShowNextUI();
     EXPECT_TRUE(third->IsActive());
+    EXPECT_EQ(UIManager::GetListCount(), 1);
+}
+
+TEST_F(Popups, OneThatWaitsPlaysItsEntranceWhenItsTurnComes) {
+    Show(kQueuedPopup);
+    const Ref<SlowPopup> waiting = Show("<Popup><SlowPopup/><UIInterface/></Popup>")->GetComponent<SlowPopup>();
+    Pass(2);
+    EXPECT_FALSE(waiting->hasEntered);
+    TapBackdrop();
+    Pass(1);
+    EXPECT_TRUE(waiting->hasEntered);
+    EXPECT_EQ(UIManager::GetListCount(), 1);
+}
+
+TEST_F(Popups, OneThatCoversTheHeadDoesNotWaitBehindIt) {
+    Templates::Override("queued", kQueuedPopup);
+    const Ref<BaseUI> below = Show(kQueuedPopup)->GetComponent<BaseUI>();
+    const Ref<BaseUI> above = below->OpenOver("queued");
+    Step(2);
+    EXPECT_TRUE(above->IsActive());
+    TapBackdrop();
+    EXPECT_TRUE(below->IsActive());
     EXPECT_EQ(UIManager::GetListCount(), 1);
 }
 

@@ -1,3 +1,4 @@
+#include "core/popup/UIPopManager.h"
 #include "core/lives/LifeManager.h"
 #include "core/popup/BaseUI.h"
 #include "core/save/VideoManager.h"
@@ -160,7 +161,10 @@ TEST_F(OfferPacks, ThePiggyBankSellsFromItsMinimumAndAtMostItsFullAmount) {
     Progress().piggy_coin = 4500;
     const Ref<Object> bank = Open("UI/piggy/PiggyBank");
     Run("expect \"Piggy bank is full!*\"");
+    UIPopManager::AddPopList(PopLayerName::PiggyBank);
+    Global().popLayerNum = 4;
     DoubleTap(bank->Find("bg/buyBtn"));
+    EXPECT_FALSE(UIPopManager::Queued().Contains(PopLayerName::PiggyBank));
     Relaunch(true);
     EXPECT_EQ(CoinsGained(), 4000);
     EXPECT_EQ(Progress().piggy_coin, 0);

@@ -2,6 +2,8 @@
 
 #include "core/base/EventManager.h"
 #include "core/base/Global.h"
+#include "core/popup/BaseUI.h"
+#include "engine/scene/BeforeStarts.h"
 #include "engine/base/Log.h"
 
 namespace vireo {
@@ -13,8 +15,17 @@ void UIInterface::SetFirst() {
     isAddUI = true;
 }
 
-void UIInterface::Start() {
-    if (!isAddUI) UIManager::AddUIList(this);
+void UIInterface::OnEnable() {
+    // Not in `Start`: hiding a popup that has started would end the routines that it began there.
+    if (!isAddUI) CallBeforeStarts(this, [this] { Join(); });
+}
+
+void UIInterface::Join() {
+    if (isAddUI || !IsRunning()) return;
+    // One that stands in for the popup that it covers must not wait behind that one.
+    if (const Ref<BaseUI> popup = GetComponent<BaseUI>(); popup && popup->preObj) return SetFirst();
+    isAddUI = true;
+    UIManager::AddUIList(this);
 }
 
 void UIInterface::OnDestroy() {
@@ -29,6 +40,7 @@ void UIManager::AddUIList(const Ref<UIInterface>& ui) {
 }
 
 void UIManager::AddUIFirst(const Ref<UIInterface>& ui) {
+    std::erase(Instance().m_uIInterfaces, ui);
     Instance().m_uIInterfaces.Insert(0, ui);
 }
 

@@ -4,7 +4,8 @@
 
 namespace vireo {
 
-/// Makes a popup wait its turn: it joins `UIManager`'s queue when it starts and leaves it when it is destroyed.
+/// Makes a popup wait its turn: it joins `UIManager`'s queue just before it would start, so one that has to wait starts
+/// only when its turn comes. It leaves the queue when it is destroyed.
 class UIInterface : public Component {
     COMPONENT(UIInterface, Component, isReward)
 
@@ -18,8 +19,9 @@ public:
     void SetIsReward(bool flag) { isReward = flag; }
 
 private:
-    void Start() override;
+    void OnEnable() override;
     void OnDestroy() override;
+    void Join();
 };
 
 /// The queue of open popups. The head is shown; those that came while it was there are hidden.

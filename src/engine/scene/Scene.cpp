@@ -1,6 +1,7 @@
 #include "engine/scene/Scene.h"
 
 #include "engine/assets/Templates.h"
+#include "engine/scene/BeforeStarts.h"
 #include "engine/scene/Stage.h"
 
 namespace vireo {
@@ -43,6 +44,10 @@ Ref<Object> CreateObject(std::string name) {
 
 void ThrowMissingComponent(const Ref<Object>& object, const ComponentClass& wanted) {
     throw Error("{} has no {}", object->Path(), wanted.name);
+}
+
+void CallBeforeStarts(Owner owner, Action call) {
+    Stage::Get().beforeStarts.Add(std::move(owner), std::move(call));
 }
 
 namespace Scene {

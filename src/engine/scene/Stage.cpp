@@ -25,6 +25,7 @@ std::shared_ptr<Object> Stage::MakeShownObject(std::string name) {
 }
 
 void Stage::StartComponents() {
+    std::exchange(beforeStarts, {})();
     for (const Ref<Component>& ref : std::exchange(m_toStart, {})) {
         Component* component = ref.Get();
         if (!component) continue;

@@ -39,6 +39,7 @@ public:
     const std::string& SceneName() const { return m_sceneName; }
     bool IsUnloading() const { return m_unloading; }
 
+    Signal<> beforeStarts;
     Signal<> quitting;
 
 private:

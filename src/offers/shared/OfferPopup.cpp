@@ -9,8 +9,6 @@ DEFINE_COMPONENT(OfferPopup)
 
 void OfferPopup::Start() {
     OnTap(m_closeBtn, [this] { OnCloseEvent2(); });
-    // It stands in for the popup that it covers, so it must not wait behind that one.
-    if (preObj) RequireComponent<UIInterface>(this)->SetFirst();
 }
 
 void OfferPopup::OnTap(const Ref<Button>& button, Action action) {

@@ -85,8 +85,6 @@ class BreakIcePack : public OfferPopup {
         OnTap(item->Find<Button>("Image/btn"), [this, index] { GetReward(index); });
     }
 
-    /// A delayed call, since a routine would end when the popup is hidden to wait behind another, and leave the lock
-    /// on.
     void PlayUnlockAni(float delay, const Ref<Object>& lockObj) {
         After(delay, [this, lockObj] {
             lockObj->SetActive(false);

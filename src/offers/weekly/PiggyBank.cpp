@@ -103,6 +103,7 @@ class PiggyBank : public OfferPopup {
         progress.piggy_open = false;
         progress.piggy_finish = true;
         progress.piggy_buy_day = DateTime::Now().DayOfYear();
+        UIPopManager::RemovePopList(PopLayerName::PiggyBank);
         Sell({.coin = total});
         Trigger(Event::HidePiggyBtn);
     }
