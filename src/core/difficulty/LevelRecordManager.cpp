@@ -143,11 +143,14 @@ void LevelRecordManager::GameFuhuo(int difficulty) {
     ++CurrentLevelRecord(LedgerFor(difficulty > 0).recent).fuhuo_count;
 }
 
+int LevelRecordManager::TunedPercent() {
+    return Prefs::GetInt(kDdaPercentKey, kUntunedPercent);
+}
+
 void LevelRecordManager::UpdateDdaPrecent(int level) {
     const LevelRecordData& data = GetRecordData();
     if (data.recordDicts.Count() < kRecentLevels) return;
-    const int percent = Prefs::GetInt(kDdaPercentKey, kUntunedPercent);
-    Prefs::SetInt(kDdaPercentKey, percent + TuningStep(level, data, Instance().m_rates));
+    Prefs::SetInt(kDdaPercentKey, TunedPercent() + TuningStep(level, data, Instance().m_rates));
 }
 
 void LevelRecordManager::JsonToData(std::string_view json) {

@@ -21,6 +21,8 @@ public:
     /// A revive; it is written with the level's result.
     static void GameFuhuo(int difficulty);
 
+    /// The difficulty as the tuning and analytics see it; boards assume an easier one until it is first stored.
+    static int TunedPercent();
     /// Moves the difficulty by one step, or leaves it.
     static void UpdateDdaPrecent(int level);
     /// Takes the remote `FallRateData`. An empty text changes nothing; nor does a faulty one, which is logged.

@@ -94,7 +94,7 @@ void RewardIcon::InitTool(RewardType type, int num) {
 
 void RewardIcon::InitUnlimit(RewardType type, int num) {
     m_iconImage->SetSprite(RewardSprite(type));
-    m_numText->SetText(UnlimitText(-num));
+    m_numText->SetText(RewardItem::SetUnlimitText(-num));
 }
 
 void RewardIcon::SetCardPack(int level) {

@@ -25,6 +25,8 @@ public:
     void InitCoin(int num);
     /// Hides the ribbon and lowers the icon into its place, further at every call.
     void NoStreamer();
+    /// "45m", or whole hours from an hour on.
+    static std::string SetUnlimitText(int minutes) { return UnlimitText(minutes); }
     /// Doubles the amount with a flourish.
     Routine SetDouble(Action onDone);
 

@@ -9,6 +9,9 @@ class SettingPage : public Component {
 
     using Switch = AudioManger::Switch;
 
+    /// In the frame that loads the map, so that not a note of its music is heard when music is off.
+    void Awake() override { AudioManger::StopMusicIfOff(); }
+
     void Start() override {
         BindSwitch(m_musicBtn, Switch::Music);
         BindSwitch(m_soundBtn, Switch::Sound);
@@ -16,7 +19,6 @@ class SettingPage : public Component {
         BindPopup(m_changeNameBtn, "team/ChangeName");
         BindPopup(m_privatyBtn, "UI/layer/NoticeLayer");
         BindPopup(m_contactUsBtn, "UI/layer/ContactUs");
-        AudioManger::StopMusicIfOff();
     }
 
     void BindSwitch(const Ref<Button>& button, Switch which) {

@@ -11,11 +11,6 @@
 #include "team/UserManager.h"
 
 namespace vireo {
-namespace {
-
-constexpr int kUntunedFallRate = 20;
-
-}  // namespace
 
 void OrvaneSdk::UserDataSetOnce() {
     Device& device = Service<Device>();
@@ -59,7 +54,7 @@ void OrvaneSdk::UserRecordLevel() {
                               .texiao_count_10 = record.texiao_count_10,
                               .texiao_hard_all = record.texiao_hard_all / std::max(record.count_hard_all, 1),
                               .texiao_hard_10 = record.texiao_hard_10,
-                              .fall_rate = static_cast<double>(Prefs::GetInt(kDdaPercentKey, kUntunedFallRate)),
+                              .fall_rate = static_cast<double>(LevelRecordManager::TunedPercent()),
                               .onetimerate = record.oneTimeRate_10,
                               .fuhuo_10 = record.fuhuo_10};
     if (record.winLevelCount > 0) {
