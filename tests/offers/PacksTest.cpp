@@ -1,6 +1,6 @@
-#include "core/popup/UIPopManager.h"
 #include "core/lives/LifeManager.h"
 #include "core/popup/BaseUI.h"
+#include "core/popup/UIPopManager.h"
 #include "core/save/VideoManager.h"
 #include "offers/OfferTest.h"
 #include "offers/shared/OfferTables.h"

@@ -43,7 +43,8 @@ struct PlayedLevel : GameTest {
 TEST_F(PlayedLevel, AWinIsReportedWithItsCoinsAndStatistics) {
     OpenLevel17("moves 3;goals red:3;.....;.....;rrbr.");
     Run("swap 3,0 2,0\nuntil tappable InterstitialAd/closeBtn\ntap InterstitialAd/closeBtn\nuntil WinLayer\nwait 1");
-    EXPECT_EQ(Events(), (Lines{"level_begin", "level_start", "level", "insert_adv", "event", "ad_impression", "Ad_Impression_Revenue", "ad_ecpm", "currency_change"}));
+    EXPECT_EQ(Events(), (Lines{"level_begin", "level_start", "level", "insert_adv", "event", "ad_impression",
+                               "Ad_Impression_Revenue", "ad_ecpm", "currency_change"}));
     EXPECT_EQ(Latest("level", "result"), "\"level_win\"");
     EXPECT_EQ(Latest("level", "current_lev"), "17");
     EXPECT_EQ(Latest("level", "left_step"), "2");

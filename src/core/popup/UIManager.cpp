@@ -3,8 +3,8 @@
 #include "core/base/EventManager.h"
 #include "core/base/Global.h"
 #include "core/popup/BaseUI.h"
-#include "engine/scene/BeforeStarts.h"
 #include "engine/base/Log.h"
+#include "engine/scene/BeforeStarts.h"
 
 namespace vireo {
 

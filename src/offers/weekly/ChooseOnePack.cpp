@@ -49,7 +49,7 @@ private:
         OnTap(m_payAllBtn, [this] { BuyGoodsAll(); });
     }
 
-    /// Not at the start: a popup that has to wait behind another is hidden then, which would end the show.
+    /// The show begins at every showing, since hiding the popup ends it.
     void OnEnable() override {
         OfferPopup::OnEnable();
         StartRoutine(DoFirework());
