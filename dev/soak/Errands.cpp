@@ -7,6 +7,7 @@
 #include "drive/Dismiss.h"
 #include "drive/Targets.h"
 #include "rules/AlgorithmGuide.h"
+#include "soak/Invariants.h"
 #include "soak/Player.h"
 
 namespace vireo::soak {
@@ -28,7 +29,7 @@ Ref<Object> StartButton() {
 
 bool IsOnMap() {
     const Ref<Object> start = StartButton();
-    return start && TapPoint(start) && !FrontPopup();
+    return start && TapPoint(start) && !FrontPopup() && IsMapIdle();
 }
 
 bool IsBeingPlayed() {
@@ -58,6 +59,7 @@ void Player::ReturnToMap() {
         if (quiet == 0) StepTowardsMap(tries);
         Pass(kLookFrames);
     }
+    m_levelReached = Global().curLevel;
     ++m_figures.counts["returns to the map"];
 }
 
@@ -75,6 +77,8 @@ void Player::LeaveBoard() {
     if (AlgorithmGuide::Instance().GuideSwitch || Global().curLevel == 1 || Chance(0.25f)) return FinishLevel();
     Note("wait for the board to rest");
     m_driver.Until("the board to rest", [] { return !IsBoardInFront() || IsBoardSettled(); });
+    if (const std::string fault = IsBoardInFront() ? FindBoardFault() : ""; !fault.empty())
+        throw Error("{}:\n{}", fault, DrawBoard());
     if (!TapIfThere("settingBtn")) return;
     Pass(2 * kLookFrames);
     TapIfThere("quitBtn");
@@ -88,17 +92,23 @@ void Player::FinishLevel() {
     Pass(m_dice.Range(0, kLongestBonusWatch));
 }
 
-void Player::PlayLevel() {
+bool Player::StartLevel() {
     for (int tries = 0; tries < kTriesToStart && !GameControl::Current(); ++tries) {
         ReturnToMap();
-        if (LifeManager::IsNoEnoughLife()) return;
+        if (LifeManager::IsNoEnoughLife()) return false;
         TapIfThere(StartButton());
         Pass(2 * kLookFrames);
         if (TapIfThere("playBtn") || TapIfThere("playBtn2")) Pass(4 * kLookFrames);
     }
     if (!GameControl::Current()) throw Error("level {} cannot be started", Global().curLevel);
-    m_driver.Until("the level's opening", [] { return IsBeingPlayed() || FrontPopup(); });
-    if (IsBoardInFront()) FinishLevel();
+    ++m_figures.counts["levels started on purpose"];
+    return true;
+}
+
+void Player::PlayLevel() {
+    if (!StartLevel()) return;
+    m_driver.Until("the level's opening", IsBoardInFront);
+    FinishLevel();
     while (Chance(0.8f)) ActAtRandom();
     ReturnToMap();
 }

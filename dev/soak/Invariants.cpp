@@ -1,6 +1,7 @@
 #include "soak/Invariants.h"
 
-#include "core/save/SaveManager.h"
+#include "core/Core.h"
+#include "core/popup/UIManager.h"
 #include "engine/base/Strings.h"
 #include "engine/io/SaveFile.h"
 #include "engine/ui/Painter.h"
@@ -41,6 +42,22 @@ void CheckTexts() {
         if (text && std::ranges::any_of(SplitWords(text->PlainText()), IsGarbled) && !IsLifeAtStake(*text))
             throw Error("{} reads \"{}\"", text->Path(), text->PlainText());
     }
+}
+
+void CheckPopups() {
+    List<std::string> names;
+    for (const Ref<Object>& root : {Global().UIRoot, Global().UIRoot2}) {
+        for (const Ref<Object>& child : root ? root->Children() : List<Ref<Object>>()) {
+            const Ref<BaseUI> popup = child->GetComponent<BaseUI>();
+            if (!popup || popup->IsClosing()) continue;
+            if (names.Contains(child->Name())) throw Error("{} is open twice", child->Name());
+            names.push_back(child->Name());
+        }
+    }
+}
+
+bool IsMapIdle() {
+    return Time::Delta() > 0 && UIManager::GetListCount() == 0;
 }
 
 void LoadEverySave() {

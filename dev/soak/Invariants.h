@@ -8,6 +8,10 @@ namespace vireo::soak {
 void CheckWallet();
 /// No negative count or countdown, "nan" or unfilled "{0}" on the screen.
 void CheckTexts();
+/// No popup is open twice: each copy could give its reward.
+void CheckPopups();
+/// For a map with nothing in front of it: game time runs, and no hidden popup holds the others up.
+bool IsMapIdle();
 /// Loads every save that the game declares. One that is unreadable logs an error.
 void LoadEverySave();
 

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include "core/save/SaveManager.h"
 #include "drive/Dismiss.h"
 #include "drive/Targets.h"
 #include "engine/base/Strings.h"
@@ -21,6 +22,17 @@ AppOptions ChooseOptions(uint64_t seed, DateTime start, RandomSource& dice) {
     return options;
 }
 
+void Endow(int level, int coins, int stock) {
+    WalletData& wallet = SaveManager::GetWalletData();
+    wallet.curLevel = level;
+    wallet.coin = coins;
+    wallet.key = stock;
+    for (Booster* booster : {&wallet.tool_bring_1, &wallet.tool_bring_2, &wallet.tool_bring_3, &wallet.tool_game_1,
+                             &wallet.tool_game_2, &wallet.tool_game_3, &wallet.tool_game_4})
+        booster->num = stock;
+    SaveManager::SaveGameData();
+}
+
 std::string NameAt(Vec2 point) {
     const Ref<Object> hit = Input::HitTest(point);
     return hit ? Replace(hit->Path(), "(Clone)", "") : "nothing";
@@ -30,10 +42,11 @@ std::string NameAt(Vec2 point) {
 
 Player::Player(uint64_t seed, DateTime start, int level, bool trace)
     : m_dice(seed), m_driver(ChooseOptions(seed, start, m_dice)), m_trace(trace) {
-    const int coins = m_dice.Pick(std::array{0, 1000, 50'000});
-    m_driver.Run(
-        fmt::format("setting device.id soak\nset walletData.curLevel {}\nset walletData.coin {}", level, coins));
-    Note(fmt::format("begin at level {} with {} coins", level, coins));
+    const int coins = m_dice.Pick(std::array{0, 1000, 50'000}), stock = m_dice.Pick(std::array{0, 3, 60});
+    const char* ads = m_dice.Pick(std::array{"", "", "", "no-fill", "skipped"});
+    m_driver.Run(fmt::format("setting device.id soak\nsetting ads.mode \"{}\"", ads));
+    m_driver.WithApp([&] { Endow(level, coins, stock); });
+    Note(fmt::format("begin at level {} with {} coins, {} of everything else, ads \"{}\"", level, coins, stock, ads));
 }
 
 void Player::Open() {
@@ -42,6 +55,8 @@ void Player::Open() {
     ++m_figures.counts["launches"];
     m_driver.WithApp(LoadEverySave);
     m_driver.Launch();
+    if (const int level = SaveManager::GetWalletData().curLevel; level < m_levelReached)
+        throw Error("the player is back at level {} after reaching {}", level, m_levelReached);
     Check();
 }
 
@@ -125,6 +140,7 @@ void Player::Drag(Vec2 from, Vec2 to, int frames) {
 void Player::Check() {
     CheckWallet();
     CheckTexts();
+    CheckPopups();
     if (const Ref<Object> popup = FrontPopup()) ++m_figures.popups[Replace(popup->Name(), "(Clone)", "")];
 }
 

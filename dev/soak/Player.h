@@ -45,7 +45,9 @@ public:
     // Errands.cpp
     /// Leaves whatever is open, up to the map's main page.
     void ReturnToMap();
-    /// From the map, with the bot.
+    /// From the map; false without a life.
+    bool StartLevel();
+    /// With the bot, and back to the map.
     void PlayLevel();
     /// Opens each of the map's buttons and pages, and tries things out in there.
     void TourMap(int actionsEach);
@@ -81,6 +83,8 @@ private:
     Figures m_figures;
     std::deque<std::string> m_lastActions;
     std::map<std::string, int> m_tapsByPath;
+    /// As last seen on the map.
+    int m_levelReached = 0;
     std::optional<int> m_framesToLive;
 };
 

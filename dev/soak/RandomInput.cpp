@@ -1,5 +1,7 @@
 // The player's aimless input.
 
+#include "board/boosters/GameToolCtrl.h"
+#include "bot/Moves.h"
 #include "drive/BoardPlay.h"
 #include "drive/Dismiss.h"
 #include "engine/ui/InputRouter.h"
@@ -73,6 +75,11 @@ void Player::DragAtRandom() {
 void Player::TouchBoard() {
     const GameControl& board = OpenBoard();
     if (board.Row_InMap <= 0) return Tap(AnyPoint());
+    if (Chance(0.06f) && TapIfThere(m_dice.Pick(board.m_toolCtrl->m_toolBtns))) return;
+    if (const auto moves = Chance(0.4f) ? bot::RankMoves(bot::Sight(board)) : List<bot::Move>(); !moves.empty()) {
+        const Vec2 from = ScreenPointOf(moves[0].from), to = ScreenPointOf(moves[0].to);
+        return from == to ? Tap(from) : Drag(from, to, 2);
+    }
     const CellPos cell{m_dice.Range(0, board.Row_InMap), m_dice.Range(0, board.Col_InMap)};
     if (Chance(0.25f)) return Tap(ScreenPointOf(cell));
     const CellPos step = m_dice.Pick(kSteps);

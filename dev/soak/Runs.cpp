@@ -77,6 +77,7 @@ void Monkey(Player& player, int actions) {
         player.ReturnToMap();
         if (player.Chance(0.1f)) player.PlayLevel();
         if (player.Chance(0.1f)) player.Quit();
+        if (player.Chance(0.25f)) player.StartLevel();
     }
     player.ReturnToMap();
 }

@@ -80,6 +80,14 @@ TEST_F(Popups, ACoveredPopupComesBackAtOnce) {
     EXPECT_TRUE(below->IsActive());
 }
 
+TEST_F(Popups, OneThatThePlayerHasOpenedDoesNotOpenAgainByItself) {
+    Instantiate("UI/piggy/PiggyBank", Global().UIRoot);
+    Enqueue({PiggyBank});
+    Arrive(Condition::login);
+    EXPECT_EQ(Global().UIRoot->ChildCount(), 1);
+    EXPECT_TRUE(UIPopManager::Queued().empty());
+}
+
 TEST_F(Popups, QueuedOnesShowInTurnAndARewardHoldsTheQueue) {
     const Ref<Object> first = Show(kQueuedPopup), second = Show(kQueuedPopup), third = Show(kQueuedPopup);
     EXPECT_FALSE(second->IsActive());

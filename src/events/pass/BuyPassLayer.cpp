@@ -84,7 +84,13 @@ class BuyPassReward : public Component, public ClickHandler {
         const List<Ref<Object>> perks = panelObj->Children();
         FlyPerk(perks[0], Global().BottomPos1, {});
         FlyPerk(perks[1], Global().lifePos, SeasonPass::PayPremiumLives);
-        CallAfter(SceneOwner(), 1.1f, [] { Trigger(Event::BuyVireoPass); });
+        // The covered screen still heads the queue of popups, so nothing on the map could open before it is back.
+        const Ref<Object> blocker = Global().touchPanel;
+        if (blocker) blocker->SetActive(true);
+        CallAfter(SceneOwner(), 1.1f, [blocker] {
+            if (blocker) blocker->SetActive(false);
+            Trigger(Event::BuyVireoPass);
+        });
         Destroy();
     }
 

@@ -66,8 +66,12 @@ Routine MainControl::OnGetRewardEnumertor(RewardConfig reward) {
         CardPackCallBack();
         co_return;
     }
-    m_touchPanel->SetActive(false);
+    // While popups wait, one that the player opened would be hidden behind them: its button would seem dead, and each
+    // further tap would queue another copy of the same offer.
+    const bool popupsWait = UIManager::GetListCount() > 0;
+    m_touchPanel->SetActive(popupsWait);
     co_await Wait(0.8f);
+    if (popupsWait) m_touchPanel->SetActive(false);
     UIManager::ShowNextUI();
 }
 

@@ -97,6 +97,8 @@ void StarterPackPanel::Buy() {
         this_parent->SetActive(false);
         result->preObj = this_parent;
     } else if (this_parent) {
+        // As after the shop's other packs, the screen that it covers comes back.
+        result->preObj = RequireComponent<BaseUI>(this_parent)->preObj;
         this_parent->Destroy();
     }
     Trigger(Event::HideStarterBtn);
