@@ -19,6 +19,8 @@ constexpr int kMostLooks = 600;
 constexpr int kQuietLooks = 2;
 constexpr int kPoliteTries = 4;
 constexpr int kTriesToStart = 6;
+/// Pieces go on bouncing, or showing a hint, on a board that has settled.
+constexpr int kBounceFrames = 600;
 constexpr int kLongestBonusWatch = 600;
 constexpr const char* kMainPage = "Canvas/pager/pages/mainPage";
 constexpr const char* kBottomBar = "Canvas/bottomPanel";
@@ -77,8 +79,10 @@ void Player::LeaveBoard() {
     if (AlgorithmGuide::Instance().GuideSwitch || Global().curLevel == 1 || Chance(0.25f)) return FinishLevel();
     Note("wait for the board to rest");
     m_driver.Until("the board to rest", [] { return !IsBoardInFront() || IsBoardSettled(); });
-    if (const std::string fault = IsBoardInFront() ? FindBoardFault() : ""; !fault.empty())
-        throw Error("{}:\n{}", fault, DrawBoard());
+    for (int frames = 0; IsBoardInFront() && !FindBoardFault().empty(); ++frames) {
+        if (frames == kBounceFrames) throw Error("{}:\n{}", FindBoardFault(), DrawBoard());
+        Pass(1);
+    }
     if (!TapIfThere("settingBtn")) return;
     Pass(2 * kLookFrames);
     TapIfThere("quitBtn");
@@ -93,6 +97,7 @@ void Player::FinishLevel() {
 }
 
 bool Player::StartLevel() {
+    Open();
     for (int tries = 0; tries < kTriesToStart && !GameControl::Current(); ++tries) {
         ReturnToMap();
         if (LifeManager::IsNoEnoughLife()) return false;

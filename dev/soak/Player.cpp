@@ -15,6 +15,8 @@ namespace {
 constexpr size_t kActionsKept = 25;
 /// An action that takes this long in real time is an endless loop, and the alarm ends the run as a crash.
 constexpr unsigned kHangSeconds = 900;
+/// "Failed to load".
+constexpr const char* kAdFailure = "加载失败";
 
 AppOptions ChooseOptions(uint64_t seed, DateTime start, RandomSource& dice) {
     AppOptions options{.seed = seed, .now = start};
@@ -45,6 +47,7 @@ Player::Player(uint64_t seed, DateTime start, int level, bool trace)
     const int coins = m_dice.Pick(std::array{0, 1000, 50'000}), stock = m_dice.Pick(std::array{0, 3, 60});
     const char* ads = m_dice.Pick(std::array{"", "", "", "no-fill", "skipped"});
     m_driver.Run(fmt::format("setting device.id soak\nsetting ads.mode \"{}\"", ads));
+    if (ads == std::string_view("no-fill")) m_driver.Errors().Allow(kAdFailure);
     m_driver.WithApp([&] { Endow(level, coins, stock); });
     Note(fmt::format("begin at level {} with {} coins, {} of everything else, ads \"{}\"", level, coins, stock, ads));
 }

@@ -86,9 +86,9 @@ void GameToolCtrl::UseTool(int index) {
     if (!BoardTakesBoosters()) return;
     AudioManger::PlayButtonSound();
     const bool inLesson = AlgorithmGuide::Instance().GuideSwitch;
-    // A lesson that has armed its booster waits for the board.
-    if (inLesson && m_toolIndex != kNone) return;
-    if (inLesson && m_toolFree[index]) return ArmInTutorial(index);
+    // A lesson takes only the booster that it teaches, and once that is armed it waits for the board.
+    if (inLesson && (m_toolIndex != kNone || !m_toolFree[index])) return;
+    if (inLesson) return ArmInTutorial(index);
     if (StockOf(index) <= 0 && !m_toolFree[index]) return OfferPurchase(index);
     if (m_toolIndex != kNone) return HidePanel();
     Arm(index);

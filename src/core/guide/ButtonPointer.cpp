@@ -1,6 +1,6 @@
 #include "core/guide/ButtonPointer.h"
 
-#include "core/base/Global.h"
+#include "core/popup/BaseUI.h"
 #include "core/popup/UIManager.h"
 #include "engine/scene/Screen.h"
 
@@ -15,8 +15,13 @@ bool IsInSight(const Ref<Object>& object) {
     return object->IsActive() && canvas.Contains(object->WorldPosition() * kCanvasPerWorld);
 }
 
+bool HoldsPopup(const Ref<Object>& root) {
+    return root && root->GetComponentInChildren<BaseUI>();
+}
+
+/// One that the player has opened may not be in the queue.
 bool NoPopupIsOpen() {
-    return UIManager::GetListCount() == 0;
+    return UIManager::GetListCount() == 0 && !HoldsPopup(Global().UIRoot) && !HoldsPopup(Global().UIRoot2);
 }
 
 }  // namespace

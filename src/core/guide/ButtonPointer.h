@@ -21,7 +21,7 @@ private:
     int m_siblingIndex = 0;
 };
 
-/// Ends `seconds` after the last queued popup has closed.
+/// Ends `seconds` after the last popup has closed.
 Routine AfterPopups(float seconds);
 
 }  // namespace vireo
