@@ -32,9 +32,8 @@ void RunFlyIns(const WonLevel& won) {
     run(FlyRaceStep);
     run(FlyPiggyCoins);
     run(FlyTaskCount);
-    // The merge board's box.
-
-    // The ice-cream board's milk.
+    run(FlyMergeBox);
+    run(FlyMilk);
 }
 
 Ref<Object> WonLevel::Button(std::string_view name) const {

@@ -59,4 +59,7 @@ void FlyPiggyCoins(const WonLevel& won);
 
 void FlyTaskCount(const WonLevel& won);
 
+void FlyMergeBox(const WonLevel& won);
+void FlyMilk(const WonLevel& won);
+
 }  // namespace vireo

@@ -13,8 +13,10 @@ void RunGates(MapEntry& entry) {
     run([](MapEntry& map) { PackManager::Init(map.right); });
 
     // The merge board, days 1 to 15.
+    run(InitMergeBtn);
 
     // The ice-cream board, from day 16.
+    run(InitIcecreamMerge);
 
     // The animal rescue, weekly.
     run(InitAnimalBtn);

@@ -36,6 +36,9 @@ void RunGates(MapEntry& entry);
 
 // Events.
 
+void InitMergeBtn(MapEntry& entry);
+void InitIcecreamMerge(MapEntry& entry);
+
 void InitAnimalBtn(MapEntry& entry);
 void InitCardPack(MapEntry& entry);
 

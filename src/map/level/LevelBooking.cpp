@@ -2,6 +2,7 @@
 
 #include "core/Core.h"
 #include "events/animals/AnimalManager.h"
+#include "map/gates/Minigames.h"
 #include "map/gates/Piggy.h"
 #include "map/level/CurrentLevel.h"
 #include "offers/PackManager.h"
@@ -45,9 +46,7 @@ void BookWonLevel() {
     TaskManager::SetTaskNum(DailyTask::Wins, 1);
     TaskManager::SaveTaskNum();
 
-    // The merge board's box.
-
-    // The ice-cream board's milk.
+    SupplyMinigames();
 
     if (WasSuperHard()) AnimalManager::DOAnimalTask(AnimalTaskType::super_hard, 1);
     AnimalManager::DoLevelWin();

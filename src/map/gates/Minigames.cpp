@@ -1,0 +1,67 @@
+// The merge board and the ice-cream board, which share each month.
+
+#include "map/gates/Minigames.h"
+
+#include "engine/base/Random.h"
+#include "map/gates/FlyIns.h"
+#include "map/gates/Gates.h"
+#include "map/level/CurrentLevel.h"
+#include "minigames/merge/MergeManager.h"
+#include "minigames/shared/MergeBtnTime.h"
+#include "offers/PackManager.h"
+
+namespace vireo {
+namespace {
+
+constexpr int kFirstLevel = 13;
+/// By the level's difficulty.
+constexpr Array<int, 3> kMilk{1, 3, 5};
+constexpr float kMilkGap = 0.2f;
+
+}  // namespace
+
+void InitMergeBtn(MapEntry& entry) {
+    MergeConfigData& merge = MergeManager::GetMergeConfigData();
+    merge.merge_open = entry.level >= kFirstLevel && entry.now.Day() <= kLastMergeDay;
+    if (!merge.merge_open) return;
+    if (Renew(merge.start_month, entry.now.Month())) {
+        UIPopManager::AddPopListFirst(PopLayerName::Merge);
+        MergeManager::ResetAllData();
+    }
+    entry.AddButton(entry.left, "UI/merge/mergeBtn", "MergeBtn");
+}
+
+void InitIcecreamMerge(MapEntry& entry) {
+    PackData& pack = PackManager::GetPackData();
+    pack.icecream_open = entry.level >= kFirstLevel && entry.now.Day() > kLastMergeDay;
+    if (!pack.icecream_open) return;
+    const bool hasRunBefore = pack.icecream_start_month != 0;
+    if (Renew(pack.icecream_start_month, entry.now.Month())) {
+        UIPopManager::AddPopListFirst(PopLayerName::IcecreamMerge);
+        if (hasRunBefore) pack.icecream_activity_count = pack.icecream_activity_count == 0 ? 1 : 0;
+        PackManager::ResetIcecreamData();
+    }
+    entry.AddButton(entry.left, "UI/icecream_merge/IcecreamBtn", "IcecreamBtn");
+}
+
+void SupplyMinigames() {
+    MergeManager::AddMergeBoxNum(1);
+    PackData& pack = PackManager::GetPackData();
+    if (!pack.icecream_open) return;
+    pack.icecream_milk_count += kMilk[static_cast<int>(CurrentLevel::Difficulty())];
+    PackManager::SaveData();
+}
+
+void FlyMergeBox(const WonLevel& won) {
+    HopOnto(won.Button("MergeBtn"), {.icon = "UI/merge/Image"});
+}
+
+void FlyMilk(const WonLevel& won) {
+    for (int i = 0; i < won.items; ++i) {
+        const Vec2 from{Decor::Range(140.f, 160.f), Decor::Range(-50.f, 0.f)};
+        const float delay = kMilkGap * static_cast<float>(i);
+        HopOnto(won.Button("IcecreamBtn"), {.icon = "UI/icecream_merge/Image", .from = from, .to = {0, 20}, .delay = delay});
+    }
+}
+
+}  // namespace vireo

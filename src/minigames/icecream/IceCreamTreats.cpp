@@ -1,0 +1,131 @@
+// The milk button, and the items that a tap uses up.
+
+#include "core/Core.h"
+#include "core/reward/RewardCtrl.h"
+#include "core/reward/RewardItem.h"
+#include "engine/ui/Layout.h"
+#include "events/animals/AnimalManager.h"
+#include "minigames/icecream/IceCreamNotices.h"
+#include "minigames/icecream/IceCreamScene.h"
+#include "minigames/shared/MergeImageConfig.h"
+#include "offers/PackManager.h"
+
+namespace vireo {
+namespace {
+
+/// For each level of pig, its coins of levels 1 to 3.
+constexpr Array<Array<int, 3>, 3> kPigCoins{{{3, 2, 0}, {2, 3, 2}, {2, 3, 6}}};
+constexpr int kTopCoinValue = 100;
+constexpr int kUnlimitedMinutes = 15;
+
+RewardStep OneOrUnlimited(RewardType type) {
+    return {type, Random::Range(0, 2) == 1 ? 1 : -kUnlimitedMinutes};
+}
+
+List<RewardStep> DrawToolRewards() {
+    const RewardType second = Random::Range(0, 2) == 0 ? RewardType::Rocket : RewardType::TNT;
+    return {OneOrUnlimited(RewardType::Lightball), OneOrUnlimited(second)};
+}
+
+bool CanConsumeBoardItem(const Ref<IceCreamItem>& item) {
+    const bool mustGrow = item->itemType == ItemType::Coin || item->itemType == ItemType::Tool;
+    return item->IsMovable() && !item->IsBasicElement() && (!mustGrow || item->IsMaxLevel());
+}
+
+/// Lets the icons overlap once they outgrow the button.
+void FitIcons(const Ref<Object>& button) {
+    const Ref<Row> row = button->GetComponent<Row>();
+    const float count = static_cast<float>(button->ChildCount());
+    const float spare = button->Size().x - row->paddingLeft - row->paddingRight - count * button->Child(0)->Size().x;
+    row->spacing.x = spare < 0 ? spare / (count - 1) : 0;
+}
+
+}  // namespace
+
+void IceCreamScene::OnSeedEvent() {
+    // First of all, so that the guide lets go even when the press leads nowhere.
+    const bool isGuide = m_guideStep == GuideStep::Seed && m_guide.HasBegun();
+    m_guideStep = GuideStep::None;
+    m_guide.Hide();
+
+    if (EmptyCells().empty()) return Utils::ShowGuideTip2(kNoSpaceTip);
+    int& milk = PackManager::GetPackData().icecream_milk_count;
+    if (milk <= 0 && !Global().isDebug) {
+        Log::Info("milkCount <= 0!!!");
+        return OfferLevel("UI/icecream_merge/MergeGuide1");
+    }
+    milkText->SetText(--milk);
+    PackManager::SaveData();
+    Trigger(Event::ChangeIcecreamMilkNum);
+    if (isGuide) return void(StartRoutine(JumpGuideElement()));
+
+    SpawnOrStore(List<ElementData>(m_state.seedSpawnCount, ElementData::IceCream()), seedBtn->WorldPosition());
+    SaveBoard();
+    AudioManger::PlaySound("merge/drag_item");
+    AnimalManager::DOAnimalTask(AnimalTaskType::merge, 1);
+}
+
+void IceCreamScene::InitSeedUI() {
+    while (seedBtn->ChildCount() < m_state.seedSpawnCount) Clone(seedBtn->Child(0), seedBtn);
+    FitIcons(seedBtn);
+}
+
+void IceCreamScene::AddSeedUI() {
+    InitSeedUI();
+    Utils::PopScale(seedBtn->Children().back(), 0, 1);
+}
+
+void IceCreamScene::HandleItemDoubleClick(const Ref<IceCreamItem>& item) {
+    if (!CanConsumeBoardItem(item)) return;
+    const Vec2 position = item->WorldPosition();
+    // Read before the box goes, which a damaged table would otherwise cost.
+    const BookStep box = item->itemType == ItemType::Box
+                             ? LoadRewardStage(kRewardTable, std::min(item->curLevel, kGrandPrizeStage) - 1)
+                             : BookStep{};
+    RemoveBoardItem(item);
+    if (item->itemType == ItemType::Seed) ConsumeSeedItem();
+    if (item->itemType == ItemType::Pig) SpawnPigCoinRewards(position, item->curLevel);
+    SaveBoard();
+
+    if (item->itemType == ItemType::Coin) PayAt(position, {{RewardType::Coin, kTopCoinValue}});
+    if (item->itemType == ItemType::Tool) PayAt(position, DrawToolRewards());
+    if (item->itemType == ItemType::Box) {
+        SaveManager::SaveRewardData(box.list, kRewardReason);
+        RewardCtrl::Open(box)->SetTitle(RewardTitleType::Merge);
+    }
+}
+
+void IceCreamScene::ConsumeSeedItem() {
+    m_state.seedSpawnCount = std::min(m_state.seedSpawnCount + 1, IceCreamRules::kMostSeeds);
+    const auto notice = Instantiate<ShowEfficiencyBoost>("UI/icecream_merge/show_icecream", Global().UIRoot);
+    notice->SetCallBack(Bind(&IceCreamScene::AddSeedUI));
+    AudioManger::PlaySound("reward2");
+}
+
+void IceCreamScene::SpawnPigCoinRewards(Vec2 spawnWorldPosition, int lv) {
+    List<ElementData> coins;
+    int level = 0;
+    for (const int count : kPigCoins[std::min(lv, kPigCoins.Count()) - 1])
+        coins.insert(coins.end(), count, ElementData::Coin(++level));
+    SpawnOrStore(coins, spawnWorldPosition);
+    AudioManger::PlaySound("coin_appear");
+}
+
+void IceCreamScene::PayAt(Vec2 worldPosition, const List<RewardStep>& rewards) {
+    SaveManager::SaveRewardData(rewards, kRewardReason);
+    StartRoutine(ShowRewardIcons(rewards, worldPosition));
+}
+
+Routine IceCreamScene::ShowRewardIcons(List<RewardStep> rewards, Vec2 worldPosition) {
+    constexpr float kPitch = 90;
+    Instantiate("UI/book/RewardIn_3", Global().UIRoot)->SetWorldPosition(worldPosition);
+    Vec2 offset = rewards.Count() == 1 ? Vec2(0, 50) : Vec2(-kPitch / 2, 60);
+    for (const RewardStep& reward : rewards) {
+        AudioManger::PlaySound("reward2");
+        FloatReward(RewardIcon::Create(reward, Global().UIRoot), worldPosition, offset, 0.75f);
+        offset.x += kPitch;
+        co_await Wait(0.1f);
+    }
+}
+
+}  // namespace vireo

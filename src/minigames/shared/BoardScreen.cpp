@@ -1,0 +1,57 @@
+#include "minigames/shared/BoardScreen.h"
+
+#include "core/Core.h"
+#include "minigames/shared/MergeBtnTime.h"
+
+namespace vireo {
+
+DEFINE_COMPONENT(BoardScreen)
+
+void BoardScreen::Start() {
+    Root->SetScale(Screen::NarrowFactor());
+    closeBtn->Parent()->SetScale(Screen::NarrowFactor());
+    closeBtn->OnClick(this, &BoardScreen::OnCloseEvent);
+    infoBtn->OnClick(this, &BoardScreen::OnInfoEvent);
+    autoBtn->OnClick(this, &BoardScreen::OnAutoEvent);
+    m_timer->Run(SecondsLeftOfHalfMonth);
+}
+
+void BoardScreen::OnCloseEvent() {
+    AudioManger::PlaySound("button");
+    Close();
+}
+
+Ref<Object> BoardScreen::OpenPopup(std::string_view path) {
+    AudioManger::PlaySound("button");
+    return Instantiate(path, Global().UIRoot);
+}
+
+void BoardScreen::OfferLevel(std::string_view path) {
+    RequireComponent<BaseUI>(OpenPopup(path))->preObj = this;
+}
+
+void BoardScreen::WhenShown(float delay, const Action& action) {
+    After(delay, [this, delay, action] { IsActive() ? action() : WhenShown(delay, action); });
+}
+
+/// Tells a player who has run out of boxes or milk to win more.
+class MergeGuideLayer : public BaseUI {
+    COMPONENT(MergeGuideLayer, BaseUI, closeBtn, continueBtn)
+
+    void Start() override {
+        closeBtn->OnClick(this, &MergeGuideLayer::OnCloseEvent);
+        continueBtn->OnClick(this, &MergeGuideLayer::OnContinueEvent);
+    }
+
+    void OnContinueEvent() {
+        if (preObj) RequireComponent<BoardScreen>(preObj)->Close();
+        Destroy();
+        AudioManger::PlayButtonSound();
+        Instantiate("UI/layer/StartLayer", Global().UIRoot);
+    }
+
+    Ref<Button> closeBtn, continueBtn;
+};
+DEFINE_COMPONENT(MergeGuideLayer)
+
+}  // namespace vireo

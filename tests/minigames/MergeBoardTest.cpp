@@ -1,0 +1,320 @@
+#include <set>
+
+#include "events/album/PasterManager.h"
+#include "minigames/MinigameTest.h"
+#include "minigames/merge/MergeControl.h"
+#include "minigames/merge/MergeManager.h"
+
+namespace vireo {
+namespace {
+
+using Ids = List<std::string>;
+
+class MergeBoard : public MinigameTest {
+protected:
+    MergeBoard() {
+        MergeManager::ResetAllData();
+        Saved().guide_index = kGuideDone;
+        PasterManager::Instance().openCardPack = false;
+    }
+
+    static MergeConfigData& Saved() { return MergeManager::GetMergeConfigData(); }
+    static MergeControl& Board() { return *MergeControl::Instance(); }
+    static Ref<MergeItem> At(int row, int col) { return Board().GetMergeItem({row, col}); }
+    static MergeData Locked(std::string id, int row, int need) { return {std::move(id), row, 0, need, 0, true}; }
+
+    /// Of the unlocked items, in board order.
+    static Ids FreeIds() {
+        Ids ids;
+        for (const Ref<MergeItem>& item : Board().Items()) {
+            if (!item->isLocked) ids.push_back(item->mergeIdStr);
+        }
+        return ids;
+    }
+
+    void Open() {
+        PasterManager::Instance().openCardPack = false;
+        Instantiate("UI/merge/MergeScene", Global().UIRoot);
+        Step(3);
+    }
+    /// Fills cells from the top left on.
+    void Open(const Ids& ids, List<MergeData> others = {}) {
+        Saved().dataList = std::move(others);
+        for (int i = 0; i < ids.Count(); ++i) Saved().dataList.push_back({ids[i], i % 7, 8 - i / 7});
+        MergeManager::SaveData();
+        Open();
+    }
+    void OpenWithRoom(int freeCells) { Open(Ids(63 - freeCells, "10008")); }
+    void KillAndReopen() {
+        Relaunch(true);
+        Open();
+    }
+
+    static Vec2 Point(BoardCell cell) {
+        return OnScreen(Board().Find("Root/boradRoot"), MergeControl::GetPoint(cell));
+    }
+    void Drag(BoardCell from, BoardCell to) { driver.Drag(Point(from), Point(to)); }
+    void Sell(BoardCell cell) {
+        driver.Tap(Point(cell));
+        Run("tap sellBtn");
+    }
+};
+
+TEST_F(MergeBoard, BoxesKeepToTheirBandsAndLevels) {
+    const std::pair<List<int>, std::set<int>> cases[] = {
+        {{}, {1, 2}}, {{3}, {1, 2}}, {{4}, {1, 2, 4}}, {{3, 4, 6}, {1, 2, 3, 4}}, {{3, 4, 5, 6}, {1, 2, 3, 4, 5, 6}}};
+    for (const auto& [open, dropping] : cases) {
+        MergeManager::ResetAllData();
+        for (const int kind : open) MergeManager::OpenKind(kind);
+        std::set<int> kinds;
+        for (int draw = 0; draw < 500; ++draw) {
+            const MergeId id = MergeManager::GetSeedElement();
+            kinds.insert(id.kind);
+            ASSERT_LE(id.level, id.IsRare() ? 2 : 3);
+        }
+        EXPECT_EQ(kinds, dropping);
+    }
+}
+
+TEST_F(MergeBoard, OrdersAskOnlyForWhatIsWithinReach) {
+    for (int draw = 0; draw < 300; ++draw) {
+        const Ids ids = MergeManager::DrawOrder(1, 3).mergeIds;
+        ASSERT_EQ(ids[0], "10003");
+        ASSERT_LE(ids.Count(), 2) << "no third kind is open";
+        ASSERT_TRUE(ids.back() == "10003" || (ids.back() >= "20003" && ids.back() <= "20005"));
+    }
+    EXPECT_EQ(MergeManager::GetOrderLevel(5), 2);
+    MergeManager::UpdateLevel({1, 8});
+    std::set<std::string> alone, inCompany;
+    for (int draw = 0; draw < 500; ++draw) {
+        const Ids ids = MergeManager::DrawOrder(1, 1).mergeIds;
+        (ids.Count() == 1 ? alone : inCompany).insert(ids[0]);
+    }
+    EXPECT_EQ(*alone.rbegin(), "10008");
+    EXPECT_EQ(*inCompany.rbegin(), "10006");
+}
+
+TEST_F(MergeBoard, ADropMergesMovesSwapsOrSnapsBack) {
+    Open({"10001", "10001", "60006", "60006", "20001"}, {Locked("20001", 0, 50)});
+    Drag({0, 8}, {1, 8});
+    Drag({2, 8}, {3, 8});
+    Drag({4, 8}, {0, 0});
+    Drag({4, 8}, {4, 10});
+    EXPECT_EQ(FreeIds(), (Ids{"10002", "60006", "60006", "20001"}));
+    Drag({4, 8}, {1, 8});
+    Pass(0.4);
+    Drag({4, 8}, {6, 3});
+    Drag({0, 0}, {1, 1});
+    Run("tap closeBtn");
+    KillAndReopen();
+    EXPECT_EQ(At(1, 8)->mergeIdStr, "20001");
+    EXPECT_EQ(At(6, 3)->mergeIdStr, "10002");
+    EXPECT_TRUE(At(0, 0)->isLocked);
+}
+
+TEST_F(MergeBoard, AutoMergeTakesOneStepAndSparesWhatIsOrdered) {
+    Open({"20001", "20001", "20001", "20001", "10003", "10003", "10008", "10008"});
+    Run("tap autoBtn\nwait 0.4");
+    EXPECT_EQ(FreeIds(), (Ids{"20002", "20002", "10003", "10003", "10008", "10008"}));
+    Run("wait 3.2\ntap autoBtn\nwait 0.4");
+    EXPECT_EQ(FreeIds(), (Ids{"20003", "10003", "10003", "10008", "10008"}));
+}
+
+TEST_F(MergeBoard, EnergyGoesToTheCheapestAndOverflows) {
+    Open({"10004"}, {Locked("10001", 0, 10), Locked("40001", 1, 2)});
+    Sell({0, 8});
+    EXPECT_EQ(At(0, 0)->curEnergy, 4);
+    // Before the unlock has been shown.
+    KillAndReopen();
+    Pass(1.5);
+    KillAndReopen();
+    EXPECT_EQ(FreeIds(), Ids{"40001"});
+    ASSERT_EQ(Saved().order_datas.Count(), 3);
+    EXPECT_EQ(Saved().order_datas[2].mergeIds, Ids{"40003"});
+}
+
+TEST_F(MergeBoard, ABoxWaitsForRoomAndAlwaysYieldsTen) {
+    Saved().mergeBoxNum = 2;
+    OpenWithRoom(9);
+    Run("tap boxBtn\ntap closeBtn\nwait 1.4\ntap boxBtn");
+    EXPECT_EQ(std::tuple(Saved().hasSeed, Saved().seedCount, Saved().mergeBoxNum), std::tuple(true, 8, 1));
+    KillAndReopen();
+    Sell({0, 8});
+    Pass(0.8);
+    EXPECT_EQ(Board().Items().Count(), 63);
+    EXPECT_FALSE(Saved().hasSeed || FreeIds().Contains("seed"));
+    Run("tap boxBtn");
+    EXPECT_EQ(Saved().mergeBoxNum, 1) << "a full board spends nothing";
+}
+
+TEST_F(MergeBoard, AKillDuringAReleaseLosesNothing) {
+    for (const double seconds : {0.0, 0.4, 0.7, 1.3}) {
+        Saved().mergeBoxNum = 1;
+        Open({"10001", "10001", "10008"});
+        Run("tap boxBtn");
+        // A merge saves the board while the box is in the air.
+        Board().CombineItem(At(0, 8), At(1, 8));
+        Board().AutoJumpElement();
+        Pass(seconds);
+        KillAndReopen();
+        Pass(1);
+        EXPECT_EQ(FreeIds().Count(), 12) << seconds;
+        EXPECT_EQ(Saved().mergeBoxNum, 0);
+        Run("tap closeBtn");
+    }
+}
+
+TEST_F(MergeBoard, AnOrderIsPaidOnceWheneverTheBoardIsLeft) {
+    for (const bool kills : {false, true}) {
+        for (const double seconds : {0.1, 0.52, 0.62, 1.0}) {
+            Saved().order_datas = {{{"10003"}}, {{"20003"}}};
+            Open({"10003"}, {Locked("10001", 0, 100)});
+            Run("tap \"Give\"");
+            Pass(seconds);
+            if (!kills) Run("tap closeBtn");
+            KillAndReopen();
+            const bool isUndone = kills && seconds < 0.5;
+            EXPECT_EQ(FreeIds().Count(), isUndone ? 1 : 0) << seconds;
+            EXPECT_EQ(At(0, 0)->curEnergy, isUndone ? 0 : 12) << seconds;
+            EXPECT_EQ(Saved().order_datas.Count(), 2);
+            Run("tap closeBtn");
+        }
+    }
+}
+
+TEST_F(MergeBoard, NothingMovesWhileAnOrderIsCompleted) {
+    Open({"10003", "20001", "20001"});
+    Run("tap \"Give\"\ntap autoBtn");
+    Drag({1, 8}, {2, 8});
+    Pass(1);
+    EXPECT_EQ(FreeIds(), (Ids{"20001", "20001"}));
+}
+
+TEST_F(MergeBoard, ARewardBoxPaysOnceAndAnEmptiedBoardStaysEmpty) {
+    const int coins = Coins();
+    Open({"10004"}, {Locked("box_02", 0, 3)});
+    Sell({0, 8});
+    Run("until boxreward1");
+    Trigger(Event::SaveMergeData);
+    KillAndReopen();
+    Run("until boxreward1");
+    TapAway("boxreward1");
+    KillAndReopen();
+    Pass(2);
+    EXPECT_EQ(Coins(), coins + 80);
+    EXPECT_TRUE(Board().Items().empty());
+    EXPECT_EQ(OpenPopups(), 0);
+}
+
+TEST_F(MergeBoard, TheShopKeepsItsStockForTheDay) {
+    MergeManager::OpenKind(5);
+    SaveManager::GetWalletData().coin = 210;
+    OpenWithRoom(1);
+    Run("tap shopBtn\nwait 0.5\ntap buyBtn\nwait 0.2\ntap buyBtn\nexpect \"There is no enough space.\"");
+    const std::string offer = ToJson(*Saved().shopLists);
+    const int coins = Coins();
+    EXPECT_EQ(Saved().shopLists->Count(), 4) << "kind 5 has one level to offer";
+    EXPECT_LT(coins, 210);
+
+    KillAndReopen();
+    Run("tap shopBtn\nwait 0.5");
+    EXPECT_EQ(ToJson(*Saved().shopLists), offer);
+    EXPECT_EQ(Coins(), coins);
+    EXPECT_FALSE(Board().HasEmptyCell());
+
+    SaveManager::GetWalletData().coin = 200;
+    Run("tap refreshBtn");
+    KillAndReopen();
+    EXPECT_EQ(Coins(), 0);
+    EXPECT_NE(ToJson(*Saved().shopLists), offer);
+
+    MergeManager::OpenKind(4);
+    Run("tap shopBtn\nwait 0.5\ntap refreshBtn\nuntil ShopLayer");
+    EXPECT_EQ(Saved().shopLists->Count(), 6);
+}
+
+TEST_F(MergeBoard, ARepeatedGuideKeepsTheItemsInItsWay) {
+    Saved().guide_index = kGuideUnseen;
+    Open({"10005", "10006", "10007", "10008"});
+    Run("until \"Open the box*\"\ntap boxBtn\nuntil \"Merge two*\"");
+    EXPECT_EQ(FreeIds().Count(), 7);
+    EXPECT_EQ(At(2, 8)->mergeIdStr, "10002");
+}
+
+TEST_F(MergeBoard, DamagedFilesAreNamedAndSurvived) {
+    DataFolder::Write(MergeManager::kFileName, "rubbish");
+    ExpectError("MergeConfigs.save");
+    Relaunch(true);
+    Resources::Override("UI/merge/merge_map", "a,b\n1,2");
+    ExpectError("UI/merge/merge_map");
+    Saved().guide_index = kGuideDone;
+    Open();
+    Run("tap closeBtn");
+    EXPECT_TRUE(Files::Exists(DataFolder::Path("MergeConfigs.save.damaged")));
+
+    ExpectError("Merge id error!!! x");
+    Saved().order_datas.push_back({});
+    Open({"x", "10001", "10001"}, {{"10001", 9, 9}});
+    Run("tap autoBtn\nwait 0.4");
+    Sell({0, 8});
+    EXPECT_EQ(FreeIds(), Ids{"10002"});
+}
+
+/// Spends no coins: completes orders, merges, opens boxes, and sells the least item when the board is full.
+class MergeMonth : public MergeBoard, public testing::WithParamInterface<int> {
+protected:
+    static int LockedCount() { return Board().Items().Count() - FreeIds().Count(); }
+
+    bool CompleteOrder() {
+        const auto& cards = Board().Orders()->Cards();
+        const auto ready = std::ranges::find_if(cards, [](const auto& card) { return card->IsComplete(); });
+        if (ready != cards.end()) (*ready)->OnCompleteEvent();
+        return ready != cards.end();
+    }
+
+    bool AutoMerge() {
+        const int before = Board().Items().Count();
+        Board().OnAutoEvent();
+        return Board().Items().Count() < before;
+    }
+
+    void SellLeast() {
+        List<Ref<MergeItem>> items = Board().Items();
+        std::erase_if(items, [](const Ref<MergeItem>& item) { return item->isLocked || item->isSeed; });
+        const auto worth = [](const Ref<MergeItem>& item) { return item->IsMaxLevel() ? 0 : item->curLevel; };
+        Board().ShowMergeSell(std::ranges::min(items, {}, worth));
+        Board().OnSellEvent();
+    }
+
+    void Rest() {
+        driver.Until("rest", [] { return !Board().isMerging && !Board().isTouch; });
+        TapAway("boxreward1");
+    }
+};
+
+TEST_P(MergeMonth, TenWinsADayUnlockTheWholeBoard) {
+    constexpr int kBoxes = 15 * 10;
+    Random::Seed(GetParam());
+    Time::SetScale(30);
+    Saved().mergeBoxNum = kBoxes;
+    const int coins = Coins();
+    Open();
+    for (; LockedCount() > 0; Rest()) {
+        if (CompleteOrder() || AutoMerge()) continue;
+        Rest();
+        if (Saved().hasSeed || !Board().HasEmptyCell()) {
+            SellLeast();
+        } else {
+            ASSERT_GT(Saved().mergeBoxNum, 0) << LockedCount() << " are still locked";
+            Board().OnBoxEvent();
+        }
+    }
+    RecordProperty("boxes", kBoxes - Saved().mergeBoxNum);
+    EXPECT_LT(Saved().mergeBoxNum, kBoxes / 2) << "it should last more than a week";
+    EXPECT_EQ(Saved().order_datas.Count(), 6);
+    EXPECT_EQ(Coins(), coins + 50 + 80 + 120 + 200 + 250 + 1000);
+}
+INSTANTIATE_TEST_SUITE_P(Seeds, MergeMonth, testing::Values(1, 2, 3));
+
+}  // namespace
+}  // namespace vireo
