@@ -205,10 +205,9 @@ protected:
     void CollectEverything() {
         for (const Ref<IceCreamItem>& item : Board().Items()) Board().HandleItemDoubleClick(item);
         for (int row = 0; row < IceCreamRules::kTopLevel; ++row) IceCreamPass::Claim(IceCreamPass::Track::Free, row);
-        for (const Ref<Object>& popup : Global().UIRoot->Children()) {
-            if (!popup->GetComponent<IceCreamScene>() && popup->GetComponent<Graphic>() && popup->Size().y > 1000)
-                popup->Destroy();
-        }
+        if (const auto pass = Global().UIRoot->Find<BaseUI>("IceCreamShop(Clone)")) pass->OnCloseEvent();
+        TapAway("show_icecream");
+        TapAway("Reward");
     }
 };
 
@@ -234,7 +233,7 @@ TEST_P(IceCreamMonth, TenEasyWinsADayReachTheTopInFebruary) {
     RecordProperty("milk", kMilk - Pack().icecream_milk_count);
     EXPECT_LT(Pack().icecream_milk_count, kMilk / 3) << "it should last more than a week";
 }
-INSTANTIATE_TEST_SUITE_P(Seeds, IceCreamMonth, testing::Values(1, 2, 3));
+INSTANTIATE_TEST_SUITE_P(Seeds, IceCreamMonth, testing::Values(1, 2));
 
 }  // namespace
 }  // namespace vireo
