@@ -66,12 +66,13 @@ TEST_F(IceCreamBoard, ARecordIsCheckedBeforeUse) {
         return FromJson<Record>(fmt::format("{{{}}}", members)).IsValidBoardSave();
     };
     EXPECT_TRUE(isValid(R"("highestMergedLevel":9,"currentCloudOrder":2)"));
-    EXPECT_TRUE(isValid(R"("currentCloudOrder":6,"removedElements":[{"row":2,"col":1,"id":"1"},{"id":"1"},{"id":"1"}])"));
-    for (const char* faulty : {R"("version":5)", R"("seedSpawnCount":106)", R"("highestMergedLevel":0)",
-                               R"("currentCloudOrder":10)", R"("removedElements":[{"row":-1,"col":3,"id":"1"}])",
-                               R"("removedElements":[{"row":2,"col":1,"id":"1"}])", R"("elements":[{"row":0,"col":0}])",
-                               R"("elements":[{"row":0,"col":0,"id":"1"},{"row":0,"col":0,"id":"2"}])",
-                               R"("currentCloudOrder":6,"elements":[{"row":0,"col":1,"id":"1"}])"})
+    EXPECT_TRUE(
+        isValid(R"("currentCloudOrder":6,"removedElements":[{"row":2,"col":1,"id":"1"},{"id":"1"},{"id":"1"}])"));
+    for (const char* faulty :
+         {R"("version":5)", R"("seedSpawnCount":106)", R"("highestMergedLevel":0)", R"("currentCloudOrder":10)",
+          R"("removedElements":[{"row":-1,"col":3,"id":"1"}])", R"("removedElements":[{"row":2,"col":1,"id":"1"}])",
+          R"("elements":[{"row":0,"col":0}])", R"("elements":[{"row":0,"col":0,"id":"1"},{"row":0,"col":0,"id":"2"}])",
+          R"("currentCloudOrder":6,"elements":[{"row":0,"col":1,"id":"1"}])"})
         EXPECT_FALSE(isValid(faulty)) << faulty;
 }
 
@@ -86,9 +87,10 @@ TEST_F(IceCreamBoard, ADamagedSaveIsKeptAsideAndFaultyIdsAreSurvived) {
     DataFolder::Write(Record::BoardSaveFileName, "{\"version\":");
     KillAndReopen();
     EXPECT_TRUE(Files::Exists(DataFolder::Path("IceCreamBoard.save.damaged")));
-    EXPECT_TRUE(Files::Read(DataFolder::Path(Record::BoardSaveFileName))
-                    .starts_with(R"({"version":6,"rowCount":7,"colCount":15,"highestMergedLevel":1,"currentCloudOrder":1,)"
-                                 R"("seedSpawnCount":1,"elements":[{"row":0,"col":1,"id":"1","level":1,"lockLevel":0})"));
+    EXPECT_TRUE(
+        Files::Read(DataFolder::Path(Record::BoardSaveFileName))
+            .starts_with(R"({"version":6,"rowCount":7,"colCount":15,"highestMergedLevel":1,"currentCloudOrder":1,)"
+                         R"("seedSpawnCount":1,"elements":[{"row":0,"col":1,"id":"1","level":1,"lockLevel":0})"));
 }
 
 TEST_F(IceCreamBoard, ADropHonoursLocksAndClouds) {

@@ -50,9 +50,7 @@ protected:
         Open();
     }
 
-    static Vec2 Point(BoardCell cell) {
-        return OnScreen(Board().Find("Root/boradRoot"), MergeControl::GetPoint(cell));
-    }
+    static Vec2 Point(BoardCell cell) { return OnScreen(Board().Find("Root/boradRoot"), MergeControl::GetPoint(cell)); }
     void Drag(BoardCell from, BoardCell to) { driver.Drag(Point(from), Point(to)); }
     void Sell(BoardCell cell) {
         driver.Tap(Point(cell));

@@ -10,7 +10,9 @@ namespace vireo {
 class MinigameTest : public UiTest {
 protected:
     static int Coins() { return SaveManager::GetWalletData().coin; }
-    static Vec2 OnScreen(const Ref<Object>& parent, Vec2 local) { return Screen::FromWorld(parent->LocalToWorld(local)); }
+    static Vec2 OnScreen(const Ref<Object>& parent, Vec2 local) {
+        return Screen::FromWorld(parent->LocalToWorld(local));
+    }
     static int OpenPopups() { return Global().UIRoot->ChildCount() - 1; }
 
     /// Taps a reward popup until it has gone.

@@ -16,7 +16,8 @@ std::string Parsed(std::string text) {
     const std::optional<DataTable> table = DataTableParser::ParseCSV("table", ',');
     std::string cells;
     for (int row = 0; table && row < table->Height(); ++row) {
-        for (int column = 0; column < table->Width(); ++column) cells += "[" + (*table)[column][row].value_or("-") + "]";
+        for (int column = 0; column < table->Width(); ++column)
+            cells += "[" + (*table)[column][row].value_or("-") + "]";
         cells += "/";
     }
     return cells;
@@ -32,7 +33,8 @@ TEST_F(MinigameTables, AreReadFromTheBottomUp) {
 }
 
 TEST_F(MinigameTables, TheItemTableNeedsItsLineEndsAndDropsFaultyRows) {
-    const std::string rows = "head\r\nk\t10001\tIce 1\t1\t 20\t3\t2\r\n\r\nk\t10002\tx\t2\tx\t1\t1\r\nk\t10003\tx\t3\t1\t1";
+    const std::string rows =
+        "head\r\nk\t10001\tIce 1\t1\t 20\t3\t2\r\n\r\nk\t10002\tx\t2\tx\t1\t1\r\nk\t10003\tx\t3\t1\t1";
     const List<MergeConfig> items = MergeManager::ParseConfigData(rows);
     ASSERT_EQ(items.Count(), 1);
     EXPECT_EQ(std::tuple(items[0].id, items[0].price, items[0].energy, items[0].sell), std::tuple("10001", 20, 3, 2));

@@ -60,7 +60,8 @@ void FlyMilk(const WonLevel& won) {
     for (int i = 0; i < won.items; ++i) {
         const Vec2 from{Decor::Range(140.f, 160.f), Decor::Range(-50.f, 0.f)};
         const float delay = kMilkGap * static_cast<float>(i);
-        HopOnto(won.Button("IcecreamBtn"), {.icon = "UI/icecream_merge/Image", .from = from, .to = {0, 20}, .delay = delay});
+        HopOnto(won.Button("IcecreamBtn"),
+                {.icon = "UI/icecream_merge/Image", .from = from, .to = {0, 20}, .delay = delay});
     }
 }
 

@@ -16,7 +16,8 @@ int Score() {
 
 List<int>& Claims(Track track) {
     PackData& pack = PackManager::GetPackData();
-    std::optional<List<int>>& list = track == Track::Free ? pack.icecream_free_claim_list : pack.icecream_vip_claim_list;
+    std::optional<List<int>>& list =
+        track == Track::Free ? pack.icecream_free_claim_list : pack.icecream_vip_claim_list;
     return list ? *list : list.emplace();
 }
 
@@ -53,7 +54,8 @@ bool CanClaim(Track track, int index) {
 
 int CountWaiting() {
     int count = 0;
-    for (int index = 0; index < Score(); ++index) count += CanClaim(Track::Free, index) + CanClaim(Track::Premium, index);
+    for (int index = 0; index < Score(); ++index)
+        count += CanClaim(Track::Free, index) + CanClaim(Track::Premium, index);
     return count;
 }
 

@@ -6,8 +6,8 @@
 
 namespace vireo {
 
-/// The ice-cream board's screen. Milk brings ice creams, and each new highest level opens clouds further up. Every change
-/// is saved at once.
+/// The ice-cream board's screen. Milk brings ice creams, and each new highest level opens clouds further up. Every
+/// change is saved at once.
 class IceCreamScene : public BoardScreen {
     COMPONENT(IceCreamScene, BoardScreen, itemObj, cloubObj, cloubLockObj, cloudRoot, elementRoot, milkText,
               iceCreamTarget, bigRewardBox, shopBtn, seedBtn, removeListBtn, removeNumText, cloudKeyFlyDuration,
@@ -112,9 +112,12 @@ private:
     // IceCreamTreats.cpp
     void InitSeedUI();
     void AddSeedUI();
-    void ConsumeSeedItem();
+    void ConsumeSeedItem(const Ref<IceCreamItem>& item);
+    void ConsumeBoxItem(const Ref<IceCreamItem>& item);
+    void ConsumePigItem(const Ref<IceCreamItem>& item);
     void SpawnPigCoinRewards(Vec2 spawnWorldPosition, int lv);
-    void PayAt(Vec2 worldPosition, const List<RewardStep>& rewards);
+    /// Trades a coin or tool at its top level for the rewards.
+    void CashIn(const Ref<IceCreamItem>& item, const List<RewardStep>& rewards);
     Routine ShowRewardIcons(List<RewardStep> rewards, Vec2 worldPosition);
 
     Ref<Object> itemObj, cloubObj;

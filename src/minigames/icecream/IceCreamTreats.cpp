@@ -77,29 +77,38 @@ void IceCreamScene::AddSeedUI() {
 
 void IceCreamScene::HandleItemDoubleClick(const Ref<IceCreamItem>& item) {
     if (!CanConsumeBoardItem(item)) return;
-    const Vec2 position = item->WorldPosition();
-    // Read before the box goes, which a damaged table would otherwise cost.
-    const BookStep box = item->itemType == ItemType::Box
-                             ? LoadRewardStage(kRewardTable, std::min(item->curLevel, kGrandPrizeStage) - 1)
-                             : BookStep{};
-    RemoveBoardItem(item);
-    if (item->itemType == ItemType::Seed) ConsumeSeedItem();
-    if (item->itemType == ItemType::Pig) SpawnPigCoinRewards(position, item->curLevel);
-    SaveBoard();
-
-    if (item->itemType == ItemType::Coin) PayAt(position, {{RewardType::Coin, kTopCoinValue}});
-    if (item->itemType == ItemType::Tool) PayAt(position, DrawToolRewards());
-    if (item->itemType == ItemType::Box) {
-        SaveManager::SaveRewardData(box.list, kRewardReason);
-        RewardCtrl::Open(box)->SetTitle(RewardTitleType::Merge);
+    switch (item->itemType) {
+        case ItemType::Seed: return ConsumeSeedItem(item);
+        case ItemType::Box: return ConsumeBoxItem(item);
+        case ItemType::Pig: return ConsumePigItem(item);
+        case ItemType::Coin: return CashIn(item, {{RewardType::Coin, kTopCoinValue}});
+        case ItemType::Tool: return CashIn(item, DrawToolRewards());
+        case ItemType::Normal: return;
     }
 }
 
-void IceCreamScene::ConsumeSeedItem() {
+void IceCreamScene::ConsumeSeedItem(const Ref<IceCreamItem>& item) {
+    RemoveBoardItem(item);
     m_state.seedSpawnCount = std::min(m_state.seedSpawnCount + 1, IceCreamRules::kMostSeeds);
+    SaveBoard();
     const auto notice = Instantiate<ShowEfficiencyBoost>("UI/icecream_merge/show_icecream", Global().UIRoot);
     notice->SetCallBack(Bind(&IceCreamScene::AddSeedUI));
     AudioManger::PlaySound("reward2");
+}
+
+void IceCreamScene::ConsumeBoxItem(const Ref<IceCreamItem>& item) {
+    // Read first, so that a damaged table does not cost the box.
+    const BookStep stage = LoadRewardStage(kRewardTable, std::min(item->curLevel, kGrandPrizeStage) - 1);
+    RemoveBoardItem(item);
+    SaveBoard();
+    SaveManager::SaveRewardData(stage.list, kRewardReason);
+    RewardCtrl::Open(stage)->SetTitle(RewardTitleType::Merge);
+}
+
+void IceCreamScene::ConsumePigItem(const Ref<IceCreamItem>& item) {
+    RemoveBoardItem(item);
+    SpawnPigCoinRewards(item->WorldPosition(), item->curLevel);
+    SaveBoard();
 }
 
 void IceCreamScene::SpawnPigCoinRewards(Vec2 spawnWorldPosition, int lv) {
@@ -111,9 +120,11 @@ void IceCreamScene::SpawnPigCoinRewards(Vec2 spawnWorldPosition, int lv) {
     AudioManger::PlaySound("coin_appear");
 }
 
-void IceCreamScene::PayAt(Vec2 worldPosition, const List<RewardStep>& rewards) {
+void IceCreamScene::CashIn(const Ref<IceCreamItem>& item, const List<RewardStep>& rewards) {
+    RemoveBoardItem(item);
+    SaveBoard();
     SaveManager::SaveRewardData(rewards, kRewardReason);
-    StartRoutine(ShowRewardIcons(rewards, worldPosition));
+    StartRoutine(ShowRewardIcons(rewards, item->WorldPosition()));
 }
 
 Routine IceCreamScene::ShowRewardIcons(List<RewardStep> rewards, Vec2 worldPosition) {

@@ -152,7 +152,8 @@ void MergeControl::ShowTip() {
     List<Ref<MergeItem>> items = Items();
     std::ranges::stable_sort(items, {}, [](const Ref<MergeItem>& item) { return item->col; });
     for (const Ref<MergeItem>& item : items) {
-        const Ref<MergeItem> partner = item->IsFreeToPair() && !orderMgr->IsTaking(item) ? FindMergeItem2(item) : nullptr;
+        const Ref<MergeItem> partner =
+            item->IsFreeToPair() && !orderMgr->IsTaking(item) ? FindMergeItem2(item) : nullptr;
         if (!partner) continue;
         item->SetTipAction(partner->Cell());
         partner->SetTipAction(item->Cell());

@@ -1,5 +1,5 @@
-// The merge board's first-time guide: open a box, merge a pair, complete an order, open another box. Its later steps are
-// shown only on the visit on which it began.
+// The merge board's first-time guide: open a box, merge a pair, complete an order, open another box. Its later steps
+// are shown only on the visit on which it began.
 
 #include "core/Core.h"
 #include "minigames/merge/MergeControl.h"

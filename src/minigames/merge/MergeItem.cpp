@@ -20,8 +20,9 @@ void OnClaimBack(const Ref<MergeItem>& box, BoardCell cell, const List<RewardSte
         MergeControl::Instance()->RemoveItem(box);
         MergeControl::Instance()->AutoJumpElement();
     }
-    std::erase_if(MergeManager::GetMergeConfigData().dataList,
-                  [cell](const MergeData& saved) { return saved.islocked && BoardCell{saved.row, saved.col} == cell; });
+    std::erase_if(MergeManager::GetMergeConfigData().dataList, [cell](const MergeData& saved) {
+        return saved.islocked && BoardCell{saved.row, saved.col} == cell;
+    });
     MergeManager::SaveData();
     SaveManager::SaveRewardData(rewards, "merge");
 }

@@ -63,7 +63,8 @@ void MergeOrderItem::CompleteOrderList(const std::string& mergeId) {
     if (!orderData.mergeIds.Contains(mergeId)) return;
     Refresh();
     // Not while items fly to a card, nor out of the guide's overlay, whose darkness is its first child.
-    if (!IsComplete() || MergeControl::Instance()->Orders()->IsCompleting() || !GetComponentInParent<OrderMgr>()) return;
+    if (!IsComplete() || MergeControl::Instance()->Orders()->IsCompleting() || !GetComponentInParent<OrderMgr>())
+        return;
     SetAsFirstSibling();
     MergeControl::Instance()->GuideTip3();
 }

@@ -97,7 +97,8 @@ void OrderMgr::SettleOrder() {
     const Ref<MergeControl> board = MergeControl::Instance();
     for (const Ref<MergeItem>& item : m_takenItems) board->SetEmpty(item->Cell());
     for (const std::string& id : Orders()[index].mergeIds) {
-        if (const MergeConfig* config = MergeManager::GetMergeData(id)) Log::Info("{} {}", config->name, config->energy);
+        if (const MergeConfig* config = MergeManager::GetMergeData(id))
+            Log::Info("{} {}", config->name, config->energy);
     }
     board->SetEnergyAction(mergeOrderItems[index]->WorldPosition(), MergeManager::EnergyOf(Orders()[index]));
     PutNewOrder(index, MergeId::Parse(Orders()[index].mergeIds[0])->kind);
