@@ -1,6 +1,7 @@
 #include "board/GameControl.h"
 #include "core/Core.h"
 #include "engine/audio/Audio.h"
+#include "map/level/CurrentLevel.h"
 #include "map/level/LoadingLayer.h"
 #include "platform/analytics/OrvaneSdk.h"
 #include "platform/analytics/UserEventSdk.h"
@@ -20,19 +21,13 @@ class GameSence : public Component {
         OrvaneSdk::SetLevelStartEvent();
         UserEventSdk::StartLevel(Global().curLevel);
         if (AudioManger::Instance().isMusic) AudioManger::GetMusicSource()->Play();
-        ShowLevel(Global().curLevel);
+        ShowLevel();
         LoadingLayer::Create(Scene::Find("Canvas"))->Hide(Bind(&GameSence::GotoBringTool));
     }
 
-    void ShowLevel(int level) {
-        const bool isChampion = level > GameConfig::MaxLevel;
-        m_levelText->SetText(isChampion ? "Champion" : fmt::format("Level {}", level));
-        m_background->SetSprite(isChampion ? "bg/champion_blur" : fmt::format("bg/{}_blur", BandOf(level)));
-    }
-
-    static int BandOf(int level) {
-        constexpr int kBandsBeginAfter[] = {0, 50, 200, 500, 1000};
-        return static_cast<int>(std::ranges::count_if(kBandsBeginAfter, [level](int last) { return level > last; }));
+    void ShowLevel() {
+        m_levelText->SetText(CurrentLevel::IsChampionRound() ? "Champion" : CurrentLevel::Title());
+        m_background->SetSprite(CurrentLevel::Background() + "_blur");
     }
 
     void GotoBringTool() {

@@ -7,14 +7,13 @@
 #include "map/level/CurrentLevel.h"
 #include "map/level/LoadingLayer.h"
 #include "map/scene/CoverScreen.h"
+#include "map/scene/OwedLives.h"
 #include "platform/config/AdSwitchConfig.h"
 #include "platform/config/RemoteConfigData.h"
 
 namespace vireo {
 namespace {
 
-/// Background n is shown above the n-th of these levels.
-constexpr Array<int, 5> kBackgroundLevels{0, 50, 200, 500, 1000};
 constexpr int kTeamUnlockLevel = 23;
 constexpr int kSecondAdSwitchLevel = 301;
 constexpr int kHardOfferLevel = 86;
@@ -46,6 +45,7 @@ void MainControl::Awake() {
     InitAdptor();
     InitData();
     InitLevel();
+    InitBackground();
     InitChampion();
 }
 
@@ -99,13 +99,10 @@ void MainControl::InitLevel() {
     }
     Global().curLevel = level;
     m_levelText->SetText(CurrentLevel::Title());
-    const auto band = std::ranges::count_if(kBackgroundLevels, [&](int from) { return from < level; });
-    SetBackground(fmt::format("bg/{}", std::max<long>(band, 1)));
 }
 
 void MainControl::InitChampion() {
     if (!CurrentLevel::IsChampionRound()) return;
-    SetBackground("bg/champion");
     m_mainPage->Find("UI/role")->SetActive(false);
     if (int& round = SaveManager::GetWalletData().championLv; round <= 0) {
         round = 1;
@@ -114,9 +111,9 @@ void MainControl::InitChampion() {
     m_levelText->SetText(CurrentLevel::Title());
 }
 
-void MainControl::SetBackground(std::string_view sprite) {
+void MainControl::InitBackground() {
     const Ref<Image> background = m_mainPage->Find<Image>("bg");
-    background->SetSprite(sprite);
+    background->SetSprite(CurrentLevel::Background());
     CoverScreen(background);
 }
 
@@ -168,6 +165,7 @@ void MainControl::ShowShopLayer() {
 }
 
 void MainControl::ShowMoreLife() {
+    LandOwedLives();
     OpenFromButton(LifeManager::IsFullLife() ? "team/FreeLives" : "UI/layer/MoreLives");
 }
 

@@ -20,6 +20,8 @@ public:
     void ShowShopLayer();
     void ShowMoreLife();
     void ShowVireoPass();
+    /// Introduces the win streak with its first step, on a start screen that opens by itself.
+    Routine ShowWinStream();
     ACTIONS(MainControl, &MainControl::ShowVireoPass)
 
 private:
@@ -32,7 +34,7 @@ private:
     void InitData();
     void InitLevel();
     void InitChampion();
-    void SetBackground(std::string_view sprite);
+    void InitBackground();
     void InitUI();
     void EnterComplete();
     void ShowChangerName();
@@ -59,6 +61,7 @@ private:
     Routine OnGetRewardEnumertor(RewardConfig reward);
     Routine ShowRewardList(List<RewardStep> rewards);
     void JumpOntoStartButton(const RewardStep& step, Vec2 position, int index, int count);
+    Debt OweCardPack(int level);
     void CardPackCallBack();
     Routine FlyCoin(int num);
     void FlyLives(int lives);
@@ -76,8 +79,8 @@ private:
     /// What the won level brings, and the parts of it that wait for their animations.
     WonLevel m_won;
     Debt m_eventDebt, m_crownDebt, m_bookDebt;
-    /// Levels of the card packs still to be opened, oldest first.
-    List<int> cardPackList;
+    /// The card packs that have been shown and wait to be opened, oldest first.
+    List<Debt> cardPackList;
 };
 
 }  // namespace vireo

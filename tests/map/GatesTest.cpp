@@ -104,6 +104,24 @@ TEST_F(Gates, TheStarterPackIsOfferedTwice) {
     EXPECT_EQ(Enter(InitStarterPackBtn, 19, kThu), kClosed);
 }
 
+TEST_F(Gates, InterstitialsBringUpTheRemovalOfAds) {
+    const Outcome offered{true, {RemoveAdPack}};
+    for (const auto& [seen, outcome] : {std::pair{1, kClosed}, {2, offered}, {4, kButtonOnly}, {5, offered}}) {
+        Global().isShowInters = seen;
+        EXPECT_EQ(Enter(InitRemoveAd, 16, kTue), outcome) << seen;
+    }
+    EXPECT_EQ(Enter(InitRemoveAd, 16, kTue), kButtonOnly);
+    EXPECT_EQ(Enter(InitRemoveAd, 16, kWed), offered);
+}
+
+TEST_F(Gates, TheSaleOf2023KeepsToItsDates) {
+    constexpr int kFirstDay = -827, kLastDay = kFirstDay + 31;
+    EXPECT_EQ(Enter(InitBlackPackBtn, 29, kFirstDay - 1), kClosed);
+    EXPECT_EQ(Enter(InitBlackPackBtn, 29, kFirstDay), (Outcome{true, {BlackFriday}}));
+    EXPECT_EQ(Enter(InitBlackPackBtn, 29, kLastDay), kButtonOnly);
+    EXPECT_EQ(Enter(InitBlackPackBtn, 29, kLastDay + 1), kClosed);
+}
+
 TEST_F(Gates, ThePacksKeepToTheirDaysAndReminders) {
     for (const int day : {kMon, kSat, kSun}) EXPECT_EQ(Enter(InitGrandaPackBtn, 64, day), kClosed);
     Enter(InitCiclePack, 45, kThu);

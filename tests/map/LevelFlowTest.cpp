@@ -1,9 +1,14 @@
 #include "board/GameControl.h"
 #include "board/MapManager.h"
+#include "core/popup/UIPopManager.h"
+#include "events/album/PasterManager.h"
 #include "map/MapTest.h"
 #include "map/level/FuhuoLayer.h"
 #include "map/level/LoadingLayer.h"
+#include "map/level/LoseLayer.h"
+#include "map/level/OutGameVideo.h"
 #include "map/popups/Rating.h"
+#include "platform/config/RemoteConfigData.h"
 
 namespace vireo {
 
@@ -117,6 +122,53 @@ TEST_F(LevelFlow, PaidLivesSurviveLeavingAndQuittingInMidFlight) {
     Run("expect walletData.energy 5\nexpect walletData.coin 0");
 }
 
+TEST_F(LevelFlow, LivesInFlightAreNotSoldAgain) {
+    Run("set walletData.energy 0\nset walletData.coin 1800");
+    Launch(5);
+    Run("tap lifeBar\nwait 0.4\ntap \"900\"\ntap startBtn\nwait 0.3\ntap \"Play\"\nuntil scene GameScene");
+    EXPECT_EQ(Wallet().energy, 4);
+    Run("quit\nlaunch\ndismiss\ntap lifeBar\nwait 0.4\ntap \"900\"\ntap lifeBar\nwait 0.2\nexpect no MoreLives");
+}
+
+TEST_F(LevelFlow, CardPacksThatWereNotOpenedYetSurviveQuitting) {
+    Launch(73);
+    Trigger(Event::OnGetReward, RewardConfig{.list = {{RewardType::cardPack_1, 1}}, .coin = 10});
+    Run("wait 0.5\nquit\nlaunch");
+    EXPECT_GE(PasterManager::GetPasterTotalCount(), 1);
+}
+
+TEST_F(LevelFlow, NoPopupIsSpentBehindTheCurtain) {
+    Launch(5);
+    Run("tap startBtn\nwait 0.5\ntap \"Play\"");
+    UIPopManager::AddPopList(PopLayerName::HunderdLevel);
+    Trigger(Event::UiPopEvent, PopUIData::Condistion::game_win);
+    Run("until scene GameScene");
+    EXPECT_TRUE(UIPopManager::Queued().Contains(PopLayerName::HunderdLevel));
+}
+
+TEST_F(LevelFlow, ALostCoinLevelOffersNoVideoPlay) {
+    Run(R"(level 20 "moves 1;goals coin:9;r r b y;g b r g;y g y b;b y p p")");
+    Launch(20);
+    Instantiate<LoseLayer>("UI/layer/LoseLayer", Global().UIRoot)->AddDoneList(20, false);
+    Run("wait 0.5\nexpect plain/playBtn\nexpect no \"Play+\"");
+}
+
+TEST_F(LevelFlow, ThePlainWinScreenCountsTheStreakOnce) {
+    Launch(33);
+    Run("open UI/layer/WinPopup\nwait 0.5\ntap \"Continue\"\nuntil no WinPopup\nexpect singleData.winCount 1");
+}
+
+TEST_F(LevelFlow, TheSmallVideoOfferHasOneOutcome) {
+    Launch(5);
+    std::string outcomes;
+    for (const char* choice : {"tap 10,10\ntap 10,10", "tap \"+3 Moves\""}) {
+        Instantiate<OutGameVideo>("UI/layer/OutGameVideo", Global().UIRoot)
+            ->Init([&] { outcomes += "declined "; }, [&] { outcomes += "watched"; });
+        Run(fmt::format("wait 5\n{}\nuntil no OutGameVideo", choice));
+    }
+    EXPECT_EQ(outcomes, "declined watched");
+}
+
 TEST_F(LevelFlow, AnUnlimitedBoosterThatRunsOutIsNotTakenAlong) {
     Launch(10);
     SaveManager::SetToolUnlimit(RewardType::TNT, 3602);
@@ -168,6 +220,8 @@ TEST_F(LevelFlow, TheReviveOfferFollowsRevivesAndFailures) {
         int boosters;
     };
     Launch(5);
+    // Set so low, it must not bring the bonus any earlier.
+    RemoteConfigData::Instance().fail_max_num = 2;
     for (const Case& c : {Case{0, 3, "900", "map/moves_5", 0}, Case{0, 4, "900", "map/moves_10", 0},
                           Case{1, 0, "1900", "map/moves_5", 1}, Case{4, 12, "4900", "map/moves_30", 2}}) {
         Progress().levelFailCount = c.failures;

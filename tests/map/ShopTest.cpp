@@ -99,6 +99,7 @@ TEST_F(MapPopups, OnlyAGoodRatingEndsThePrompts) {
     Run("open UI/layer/RateLayer\nwait 0.5\ntap \"Not really\"\nuntil \"Thank you for your advice!\"\ndismiss");
     EXPECT_FALSE(Prefs::HasKey("rate"));
     Run("open UI/layer/RateLayer\nwait 0.5\ntap \"Love it!\"\nuntil no RateLayer\nexpect pref.rate 1");
+    Run("open UI/layer/RateLayer\nwait 0.1\nexpect no RateLayer");
 }
 
 TEST_F(MapPopups, FiveVideosOpenThreeBoxes) {

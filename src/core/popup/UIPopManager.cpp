@@ -122,6 +122,10 @@ void UIPopManager::RemovePopList(PopLayerName key) {
     Instance().m_popLists.Remove(key);
 }
 
+void UIPopManager::HoldUntilNextLevel() {
+    Global().popLayerNum = kMaxEventsBetweenLevels;
+}
+
 void UIPopManager::Awake() {
     Listen(this, Event::UiPopEvent, &UIPopManager::UIPopEvent);
 }

@@ -59,6 +59,8 @@ public:
     static void AddPopList(PopLayerName key);
     static void AddPopListFirst(PopLayerName key);
     static void RemovePopList(PopLayerName key);
+    /// Opens nothing more until a level has started; the names keep their places.
+    static void HoldUntilNextLevel();
     static const List<PopLayerName>& Queued() { return Instance().m_popLists; }
 
 private:

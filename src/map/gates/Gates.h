@@ -69,4 +69,15 @@ void InitRemoveAd(MapEntry& entry);
 void IniCrazyGift(MapEntry& entry);
 void InitCoupon(MapEntry& entry);
 
+// Gates that are out of use: `RunGates` does not list them.
+
+/// An hour of the remove-ads offer, at most once a launch and a day.
+void ShowRemoveAdLayer(MapEntry& entry);
+/// Opens the circle pack, the chests or both, past the queue.
+void ShowCiclePackLayer(const MapEntry& entry, bool isShowPack1, bool isShowPack2);
+/// The sale at the end of 2023.
+void InitBlackPackBtn(MapEntry& entry);
+/// The day's free lives, for a player who has none.
+void ShowFreeLives(const MapEntry& entry);
+
 }  // namespace vireo

@@ -20,6 +20,26 @@ void OfferStarterPack(int count) {
     UIPopManager::AddPopList(PopLayerName::StarterPack);
 }
 
+void OpenRemoveAdsWindow(int seconds) {
+    std::optional<VideoStep>& window = VideoManager::GetVideoData().noAdsPackData;
+    window = VideoStep{DateTime::Now(), seconds, window ? window->count : 1};
+    VideoManager::SaveData();
+}
+
+/// Interstitials bring the offer up: first after two of them, then daily, and again after every five.
+void FollowInterstitials(const std::optional<VideoStep>& window, int today) {
+    constexpr int kFirstAfter = 2, kAgainEvery = 5;
+    int& seen = Global().isShowInters;
+    if (seen < (window ? 1 : kFirstAfter)) return;
+    if (window && window->dateTime.DayOfYear() == today) {
+        if (seen % kAgainEvery != 0) return;
+        ++seen;
+    } else {
+        OpenRemoveAdsWindow(2 * kSecondsPerHour);
+    }
+    UIPopManager::AddPopList(PopLayerName::RemoveAdPack);
+}
+
 }  // namespace
 
 void InitStarterPackBtn(MapEntry& entry) {
@@ -34,9 +54,19 @@ void InitStarterPackBtn(MapEntry& entry) {
         entry.AddButton(entry.right, "UI/pack/StarterBtn");
 }
 
+void ShowRemoveAdLayer(MapEntry& entry) {
+    if (SaveManager::GetWalletData().removeAds || !std::exchange(Global().firstPopLayer, false)) return;
+    const std::optional<VideoStep>& window = VideoManager::GetVideoData().noAdsPackData;
+    if (window && window->dateTime.DayOfYear() == entry.day) return;
+    OpenRemoveAdsWindow(kSecondsPerHour);
+    Instantiate("UI/pack/RemoveAds", Global().UIRoot2);
+    entry.AddButton(entry.right, "UI/pack/RemoveAdsBtn");
+}
+
 void InitRemoveAd(MapEntry& entry) {
     if (entry.level < kRemoveAdsLevel || SaveManager::GetWalletData().removeAds) return;
     const std::optional<VideoStep>& window = VideoManager::GetVideoData().noAdsPackData;
+    FollowInterstitials(window, entry.day);
     if (window && window->IsRunning() && entry.right->ChildCount() <= kRoomForRemoveAds)
         entry.AddButton(entry.right, "UI/pack/RemoveAdsBtn");
 }

@@ -14,6 +14,13 @@ std::string Title() {
     return fmt::format("Level {}", Global().curLevel);
 }
 
+std::string Background() {
+    constexpr Array<int, 4> kLastLevelsOfBands{50, 200, 500, 1000};
+    if (IsChampionRound()) return "bg/champion";
+    const auto passed = std::ranges::count_if(kLastLevelsOfBands, [](int last) { return Global().curLevel > last; });
+    return fmt::format("bg/{}", passed + 1);
+}
+
 LevelDifficulty Difficulty() {
     return static_cast<LevelDifficulty>(MapManager::GetMapData(Global().curLevel)->difficulty);
 }

@@ -9,6 +9,8 @@ namespace vireo::CurrentLevel {
 bool IsChampionRound();
 /// "Level 48" or "Round 3"
 std::string Title();
+/// The map's picture, such as "bg/2". The level stands before its blurred copy, "bg/2_blur".
+std::string Background();
 /// A champion round is normal, whichever level it replays.
 LevelDifficulty Difficulty();
 /// Those of a champion round are the replayed level's.

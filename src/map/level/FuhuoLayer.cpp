@@ -51,12 +51,17 @@ void FuhuoLayer::SetFuhuoNum(int fuhuoNum, int videoNum) {
 
 void FuhuoLayer::Start() {
     m_playBtn->OnClick(this, &FuhuoLayer::OnPlayOnClick);
-    m_closeBtn->OnClick(this, &FuhuoLayer::OnCloseEvent);
+    m_closeBtn->OnClick(this, &FuhuoLayer::OnCloseClick);
     bg->SetScale(scale);
-    Instantiate<RevivePackPanel>("UI/NewView/RevivePackPanel", bg)->SetFunhuoNum(m_fuhuoNum);
-    bg->SetAnchoredPosition({Screen::CanvasSize().x, bg->AnchoredPosition().y + kRoomForPacks * scale});
+    InitRevivePack();
+    bg->SetAnchoredPosition({Screen::CanvasSize().x, bg->AnchoredPosition().y});
     Tween(bg).MoveAnchoredX(0, 0.6f).Eased(Ease::OutBack, 0.8f);
     Listen(this, Event::BuyVireoPass, &FuhuoLayer::OnBuyVireoPass);
+}
+
+void FuhuoLayer::InitRevivePack() {
+    Instantiate<RevivePackPanel>("UI/NewView/RevivePackPanel", bg)->SetFunhuoNum(m_fuhuoNum);
+    bg->SetAnchoredPosition(bg->AnchoredPosition() + Vec2(0, kRoomForPacks * scale));
 }
 
 void FuhuoLayer::OfferVideo(int videoNum) {
@@ -117,7 +122,7 @@ void FuhuoLayer::OnBuyVireoPass() {
     Leave(callBack);
 }
 
-void FuhuoLayer::OnCloseEvent() {
+void FuhuoLayer::OnCloseClick() {
     AudioManger::PlayButtonSound();
     if (!WarnOnce()) Leave(closeCallBack);
 }

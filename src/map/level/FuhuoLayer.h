@@ -19,12 +19,14 @@ public:
     void SetFuhuoNum(int fuhuoNum, int videoNum);
 
     /// Gives up.
-    void OnCloseEvent() override;
+    void OnCloseClick();
+    void OnCloseEvent() override { OnCloseClick(); }
     void ShowVireoPass();
     ACTIONS(FuhuoLayer, &FuhuoLayer::ShowVireoPass)
 
 private:
     void Start() override;
+    void InitRevivePack();
     void OfferVideo(int videoNum);
     void ShowBoosters();
     void ShowFailureBonus();

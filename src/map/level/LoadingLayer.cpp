@@ -2,6 +2,7 @@
 
 #include "core/Core.h"
 #include "core/assets/ABManager.h"
+#include "core/popup/UIPopManager.h"
 #include "map/scene/CoverScreen.h"
 #include "map/scene/Owed.h"
 #include "team/TeamManager.h"
@@ -21,6 +22,8 @@ void LoadingLayer::Awake() {
 }
 
 void LoadingLayer::EnterGame() {
+    // A popup that opened behind the curtain would go unseen, and its offer with it.
+    UIPopManager::HoldUntilNextLevel();
     Debt::SettleAll();
     ABManager::Instance().LoadFromFile("effect");
     ABManager::Instance().LoadFromFile("element_prefabs");

@@ -8,6 +8,7 @@
 #include "map/level/CurrentLevel.h"
 #include "map/level/LoadingLayer.h"
 #include "map/popups/BoosterLayer.h"
+#include "map/scene/OwedLives.h"
 #include "platform/ads/VideoButton.h"
 #include "platform/analytics/UserEventSdk.h"
 #include "platform/config/RemoteConfigData.h"
@@ -28,6 +29,11 @@ bool IsFirstTime(std::string_view pref) {
     if (Prefs::HasKey(pref)) return false;
     Prefs::SetInt(pref, 1);
     return true;
+}
+
+bool HasLife() {
+    LandOwedLives();
+    return !LifeManager::IsNoEnoughLife();
 }
 
 bool IsVideoPlayOpen() {
@@ -133,14 +139,14 @@ void StartLayer::BuyToolAction(int index) {
 
 void StartLayer::OnPlayEvent() {
     AudioManger::PlayButtonSound();
-    if (!LifeManager::IsNoEnoughLife()) return EnterLevel();
+    if (HasLife()) return EnterLevel();
     if (SaveManager::GetSingleData().free_reward_lives == DateTime::Now().DayOfYear()) return ShowMoreLives();
     Instantiate("UI/NewView/FreeLivesReward", Global().UIRoot);
 }
 
 void StartLayer::OnVideoEvent() {
     AudioManger::PlayButtonSound();
-    if (LifeManager::IsNoEnoughLife()) return ShowMoreLives();
+    if (!HasLife()) return ShowMoreLives();
     videoBtn->GetComponent<VideoButton>()->OnClickEvent();
 }
 

@@ -13,6 +13,12 @@ class WinLayer2 : public Component {
     COMPONENT(WinLayer2, Component, m_titleObj, m_levelText, m_guangObj, m_continueObj, m_doubleBg, m_testAuto,
               m_numText, m_videoButton, m_panel, m_box, m_numImage, m_numSps, m_boxSps, fillObjs, qiqiuRoot)
 
+public:
+    /// Before the screen starts: no video is offered.
+    void SetCoinLevel() { isCoinLv = true; }
+    ACTIONS(WinLayer2, &WinLayer2::SetCoinLevel)
+
+private:
     static constexpr int kRaisedShineLevel = 10;
 
     void Start() override {
@@ -49,7 +55,7 @@ class WinLayer2 : public Component {
     void OfferDoubleCoins() {
         const RemoteConfigData& remote = RemoteConfigData::Instance();
         if (!remote.IsOpenRewardAds() || Global().curLevel <= remote.ad_video_double_lv) return;
-        if (!remote.IsDoubleRewardAds()) return;
+        if (isCoinLv || !remote.IsDoubleRewardAds()) return;
         m_videoButton->completeAction.Add(this, &WinLayer2::VideoSuccess);
         Utils::PopScale(m_doubleBg, 1, m_scale);
     }
@@ -151,6 +157,7 @@ class WinLayer2 : public Component {
     /// Continue is ignored.
     bool isTouch = true;
     bool isVideo = false;
+    bool isCoinLv = false;
     Timer m_counting, m_roll;
 };
 DEFINE_COMPONENT(WinLayer2)

@@ -19,6 +19,8 @@ class RateLayer : public BaseUI {
     COMPONENT(RateLayer, BaseUI, m_badBtn, m_goodBtn, m_closeBtn)
 
     void Start() override {
+        // One win can queue two prompts, and the first may have been answered.
+        if (Prefs::HasKey(kRatedPref)) return Destroy();
         m_closeBtn->OnClick(this, &RateLayer::OnCloseEvent);
         m_badBtn->OnClick(this, &RateLayer::OnRateBadStar);
         m_goodBtn->OnClick(this, &RateLayer::OnRateGoodStar);
@@ -37,6 +39,10 @@ class RateLayer : public BaseUI {
         AudioManger::PlayButtonSound();
         m_goodBtn->SetInteractable(false);
         m_badBtn->SetInteractable(false);
+        showReviewManager();
+    }
+
+    void showReviewManager() {
         Service<StoreReview>().RequestReviewFlow(this, [this](ReviewError error, const ReviewInfo& info) {
             error == ReviewError::NoError ? LaunchReview(info) : Destroy();
         });

@@ -26,7 +26,6 @@ class WelcomeGift : public BaseUI {
         ShowReward();
     }
 
-    /// By delayed calls, which go on while the popup waits hidden for its turn.
     void ShowReward() {
         float time = 0.2f;
         for (int i = 0; i < m_config.list.Count(); ++i)

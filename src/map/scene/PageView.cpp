@@ -37,6 +37,11 @@ void PageView::Update() {
 void PageView::pageTo(int index) {
     if (index < 0 || index >= posList.Count()) return Log::Warning("页码不存在");
     rect->SetHorizontalPosition(posList[index]);
+    SetPageIndex(index);
+}
+
+void PageView::SetPageIndex(int index) {
+    if (std::exchange(currentPageIndex, index) != index && OnPageChanged) OnPageChanged(index);
 }
 
 void PageView::srollTo(int index) {
@@ -65,6 +70,7 @@ void PageView::OnBeginDrag(const PointerEvent&) {
 
 void PageView::OnEndDrag(const PointerEvent&) {
     const int page = SnappedPage(startDragHorizontal, rect->HorizontalPosition(), sensitivity, posList.Count());
+    SetPageIndex(page);
     srollTo(page);
     Trigger(Event::RefreshBtn, page);
 }

@@ -9,12 +9,17 @@ class PageView : public Component, public DragHandler {
     COMPONENT(PageView, Component, smooting, sensitivity)
 
 public:
+    /// Hears of each new page on which a jump or a drag ends.
+    std::function<void(int)> OnPageChanged;
+
     /// Jumps.
     void pageTo(int index);
     /// Eases.
     void srollTo(int index);
     /// Eases, with a click.
     void gotoPageView(int index);
+    /// Notes the page, and moves nothing.
+    void SetPageIndex(int index);
 
     /// The page on which a drag between these normalised positions ends.
     static int SnappedPage(float from, float to, float sensitivity, int pages);
@@ -32,6 +37,7 @@ private:
 
     Ref<ScrollView> rect;
     List<float> posList;
+    int currentPageIndex = -1;
     float targethorizontal = 0;
     float startDragHorizontal = 0;
     /// Seconds since the ease began.

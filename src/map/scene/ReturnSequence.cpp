@@ -105,6 +105,13 @@ void MainControl::ShowRateLayer() {
     if (!Prefs::HasKey(kRatedPref) && IsRatingLevel(Global().curLevel)) UIPopManager::AddPopList(PopLayerName::Rate);
 }
 
+Routine MainControl::ShowWinStream() {
+    co_await Wait(0.6f);
+    m_touchPanel->SetActive(false);
+    SaveManager::GetSingleData().winCount = 1;
+    UIPopManager::AddPopList(PopLayerName::StartLayer);
+}
+
 void MainControl::EndReturn() {
     m_touchPanel->SetActive(false);
     Trigger(Event::UiPopEvent, PopUIData::Condistion::game_win);

@@ -1,11 +1,13 @@
 // How the map shows a reward that has been granted elsewhere. Only lives and card packs are given here.
 
 #include "core/Core.h"
-#include "core/lives/LifeManager.h"
 #include "core/popup/UIManager.h"
 #include "core/reward/RewardCtrl.h"
 #include "core/reward/RewardItem.h"
+#include "events/album/PasterManager.h"
+#include "events/album/PasterReward.h"
 #include "map/MainControl.h"
+#include "map/scene/OwedLives.h"
 #include "map/scene/TopBarFlights.h"
 
 namespace vireo {
@@ -16,16 +18,14 @@ constexpr int kFlyingCoins = 10;
 constexpr int kBurstEvery = 3;
 constexpr float kItemGap = 0.1f;
 
-/// One life, or for any other number a full refill.
-Debt OweLives(int lives) {
-    return Debt([lives](bool) {
-        lives == 1 ? LifeManager::AddLife(1) : LifeManager::RestoreMaxLife();
-        SaveManager::SaveGameData();
-    });
-}
-
 void FlyOwedLives(int lives, Debt debt) {
     FlyHeart(lives, Global().lifePos).OnComplete([debt] { debt.Settle(); });
+}
+
+void AddPackUnseen(int level) {
+    for (const DrawnCard& drawn : PasterManager::DrawPack(level)) {
+        if (!drawn.isNew) PasterManager::AddStars(PasterManager::GetCardData(drawn.card).star);
+    }
 }
 
 void FloatCoinCount(int num) {
@@ -47,12 +47,17 @@ void MainControl::OnGetReward(const RewardConfig& reward) {
 
 Routine MainControl::OnGetRewardEnumertor(RewardConfig reward) {
     const Debt lives = reward.lives > 0 ? OweLives(reward.lives) : Debt();
+    List<Debt> packs;
+    for (const RewardStep& step : reward.list) {
+        if (IsCardPack(step.type)) packs.push_back(OweCardPack(CardPackLevel(step.type)));
+    }
     m_touchPanel->SetActive(true);
     if (reward.coin > 0) {
         StartRoutine(FlyCoin(reward.coin));
         co_await Wait(1.5f);
     }
     if (!reward.list.empty()) co_await ShowRewardList(reward.list);
+    cardPackList.insert(cardPackList.end(), packs.begin(), packs.end());
     if (reward.lives > 0) {
         FlyOwedLives(reward.lives, lives);
         co_await Wait(0.7f);
@@ -87,7 +92,6 @@ Routine MainControl::ShowRewardList(List<RewardStep> rewards) {
             StartRoutine(FlyCoin(step.num));
             co_await Wait(0.5f);
         } else {
-            if (IsCardPack(step.type)) cardPackList.push_back(CardPackLevel(step.type));
             JumpOntoStartButton(step, slots->Child(i)->LocalPosition(), i, count);
         }
     }
@@ -111,11 +115,20 @@ void MainControl::JumpOntoStartButton(const RewardStep& step, Vec2 position, int
     });
 }
 
-/// Opens the packs that wait, and those that have come meanwhile; then the map goes on.
+Debt MainControl::OweCardPack(int level) {
+    return Debt([level, next = Bind(&MainControl::CardPackCallBack)](bool onShow) {
+        if (!onShow) return AddPackUnseen(level);
+        PasterReward::Open(level, [next](bool) { next(); }, Global().UIRoot);
+    });
+}
+
+/// Opens the next pack; after the last, the map goes on.
 void MainControl::CardPackCallBack() {
-    if (!cardPackList.empty())
-        return OpenCardPacks(std::exchange(cardPackList, {}),
-                             [next = Bind(&MainControl::CardPackCallBack)](bool) { next(); });
+    if (!cardPackList.empty()) {
+        const Debt pack = cardPackList.front();
+        cardPackList.RemoveAt(0);
+        return pack.Settle();
+    }
     m_touchPanel->SetActive(false);
     UIManager::ShowNextUI();
 }

@@ -10,7 +10,9 @@ namespace vireo {
 class GiftPanelCtrl : public Component {
     COMPONENT(GiftPanelCtrl, Component, dotImages, dotSprites, passObj, bigcatchObj)
 
-    void OnEnable() override {
+    void OnEnable() override { ShowWhatIsOnSale(); }
+
+    void ShowWhatIsOnSale() {
         bigcatchObj->SetActive(Global().curLevel >= BigCatch::kFirstLevel &&
                                !PackManager::GetPackData().bigcatch_is_buy);
         passObj->SetActive(IsPassOnSale());
@@ -20,6 +22,9 @@ class GiftPanelCtrl : public Component {
     }
 
     void Start() override {
+        // The shop's page stays in view while the pass is bought.
+        Listen(this, Event::BuyVireoPass, &GiftPanelCtrl::ShowWhatIsOnSale);
+        Listen(this, Event::UpdateBigcatchDot, &GiftPanelCtrl::ShowWhatIsOnSale);
         Listen(this, Event::ScrollDotIndex, [this](int page) {
             const bool hasDot = page < dotImages.Count() && dotImages[page]->IsActiveSelf();
             if (hasDot) ShowPageDots(dotImages, dotSprites, page);

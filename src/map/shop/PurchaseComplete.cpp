@@ -36,11 +36,11 @@ void PurchaseComplete::SetReward(const RewardConfig& pack) {
 }
 
 void PurchaseComplete::Start() {
-    m_continueBtn->OnClick(this, &PurchaseComplete::OnCloseEvent);
-    m_closeBtn->OnClick(this, &PurchaseComplete::OnCloseEvent);
+    m_continueBtn->OnClick(this, &PurchaseComplete::OnContinueEvent);
+    m_closeBtn->OnClick(this, &PurchaseComplete::OnContinueEvent);
 }
 
-void PurchaseComplete::OnCloseEvent() {
+void PurchaseComplete::OnContinueEvent() {
     if (std::exchange(isClosing, true)) return;
     if (doneAction) doneAction();
     AudioManger::PlayButtonSound();

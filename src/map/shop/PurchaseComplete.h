@@ -24,8 +24,9 @@ public:
     void SetReward(const RewardConfig& pack);
     /// Runs first when the popup is left.
     void SetDoneAction(Action action) { doneAction = std::move(action); }
+    void OnContinueEvent();
     /// Every way out is Continue.
-    void OnCloseEvent() override;
+    void OnCloseEvent() override { OnContinueEvent(); }
 
 private:
     void Start() override;
