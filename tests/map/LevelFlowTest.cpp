@@ -147,7 +147,7 @@ TEST_F(LevelFlow, NoPopupIsSpentBehindTheCurtain) {
 }
 
 TEST_F(LevelFlow, ALostCoinLevelOffersNoVideoPlay) {
-    Run(R"(level 20 "moves 1;goals coin:9;r r b y;g b r g;y g y b;b y p p")");
+    Run(R"(level 20 "moves 1;goals coin;r r b y;g b r g;y g y b;b y p p")");
     Launch(20);
     Instantiate<LoseLayer>("UI/layer/LoseLayer", Global().UIRoot)->AddDoneList(20, false);
     Run("wait 0.5\nexpect plain/playBtn\nexpect no \"Play+\"");

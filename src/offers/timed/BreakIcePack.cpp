@@ -96,6 +96,7 @@ class BreakIcePack : public OfferPopup {
         GameProgress& progress = SaveManager::GetGameProgress();
         progress.*kGifts[index].claimed = true;
         if (std::ranges::all_of(kGifts, &DailyGift::IsClaimed)) progress.ice_finish = true;
+        UIPopManager::RemovePopList(PopLayerName::CrazyGift);
         const RewardConfig pack = kGifts[index].Pack();
         SaveManager::SaveRewardData(RewardsOf(pack), "crazy_gift");
         Trigger(Event::OnGetReward, pack);

@@ -57,6 +57,7 @@ private:
     void BuyGoods(const RewardConfig& pack, bool PackData::*bought) {
         PackManager::GetPackData().*bought = true;
         PackManager::SaveData();
+        UIPopManager::RemovePopList(PopLayerName::WeekendPack);
         Sell(pack);
         Trigger(Event::HidePackBtn);
     }

@@ -1,6 +1,7 @@
 // Which feature the real map shows at which level and on which date.
 
 #include "core/popup/UIManager.h"
+#include "core/popup/UIPopManager.h"
 #include "drive/Targets.h"
 #include "map/MapTest.h"
 #include "team/UserManager.h"
@@ -22,7 +23,7 @@ std::string NameOf(const Ref<Object>& object) {
     return object->Name().substr(0, object->Name().find('('));
 }
 
-class Calendar : public MapTest {
+class Unlocks : public MapTest {
 protected:
     static Ref<Object> OnMainPage(std::string_view name) {
         return Scene::Find("Canvas/pager/pages/mainPage")->Find(name);
@@ -97,7 +98,7 @@ protected:
     }
 };
 
-TEST_F(Calendar, OnAWednesdayEachFeatureComesExactlyAtItsLevel) {
+TEST_F(Unlocks, OnAWednesdayEachFeatureComesExactlyAtItsLevel) {
     Climb({
         {6, "BreakIceBtn", "BreakIcePack"},
         {9, "", "UnlockBooster"},
@@ -126,7 +127,7 @@ TEST_F(Calendar, OnAWednesdayEachFeatureComesExactlyAtItsLevel) {
     });
 }
 
-TEST_F(Calendar, SoItDoesOnASaturdayLateInTheMonth) {
+TEST_F(Unlocks, SoItDoesOnASaturdayLateInTheMonth) {
     Run("clock \"2026-03-21 10:00:00\"\nset pref.rate 1");
     Climb({
         {6, "BreakIceBtn", "BreakIcePack"},
@@ -151,7 +152,7 @@ TEST_F(Calendar, SoItDoesOnASaturdayLateInTheMonth) {
     });
 }
 
-TEST_F(Calendar, TheColumnsFollowTheDateAndEveryButtonCanBeTapped) {
+TEST_F(Unlocks, TheColumnsFollowTheDateAndEveryButtonCanBeTapped) {
     struct Day {
         int ofMarch;
         const char *left, *right;
@@ -186,6 +187,15 @@ TEST_F(Calendar, TheColumnsFollowTheDateAndEveryButtonCanBeTapped) {
                 EXPECT_TRUE(TapPoint(button)) << button->Name();
         }
     }
+}
+
+/// The gift opens only at the launch, and only four popups do.
+TEST_F(Unlocks, TheWelcomeGiftIsNotCrowdedOutByANewMonth) {
+    Launch(309);
+    Run("quit\nclock \"2026-04-11 10:00:00\"\nlaunch");
+    ASSERT_TRUE(UIPopManager::Queued().Contains(PopLayerName::WelcomeGift));
+    Run("dismiss");
+    EXPECT_FALSE(UIPopManager::Queued().Contains(PopLayerName::WelcomeGift));
 }
 
 }  // namespace
