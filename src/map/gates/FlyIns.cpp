@@ -9,6 +9,10 @@ constexpr float kHopDelay = 0.3f;
 constexpr float kHopHeight = 80;
 constexpr float kHopSeconds = 0.7f;
 
+using FlyIn = void (*)(const WonLevel&);
+constexpr FlyIn kFlyIns[] = {AddCarnieWins, AddBingoCards, FlyDuelHits, FlySuperBall, FlyRaceStep,
+                             FlyPiggyCoins, FlyTaskCount,  FlyMergeBox, FlyMilk};
+
 void Burst(const Ref<Object>& button) {
     // Not in the column, whose layout would make room for it.
     Instantiate("game_prefabs/CoinCollect2", button)->SetLocalPosition({0, 0});
@@ -23,17 +27,7 @@ void ShowItemIcons(const WonLevel& won) {
 
 void RunFlyIns(const WonLevel& won) {
     // A fly-in that fails must not cost the others their progress.
-    const auto run = [&](void (*flyIn)(const WonLevel&)) { Guarded([&] { flyIn(won); }); };
-
-    run(AddCarnieWins);
-    run(AddBingoCards);
-    run(FlyDuelHits);
-    run(FlySuperBall);
-    run(FlyRaceStep);
-    run(FlyPiggyCoins);
-    run(FlyTaskCount);
-    run(FlyMergeBox);
-    run(FlyMilk);
+    for (const FlyIn flyIn : kFlyIns) Guarded([&] { flyIn(won); });
 }
 
 Ref<Object> WonLevel::Button(std::string_view name) const {

@@ -42,23 +42,15 @@ void ShowItemIcons(const WonLevel& won);
 void RunFlyIns(const WonLevel& won);
 
 void FlyCrown(const WonLevel& won);
-
 void FlyCandy(const WonLevel& won);
 void AddCarnieWins(const WonLevel& won);
-
 void FlyBingoCard(const WonLevel& won);
 void AddBingoCards(const WonLevel& won);
-
 void FlyDuelHits(const WonLevel& won);
-
 void FlySuperBall(const WonLevel& won);
-
 void FlyRaceStep(const WonLevel& won);
-
 void FlyPiggyCoins(const WonLevel& won);
-
 void FlyTaskCount(const WonLevel& won);
-
 void FlyMergeBox(const WonLevel& won);
 void FlyMilk(const WonLevel& won);
 

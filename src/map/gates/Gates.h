@@ -38,33 +38,22 @@ void RunGates(MapEntry& entry);
 
 void InitMergeBtn(MapEntry& entry);
 void InitIcecreamMerge(MapEntry& entry);
-
 void InitAnimalBtn(MapEntry& entry);
 void InitCardPack(MapEntry& entry);
-
 void InitLuckyBingo(MapEntry& entry);
-
 void InitSkyRaceBtn(MapEntry& entry);
-
 void InitCarnieReward(MapEntry& entry);
-
 void InitBoxingDuel(MapEntry& entry);
-
 void InitSuperBall(MapEntry& entry);
-
 void InitDailyTask(MapEntry& entry);
 
 // Offers.
 
 void InitStarterPackBtn(MapEntry& entry);
-
 void InitPiggyBtn(MapEntry& entry);
-
 void InitCiclePack(MapEntry& entry);
-
 void InitGrandaPackBtn(MapEntry& entry);
 void InitTeamPackBtn(MapEntry& entry);
-
 void InitRemoveAd(MapEntry& entry);
 void IniCrazyGift(MapEntry& entry);
 void InitCoupon(MapEntry& entry);
