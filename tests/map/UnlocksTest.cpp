@@ -89,7 +89,7 @@ protected:
             Names fresh = AllButtons();
             std::erase_if(fresh, [&](const std::string& name) { return known.Contains(name); });
             EXPECT_EQ(Joined(fresh), unlock.buttons);
-            known = AllButtons();
+            known.insert(known.end(), fresh.begin(), fresh.end());
         };
         for (const Unlock& unlock : unlocks) {
             if (unlock.level - 1 > reached) expect({unlock.level - 1, "", ""});
@@ -112,7 +112,7 @@ TEST_F(Unlocks, OnAWednesdayEachFeatureComesExactlyAtItsLevel) {
         {21, "", "RateLayer"},
         {23, "", "TeamUnlock"},
         {24, "bookPanel", "BookTreasure1"},
-        {27, "RaceBtn", "DinghyRaceStart"},
+        {27, "RaceBtn", "DinghyRaceStartLayer"},
         {31, "taskBtn", ""},
         {34, "CarnieBtn", "CarnieReward"},
         {35, "", "ScratchLayer"},
@@ -140,7 +140,8 @@ TEST_F(Unlocks, SoItDoesOnASaturdayLateInTheMonth) {
         {23, "", "TeamUnlock"},
         {24, "bookPanel", "BookTreasure1"},
         {25, "WeekendBtn", "WeekendPack"},
-        {27, "RaceBtn", "SkyRaceStart"},
+        {26, "", "WeekendPack"},  // once for the week, and once for the day
+        {27, "RaceBtn", "SkyRaceStartLayer"},
         {31, "taskBtn", ""},
         {34, "CarnieBtn", "CarnieReward"},
         {35, "", "ScratchLayer"},
@@ -180,6 +181,8 @@ TEST_F(Unlocks, TheColumnsFollowTheDateAndEveryButtonCanBeTapped) {
         Progress().bingoCardNum = 0;
         Arrive(300);
         PopupsThatOpen();
+        for (const Ref<Object>& lesson : Global().UIRoot2->Children()) lesson->Destroy();
+        Step();
         EXPECT_EQ(Joined(ButtonsOf("leftPanel")), day.left);
         EXPECT_EQ(Joined(ButtonsOf("rightPanel")), day.right);
         for (const char* column : {"leftPanel", "rightPanel"}) {
