@@ -181,13 +181,14 @@ TEST_F(Unlocks, TheColumnsFollowTheDateAndEveryButtonCanBeTapped) {
         Progress().bingoCardNum = 0;
         Arrive(300);
         PopupsThatOpen();
-        for (const Ref<Object>& lesson : Global().UIRoot2->Children()) lesson->Destroy();
+        // The ice-cream board has left its instructions open.
+        for (const Ref<Object>& leftover : Global().UIRoot->Children()) leftover->Destroy();
         Step();
         EXPECT_EQ(Joined(ButtonsOf("leftPanel")), day.left);
         EXPECT_EQ(Joined(ButtonsOf("rightPanel")), day.right);
         for (const char* column : {"leftPanel", "rightPanel"}) {
             for (const Ref<Object>& button : OnMainPage(column)->Children())
-                EXPECT_TRUE(TapPoint(button)) << button->Name();
+                EXPECT_TRUE(TapPoint(button)) << Input::HitTest(Screen::FromWorld(button->WorldPosition()))->Path();
         }
     }
 }

@@ -118,7 +118,8 @@ void MainControl::JumpOntoStartButton(const RewardStep& step, Vec2 position, int
 Debt MainControl::OweCardPack(int level) {
     return Debt([level, next = Bind(&MainControl::CardPackCallBack)](bool onShow) {
         if (!onShow) return AddPackUnseen(level);
-        PasterReward::Open(level, [next](bool) { next(); }, Global().UIRoot);
+        PasterReward::Open(
+            level, [next](bool) { next(); }, Global().UIRoot);
     });
 }
 
