@@ -134,6 +134,20 @@ TEST_F(IceCreamBoard, WhatFindsNoCellWaitsInTheQueue) {
     EXPECT_EQ(QueuedIds().Count(), 6);
 }
 
+TEST_F(IceCreamBoard, EachMilkEarnsARescuePointAndDebugModeLendsIt) {
+    StartRescue();
+    Pack().icecream_milk_count = 1;
+    Open({}, 1);
+    Run("tap seedBtn\nwait 0.3");
+    Global().isDebug = true;
+    Run("tap seedBtn\nwait 0.3");
+    Global().isDebug = false;
+    Run("tap seedBtn\nwait 0.5\nexpect MergeGuide1");
+    EXPECT_EQ(Pack().icecream_milk_count, -1);
+    EXPECT_EQ(SavedIds(), (Ids{"1", "1"}));
+    EXPECT_EQ(RescuePoints(), 2);
+}
+
 TEST_F(IceCreamBoard, TapsUseItemsUpExactlyOnce) {
     const int coins = Coins();
     Open({"coin_3", "coin_4", "box_2", "seed"});

@@ -166,6 +166,7 @@ TEST_F(MergeBoard, AnOrderIsPaidOnceWheneverTheBoardIsLeft) {
     for (const bool kills : {false, true}) {
         for (const double seconds : {0.1, 0.52, 0.62, 1.0}) {
             Saved().order_datas = {{{"10003"}}, {{"20003"}}};
+            StartRescue();
             Open({"10003"}, {Locked("10001", 0, 100)});
             Run("tap \"Give\"");
             Pass(seconds);
@@ -174,10 +175,21 @@ TEST_F(MergeBoard, AnOrderIsPaidOnceWheneverTheBoardIsLeft) {
             const bool isUndone = kills && seconds < 0.5;
             EXPECT_EQ(FreeIds().Count(), isUndone ? 1 : 0) << seconds;
             EXPECT_EQ(At(0, 0)->curEnergy, isUndone ? 0 : 12) << seconds;
+            EXPECT_EQ(RescuePoints(), isUndone ? 0 : 1) << seconds;
             EXPECT_EQ(Saved().order_datas.Count(), 2);
             Run("tap closeBtn");
         }
     }
+}
+
+TEST_F(MergeBoard, TheGuidesOrderEarnsNoRescuePoint) {
+    StartRescue();
+    Saved().guide_index = kGuideOrderReady;
+    Open({"10003", "20003"});
+    Run("tap \"Give\"\nwait 1");
+    EXPECT_EQ(std::pair(Saved().guide_index, RescuePoints()), std::pair(int{kGuideDone}, 0));
+    Run("tap \"Give\"\nwait 1");
+    EXPECT_EQ(RescuePoints(), 1);
 }
 
 TEST_F(MergeBoard, NothingMovesWhileAnOrderIsCompleted) {
@@ -202,6 +214,47 @@ TEST_F(MergeBoard, ARewardBoxPaysOnceAndAnEmptiedBoardStaysEmpty) {
     EXPECT_EQ(Coins(), coins + 80);
     EXPECT_TRUE(Board().Items().empty());
     EXPECT_EQ(OpenPopups(), 0);
+}
+
+TEST_F(MergeBoard, ARewardBoxIsGoneOnceItsCardPackIsDrawn) {
+    for (const bool kills : {true, false}) {
+        PasterManager::ResetData();
+        const int coins = Coins();
+        Open({"10004"}, {Locked("box_01", 0, 3)});
+        PasterManager::Instance().openCardPack = true;
+        Sell({0, 8});
+        Run("until boxreward1");
+        TapAway("boxreward1");
+        Run("expect PasterReward");
+        if (!kills) TapAway("PasterReward");
+        KillAndReopen();
+        Pass(2);
+        EXPECT_GT(PasterManager::GetPasterTotalCount(), 0);
+        EXPECT_EQ(Coins(), coins + 50);
+        EXPECT_TRUE(Board().Items().empty());
+        Run("tap closeBtn");
+    }
+}
+
+TEST_F(MergeBoard, OnlyDebugModeRefillsTheBoxes) {
+    for (const bool isDebug : {false, true}) {
+        Global().isDebug = isDebug;
+        Saved().mergeBoxNum = 0;
+        Open({"10001"});
+        Run("tap boxBtn\nwait 0.5\nexpect MergeGuide1");
+        KillAndReopen();
+        EXPECT_EQ(Saved().mergeBoxNum, isDebug ? 50 : 0);
+        Run("tap closeBtn");
+    }
+}
+
+TEST_F(MergeBoard, APopSwellsAnItemAndLetsItBack) {
+    Open({"10001"});
+    At(0, 8)->PopAction();
+    Pass(0.1);
+    EXPECT_GT(At(0, 8)->Scale().x, 1.1f);
+    Pass(0.2);
+    EXPECT_FLOAT_EQ(At(0, 8)->Scale().x, 1);
 }
 
 TEST_F(MergeBoard, TheShopKeepsItsStockForTheDay) {

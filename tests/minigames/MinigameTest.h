@@ -2,6 +2,7 @@
 
 #include "engine/io/DataFolder.h"
 #include "engine/io/Resources.h"
+#include "events/animals/AnimalManager.h"
 #include "support/UiTest.h"
 
 namespace vireo {
@@ -14,6 +15,15 @@ protected:
         return Screen::FromWorld(parent->LocalToWorld(local));
     }
     static int OpenPopups() { return Global().UIRoot->ChildCount() - 1; }
+
+    /// A running animal rescue whose only task is the boards'.
+    static void StartRescue() {
+        AnimalSaveData& rescue = AnimalManager::GetAnimalData();
+        rescue.animal_open = true;
+        rescue.stepLists = {{static_cast<int>(AnimalTaskType::merge), 0}};
+        AnimalManager::SaveData();
+    }
+    static int RescuePoints() { return AnimalManager::GetAnimalData().stepLists[0].num; }
 
     /// Taps a reward popup until it has gone.
     void TapAway(std::string_view popup) {

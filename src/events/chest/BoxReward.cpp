@@ -118,6 +118,7 @@ Routine BoxReward::Claim() {
         Finish();
     } else {
         DestroyAfter(0.3f);
+        if (m_callsBackFirst && m_action) std::exchange(m_action, {})(false);
         OpenCardPacks(cardPackList, m_action);
     }
 }

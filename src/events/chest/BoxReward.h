@@ -20,6 +20,9 @@ public:
     void SetRewardNoBox(RewardAction action, const BookStep& step, Vec2 startBtnPos);
     /// Adds the line that tells of the season's unclaimed rewards.
     void SetDetailText();
+    /// Runs the action as the card packs open, not after them. A pack's cards are stored when it opens, so a caller
+    /// that books its claim in the action needs this, or a kill would let the pack be drawn again.
+    void CallBackBeforeCardPacks() { m_callsBackFirst = true; }
 
 private:
     void Awake() override;
@@ -32,6 +35,7 @@ private:
     /// The glow around the closed chest.
     Ref<Object> m_idelPartical2;
     OptionalRef<Text> detailText;
+    bool m_callsBackFirst = false;
 };
 
 /// The big chest, of kind 4 and up, for at most five rewards. They fly to the start button; card packs are not opened.

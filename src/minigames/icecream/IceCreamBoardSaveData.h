@@ -19,9 +19,12 @@ inline constexpr int kMostSeeds = MapRow * MapCol;
 constexpr int GetCloudOrderForMergedLevel(int level) {
     return std::max(std::min(level, LastCloudUnlockLevel) - FirstCloudUnlockLevel + 2, 1);
 }
+constexpr int GetBoardMoveCount(int cloudOrder) {
+    return std::max(cloudOrder - FirstBoardMoveCloudOrder, 0);
+}
 /// The bottom lines that are out of play.
 constexpr int GetInactiveBottomColumnCount(int cloudOrder) {
-    return std::max(cloudOrder - FirstBoardMoveCloudOrder, 0) * BoardMoveGridCount;
+    return GetBoardMoveCount(cloudOrder) * BoardMoveGridCount;
 }
 
 }  // namespace IceCreamRules
@@ -62,6 +65,10 @@ struct IceCreamBoardSaveData {
     /// Nothing when there is no usable file; a damaged one is logged and moved aside.
     static std::optional<IceCreamBoardSaveData> TryLoadBoardSave();
     bool IsValidBoardSave() const;
+    /// The board may have been left before the key reached the clouds.
+    int ResolveCloudOrder() const {
+        return std::max(currentCloudOrder, IceCreamRules::GetCloudOrderForMergedLevel(highestMergedLevel));
+    }
     /// A failure is logged.
     void Write() const;
 

@@ -63,14 +63,21 @@ void IceCreamScene::UpdateHighestMergedLevel(const Ref<IceCreamItem>& mergedItem
     if (level <= m_state.highestMergedLevel) return;
     m_state.highestMergedLevel = level;
     CancelCloudKeyAnimation();
-    iceCreamTarget->SetUnlockIndex(level, true, [board = Ref<IceCreamScene>(this)](const Ref<Object>& key) {
-        if (board) board->PlayTemporaryKeyAndAdvanceCloud(key);
-    });
+    SyncTargetUnlockIndex(true);
     PackManager::GetPackData().icecream_total_score = level;
     PackManager::SaveData();
     AudioManger::PlaySound("merge/complete");
     Trigger(Event::IcecreamMergeShop);
     if (level == kTopLevel) AwardGrandPrize();
+}
+
+/// Only a strip that scrolls sends a key to the clouds.
+void IceCreamScene::SyncTargetUnlockIndex(bool animateScroll) {
+    if (!animateScroll) return iceCreamTarget->SetUnlockIndex(m_state.highestMergedLevel);
+    const auto sendKey = [board = Ref<IceCreamScene>(this)](const Ref<Object>& key) {
+        if (board) board->PlayTemporaryKeyAndAdvanceCloud(key);
+    };
+    iceCreamTarget->SetUnlockIndex(m_state.highestMergedLevel, true, sendKey);
 }
 
 void IceCreamScene::PlayTemporaryKeyAndAdvanceCloud(const Ref<Object>& temporaryKey) {

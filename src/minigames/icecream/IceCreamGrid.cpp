@@ -14,7 +14,6 @@ namespace {
 /// The middle of the bottom left cell.
 constexpr Vec2 kFirstCentre{-285.5f, -669.5f};
 constexpr int kFlightOrder = 20;
-constexpr float kFlightHeight = 57;
 
 }  // namespace
 
@@ -34,7 +33,7 @@ List<BoardCell> IceCreamScene::AllCells() {
 }
 
 bool IceCreamScene::IsActiveBoardCell(BoardCell cell) const {
-    return merge_Arr.Contains(cell.x, cell.y) && cell.y >= InactiveLines();
+    return IsInsideBoard(cell) && cell.y >= InactiveLines();
 }
 
 Ref<IceCreamItem> IceCreamScene::GetItem(BoardCell cell) const {
@@ -52,6 +51,12 @@ List<Ref<IceCreamItem>> IceCreamScene::Items() const {
 List<BoardCell> IceCreamScene::EmptyCells() const {
     List<BoardCell> cells = AllCells();
     std::erase_if(cells, [this](BoardCell cell) { return !IsOpenCell(cell) || GetItem(cell); });
+    return cells;
+}
+
+List<BoardCell> IceCreamScene::TryGetRandomEmptyCells(int requiredCount) const {
+    List<BoardCell> candidates = EmptyCells(), cells;
+    while (cells.Count() < requiredCount && !candidates.empty()) cells.push_back(TakeAtRandom(candidates));
     return cells;
 }
 
@@ -75,7 +80,7 @@ void IceCreamScene::LoadMap() {
     saveData ? LoadMapFromSave(*saveData) : FirstLoadMap();
     LoadCloudMap();
     UpdateBoardPosition(false);
-    iceCreamTarget->SetUnlockIndex(m_state.highestMergedLevel);
+    SyncTargetUnlockIndex(false);
     if (!saveData || saveData->currentCloudOrder != m_state.currentCloudOrder) SaveBoard();
     // Only now, or a crash could carry last month's board into this one.
     if (std::exchange(pack.icecream_resetDate, false)) PackManager::SaveData();
@@ -91,9 +96,7 @@ void IceCreamScene::FirstLoadMap() {
 void IceCreamScene::LoadMapFromSave(const IceCreamBoardSaveData& saveData) {
     m_state = saveData;
     m_state.elements.clear();
-    // The board may have been left before the key reached the clouds.
-    m_state.currentCloudOrder =
-        std::max(saveData.currentCloudOrder, GetCloudOrderForMergedLevel(saveData.highestMergedLevel));
+    m_state.currentCloudOrder = saveData.ResolveCloudOrder();
     for (const ElementData& element : saveData.elements) {
         if (const BoardCell cell{element.row, element.col}; IsActiveBoardCell(cell)) {
             CreateItem(cell, element.id);
@@ -109,26 +112,23 @@ void IceCreamScene::SaveBoard() const {
     saveData.Write();
 }
 
-void IceCreamScene::SpawnOrStore(const List<ElementData>& items, Vec2 worldPosition) {
-    List<BoardCell> cells = EmptyCells();
-    for (const ElementData& item : items) {
-        if (cells.empty()) {
-            m_state.removedElements.push_back(item);
-        } else {
-            PlayItemSpawnAnimation(CreateItem(TakeAtRandom(cells), item.id), worldPosition);
-        }
-    }
+void IceCreamScene::SpawnOrStore(const List<ElementData>& items, Vec2 worldPosition, Flight flight) {
+    const List<BoardCell> cells = TryGetRandomEmptyCells(items.Count());
+    for (int i = 0; i < cells.Count(); ++i)
+        PlayItemSpawnAnimation(CreateItem(cells[i], items[i].id), worldPosition, flight);
+    m_state.removedElements.insert(m_state.removedElements.end(), items.begin() + cells.Count(), items.end());
     RefreshRemovedElementUI();
 }
 
-void IceCreamScene::PlayItemSpawnAnimation(const Ref<IceCreamItem>& item, Vec2 spawnWorldPosition) {
+void IceCreamScene::PlayItemSpawnAnimation(const Ref<IceCreamItem>& item, Vec2 spawnWorldPosition, Flight flight) {
     item->isSpawning = true;
     item->SetWorldPosition(spawnWorldPosition);
     item->SetScale(0.6f);
     item->SetSortingOrder(kFlightOrder);
-    Tween flight(item);
-    flight.Jump(GetPoint(item->Cell()), kFlightHeight, 0.55f).Eased(Ease::OutSine).Scale(1, 0.35f).Eased(Ease::OutBack);
-    flight.OnComplete([item] {
+    Tween jump(item);
+    jump.Jump(GetPoint(item->Cell()), flight.height, 0.55f).Eased(Ease::OutSine);
+    jump.Scale(1, flight.growSeconds).Eased(Ease::OutBack);
+    jump.OnComplete([item] {
         item->ClearSortingOrder();
         item->isSpawning = false;
     });

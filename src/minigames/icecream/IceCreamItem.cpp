@@ -105,6 +105,10 @@ bool IceCreamItem::IsInPlay() const {
     return board && !isSpawning && board->IsOpenCell(Cell());
 }
 
+bool IceCreamItem::IsOutBroad(BoardCell cell) const {
+    return !IceCreamScene::Instance()->IsInsideBoard(cell) || cell == Cell();
+}
+
 bool IceCreamItem::CanMergeWith(const Ref<IceCreamItem>& otherItem) const {
     if (!otherItem || otherItem.Get() == this) return false;
     if (otherItem->itemType != itemType || otherItem->curLevel != curLevel) return false;
@@ -115,7 +119,6 @@ bool IceCreamItem::CanMergeWith(const Ref<IceCreamItem>& otherItem) const {
 void IceCreamItem::UpgradeLevel() {
     ++curLevel;
     RefreshIcon();
-    Pop(this, 1, 1.35f);
 }
 
 void IceCreamItem::UnlockOneLayer() {
@@ -179,6 +182,7 @@ void IceCreamItem::ReturnToBoard() {
 bool IceCreamItem::Drop() {
     const Ref<IceCreamScene> board = IceCreamScene::Instance();
     const BoardCell target = IceCreamScene::GetRowCol(LocalPosition());
+    if (IsOutBroad(target)) return false;
     return board->CombineItems(this, board->GetItem(target)) || board->MoveOrSwapItem(this, target);
 }
 

@@ -29,6 +29,10 @@ public:
 
     bool IsLocked() const { return lockLv > 0; }
     bool IsBasicElement() const { return itemType == ItemType::Normal; }
+    bool IsCoinElement() const { return itemType == ItemType::Coin; }
+    bool IsToolElement() const { return itemType == ItemType::Tool; }
+    /// Whether a drop there leads nowhere: the cell is off the board, or its own.
+    bool IsOutBroad(BoardCell cell) const;
     /// On a cell that is neither clouded nor gone from the bottom, and at rest.
     bool IsInPlay() const;
     bool IsMovable() const { return IsInPlay() && !IsLocked(); }
@@ -37,6 +41,8 @@ public:
 
     void UpgradeLevel();
     void UnlockOneLayer();
+    /// The swell of a merge.
+    void SetScaleAni() { Pop(this, 1, 1.35f); }
     /// Glides to the middle of its cell.
     void SnapToGrid();
 

@@ -61,6 +61,7 @@ bool IceCreamScene::CombineItems(const Item& movingItem, const Item& targetItem)
     targetItem->UpgradeLevel();
     targetItem->UnlockOneLayer();
     AudioManger::PlaySound("merge/merge1");
+    targetItem->SetScaleAni();
     Instantiate("UI/merge/sparkle", elementRoot)->SetLocalPosition(GetPoint(targetItem->Cell()));
     RemoveBoardItem(movingItem);
     UnlockAdjacentSecondLayer(targetItem->Cell());
@@ -73,10 +74,12 @@ bool IceCreamScene::CombineItems(const Item& movingItem, const Item& targetItem)
 }
 
 void IceCreamScene::UnlockAdjacentSecondLayer(BoardCell centre) {
-    for (const BoardCell step : kNeighbours) {
-        const Item neighbour = GetItem({centre.x + step.x, centre.y + step.y});
-        if (neighbour && neighbour->lockLv == 2) neighbour->UnlockOneLayer();
-    }
+    for (const BoardCell step : kNeighbours) UnlockSecondLayerAt({centre.x + step.x, centre.y + step.y});
+}
+
+void IceCreamScene::UnlockSecondLayerAt(BoardCell cell) {
+    const Item item = GetItem(cell);
+    if (item && item->lockLv == 2) item->UnlockOneLayer();
 }
 
 void IceCreamScene::SpawnBasicMergeRewards(const Item& mergedItem) {
@@ -84,7 +87,7 @@ void IceCreamScene::SpawnBasicMergeRewards(const Item& mergedItem) {
     if (gift == std::end(kGifts)) return;
     List<ElementData> gifts{ElementData::Tool(gift->tool)};
     if (gift->coin > 0) gifts.push_back(ElementData::Coin(gift->coin));
-    SpawnOrStore(gifts, elementRoot->LocalToWorld(GetPoint(mergedItem->Cell())));
+    SpawnOrStore(gifts, elementRoot->LocalToWorld(GetPoint(mergedItem->Cell())), kGiftFlight);
     AudioManger::PlaySound("merge/drag_item");
 }
 
@@ -102,6 +105,10 @@ bool IceCreamScene::MoveOrSwapItem(const Item& movingItem, BoardCell target) {
     }
     SaveBoard();
     return true;
+}
+
+void IceCreamScene::AutoCombineLowestLevel() {
+    if (m_guideStep != GuideStep::Landing) TryAutoCombineLowestLevel();
 }
 
 bool IceCreamScene::TryAutoCombineLowestLevel() {

@@ -46,10 +46,6 @@ void IceCreamScene::OnDestroy() {
     CancelCloudKeyAnimation();
 }
 
-void IceCreamScene::OnAutoEvent() {
-    if (m_guideStep != GuideStep::Landing) TryAutoCombineLowestLevel();
-}
-
 void IceCreamScene::OnShopEvent() {
     if (!IsDoomed()) OpenPopup("UI/icecream_merge/IceCreamShop");
 }
@@ -64,6 +60,8 @@ void IceCreamScene::OnShowBigReward() {
 
 void IceCreamScene::AwardGrandPrize() {
     Prefs::SetInt(kPrizeOwedPref, 1);
+    // On disk before the board that has made the last ice cream.
+    Prefs::Flush();
     ShowOwedGrandPrize();
 }
 

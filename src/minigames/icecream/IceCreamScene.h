@@ -28,8 +28,10 @@ public:
     static Vec2 GetPoint(BoardCell cell) { return GetPoint(Vec2(cell.x, cell.y)); }
     /// May lie off the board.
     static BoardCell GetRowCol(Vec2 position);
+    bool IsInsideBoard(BoardCell cell) const { return merge_Arr.Contains(cell.x, cell.y); }
     /// On the board, and not in the lines that have left play.
     bool IsActiveBoardCell(BoardCell cell) const;
+    bool IsCloudCovered(BoardCell cell) const { return IsInsideBoard(cell) && cloudObj_Arr[cell.x][cell.y]; }
     bool IsOpenCell(BoardCell cell) const { return IsActiveBoardCell(cell) && !IsCloudCovered(cell); }
     Ref<IceCreamItem> GetItem(BoardCell cell) const;
     /// Bottom line first, from the left.
@@ -44,6 +46,8 @@ public:
     bool MoveOrSwapItem(const Ref<IceCreamItem>& movingItem, BoardCell target);
     /// Merges every pair of the lowest level that has one.
     bool TryAutoCombineLowestLevel();
+    /// The button, which leaves the guide's pair alone.
+    void AutoCombineLowestLevel();
 
     // Milk and items that are used up, in IceCreamTreats.cpp.
     void OnSeedEvent();
@@ -51,7 +55,7 @@ public:
     void HandleItemDoubleClick(const Ref<IceCreamItem>& item);
 
     void OnInfoEvent() override;
-    void OnAutoEvent() override;
+    void OnAutoEvent() override { AutoCombineLowestLevel(); }
     /// A drag has ended.
     void HideGuide2();
 
@@ -63,6 +67,12 @@ private:
 
     /// The guide waits for the seed button, for its ice cream to land, and for a drag.
     enum class GuideStep { None, Seed, Landing, Drag };
+
+    /// How an item jumps into its cell.
+    struct Flight {
+        float height, growSeconds;
+    };
+    static constexpr Flight kSpawnFlight{57, 0.35f}, kGiftFlight{61.75f, 0.3f};
 
     // IceCreamScene.cpp
     void Awake() override;
@@ -87,21 +97,24 @@ private:
     Ref<IceCreamItem> CreateItem(BoardCell cell, const std::string& id);
     void RemoveBoardItem(const Ref<IceCreamItem>& item);
     List<BoardCell> EmptyCells() const;
+    /// Fewer when the board has no more.
+    List<BoardCell> TryGetRandomEmptyCells(int requiredCount) const;
     /// Flies each item to a random empty cell, and queues those for which there is none. It does not save.
-    void SpawnOrStore(const List<ElementData>& items, Vec2 worldPosition);
-    void PlayItemSpawnAnimation(const Ref<IceCreamItem>& item, Vec2 spawnWorldPosition);
+    void SpawnOrStore(const List<ElementData>& items, Vec2 worldPosition, Flight flight = kSpawnFlight);
+    void PlayItemSpawnAnimation(const Ref<IceCreamItem>& item, Vec2 spawnWorldPosition, Flight flight = kSpawnFlight);
     void RefreshRemovedElementUI();
 
     // IceCreamMerging.cpp
     void UnlockAdjacentSecondLayer(BoardCell centre);
+    void UnlockSecondLayerAt(BoardCell cell);
     void SpawnBasicMergeRewards(const Ref<IceCreamItem>& mergedItem);
 
     // IceCreamClouds.cpp
-    bool IsCloudCovered(BoardCell cell) const { return static_cast<bool>(cloudObj_Arr[cell.x][cell.y]); }
     void LoadCloudMap();
     void InitCloud(bool ani);
     void UpdateCloudLockPosition(bool hasClouds);
     void UpdateHighestMergedLevel(const Ref<IceCreamItem>& mergedItem);
+    void SyncTargetUnlockIndex(bool animateScroll);
     void PlayTemporaryKeyAndAdvanceCloud(const Ref<Object>& temporaryKey);
     void CancelCloudKeyAnimation();
     void SyncCloudOrderToHighestMergedLevel();
@@ -116,6 +129,8 @@ private:
     void ConsumeBoxItem(const Ref<IceCreamItem>& item);
     void ConsumePigItem(const Ref<IceCreamItem>& item);
     void SpawnPigCoinRewards(Vec2 spawnWorldPosition, int lv);
+    void ConsumeMaxToolItem(const Ref<IceCreamItem>& item);
+    void ConsumeMaxCoinItem(const Ref<IceCreamItem>& item);
     /// Trades a coin or tool at its top level for the rewards.
     void CashIn(const Ref<IceCreamItem>& item, const List<RewardStep>& rewards);
     Routine ShowRewardIcons(List<RewardStep> rewards, Vec2 worldPosition);

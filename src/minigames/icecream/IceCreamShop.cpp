@@ -23,7 +23,8 @@ public:
         iconImage->SetSprite(MergeImageConfig::Load(kIceCreamPictures).OfLevel(index + 1));
         vipRewardItem->InitStep(row.list[0]);
         freeRewardText->SetText("x{}", row.needs);
-        if (IceCreamPass::PaysCoins(row)) {
+        m_paysCoins = IceCreamPass::PaysCoins(row);
+        if (m_paysCoins) {
             freeRewardImage->SetSprite(coinSprite);
             freeRewardImage->SetScale(0.85f);
         }
@@ -31,8 +32,8 @@ public:
             barImage->SetFill(1);
             numText->SetText("1/1");
         }
-        freebg->OnClick(this, [this] { Claim(Track::Free, freeRewardImage, 1.2f * freeRewardImage->Scale().x); });
-        vipBg->OnClick(this, [this] { Claim(Track::Premium, vipRewardItem, 0.9f); });
+        freebg->OnClick(this, &IceCreamBuyItem::OnClickFreeEvent);
+        vipBg->OnClick(this, &IceCreamBuyItem::OnClickVipEvent);
         Refresh();
     }
 
@@ -41,7 +42,12 @@ public:
         Refresh();
     }
 
+    int GetIndex() const { return curIndex; }
+
 private:
+    void OnClickFreeEvent() { Claim(Track::Free, freeRewardImage, m_paysCoins ? 1 : 1.2f); }
+    void OnClickVipEvent() { Claim(Track::Premium, vipRewardItem, 0.9f); }
+
     void Refresh() {
         ShowCell(Track::Free, freebg, claimFreeSprite);
         ShowCell(Track::Premium, vipBg, claimVipSprite);
@@ -74,6 +80,7 @@ private:
     Ref<Object> lockObj;
 
     int curIndex = 0;
+    bool m_paysCoins = false;
 };
 DEFINE_COMPONENT(IceCreamBuyItem)
 

@@ -22,13 +22,8 @@ RewardStep OneOrUnlimited(RewardType type) {
     return {type, Random::Range(0, 2) == 1 ? 1 : -kUnlimitedMinutes};
 }
 
-List<RewardStep> DrawToolRewards() {
-    const RewardType second = Random::Range(0, 2) == 0 ? RewardType::Rocket : RewardType::TNT;
-    return {OneOrUnlimited(RewardType::Lightball), OneOrUnlimited(second)};
-}
-
 bool CanConsumeBoardItem(const Ref<IceCreamItem>& item) {
-    const bool mustGrow = item->itemType == ItemType::Coin || item->itemType == ItemType::Tool;
+    const bool mustGrow = item->IsCoinElement() || item->IsToolElement();
     return item->IsMovable() && !item->IsBasicElement() && (!mustGrow || item->IsMaxLevel());
 }
 
@@ -81,8 +76,8 @@ void IceCreamScene::HandleItemDoubleClick(const Ref<IceCreamItem>& item) {
         case ItemType::Seed: return ConsumeSeedItem(item);
         case ItemType::Box: return ConsumeBoxItem(item);
         case ItemType::Pig: return ConsumePigItem(item);
-        case ItemType::Coin: return CashIn(item, {{RewardType::Coin, kTopCoinValue}});
-        case ItemType::Tool: return CashIn(item, DrawToolRewards());
+        case ItemType::Coin: return ConsumeMaxCoinItem(item);
+        case ItemType::Tool: return ConsumeMaxToolItem(item);
         case ItemType::Normal: return;
     }
 }
@@ -118,6 +113,15 @@ void IceCreamScene::SpawnPigCoinRewards(Vec2 spawnWorldPosition, int lv) {
         coins.insert(coins.end(), count, ElementData::Coin(++level));
     SpawnOrStore(coins, spawnWorldPosition);
     AudioManger::PlaySound("coin_appear");
+}
+
+void IceCreamScene::ConsumeMaxToolItem(const Ref<IceCreamItem>& item) {
+    const RewardType second = Random::Range(0, 2) == 0 ? RewardType::Rocket : RewardType::TNT;
+    CashIn(item, {OneOrUnlimited(RewardType::Lightball), OneOrUnlimited(second)});
+}
+
+void IceCreamScene::ConsumeMaxCoinItem(const Ref<IceCreamItem>& item) {
+    CashIn(item, {{RewardType::Coin, kTopCoinValue}});
 }
 
 void IceCreamScene::CashIn(const Ref<IceCreamItem>& item, const List<RewardStep>& rewards) {

@@ -35,8 +35,9 @@ void MergeControl::OnBoxEvent() {
     if (Saved().hasSeed || isMerging) return;
     if (Saved().mergeBoxNum <= 0) {
         OfferLevel("UI/merge/MergeGuide1");
-        if (Global().isDebug) AddBoxes(kDebugBoxes);
-        return;
+        if (!Global().isDebug) return;
+        AddBoxes(kDebugBoxes);
+        return OnSaveMergeData();
     }
     if (!HasEmptyCell()) return;
     Prefs::SetInt(MergeManager::kOpenedBoxesPref, Prefs::GetInt(MergeManager::kOpenedBoxesPref) + 1);

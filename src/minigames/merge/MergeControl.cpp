@@ -61,10 +61,14 @@ void MergeControl::OnMergeAddItem(const std::string& id) {
 }
 
 void MergeControl::UpdateUi() {
+    CheckBroadAndOrder();
+    orderMgr->UpdateOrderUi();
+}
+
+void MergeControl::CheckBroadAndOrder() {
     for (const Ref<MergeItem>& item : Items()) {
         if (!item->isLocked && !orderMgr->IsTaking(item)) item->SetOrderOk(orderMgr->CheckOrderBy(item->mergeIdStr));
     }
-    orderMgr->UpdateOrderUi();
 }
 
 void MergeControl::OnAutoEvent() {

@@ -59,6 +59,8 @@ public:
     void RemoveMergeLockList(const Ref<MergeItem>& item) { mergeLockList.Remove(item); }
     /// Marks the items that orders ask for, and the orders' entries that are on the board.
     void UpdateUi();
+    /// The items' marks alone.
+    void CheckBroadAndOrder();
     void ResetTip() { ShowTipTime = 0; }
     void StopTip() { ShowTipTime = kHintStopped; }
 

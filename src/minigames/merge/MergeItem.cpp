@@ -142,7 +142,9 @@ BookStep MergeItem::BoxStage() const {
 void MergeItem::GetBoxReward() {
     const BookStep stage = BoxStage();
     const auto claim = [box = Ref<MergeItem>(this), cell = Cell(), stage](bool) { OnClaimBack(box, cell, stage.list); };
-    Instantiate<BoxReward>(BoxReward::kTemplate, Global().UIRoot)->SetReward(claim, stage, {0, 0});
+    const auto chest = Instantiate<BoxReward>(BoxReward::kTemplate, Global().UIRoot);
+    chest->SetReward(claim, stage, {0, 0});
+    chest->CallBackBeforeCardPacks();
     // Hiding also stops a second energy animation from opening it again.
     SetActive(false);
 }
@@ -185,6 +187,10 @@ void MergeItem::ResetTip() {
     iconImage->KillTweens();
     iconImage->SetScale(iconLocalScale);
     iconImage->SetLocalPosition({0, 0});
+}
+
+void MergeItem::PopAction() {
+    Tween(this).Scale(1.2f, 0.1f).Then().Scale(1, 0.1f);
 }
 
 void MergeItem::OnSelectElement() {

@@ -46,6 +46,9 @@ public:
     /// Nudges the picture towards that cell.
     void SetTipAction(BoardCell partner);
     void ResetTip();
+    void PopAction();
+    /// Whether a drop there leads nowhere: the cell is off the board, or its own.
+    bool IsOutBroad(BoardCell cell) const;
 
     void OnPointerDown(const PointerEvent&) override;
     void OnPointerUp(const PointerEvent&) override;

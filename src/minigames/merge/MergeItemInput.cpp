@@ -83,13 +83,16 @@ void MergeItem::OnEndDrag(const PointerEvent&) {
     Drop();
 }
 
+bool MergeItem::IsOutBroad(BoardCell cell) const {
+    return !MergeControl::Instance()->IsOnBoard(cell) || cell == Cell();
+}
+
 void MergeItem::Drop() {
     const Ref<MergeControl> board = MergeControl::Instance();
     const BoardCell target = MergeControl::GetRowCol(LocalPosition());
     const Vec2 home = MergeControl::GetPoint(Cell());
     const Ref<MergeItem> other = board->GetMergeItem(target);
-    if (!board->IsOnBoard(target) || target == Cell() || (other && (other->isLocked || other->isSeed)))
-        return SetLocalPosition(home);
+    if (IsOutBroad(target) || (other && (other->isLocked || other->isSeed))) return SetLocalPosition(home);
 
     if (other && other->mergeId == mergeId && curLevel < maxLevel) {
         board->CombineItem(other, this);

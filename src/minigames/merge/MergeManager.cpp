@@ -91,11 +91,16 @@ void MergeManager::BuyShopItem(std::string_view mergeId) {
     }
 }
 
-const MergeConfig* MergeManager::GetMergeData(std::string_view mergeid) {
+const List<MergeConfig>& MergeManager::GetMergeCofigs() {
     std::optional<List<MergeConfig>>& rows = Instance().configList;
     if (!rows) rows = ReadItemTable();
-    const auto row = std::ranges::find(*rows, mergeid, &MergeConfig::id);
-    return row == rows->end() ? nullptr : &*row;
+    return *rows;
+}
+
+const MergeConfig* MergeManager::GetMergeData(std::string_view mergeid) {
+    const List<MergeConfig>& rows = GetMergeCofigs();
+    const auto row = std::ranges::find(rows, mergeid, &MergeConfig::id);
+    return row == rows.end() ? nullptr : &*row;
 }
 
 int MergeManager::EnergyOf(const OrderData& order) {

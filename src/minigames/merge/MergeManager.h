@@ -25,6 +25,8 @@ public:
     static void BuyShopItem(std::string_view mergeId);
 
     // The item table.
+    /// Read at first use.
+    static const List<MergeConfig>& GetMergeCofigs();
     /// Null when it has no such row.
     static const MergeConfig* GetMergeData(std::string_view mergeid);
     /// What the order pays.

@@ -1,7 +1,6 @@
 #include "minigames/merge/MergeOrderItem.h"
 
 #include "core/Core.h"
-#include "events/animals/AnimalManager.h"
 #include "minigames/merge/MergeControl.h"
 #include "minigames/merge/MergeManager.h"
 #include "minigames/merge/ShowMergeDetail.h"
@@ -50,7 +49,11 @@ void MergeOrderItem::AddEntry(MergeId id, float x) {
 
 void MergeOrderItem::Refresh() {
     for (int i = 0; i < orderItems.Count(); ++i)
-        isOkOrders[i] = static_cast<bool>(MergeControl::Instance()->FindMergeItem(orderData.mergeIds[i]));
+        MergeControl::Instance()->FindMergeItem(orderData.mergeIds[i]) ? SetCompleteOrder(i) : CancelCompleteOrder(i);
+}
+
+void MergeOrderItem::MarkEntry(int index, bool isOk) {
+    isOkOrders[index] = isOk;
     for (int i = 0; i < orderItems.Count(); ++i) {
         orderItems[i]->Find("okBg")->SetActive(isOkOrders[i]);
         orderItems[i]->Find("gou")->SetActive(isOkOrders[i] && !IsComplete());
@@ -76,7 +79,6 @@ void MergeOrderItem::OnCompleteEvent() {
     board->HideMergeSell();
     Trigger(Event::OrderComplete, curOrderIndex);
     AudioManger::PlaySound("merge/complete");
-    if (!board->HideGuide3()) AnimalManager::DOAnimalTask(AnimalTaskType::merge, 1);
 }
 
 }  // namespace vireo

@@ -14,12 +14,16 @@ public:
     void Init(const OrderData& data, int index);
     /// Ticks the entries whose items are on the board, and offers the button when all are.
     void Refresh();
+    void SetCompleteOrder(int index) { MarkEntry(index, true); }
+    void CancelCompleteOrder(int index) { MarkEntry(index, false); }
+    const OrderData& GetOrderData() const { return orderData; }
     bool IsComplete() const { return !isOkOrders.Contains(false); }
     void OnCompleteEvent();
 
 private:
     void Awake() override;
     void AddEntry(MergeId id, float x);
+    void MarkEntry(int index, bool isOk);
     void CompleteOrderList(const std::string& mergeId);
 
     /// The model of an entry, with the children "icon", "info", "okBg" and "gou".

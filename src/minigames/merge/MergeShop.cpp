@@ -100,7 +100,7 @@ class MergeShop : public BaseUI {
         closeBtn->OnClick(this, &MergeShop::OnCloseEvent);
         refreshBtn->OnClick(this, &MergeShop::OnRefreshEvent);
         refreshBtn->GetComponentInChildren<Text>()->SetText(kRefreshPrice);
-        Listen(this, Event::ShowRefreshMergeShop, [this] { ShowDetail(true); });
+        Listen(this, Event::ShowRefreshMergeShop, &MergeShop::OnShowRefreshShop);
         InitView();
     }
 
@@ -125,8 +125,7 @@ class MergeShop : public BaseUI {
 
     void ShowSlots() {
         ShowDetail(false);
-        for (const Ref<Object>& old : scrollRect->content->Children()) old->SetActive(false);
-        scrollRect->content->DestroyChildren();
+        RemoveAllShopList();
         for (const MergeShopStep& slot : *MergeManager::GetMergeConfigData().shopLists) {
             const std::optional<MergeId> id = MergeId::Parse(slot.mergeId);
             const MergeConfig* config = MergeManager::GetMergeData(slot.mergeId);
@@ -136,6 +135,14 @@ class MergeShop : public BaseUI {
             item->Init(*id, *config, slot);
         }
     }
+
+    void RemoveAllShopList() {
+        // Hidden, or they would hold their places in the grid until the frame's end.
+        for (const Ref<Object>& old : scrollRect->content->Children()) old->SetActive(false);
+        scrollRect->content->DestroyChildren();
+    }
+
+    void OnShowRefreshShop() { ShowDetail(true); }
 
     void ShowDetail(bool isSoldOut) {
         timeDetailObj1->SetActive(!isSoldOut);

@@ -2,6 +2,7 @@
 
 #include "core/Core.h"
 #include "engine/ui/Layout.h"
+#include "events/animals/AnimalManager.h"
 #include "minigames/merge/MergeControl.h"
 #include "minigames/merge/MergeManager.h"
 
@@ -10,10 +11,6 @@ namespace {
 
 /// Of a kind's first order.
 constexpr int kFirstLevel = 3;
-
-List<OrderData>& Orders() {
-    return MergeManager::GetMergeConfigData().order_datas;
-}
 
 }  // namespace
 
@@ -24,21 +21,29 @@ void OrderMgr::Awake() {
     Listen(this, Event::UnlockNewOrder, &OrderMgr::UnLockNewOrder);
 }
 
+List<OrderData>& OrderMgr::GetOrderList() {
+    return MergeManager::GetMergeConfigData().order_datas;
+}
+
 void OrderMgr::InitData() {
-    for (int index = 0; index < Orders().Count(); ++index) mergeOrderItems.push_back(CreateCard(index));
-    if (!Orders().empty()) return;
+    ShowOrderUi();
+    if (!GetOrderList().empty()) return;
     for (int kind = 1; kind < MergeId::kFirstClosedKind; ++kind) CreateOrder({kind, kFirstLevel});
 }
 
+void OrderMgr::ShowOrderUi() {
+    for (int index = 0; index < GetOrderList().Count(); ++index) mergeOrderItems.push_back(CreateCard(index));
+}
+
 void OrderMgr::CreateOrder(MergeId id) {
-    Orders().push_back({{id.Text()}});
-    mergeOrderItems.push_back(CreateCard(Orders().Count() - 1));
+    GetOrderList().push_back({{id.Text()}});
+    mergeOrderItems.push_back(CreateCard(GetOrderList().Count() - 1));
 }
 
 Ref<MergeOrderItem> OrderMgr::CreateCard(int index) {
     const Ref<MergeOrderItem> card = Clone<MergeOrderItem>(orderItem, scrollRect->content);
     card->SetActive(true);
-    card->Init(Orders()[index], index);
+    card->Init(GetOrderList()[index], index);
     return card;
 }
 
@@ -47,7 +52,8 @@ void OrderMgr::UnLockNewOrder(int kind) {
 }
 
 bool OrderMgr::CheckOrderBy(const std::string& mergeId) const {
-    return std::ranges::any_of(Orders(), [&](const OrderData& order) { return order.mergeIds.Contains(mergeId); });
+    return std::ranges::any_of(GetOrderList(),
+                               [&](const OrderData& order) { return order.mergeIds.Contains(mergeId); });
 }
 
 void OrderMgr::UpdateOrderUi() {
@@ -59,10 +65,10 @@ Routine OrderMgr::OrderCompleteAction(int index) {
     const Ref<Object> oldCard = mergeOrderItems[index];
     board->isTouch = true;
     TakeItems(index);
+    m_isGuideOrder = board->HideGuide3();
     co_await Wait(0.5f);
 
     SettleOrder();
-    Trigger(Event::SaveMergeData);
     Tween(oldCard).Scale(0, 0.1f).ThenDestroy();
     co_await Wait(0.2f);
 
@@ -80,7 +86,7 @@ Routine OrderMgr::OrderCompleteAction(int index) {
 void OrderMgr::TakeItems(int index) {
     m_completing = index;
     m_takenItems.clear();
-    for (const std::string& id : Orders()[index].mergeIds) {
+    for (const std::string& id : GetOrderList()[index].mergeIds) {
         const Ref<MergeItem> item = MergeControl::Instance()->FindMergeItem(id);
         if (!item) continue;
         m_takenItems.push_back(item);
@@ -96,16 +102,19 @@ void OrderMgr::SettleOrder() {
     const int index = *std::exchange(m_completing, {});
     const Ref<MergeControl> board = MergeControl::Instance();
     for (const Ref<MergeItem>& item : m_takenItems) board->SetEmpty(item->Cell());
-    for (const std::string& id : Orders()[index].mergeIds) {
+    const OrderData order = mergeOrderItems[index]->GetOrderData();
+    for (const std::string& id : order.mergeIds) {
         if (const MergeConfig* config = MergeManager::GetMergeData(id))
             Log::Info("{} {}", config->name, config->energy);
     }
-    board->SetEnergyAction(mergeOrderItems[index]->WorldPosition(), MergeManager::EnergyOf(Orders()[index]));
-    PutNewOrder(index, MergeId::Parse(Orders()[index].mergeIds[0])->kind);
+    board->SetEnergyAction(mergeOrderItems[index]->WorldPosition(), MergeManager::EnergyOf(order));
+    PutNewOrder(index, MergeId::Parse(order.mergeIds[0])->kind);
+    Trigger(Event::SaveMergeData);
+    if (!m_isGuideOrder) AnimalManager::DOAnimalTask(AnimalTaskType::merge, 1);
 }
 
 void OrderMgr::PutNewOrder(int index, int kind) {
-    Orders()[index] = MergeManager::DrawOrder(kind, Orders().Count() - 1);
+    GetOrderList()[index] = MergeManager::DrawOrder(kind, GetOrderList().Count() - 1);
     mergeOrderItems[index] = CreateCard(index);
     mergeOrderItems[index]->SetActive(false);
 }

@@ -13,6 +13,8 @@ class OrderMgr : public Component {
 public:
     /// Builds the cards, after giving a new month its first two orders.
     void InitData();
+    /// The save's own list.
+    static List<OrderData>& GetOrderList();
     const List<Ref<MergeOrderItem>>& Cards() const { return mergeOrderItems; }
     /// Whether some order asks for this item.
     bool CheckOrderBy(const std::string& mergeId) const;
@@ -21,8 +23,8 @@ public:
     bool IsCompleting() const { return m_completing.has_value(); }
     /// Whether the item is on its way to a card.
     bool IsTaking(const Ref<MergeItem>& item) const { return m_completing && m_takenItems.Contains(item); }
-    /// Books the order that is being completed, if there is one: its items go, it pays, and a new one takes its place.
-    /// All of that happens in one step, so that no save can catch a half of it.
+    /// Books the order that is being completed, if there is one: its items go, it pays, a new one takes its place, and
+    /// the animal rescue counts it. All of that is saved in one step, so that no kill can catch a half of it.
     void SettleOrder();
 
     /// Holds the cards in their places, so that the guide can lift the first, which it gives.
@@ -31,6 +33,7 @@ public:
 
 private:
     void Awake() override;
+    void ShowOrderUi();
     void CreateOrder(MergeId id);
     Ref<MergeOrderItem> CreateCard(int index);
     void UnLockNewOrder(int kind);
@@ -46,6 +49,8 @@ private:
     /// The order whose items are flying to its card.
     std::optional<int> m_completing;
     List<Ref<MergeItem>> m_takenItems;
+    /// The guide's order counts for no task.
+    bool m_isGuideOrder = false;
 };
 
 }  // namespace vireo
