@@ -61,6 +61,17 @@ TEST_F(DuelTest, WonLevelsKnockTheRivalOutAndThePrizeSurvivesACrashOnce) {
     Run("tap BoxingBtn\nwait 1.5\nexpect no \"Claim\"\ntap \"Start\"\nuntil \"Play\"\nexpect \"250\"");
 }
 
+TEST_F(DuelTest, HitsLandOnceWhenTheScreenOpensBeforeTheFlyIns) {
+    Fight();
+    HoldRivalBack();
+    Win(4);
+    const int hits = Duel().curLightGet;
+    ASSERT_GT(hits, 0);
+    ASSERT_EQ(Duel().ownLightGet, 0);
+    Run("open UI/BoxingDuel/BoxingDuelStart\nwait 8");
+    EXPECT_EQ(Duel().ownLightGet, hits);
+}
+
 TEST_F(DuelTest, OverdueStrikesLandAtOnceAndALossIsDismissed) {
     Fight();
     const int coins = Coins();

@@ -48,6 +48,13 @@ TEST_F(RaceTest, TheFirstStartGivesLivesOnceEvenIfTheAppDiesDuringIt) {
     Run("tap RaceBtn\nwait 0.5\nexpect \"Beat 3 consecutive levels*\"");
 }
 
+TEST_F(RaceTest, AStartScreenUnderTheStartPopupCannotJoinAgain) {
+    Begin(kLevel, kWednesday);
+    Run("tap \"Level 41\"\nwait 0.5");
+    SkyRaceManager::OfferNextRace();
+    Run("wait 0.5\ntap \"Start\"\nwait 3\ntap DinghyRace/panelObj/closeBtn\nwait 0.5\nexpect no \"Join\"");
+}
+
 TEST_F(RaceTest, ALossRestartsTheStreakAndThreeWinsInARowArePaidOnce) {
     Join(kWednesday);
     Win();

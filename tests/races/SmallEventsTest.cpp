@@ -115,6 +115,7 @@ TEST_F(SmallEvents, TiersAreClaimedInAnyOrderAndTheScreenComesBackBetweenThem) {
     SetTask(DailyTask::LightBalls, 5, 120);
     const int coins = Wallet().coin, gloves = Wallet().tool_game_2.num;
     Global().taskNum = 30;
+    UIPopManager::AddPopList(PopLayerName::TaskLayer);
     Run("tap taskBtn\nwait 0.4\ntap tier3/claim\nuntil tappable tier1/claim\nwait 0.3\ntap tier3/claim\ntap "
         "tier1/claim");
     Run("until tappable tier2/claim\nwait 0.3\ntap tier2/claim\nwait 3\nexpect no TaskLayer6");
@@ -122,6 +123,7 @@ TEST_F(SmallEvents, TiersAreClaimedInAnyOrderAndTheScreenComesBackBetweenThem) {
     EXPECT_EQ(Wallet().tool_game_2.num, gloves + 1);
     EXPECT_EQ(Progress().task_type, static_cast<int>(DailyTask::GreenPieces));
     EXPECT_EQ(Global().taskNum, 0) << "light balls of a lost level would count as leaves";
+    EXPECT_FALSE(UIPopManager::Queued().Contains(PopLayerName::TaskLayer));
     EXPECT_EQ(Global().coinNum, 0) << "the next coin bar would show too little";
 }
 

@@ -45,6 +45,7 @@ void BookWonLevel() {
 
     TaskManager::SetTaskNum(DailyTask::Wins, 1);
     TaskManager::SaveTaskNum();
+    BoxingDuelManager::KeepHits();
 
     SupplyMinigames();
 

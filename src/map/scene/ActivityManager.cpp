@@ -40,7 +40,7 @@ bool ActivityManager::CaarnieHasReward() {
 }
 
 bool ActivityManager::GetCarnieFinish() {
-    return SaveManager::GetGameProgress().carnie_finish || ChestTrack::Reached() == ChestTrack::kChests;
+    return SaveManager::GetGameProgress().carnie_finish || ChestTrack::GetFinish();
 }
 
 }  // namespace vireo

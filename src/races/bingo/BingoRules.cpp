@@ -25,6 +25,30 @@ Line LineFrom(int firstKey, int stride) {
     return line;
 }
 
+Line BingoRow(int row) {
+    return LineFrom(row * Side() + 1, 1);
+}
+
+Line BingoCol(int column) {
+    return LineFrom(column + 1, Side());
+}
+
+Line BingoDiagonal1() {
+    return LineFrom(1, Side() + 1);
+}
+
+Line BingoDiagonal2() {
+    return LineFrom(Side(), Side() - 1);
+}
+
+bool IsOnDiagonal1(int row, int column) {
+    return row == column;
+}
+
+bool IsOnDiagonal2(int row, int column) {
+    return row + column + 1 == Side();
+}
+
 void Pay(int box) {
     Progress().bingoRewardGet += box + 1;
     Progress().bingoCardNum += BonusCards(box);
@@ -52,10 +76,10 @@ List<int> FaceDown() {
 List<Line> CheckBingo(int key) {
     const int side = Side();
     const int row = (key - 1) / side, column = (key - 1) % side;
-    List<Line> lines{LineFrom(row * side + 1, 1), LineFrom(column + 1, side), LineFrom(1, side + 1),
-                     LineFrom(side, side - 1)};
-    std::erase_if(lines,
-                  [key](const Line& line) { return !line.Contains(key) || !std::ranges::all_of(line, IsTurned); });
+    List<Line> lines{BingoRow(row), BingoCol(column)};
+    if (IsOnDiagonal1(row, column)) lines.push_back(BingoDiagonal1());
+    if (IsOnDiagonal2(row, column)) lines.push_back(BingoDiagonal2());
+    std::erase_if(lines, [](const Line& line) { return !std::ranges::all_of(line, IsTurned); });
     return lines;
 }
 

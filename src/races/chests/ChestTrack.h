@@ -21,6 +21,11 @@ inline int Reached() {
     return static_cast<int>(std::ranges::count_if(claimLv, [](int needed) { return Collected() >= needed; }));
 }
 
+/// The last chest is reached.
+inline bool GetFinish() {
+    return Reached() == kChests;
+}
+
 /// Chests that are reached and not claimed.
 inline int CountWaiting() {
     return std::max(Reached() - Claimed(), 0);

@@ -139,6 +139,8 @@ void BoxingDuelManager::ResetDuel() {
     duel.userName = BoxingDuelData::kNoRival;
     duel.userLogo.clear();
     SaveData();
+    // The result has been seen, perhaps by way of the map's button.
+    UIPopManager::RemovePopList(PopLayerName::BoxingFinish);
 }
 
 void BoxingDuelManager::AddHits(int hits) {
@@ -153,6 +155,7 @@ void BoxingDuelManager::DropHits() {
 
 int BoxingDuelManager::LandHits() {
     BoxingDuelData& duel = *kDuelSave;
+    Instance().m_hasHitsToLand = false;
     if (!duel.isOpen) return 0;
     if (duel.isFinish || duel.curLightGet < 0) duel.curLightGet = 0;
     duel.ownLightGet += duel.curLightGet;
@@ -162,6 +165,10 @@ int BoxingDuelManager::LandHits() {
     }
     SaveData();
     return duel.curLightGet;
+}
+
+void BoxingDuelManager::LandKeptHits() {
+    if (Instance().m_hasHitsToLand) LandHits();
 }
 
 }  // namespace vireo

@@ -77,14 +77,19 @@ public:
     static void AddHits(int hits);
     /// The level is lost.
     static void DropHits();
-    /// The level is won: its hits strike the rival. Gives their number.
+    /// The level is won; its hits land when the map's fly-ins get to them.
+    static void KeepHits() { Instance().m_hasHitsToLand = true; }
+    /// The won level's hits strike the rival. Gives their number.
     static int LandHits();
+    /// For the duel screen, which takes `curLightGet` for landed and can be opened before the fly-ins.
+    static void LandKeptHits();
 
 private:
     void OnTimer();
     static void ShowPanel();
 
     bool isTiming = false;
+    bool m_hasHitsToLand = false;
 };
 
 }  // namespace vireo

@@ -45,6 +45,7 @@ class BoxingDuelStart : public BaseUI {
     }
 
     void InitData() {
+        BoxingDuelManager::LandKeptHits();
         const BoxingDuelData& duel = Duel();
         m_manager = &BoxingDuelManager::Instance();
         ownItem->InitOwn();

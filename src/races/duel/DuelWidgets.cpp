@@ -104,7 +104,8 @@ class BoxingDuelPanel : public Component {
     void Leave(int hp) {
         Destroy();
         if (BoxingDuelManager::Instance().isPvPLayer) Trigger(Event::PvpUserAttact);
-        if (hp > 0) return;
+        // The loss may have been dismissed while this notice was showing.
+        if (hp > 0 || !BoxingDuelManager::GetBoxingDuelData().isFinish) return;
         if (Global().isGaming) return UIPopManager::AddPopList(PopLayerName::BoxingFinish);
         if (!BoxingDuelManager::Instance().isPvPLayer) Instantiate(BoxingDuelManager::kScreen, Global().UIRoot);
     }

@@ -61,7 +61,7 @@ void RaceLane::Arrive(bool popIn) {
     rankObj2 = Instantiate<RaceRankCtrl>(isOwn ? kind.ownFinish : kind.rivalFinish, Parent());
     rankObj2->SetAsFirstSibling();
     isComplete = true;
-    ballenObj->SetActive(false);
+    HideBallon();
     ShowFinish(popIn);
 }
 

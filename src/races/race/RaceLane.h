@@ -44,6 +44,7 @@ private:
     void ShowProgress();
     Routine MoveAndArrive(int startLv, int endLv, bool isFail, Action done);
     void Arrive(bool popIn);
+    void HideBallon() { ballenObj->SetActive(false); }
     Vec2 Step() const { return Heading() * (BallenMaxDistance / static_cast<float>(EndCount)); }
 
     /// From the start to the finish.

@@ -48,7 +48,13 @@ void RacePanel::OnEnable() {
 void RacePanel::Start() {
     SetScale(Screen::NarrowFactor());
     startBtn->OnClick(this, &RacePanel::OnStartEvent);
-    if (SkyRaceManager::GetSkyRaceData().isOpen) InitView();
+    if (SkyRaceManager::GetSkyRaceData().isOpen) StartRaceActivity();
+}
+
+void RacePanel::StartRaceActivity() {
+    startPanel->SetActive(false);
+    rankPanel->SetActive(true);
+    InitView();
 }
 
 void RacePanel::InitView() {

@@ -38,6 +38,8 @@ protected:
 private:
     void OnEnable() override;
     void Start() override;
+    /// Shows the standings in place of the offer.
+    void StartRaceActivity();
     void InitView();
     void UpdateUsers();
     void InitOwnBalloon();

@@ -103,13 +103,13 @@ void SkyRaceManager::ShowSkyRaceStartLayer() {
 }
 
 void SkyRaceManager::ShowStartLayer() {
-    // One that lies under the start popup would still show the last race.
-    if (const Ref<Object> stale = Global().UIRoot->Find("StartLayer(Clone)")) stale->Destroy();
     FinishStart("UI/layer/StartLayer");
 }
 
 void SkyRaceManager::FinishStart(std::string_view nextScreen) {
     AllowTouches();
+    // The panel of a start screen under the start popup would still offer to join, with the gift once more.
+    if (const Ref<Object> stale = Global().UIRoot->Find("StartLayer(Clone)")) stale->Destroy();
     UIManager::OpenFirst(nextScreen);
     if (const Action callBack = std::exchange(startRaceActivyAction, {})) callBack();
 }

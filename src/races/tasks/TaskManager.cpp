@@ -1,6 +1,7 @@
 #include "races/tasks/TaskManager.h"
 
 #include "core/base/Global.h"
+#include "core/popup/UIPopManager.h"
 #include "core/save/SaveManager.h"
 #include "engine/base/Random.h"
 #include "engine/io/Resources.h"
@@ -49,6 +50,8 @@ void TaskManager::ResetTaskActivity() {
     GameProgress& progress = SaveManager::GetGameProgress();
     StartTask(progress.task_type % kTypes + 1);
     progress.task_pop_day = 0;
+    // It was queued for the task that has just been claimed.
+    UIPopManager::RemovePopList(PopLayerName::TaskLayer);
 }
 
 List<TaskArray> TaskManager::Tiers() {
