@@ -46,7 +46,7 @@ void WaitUntil(Driver& driver, const Words& words) {
     const std::string mode = words.Count() == 2 ? words[0].text : "";
     if (mode == "scene") return driver.Until("it", [&] { return Scene::Name() == target.text; }), driver.Step(2);
     if (mode == "tappable") return driver.Until("it", [&] { return TapPoint(target).has_value(); });
-    if (mode != "" && mode != "no") throw Error("\"{}\" is not one of: no tappable scene", mode);
+    if (!mode.empty() && mode != "no") throw Error("\"{}\" is not one of: no tappable scene", mode);
     driver.Until("it", [&] { return IsShown(driver, target) == mode.empty(); });
 }
 

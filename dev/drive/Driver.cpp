@@ -1,5 +1,6 @@
 #include "drive/Driver.h"
 
+#include "engine/base/Required.h"
 #include "engine/base/Strings.h"
 #include "engine/time/WallClock.h"
 #include "engine/ui/Input.h"
@@ -155,7 +156,7 @@ void Driver::Drag(Vec2 from, Vec2 to, int frames) {
 }
 
 DateTime Driver::Now() const {
-    return m_app ? WallClock::Now() : *m_options.now;
+    return m_app ? WallClock::Now() : Required(m_options.now, "the time");
 }
 
 void Driver::SetClock(DateTime moment) {

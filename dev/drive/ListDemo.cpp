@@ -1,5 +1,5 @@
-#include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/controls/ListView.h"
 
 namespace vireo {
 

@@ -1,7 +1,10 @@
 #include "drive/Targets.h"
 
+#include <ranges>
+
 #include <fnmatch.h>
 
+#include "engine/base/Required.h"
 #include "engine/base/Strings.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Screen.h"
@@ -63,15 +66,15 @@ List<Ref<Object>> FindShown(const Word& target) {
     const std::string name = pathEnd.substr(pathEnd.rfind('/') + 1);
     List<Ref<Object>> found;
     const auto graphics = ListShownGraphics();
-    for (auto shown = graphics.rbegin(); shown != graphics.rend(); ++shown) {
-        if (!IsSeen(*shown)) continue;
+    for (const ShownGraphic& shown : std::views::reverse(graphics)) {
+        if (!IsSeen(shown)) continue;
         if (target.quoted) {
-            const std::string text = TextOf(*shown);
-            if (!text.empty() && Matches(target.text, text)) found.push_back(shown->graphic);
+            const std::string text = TextOf(shown);
+            if (!text.empty() && Matches(target.text, text)) found.push_back(shown.graphic);
             continue;
         }
         // An object is on screen when something in it is.
-        for (Ref<Object> object = shown->graphic; object; object = object->Parent()) {
+        for (Ref<Object> object = shown.graphic; object; object = object->Parent()) {
             if (!object->Name().starts_with(name) || found.Contains(object)) continue;
             if (("/" + ShortPath(object)).ends_with(pathEnd)) found.push_back(object);
         }
@@ -85,7 +88,7 @@ std::optional<Vec2> TapPoint(const Ref<Object>& object) {
     for (const Vec2& part :
          {Vec2(0.5f, 0.5f), {0.5f, 0.15f}, {0.5f, 0.85f}, {0.15f, 0.5f}, {0.85f, 0.5f}, {0.03f, 0.03f}}) {
         const Rect rect = object->LocalRect();
-        const Vec2 point = Screen::FromCanvas(object->ToCanvas() * (rect.min + rect.Size() * part));
+        Vec2 point = Screen::FromCanvas(object->ToCanvas() * (rect.min + rect.Size() * part));
         const Ref<Object> hit = Input::HitTest(point);
         if (!hit) continue;
         const bool reachesHandler = handler && HandlerOf(hit) == handler;
@@ -133,7 +136,8 @@ List<std::string> DescribeScreen() {
         const std::string text = IsSeen(shown) ? Replace(TextOf(shown), "\n", "\\n") : "";
         if (!text.empty()) describe("text", '"' + text + '"', CentreOf(shown.graphic));
     }
-    for (const Ref<Object>& object : TappableObjects()) describe("tap", ShortPath(object), *TapPoint(object));
+    for (const Ref<Object>& object : TappableObjects())
+        describe("tap", ShortPath(object), Required(TapPoint(object), "a tap point"));
     return lines;
 }
 

@@ -4,6 +4,7 @@
 
 #include "board/level/Footprints.h"
 #include "board/level/GroundCodes.h"
+#include "engine/base/Required.h"
 #include "levels/Legend.h"
 
 namespace vireo::levels {
@@ -114,19 +115,21 @@ private:
     }
 
     Cells PlaceRuler(const Item& item, const Cells& cells) {
-        const CellPos onwards = item.direction->x != 0 ? kStepRight : kStepDown;
+        const CellPos direction = Required(item.direction, "the direction");
+        const CellPos onwards = direction.x != 0 ? kStepRight : kStepDown;
         Cells run{cells.front()};
         while (Holds(cells, run.back() + onwards)) run.push_back(run.back() + onwards);
-        ObjElement& ruler = Add(item, *item.direction == onwards ? run.front() : run.back());
-        ruler.type = DirectionCode<RulerDirection>(*item.direction);
+        ObjElement& ruler = Add(item, direction == onwards ? run.front() : run.back());
+        ruler.type = DirectionCode<RulerDirection>(direction);
         ruler.specified = std::to_string(run.size());
         return run;
     }
 
     Cells PlaceCannon(const Item& item, CellPos first) {
-        const bool muzzleFirst = *item.direction == kStepUp || *item.direction == kStepLeft;
-        ObjElement& cannon = Add(item, muzzleFirst ? first - *item.direction : first);
-        cannon.level = DirectionCode<CannonDirection>(*item.direction);
+        const CellPos direction = Required(item.direction, "the direction");
+        const bool muzzleFirst = direction == kStepUp || direction == kStepLeft;
+        ObjElement& cannon = Add(item, muzzleFirst ? first - direction : first);
+        cannon.level = DirectionCode<CannonDirection>(direction);
         return CellsOf(ObjectType::OBSTACLE, cannon);
     }
 
@@ -138,7 +141,8 @@ private:
 
     Cells PlaceWindow(const Item& item, const Cells& region) {
         const int id = ++m_groups[item.thing];
-        const WindowSpec spec{*item.colour, *item.number, RectangleOf(region)};
+        const WindowSpec spec{Required(item.colour, "the colour"), Required(item.number, "the count"),
+                              RectangleOf(region)};
         for (const CellPos cell : region) {
             ObjElement& entry = Add(item, cell);
             entry.level = id;

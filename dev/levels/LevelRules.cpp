@@ -5,6 +5,7 @@
 #include "board/level/Footprints.h"
 #include "board/level/GroundCodes.h"
 #include "board/level/LevelCheck.h"
+#include "engine/base/Required.h"
 #include "levels/Legend.h"
 #include "levels/Opening.h"
 
@@ -156,7 +157,8 @@ private:
     int Appetite(Goal colour) const {
         int count = 0;
         for (const auto& [thing, entry] : m_census.Objects()) {
-            if (thing.form == Form::Cannon && entry.type == Code(colour)) count += *ParseCount(entry.specified);
+            if (thing.form == Form::Cannon && entry.type == Code(colour))
+                count += Required(ParseCount(entry.specified), "a count");
             const auto window = thing.form == Form::Window ? WindowSpec::Parse(entry.specified) : std::nullopt;
             if (window && window->wants == colour) count += window->count;
         }
@@ -200,7 +202,7 @@ private:
     void CheckEnergy() {
         int charges = 0;
         for (const ObjElement& entry : m_map.objBigObstacles) {
-            if (entry.Is(BigObstacleKind::EnergyBuilding)) charges += *ParseCount(entry.specified);
+            if (entry.Is(BigObstacleKind::EnergyBuilding)) charges += Required(ParseCount(entry.specified), "a count");
         }
         Require(m_census.Count("energyball") >= charges, "too few energy balls for the buildings' charges");
     }

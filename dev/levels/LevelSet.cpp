@@ -23,6 +23,7 @@ constexpr std::string_view kTableHeading = "level seed moves";
 void ForEachLevel(LevelRange range, const std::function<void(int)>& work) {
     const int threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     std::vector<std::future<void>> shares;
+    shares.reserve(threads);
     for (int offset = 0; offset < threads; ++offset) {
         shares.push_back(std::async(std::launch::async, [=, &work] {
             for (int number = range.first + offset; number <= range.last; number += threads) work(number);
@@ -152,11 +153,12 @@ LevelSet::Gallery LevelSet::BuildGallery() const {
             likenesses[number].emplace(Make(number).map);
         } catch (const Error&) {
             // Reported when that level is checked; until then it is like no other.
+            likenesses[number].reset();
         }
     });
     Gallery gallery;
     for (int number = 1; number <= kLevelCount; ++number) {
-        if (likenesses[number]) gallery.Put(number, *likenesses[number]);
+        if (const auto& likeness = likenesses[number]) gallery.Put(number, *likeness);
     }
     return gallery;
 }

@@ -45,7 +45,9 @@ void ServeUntilInterrupted(Arguments arguments) {
     arguments.options.onError = PrintError;
     SocialServer server(arguments.options);
     server.SetDelay(std::chrono::milliseconds(arguments.delayMs));
-    server.SetFault(ParseSocialFault(arguments.fault).value(), arguments.faultPath);
+    const auto fault = ParseSocialFault(arguments.fault);
+    if (!fault) throw std::invalid_argument("unknown fault " + arguments.fault);
+    server.SetFault(*fault, arguments.faultPath);
     fmt::print("{}\n", server.Address());
     std::fflush(stdout);
 
@@ -56,16 +58,14 @@ void ServeUntilInterrupted(Arguments arguments) {
 }  // namespace
 }  // namespace vireo
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     CLI::App app("Runs Vireo's stand-in social server alone and prints its address.", "vireo-server");
     vireo::Arguments arguments;
     vireo::Declare(app, arguments);
     CLI11_PARSE(app, argc, argv);
-    try {
-        vireo::ServeUntilInterrupted(arguments);
-    } catch (const std::exception& error) {
-        vireo::PrintError(error.what());
-        return EXIT_FAILURE;
-    }
+    vireo::ServeUntilInterrupted(arguments);
     return EXIT_SUCCESS;
+} catch (const std::exception& error) {
+    vireo::PrintError(error.what());
+    return EXIT_FAILURE;
 }

@@ -38,7 +38,8 @@ void WorkerPool::Run() {
 void WorkerPool::Start(Job job) {
     int ends[2];
     std::fflush(nullptr);
-    if (pipe(ends) != 0 || (job.process = fork()) < 0) throw Error("cannot start a worker");
+    job.process = pipe(ends) == 0 ? fork() : -1;
+    if (job.process < 0) throw Error("cannot start a worker");
     if (job.process == 0) {
         _exit(Serve(job.work, ends[1]));
     }
@@ -49,6 +50,7 @@ void WorkerPool::Start(Job job) {
 
 void WorkerPool::CollectOne() {
     std::vector<pollfd> pipes;
+    pipes.reserve(m_running.size());
     for (const Job& job : m_running) pipes.push_back({job.pipe, POLLIN, 0});
     if (poll(pipes.data(), pipes.size(), -1) <= 0) return;
     const auto ready = m_running.begin() + (std::ranges::find_if(pipes, &pollfd::revents) - pipes.begin());

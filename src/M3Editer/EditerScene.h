@@ -3,8 +3,8 @@
 #include "M3Editer/Catalogue.h"
 #include "M3Editer/Layers.h"
 #include "engine/Engine.h"
-#include "engine/ui/Dropdown.h"
-#include "engine/ui/InputField.h"
+#include "engine/ui/controls/Dropdown.h"
+#include "engine/ui/controls/InputField.h"
 
 namespace vireo {
 

@@ -1,7 +1,7 @@
 #include "board/FlyCtrl.h"
 
 #include "core/base/EventManager.h"
-#include "core/widgets/BezierUtils.h"
+#include "core/widgets/motion/BezierUtils.h"
 #include "engine/anim/Skeleton.h"
 
 namespace vireo {

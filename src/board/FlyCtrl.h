@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rules/AlgorithmSpecial.h"
+#include "rules/specials/AlgorithmSpecial.h"
 
 namespace vireo {
 

@@ -15,9 +15,9 @@
 #include "rules/AlgorithmDown.h"
 #include "rules/AlgorithmGuide.h"
 #include "rules/AlgorithmMatch.h"
-#include "rules/AlgorithmSpecial.h"
 #include "rules/AlgorithmSwap.h"
 #include "rules/AlgorithmValidate.h"
+#include "rules/specials/AlgorithmSpecial.h"
 
 namespace vireo {
 namespace {

@@ -1,7 +1,7 @@
 #include "board/GameControl.h"
-#include "board/TargetWeightConfig.h"
 #include "board/boosters/Board.h"
 #include "board/pieces/Element.h"
+#include "board/refill/TargetWeightConfig.h"
 #include "engine/base/Strings.h"
 #include "engine/ui/Layout.h"
 

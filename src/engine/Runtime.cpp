@@ -3,12 +3,12 @@
 #include <chrono>
 #include <thread>
 
-#include "engine/io/Http.h"
 #include "engine/io/Prefs.h"
+#include "engine/io/net/Http.h"
 #include "engine/render/Display.h"
-#include "engine/scene/Clockwork.h"
 #include "engine/scene/Screen.h"
-#include "engine/scene/Stage.h"
+#include "engine/scene/frame/Clockwork.h"
+#include "engine/scene/frame/Stage.h"
 #include "engine/time/WallClock.h"
 #include "engine/ui/InputRouter.h"
 #include "engine/ui/Painter.h"

@@ -4,7 +4,7 @@
 #include "obstacles/BoardAccess.h"
 #include "obstacles/Obstacle.h"
 #include "obstacles/goals/GoalPiece.h"
-#include "rules/LevelEvents.h"
+#include "rules/outcome/LevelEvents.h"
 
 namespace vireo {
 

@@ -6,7 +6,7 @@
 #include "platform/config/RemoteConfigData.h"
 #include "rules/AlgorithmCollect.h"
 #include "rules/AlgorithmGuide.h"
-#include "rules/AlgorithmSpecial.h"
+#include "rules/specials/AlgorithmSpecial.h"
 
 namespace vireo {
 namespace {

@@ -1,7 +1,7 @@
 #include "rules/AlgorithmDown.h"
 
 #include "core/base/EventManager.h"
-#include "rules/AlgorithmSpecial.h"
+#include "rules/specials/AlgorithmSpecial.h"
 
 namespace vireo {
 namespace {

@@ -37,12 +37,17 @@ bool AlgorithmGuide::GetConfig() {
     return config.has_value();
 }
 
+const List<GuideStep>& AlgorithmGuide::Steps() const {
+    if (!config) throw Error("level {} has no tutorial", curLevel);
+    return config->stepList;
+}
+
 bool AlgorithmGuide::HasNextStep() {
-    return GetConfig() && stepNum < config->stepList.Count();
+    return GetConfig() && stepNum < Steps().Count();
 }
 
 const GuideStep* AlgorithmGuide::CurrentStep() const {
-    return GuideSwitch && config && stepNum <= config->stepList.Count() ? &config->stepList[stepNum - 1] : nullptr;
+    return GuideSwitch && config && stepNum <= Steps().Count() ? &Steps()[stepNum - 1] : nullptr;
 }
 
 bool AlgorithmGuide::ShowGuide() {
@@ -68,7 +73,7 @@ void AlgorithmGuide::ShowBoosterLesson(int index) {
 
 const GuideStep& AlgorithmGuide::BeginStep() {
     if (!gradeTip || gradeTip->IsDoomed()) gradeTip = GuideCtrl::Create(gameControl->m_targetRoot);
-    const GuideStep& step = config->stepList[stepNum++];
+    const GuideStep& step = Steps()[stepNum++];
     GuideSwitch = true;
     gradeTip->SetActive(true);
     gradeTip->SetAsLastSibling();
@@ -109,7 +114,7 @@ void AlgorithmGuide::HideGuide() {
     gameControl->ShowMasks(true);
     gameControl->RequestSettleCheck();
 
-    const bool wasLast = stepNum == config->stepList.Count();
+    const bool wasLast = stepNum == Steps().Count();
     if (!wasLast || curLevel <= kLastLevelWithoutBoosters || BoosterUnlockedAt(curLevel) >= 0) return;
     ++stepNum;
     gameControl->StartRoutine(AlgorithmBring::Instance().InitBringTool());

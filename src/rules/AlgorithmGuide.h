@@ -34,6 +34,7 @@ private:
     bool HasNextStep();
     void ShowBoosterLesson(int index);
     const GuideStep& BeginStep();
+    const List<GuideStep>& Steps() const;
     void ShowGrade_1();
     void ShowGrade_Tool(int index);
 

@@ -4,7 +4,7 @@
 #include "obstacles/AlgorithmDoObj.h"
 #include "rules/AlgorithmCollect.h"
 #include "rules/AlgorithmDown.h"
-#include "rules/LevelEvents.h"
+#include "rules/outcome/LevelEvents.h"
 
 namespace vireo {
 namespace {

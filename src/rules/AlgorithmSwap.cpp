@@ -7,7 +7,7 @@
 #include "rules/AlgorithmDown.h"
 #include "rules/AlgorithmGuide.h"
 #include "rules/AlgorithmMatch.h"
-#include "rules/AlgorithmSpecial.h"
+#include "rules/specials/AlgorithmSpecial.h"
 
 namespace vireo {
 namespace {

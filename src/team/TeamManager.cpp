@@ -4,7 +4,7 @@
 
 #include "core/base/Global.h"
 #include "engine/base/Log.h"
-#include "engine/scene/Request.h"
+#include "engine/scene/frame/Request.h"
 #include "platform/services/Device.h"
 #include "platform/services/Services.h"
 #include "team/UserManager.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/base/AppLocal.h"
-#include "engine/ui/DebugGui.h"
+#include "engine/ui/controls/DebugGui.h"
 
 namespace vireo {
 

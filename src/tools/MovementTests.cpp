@@ -1,5 +1,5 @@
 #include "engine/Engine.h"
-#include "engine/scene/FixedStep.h"
+#include "engine/scene/frame/FixedStep.h"
 
 // Two ways to move an object smoothly, to be tried out by adding them to any template.
 

@@ -1,7 +1,7 @@
 #include "board/MapManager.h"
 #include "board/ObjectPoolManager.h"
-#include "board/TargetWeightConfig.h"
 #include "board/pieces/FSM.h"
+#include "board/refill/TargetWeightConfig.h"
 #include "engine/base/Strings.h"
 #include "engine/io/Json.h"
 #include "engine/io/Prefs.h"

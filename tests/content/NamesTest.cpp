@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "engine/anim/Rig.h"
+#include "engine/anim/rig/Rig.h"
 #include "engine/assets/Templates.h"
 #include "engine/audio/Audio.h"
 #include "engine/io/Resources.h"
@@ -13,7 +13,7 @@ namespace {
 
 void ReadSources(const std::string& folder, std::map<std::string, std::string>& sources) {
     for (const std::string& name : Files::List(folder)) {
-        const std::string path = folder + "/" + name;
+        const std::string path = fmt::format("{}/{}", folder, name);
         Files::IsFolder(path) ? ReadSources(path, sources) : void(sources[path] = Files::Read(path));
     }
 }

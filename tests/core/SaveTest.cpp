@@ -3,9 +3,10 @@
 #include "core/save/OfferManger.h"
 #include "core/save/RmbUserManager.h"
 #include "core/save/VideoManager.h"
-#include "engine/io/Crypto.h"
+#include "engine/base/Required.h"
 #include "engine/io/DataFolder.h"
 #include "engine/io/Settings.h"
+#include "engine/io/net/Crypto.h"
 #include "support/UiTest.h"
 
 namespace vireo {
@@ -61,7 +62,7 @@ TEST_F(MainSave, NullAndEmptyMembersComeBackAsTheyWere) {
     EXPECT_FALSE(SaveManager::GetVireoData().passGoldClaimList);
     EXPECT_EQ(OfferManger::Instance().offerDict, List<OfferCountdown>{offer});
     EXPECT_FALSE(VideoManager::GetVideoData().noAdsPackData);
-    EXPECT_EQ(VideoManager::GetVideoData().starterPackData->SecondsLeft(), 1200);
+    EXPECT_EQ(Required(VideoManager::GetVideoData().starterPackData, "the window").SecondsLeft(), 1200);
 }
 
 TEST_F(MainSave, AnUnreadableFileIsMovedAsideAndTheGameStartsAfresh) {

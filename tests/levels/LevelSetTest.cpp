@@ -20,7 +20,7 @@ struct Sources : TempFolder {
     Sources() {
         const std::string original = LevelSet::DefaultFolder();
         for (const std::string& name : Files::List(original)) {
-            if (name.ends_with(".levels")) Files::Write(Path(name), Files::Read(original + "/" + name));
+            if (name.ends_with(".levels")) Files::Write(Path(name), Files::Read(fmt::format("{}/{}", original, name)));
         }
     }
 };

@@ -10,7 +10,7 @@ namespace vireo {
 
 using Shop = MapTest;
 using MapPopups = MapTest;
-using Pager = MapTest;
+using MapPager = MapTest;
 
 TEST_F(Shop, EveryRowNamesAPackThatALevelCanGrantWhole) {
     Launch(5);
@@ -111,7 +111,7 @@ TEST_F(MapPopups, FiveVideosOpenThreeBoxes) {
     EXPECT_EQ(Wallet().tool_bring_2.continueCount, 2 * 900);
 }
 
-TEST_F(Pager, FollowsDragsAndRequests) {
+TEST_F(MapPager, FollowsDragsAndRequests) {
     Launch(5);
     Run("drag 500,500 460,500\nwait 0.5\ntap startBtn\ndismiss");
     Run("drag 600,500 300,500\nwait 0.5\nexpect no \"Home\"\nexpect teamBtn/caption");
@@ -120,10 +120,10 @@ TEST_F(Pager, FollowsDragsAndRequests) {
 }
 
 TEST(PagerSnap, GoesToTheNearestPageAfterAPush) {
-    EXPECT_EQ(PageView::SnappedPage(0.5f, 0.45f, 1, 5), 2);
-    EXPECT_EQ(PageView::SnappedPage(0.5f, 0.45f, 4, 5), 1);
-    EXPECT_EQ(PageView::SnappedPage(0.5f, 0.625f, 0, 5), 2);
-    EXPECT_EQ(PageView::SnappedPage(0.75f, 1, 4, 5), 4);
+    EXPECT_EQ(Pager::SnappedPage(0.5f, 0.45f, 1, 5), 2);
+    EXPECT_EQ(Pager::SnappedPage(0.5f, 0.45f, 4, 5), 1);
+    EXPECT_EQ(Pager::SnappedPage(0.5f, 0.625f, 0, 5), 2);
+    EXPECT_EQ(Pager::SnappedPage(0.75f, 1, 4, 5), 4);
 }
 
 }  // namespace vireo

@@ -1,3 +1,4 @@
+#include "engine/base/Required.h"
 #include "engine/io/Prefs.h"
 #include "minigames/MinigameTest.h"
 #include "minigames/icecream/IceCreamPass.h"
@@ -25,7 +26,7 @@ protected:
 
     static PackData& Pack() { return PackManager::GetPackData(); }
     static IceCreamScene& Board() { return *IceCreamScene::Instance(); }
-    static Record OnDisk() { return Record::TryLoadBoardSave().value(); }
+    static Record OnDisk() { return Required(Record::TryLoadBoardSave(), "the saved board"); }
     static Ids SavedIds() { return IdsOf(OnDisk().elements); }
     static Ids QueuedIds() { return IdsOf(OnDisk().removedElements); }
 

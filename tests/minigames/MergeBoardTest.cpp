@@ -1,5 +1,6 @@
 #include <set>
 
+#include "engine/base/Required.h"
 #include "events/album/PasterManager.h"
 #include "minigames/MinigameTest.h"
 #include "minigames/merge/MergeControl.h"
@@ -19,6 +20,7 @@ protected:
     }
 
     static MergeConfigData& Saved() { return MergeManager::GetMergeConfigData(); }
+    static List<MergeShopStep> Shop() { return Required(Saved().shopLists, "the shop"); }
     static MergeControl& Board() { return *MergeControl::Instance(); }
     static Ref<MergeItem> At(int row, int col) { return Board().GetMergeItem({row, col}); }
     static MergeData Locked(std::string id, int row, int need) { return {std::move(id), row, 0, need, 0, true}; }
@@ -262,14 +264,14 @@ TEST_F(MergeBoard, TheShopKeepsItsStockForTheDay) {
     SaveManager::GetWalletData().coin = 210;
     OpenWithRoom(1);
     Run("tap shopBtn\nwait 0.5\ntap buyBtn\nwait 0.2\ntap buyBtn\nexpect \"There is no enough space.\"");
-    const std::string offer = ToJson(*Saved().shopLists);
+    const std::string offer = ToJson(Shop());
     const int coins = Coins();
-    EXPECT_EQ(Saved().shopLists->Count(), 4) << "kind 5 has one level to offer";
+    EXPECT_EQ(Shop().Count(), 4) << "kind 5 has one level to offer";
     EXPECT_LT(coins, 210);
 
     KillAndReopen();
     Run("tap shopBtn\nwait 0.5");
-    EXPECT_EQ(ToJson(*Saved().shopLists), offer);
+    EXPECT_EQ(ToJson(Shop()), offer);
     EXPECT_EQ(Coins(), coins);
     EXPECT_FALSE(Board().HasEmptyCell());
 
@@ -277,11 +279,11 @@ TEST_F(MergeBoard, TheShopKeepsItsStockForTheDay) {
     Run("tap refreshBtn");
     KillAndReopen();
     EXPECT_EQ(Coins(), 0);
-    EXPECT_NE(ToJson(*Saved().shopLists), offer);
+    EXPECT_NE(ToJson(Shop()), offer);
 
     MergeManager::OpenKind(4);
     Run("tap shopBtn\nwait 0.5\ntap refreshBtn\nuntil ShopLayer");
-    EXPECT_EQ(Saved().shopLists->Count(), 6);
+    EXPECT_EQ(Shop().Count(), 6);
 }
 
 TEST_F(MergeBoard, ARepeatedGuideKeepsTheItemsInItsWay) {

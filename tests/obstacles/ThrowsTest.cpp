@@ -5,7 +5,7 @@
 #include "obstacles/ObstacleTest.h"
 #include "obstacles/hits/ThrownItem.h"
 #include "obstacles/layers/CurtainWindow.h"
-#include "rules/AlgorithmSpecial.h"
+#include "rules/specials/AlgorithmSpecial.h"
 
 namespace vireo {
 namespace {

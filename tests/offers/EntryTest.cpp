@@ -1,6 +1,6 @@
 #include "core/lives/LifeManager.h"
 #include "core/popup/UIPopManager.h"
-#include "engine/ui/ScrollView.h"
+#include "engine/ui/controls/ScrollView.h"
 #include "map/MapTest.h"
 
 namespace vireo {

@@ -2,6 +2,7 @@
 #include "core/popup/BaseUI.h"
 #include "core/popup/UIPopManager.h"
 #include "core/save/VideoManager.h"
+#include "engine/base/Required.h"
 #include "offers/OfferTest.h"
 #include "offers/shared/OfferTables.h"
 
@@ -43,8 +44,8 @@ TEST_F(OfferPacks, EveryTierPaysTheCoinsItShowsOnceAndSurvivesAKill) {
     EXPECT_TRUE(Packs().weekend_buy_pack2 && Packs().choose_buy_pack && Packs().hard_offer_buy_pack);
     EXPECT_FALSE(Packs().weekend_buy_pack1);
     EXPECT_EQ(Progress().grandpaPackIndex, 7);
-    EXPECT_EQ(VideoManager::GetVideoData().starterPackData->count, 2);
-    EXPECT_EQ(VideoManager::GetVideoData().noAdsPackData->continueTime, 0);
+    EXPECT_EQ(Required(VideoManager::GetVideoData().starterPackData, "the window").count, 2);
+    EXPECT_EQ(Required(VideoManager::GetVideoData().noAdsPackData, "the window").continueTime, 0);
     EXPECT_TRUE(Wallet().removeAds);
 }
 

@@ -47,16 +47,16 @@ TEST_F(Reports, ALevelLeavesItsEventsInTheFile) {
     Lines written;
     for (const std::string& line : Split(Trim(Files::Read(DataFolder::Path(StandIn::kAnalyticsFile))), '\n'))
         written.push_back(Json::Parse(line)["name"].AsString() + " " + Json::Parse(line)["data"].Dump());
-    EXPECT_EQ(
-        written,
-        (Lines{R"(level_begin {"between_open_with_play_time":1,"current_lev":1})", R"(level_start {"level":"1"})",
-               R"(level {"result":"level_win","current_coin":"0~1000","current_coin_int":1000,"is_pay_player":-1,)"
-               R"("current_lev":1,"fuhuo_step":0,"left_step":4,"supercolorball":-1,"liansheng":-1,"retry_count":0,)"
-               R"("invalid5steps":0,"invalid3steps":0,"left_progress":0.0,"dda_level":0})",
-               R"(currency_change {"current_coin_int":1010,"current_lev":1,"currency_name":"coin",)"
-               R"("change_type":"Get","change_reason_first":"win","currency_change_cnt":10})",
-               R"(use_boosts {"current_lev":1,"current_coin_int":1010.0,"boost_name":"boost_2","boost_type":"Get",)"
-               R"("boosts_num":2})"}));
+    const std::string level =
+        R"(level {"result":"level_win","current_coin":"0~1000","current_coin_int":1000,"is_pay_player":-1,)"
+        R"("current_lev":1,"fuhuo_step":0,"left_step":4,"supercolorball":-1,"liansheng":-1,"retry_count":0,)"
+        R"("invalid5steps":0,"invalid3steps":0,"left_progress":0.0,"dda_level":0})";
+    const std::string coins = R"(currency_change {"current_coin_int":1010,"current_lev":1,"currency_name":"coin",)"
+                              R"("change_type":"Get","change_reason_first":"win","currency_change_cnt":10})";
+    const std::string boosts = R"(use_boosts {"current_lev":1,"current_coin_int":1010.0,"boost_name":"boost_2",)"
+                               R"("boost_type":"Get","boosts_num":2})";
+    EXPECT_EQ(written, (Lines{R"(level_begin {"between_open_with_play_time":1,"current_lev":1})",
+                              R"(level_start {"level":"1"})", level, coins, boosts}));
 }
 
 TEST_F(Reports, LevelStatisticsAreAverages) {

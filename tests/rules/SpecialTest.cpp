@@ -2,7 +2,7 @@
 
 #include "engine/anim/Skeleton.h"
 #include "engine/base/Strings.h"
-#include "rules/AlgorithmSpecial.h"
+#include "rules/specials/AlgorithmSpecial.h"
 #include "support/BoardTest.h"
 
 namespace vireo {

@@ -50,8 +50,10 @@ protected:
     }
 
     void Start(bool teamMatesAct, const std::string& file = {}) {
-        m_server.emplace(SocialServerOptions{file, 0, [this] { return m_ticks.load(); }, teamMatesAct,
-                                             [this](const std::string& error) { m_errors.push_back(error); }});
+        m_server.reset();
+        m_server = std::make_unique<SocialServer>(
+            SocialServerOptions{file, 0, [this] { return m_ticks.load(); }, teamMatesAct,
+                                [this](const std::string& error) { m_errors.push_back(error); }});
     }
 
     std::string File() const { return m_folder + "/social.db"; }
@@ -121,7 +123,7 @@ protected:
     std::string m_folder;
     std::atomic<int64_t> m_ticks = kNewYear2024;
     std::vector<std::string> m_errors;
-    std::optional<SocialServer> m_server;
+    std::unique_ptr<SocialServer> m_server;
 };
 
 TEST_F(SocialServerTest, DateFollowsTheClockAndNeedsNoToken) {
@@ -232,6 +234,7 @@ TEST_F(SocialServerTest, RequestTakesFiveHelpsEvenWhenTheyRace) {
     std::vector<Player> mates;
     for (int i = 0; i < 12; ++i) Join(mates.emplace_back(LogIn("Mate" + to_string(i))), team);
     std::vector<std::future<Answer>> answers;
+    answers.reserve(std::size(mates));
     for (const Player& mate : mates)
         answers.push_back(std::async(std::launch::async, [&] { return Help(mate, lives); }));
     EXPECT_EQ(std::ranges::count_if(answers, [](auto& answer) { return answer.get().Succeeded(); }), 4);

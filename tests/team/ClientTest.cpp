@@ -1,5 +1,5 @@
 #include "engine/io/DataFolder.h"
-#include "engine/io/Nrbf.h"
+#include "engine/io/nrbf/Nrbf.h"
 #include "standins/social/TeamLogos.h"
 #include "team/TeamLogo.h"
 #include "team/TeamTest.h"

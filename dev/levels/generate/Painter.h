@@ -17,7 +17,8 @@ const Item* PickWeighted(RandomSource& random, std::span<const Item> items, Weig
     for (const Item& item : items) total += weightOf(item);
     int left = random.Range(0, total);
     for (const Item& item : items) {
-        if ((left -= weightOf(item)) < 0) return &item;
+        left -= weightOf(item);
+        if (left < 0) return &item;
     }
     return nullptr;
 }

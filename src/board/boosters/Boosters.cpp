@@ -4,8 +4,8 @@
 #include "engine/anim/Skeleton.h"
 #include "obstacles/AlgorithmAction.h"
 #include "obstacles/AlgorithmDoObj.h"
-#include "rules/AlgorithmSpecial.h"
 #include "rules/AlgorithmValidate.h"
+#include "rules/specials/AlgorithmSpecial.h"
 
 namespace vireo {
 namespace {

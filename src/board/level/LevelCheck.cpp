@@ -248,9 +248,10 @@ void CheckMacaroons(const MapData& map) {
         Require(arrow && Within(arrow->level, 1, 4), tile, "a macaroon has no arrow");
         const auto next = arrow->specified.empty() ? tile.Pos() + StepOf(static_cast<ArrowDirection>(arrow->level))
                                                    : ParseEndPoint(arrow->specified);
-        Require(next && Find(map.objObstacles, tile.kind, *next), tile, "a macaroon path leads off its tiles");
-        const ObjElement* nextArrow = Find(map.objCage, arrow->kind, *next);
-        Require(nextArrow && nextArrow->type == arrow->type && reached.insert(map.IndexOf(*next)).second, tile,
+        const CellPos onto = next.value_or(CellPos{-1, -1});
+        Require(next && Find(map.objObstacles, tile.kind, onto), tile, "a macaroon path leads off its tiles");
+        const ObjElement* nextArrow = Find(map.objCage, arrow->kind, onto);
+        Require(nextArrow && nextArrow->type == arrow->type && reached.insert(map.IndexOf(onto)).second, tile,
                 "a macaroon path is not a cycle");
     }
 }

@@ -3,9 +3,9 @@
 #include "obstacles/AlgorithmAction.h"
 #include "rules/AlgorithmDown.h"
 #include "rules/AlgorithmMatch.h"
-#include "rules/AlgorithmSpecial.h"
 #include "rules/AlgorithmSwap.h"
-#include "rules/LevelEvents.h"
+#include "rules/outcome/LevelEvents.h"
+#include "rules/specials/AlgorithmSpecial.h"
 
 namespace vireo {
 namespace {

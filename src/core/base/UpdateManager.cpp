@@ -25,6 +25,7 @@ void UpdateManager::Awake() {
 
 void UpdateManager::Update() {
     std::erase(m_updatables, nullptr);
+    // NOLINTNEXTLINE(modernize-loop-convert): the list may grow meanwhile
     for (size_t i = 0, count = m_updatables.size(); i < count; ++i) {
         if (IUpdatable* updatable = m_updatables[i]) Guarded([updatable] { updatable->OnUpdate(); });
     }

@@ -1,6 +1,7 @@
 #include "core/boot/IPUtils.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/Required.h"
 #include "engine/io/Json.h"
 #include "engine/io/Prefs.h"
 #include "platform/services/Device.h"
@@ -37,10 +38,11 @@ bool IPUtils::IsCountryKnown() {
 Routine IPUtils::GetWANIpStr(Action action) {
     const auto reply = AskService();
     while (!*reply) co_await NextFrame();
-    if ((*reply)->Ok()) {
-        StoreAnswer((*reply)->body);
+    const auto answer = Required(*reply, "the reply");
+    if (answer.Ok()) {
+        StoreAnswer(answer.body);
     } else {
-        Log::Info("{} 网络错误！", (*reply)->error);
+        Log::Info("{} 网络错误！", answer.error);
     }
     action();
 }

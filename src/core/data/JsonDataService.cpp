@@ -1,10 +1,10 @@
 #include "core/data/JsonDataService.h"
 
 #include "engine/base/Log.h"
-#include "engine/io/Crypto.h"
 #include "engine/io/DataFolder.h"
 #include "engine/io/Files.h"
 #include "engine/io/Settings.h"
+#include "engine/io/net/Crypto.h"
 
 namespace vireo {
 namespace {

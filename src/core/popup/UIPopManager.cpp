@@ -74,7 +74,7 @@ const AutoPopup& PopupOf(PopLayerName key) {
 
 /// Empty when there is nothing to show.
 std::string TemplateOf(PopLayerName key) {
-    const std::string path = PopupOf(key).path;
+    std::string path = PopupOf(key).path;
     switch (key) {
         case PopLayerName::SkyRace: return SkyRaceManager::PrepareStartPopup();
         case PopLayerName::SkyRace2: return SkyRaceManager::RunningScreen();

@@ -1,6 +1,7 @@
 #include "engine/anim/Skeleton.h"
 
-#include "engine/anim/Rig.h"
+#include "engine/anim/rig/Rig.h"
+#include "engine/base/Required.h"
 #include "engine/render/DrawList.h"
 
 namespace vireo {
@@ -155,7 +156,7 @@ void Skeleton::PlanAhead() {
 void Skeleton::EndRound() {
     const std::string ended = clip;
     const Action onEnd = std::exchange(m_onEnd, nullptr);
-    const double end = *std::exchange(m_roundEnd, std::nullopt);
+    const double end = Required(std::exchange(m_roundEnd, std::nullopt), "the round's end");
     m_clipTime = std::max(ClipTime(), end);
     m_since = Time::Now();
     if (!m_queue.empty() && !m_queuedStart) m_queuedStart = end + m_queue.front().delay;

@@ -71,17 +71,17 @@ public:
     void Apply(float progress) override {
         m_property.set(*m_target, m_course(m_from, progress));
         if constexpr (std::is_same_v<T, Vec2>) {
-            if (lookAhead) TurnAlongCourse(progress);
+            if (lookAhead) TurnAlongCourse(progress, *lookAhead);
         }
     }
 
 private:
-    void TurnAlongCourse(float progress) {
+    void TurnAlongCourse(float progress, float offsetDegrees) {
         constexpr float kReach = 0.01f;
         const float behind = std::clamp(progress, 0.f, 1 - kReach);
         const Vec2 heading = m_course(m_from, behind + kReach) - m_course(m_from, behind);
         if (heading == Vec2()) return;
-        m_target->SetRotation(std::atan2(heading.y, heading.x) / kRadiansPerDegree + *lookAhead);
+        m_target->SetRotation(std::atan2(heading.y, heading.x) / kRadiansPerDegree + offsetDegrees);
     }
 
     Owner m_target;
@@ -177,7 +177,7 @@ float PunchAt(float progress, int swings, float elasticity) {
         const float strength = 1 - static_cast<float>(swing - 1) / static_cast<float>(swings);
         return swing % 2 == 1 ? strength : -strength * Clamp01(elasticity);
     };
-    float left = Clamp01(progress) * static_cast<float>(swings * (swings + 1) / 2);
+    float left = Clamp01(progress) * static_cast<float>(swings * (swings + 1)) / 2;
     for (int swing = 1; swing <= swings; ++swing) {
         const auto share = static_cast<float>(swing);
         if (left < share) return Lerp(peak(swing - 1), peak(swing), ApplyEase(Ease::OutQuad, left / share));

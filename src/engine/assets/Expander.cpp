@@ -1,5 +1,7 @@
 #include "engine/assets/Expander.h"
 
+#include <ranges>
+
 #include "engine/base/Strings.h"
 #include "engine/scene/Component.h"
 
@@ -130,10 +132,10 @@ private:
         if (tag.empty()) tag = std::string_view(element.tag).substr(element.tag.find('.') + 1);
 
         const auto words = SplitWords(names.value);
-        for (auto name = words.rbegin(); name != words.rend(); ++name) {
-            const Element* style = Find(&Definitions::styles, fmt::format("{}.{}", tag, *name));
-            if (!style) style = Find(&Definitions::styles, *name);
-            if (!style) names.origin.Fail(fmt::format("there is no style \"{}\"", *name));
+        for (const auto& name : std::views::reverse(words)) {
+            const Element* style = Find(&Definitions::styles, fmt::format("{}.{}", tag, name));
+            if (!style) style = Find(&Definitions::styles, name);
+            if (!style) names.origin.Fail(fmt::format("there is no style \"{}\"", name));
             Element flattened = *style;
             ApplyOwnStyles(flattened, depth + 1, tag);
             for (const Attribute& attribute : flattened.attributes) {

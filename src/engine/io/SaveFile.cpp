@@ -5,7 +5,7 @@
 #include "engine/io/DataFolder.h"
 #include "engine/io/Files.h"
 #include "engine/io/Json.h"
-#include "engine/io/Nrbf.h"
+#include "engine/io/nrbf/Nrbf.h"
 
 namespace vireo {
 namespace {
@@ -49,7 +49,7 @@ AnySaveFile::AnySaveFile(std::string_view fileName, SaveFormat format, const Typ
 }
 
 AnySaveFile::~AnySaveFile() {
-    Declared().Remove(this);
+    std::erase(Declared(), this);
 }
 
 List<const AnySaveFile*> AnySaveFile::All() {

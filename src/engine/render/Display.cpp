@@ -139,6 +139,7 @@ private:
                 return onEvent({InputEvent::Move, m_pointer});
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP: return OnButton(event.button, onEvent);
+            default: return;
         }
     }
 

@@ -4,7 +4,7 @@
 #include <unordered_map>
 
 #include "engine/base/Strings.h"
-#include "engine/scene/Stage.h"
+#include "engine/scene/frame/Stage.h"
 
 namespace vireo {
 namespace {

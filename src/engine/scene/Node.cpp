@@ -1,6 +1,6 @@
 #include "engine/scene/Node.h"
 
-#include "engine/scene/Stage.h"
+#include "engine/scene/frame/Stage.h"
 
 namespace vireo {
 

@@ -3,7 +3,7 @@
 #include <cxxabi.h>
 
 #include "engine/base/Strings.h"
-#include "engine/scene/Stage.h"
+#include "engine/scene/frame/Stage.h"
 
 namespace vireo {
 

@@ -2,7 +2,7 @@
 
 #include "engine/assets/Templates.h"
 #include "engine/scene/BeforeStarts.h"
-#include "engine/scene/Stage.h"
+#include "engine/scene/frame/Stage.h"
 
 namespace vireo {
 namespace {

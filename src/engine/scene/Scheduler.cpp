@@ -1,6 +1,6 @@
 #include "engine/base/AppLocal.h"
-#include "engine/scene/Clockwork.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/frame/Clockwork.h"
 
 namespace vireo {
 namespace {
@@ -100,6 +100,7 @@ void Scheduler::AddFrameEndCall(Owner owner, Action call) {
 }
 
 void Scheduler::ForEach(const std::function<void(Task&)>& visit) {
+    // NOLINTNEXTLINE(modernize-loop-convert): the list may grow meanwhile
     for (size_t i = 0, count = m_tasks.size(); i < count; ++i) {
         if (m_tasks[i]->IsRunning()) visit(*m_tasks[i]);
     }

@@ -1,6 +1,8 @@
+#include <ranges>
+
 #include "engine/base/AppLocal.h"
 #include "engine/scene/Screen.h"
-#include "engine/scene/Stage.h"
+#include "engine/scene/frame/Stage.h"
 #include "engine/ui/InputRouter.h"
 #include "engine/ui/Painter.h"
 
@@ -133,10 +135,10 @@ Vec2 TouchPosition() {
 Ref<Object> HitTest(Vec2 screenPosition) {
     const Vec2 point = Screen::ToCanvas(screenPosition);
     const auto graphics = ListShownGraphics();
-    for (auto shown = graphics.rbegin(); shown != graphics.rend(); ++shown) {
-        if (!shown->takesTaps || !shown->pen.clip.Contains(point)) continue;
-        if (!shown->graphic->LocalRect().Contains(shown->hitTransform.Inverse() * point)) continue;
-        if (PassesFilters(shown->graphic, screenPosition)) return shown->graphic;
+    for (const ShownGraphic& shown : std::views::reverse(graphics)) {
+        if (!shown.takesTaps || !shown.pen.clip.Contains(point)) continue;
+        if (!shown.graphic->LocalRect().Contains(shown.hitTransform.Inverse() * point)) continue;
+        if (PassesFilters(shown.graphic, screenPosition)) return shown.graphic;
     }
     return nullptr;
 }

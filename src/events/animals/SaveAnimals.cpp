@@ -1,7 +1,7 @@
 #include "core/Core.h"
 #include "core/guide/ButtonPointer.h"
 #include "core/reward/Bubbles.h"
-#include "core/widgets/BezierUtils.h"
+#include "core/widgets/motion/BezierUtils.h"
 #include "engine/anim/Skeleton.h"
 #include "engine/io/Prefs.h"
 #include "events/animals/AnimalManager.h"

@@ -3,7 +3,7 @@
 #include "core/Core.h"
 #include "core/popup/UIManager.h"
 #include "core/reward/Bubbles.h"
-#include "engine/ui/ScrollView.h"
+#include "engine/ui/controls/ScrollView.h"
 #include "events/album/PasterManager.h"
 #include "events/books/BookBar.h"
 #include "events/books/BookEvent.h"

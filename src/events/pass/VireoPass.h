@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/guide/GuideCtrl.h"
-#include "engine/ui/ScrollView.h"
+#include "engine/ui/controls/ScrollView.h"
 #include "events/pass/PassItem.h"
 
 namespace vireo {

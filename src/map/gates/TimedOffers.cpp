@@ -50,7 +50,7 @@ void InitStarterPackBtn(MapEntry& entry) {
     } else if (window->count == 0 && (window->SecondsLeft() <= 0 || entry.day - window->dateTime.DayOfYear() >= 2)) {
         OfferStarterPack(1);
     }
-    if (window->IsRunning() && entry.right->ChildCount() <= kRoomForStarter)
+    if (window && window->IsRunning() && entry.right->ChildCount() <= kRoomForStarter)
         entry.AddButton(entry.right, "UI/pack/StarterBtn");
 }
 

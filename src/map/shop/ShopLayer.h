@@ -3,7 +3,7 @@
 #include "core/popup/BaseUI.h"
 #include "core/reward/Reward.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/ScrollView.h"
+#include "engine/ui/controls/ScrollView.h"
 
 namespace vireo {
 

@@ -44,7 +44,7 @@ std::optional<IceCreamBoardSaveData> IceCreamBoardSaveData::TryLoadBoardSave() {
     try {
         const std::string text = Files::Read(path);
         if (Trim(text).empty()) return {};
-        const auto saveData = FromJson<IceCreamBoardSaveData>(text, path);
+        auto saveData = FromJson<IceCreamBoardSaveData>(text, path);
         if (saveData.IsValidBoardSave()) return saveData;
         Log::Warning("Ice cream board save data is invalid. The initial map will be loaded.");
     } catch (const std::exception& failure) {

@@ -2,7 +2,7 @@
 
 #include "core/Core.h"
 #include "core/reward/RewardItem.h"
-#include "engine/ui/ScrollView.h"
+#include "engine/ui/controls/ScrollView.h"
 #include "minigames/icecream/IceCreamItem.h"
 #include "minigames/icecream/IceCreamNotices.h"
 #include "minigames/icecream/IceCreamPass.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/anim/Tween.h"
-#include "engine/ui/ScrollView.h"
+#include "engine/ui/controls/ScrollView.h"
 
 namespace vireo {
 

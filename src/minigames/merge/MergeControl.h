@@ -1,7 +1,7 @@
 #pragma once
 
 #include "minigames/merge/MergeItem.h"
-#include "minigames/merge/OrderMgr.h"
+#include "minigames/merge/orders/OrderMgr.h"
 
 namespace vireo {
 

@@ -1,5 +1,6 @@
 // The chances behind boxes, orders and the shop.
 
+#include "engine/base/Required.h"
 #include "minigames/merge/MergeManager.h"
 #include "minigames/shared/BoardScreen.h"
 
@@ -79,7 +80,7 @@ OrderData MergeManager::DrawOrder(int kind, int otherOrders) {
     OrderData order{{lead.Text()}};
     if (lead.level > kHighestLeadWithCompany || RollPercent() < 41) return order;
 
-    const int kind2 = GetOrderKind(kind).value();
+    const int kind2 = Required(GetOrderKind(kind), "a second kind");
     order.mergeIds.push_back(FurtherItem(kind2));
     if (otherOrders < kOthersForThirdItem || RollPercent() < 91) return order;
 

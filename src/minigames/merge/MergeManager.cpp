@@ -85,8 +85,9 @@ void MergeManager::AddMergeBoxNum(int num) {
 }
 
 void MergeManager::BuyShopItem(std::string_view mergeId) {
-    if (!kSave->shopLists) return;
-    for (MergeShopStep& slot : *kSave->shopLists) {
+    auto& slots = kSave->shopLists;
+    if (!slots) return;
+    for (MergeShopStep& slot : *slots) {
         if (slot.mergeId == mergeId) --slot.curCount;
     }
 }

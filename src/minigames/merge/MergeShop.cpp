@@ -1,7 +1,7 @@
 // The merge board's shop, which sells single items for coins.
 
 #include "core/Core.h"
-#include "engine/ui/ScrollView.h"
+#include "engine/ui/controls/ScrollView.h"
 #include "map/shop/ShopLayer.h"
 #include "minigames/merge/MergeControl.h"
 #include "minigames/merge/MergeManager.h"
@@ -126,7 +126,9 @@ class MergeShop : public BaseUI {
     void ShowSlots() {
         ShowDetail(false);
         RemoveAllShopList();
-        for (const MergeShopStep& slot : *MergeManager::GetMergeConfigData().shopLists) {
+        const auto& slots = MergeManager::GetMergeConfigData().shopLists;
+        if (!slots) return;
+        for (const MergeShopStep& slot : *slots) {
             const std::optional<MergeId> id = MergeId::Parse(slot.mergeId);
             const MergeConfig* config = MergeManager::GetMergeData(slot.mergeId);
             if (!id || !config) continue;

@@ -1,7 +1,7 @@
 // Multi-cell obstacles that recover between moves or have to be charged first.
 
 #include "core/base/EventManager.h"
-#include "core/widgets/TextureScroller.h"
+#include "core/widgets/motion/TextureScroller.h"
 #include "engine/anim/Skeleton.h"
 #include "obstacles/BoardAccess.h"
 #include "obstacles/Looks.h"

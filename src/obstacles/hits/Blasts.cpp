@@ -1,11 +1,11 @@
 // Hits that obstacles and goal pieces deal out themselves.
 
-#include "core/widgets/BezierUtils.h"
 #include "core/widgets/Utils.h"
+#include "core/widgets/motion/BezierUtils.h"
 #include "obstacles/BoardAccess.h"
 #include "obstacles/Looks.h"
 #include "obstacles/Obstacle.h"
-#include "rules/AlgorithmSpecial.h"
+#include "rules/specials/AlgorithmSpecial.h"
 
 namespace vireo {
 namespace {

@@ -26,7 +26,7 @@ bool AlgorithmDoObj::IsEmptyAndFree(int r, int c) const {
 }
 
 List<CellPos> AlgorithmDoObj::InitBoxListNotType(int type) const {
-    const List<CellPos> strict = CellsWhere(*this, [&](int r, int c) {
+    List<CellPos> strict = CellsWhere(*this, [&](int r, int c) {
         if (JamBg_Arr[r][c] || Jump_Arr[r][c] >= kPieceMark) return false;
         const Element* piece = PieceAt(r, c);
         if (!IsPlain(piece)) return IsEmptyAndFree(r, c);

@@ -8,7 +8,7 @@
 #include "obstacles/ObstacleFactory.h"
 #include "obstacles/goals/GoalPiece.h"
 #include "obstacles/layers/MacaroonBg.h"
-#include "rules/AlgorithmSpecial.h"
+#include "rules/specials/AlgorithmSpecial.h"
 
 namespace vireo {
 namespace {

@@ -1,6 +1,7 @@
 #include "obstacles/layers/MacaroonBg.h"
 
 #include "board/level/Footprints.h"
+#include "engine/base/Required.h"
 #include "obstacles/Looks.h"
 
 namespace vireo {
@@ -28,7 +29,7 @@ void MacaroonBg::SetDirection(int dir, int type) {
 }
 
 void MacaroonBg::SetEndPoint(std::string_view specified) {
-    m_end = ParseEndPoint(specified).value();
+    m_end = Required(ParseEndPoint(specified), "the path's end");
     m_isEnd = true;
 }
 

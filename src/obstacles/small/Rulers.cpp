@@ -1,3 +1,4 @@
+#include "engine/base/Required.h"
 #include "obstacles/BoardAccess.h"
 #include "obstacles/Obstacle.h"
 
@@ -17,7 +18,7 @@ class Ruler : public Obstacle {
 protected:
     void Init(const ObjElement& entry) override {
         Obstacle::Init(entry);
-        SetRulerLenght(entry.type, ParseCount(entry.specified).value());
+        SetRulerLenght(entry.type, Required(ParseCount(entry.specified), "the ruler's length"));
     }
 
     /// The far cell is free from the start of a step, and not only at its end.

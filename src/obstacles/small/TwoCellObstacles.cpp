@@ -2,7 +2,7 @@
 #include "obstacles/BoardAccess.h"
 #include "obstacles/Looks.h"
 #include "obstacles/Obstacle.h"
-#include "rules/AlgorithmSpecial.h"
+#include "rules/specials/AlgorithmSpecial.h"
 
 namespace vireo {
 

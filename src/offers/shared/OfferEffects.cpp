@@ -2,7 +2,7 @@
 
 #include "core/Core.h"
 #include "core/reward/RewardItem.h"
-#include "core/widgets/AutoDestroy.h"
+#include "core/widgets/motion/AutoDestroy.h"
 
 namespace vireo {
 

@@ -6,8 +6,6 @@
 namespace vireo {
 namespace {
 
-constexpr Array<float, 2> kPagePositions{0, 1};
-constexpr float kHalfPage = 0.5f;
 constexpr float kFlipSeconds = 5;
 
 }  // namespace
@@ -19,44 +17,30 @@ void ShowPageDots(const List<Ref<Image>>& dots, const List<Sprite>& sprites, int
 }
 
 void PageCtrl::Awake() {
-    rect = RequireComponent<ScrollView>(this);
+    Pager::Awake();
+    posList = {0.f, 1.f};
 }
 
 void PageCtrl::Update() {
-    if (!isDrag && !stopMove) EaseOn();
+    if (EaseOn()) {
+        totalTime = 0;
+        Log::Info("stopMove!!");
+    }
     totalTime += Time::Delta();
     if (totalTime <= kFlipSeconds) return;
     totalTime = 0;
     RefreshPage();
 }
 
-void PageCtrl::EaseOn() {
-    startTime += Time::Delta();
-    const float share = startTime * smooting;
-    rect->SetHorizontalPosition(std::lerp(rect->HorizontalPosition(), targethorizontal, Clamp01(share)));
-    if (share < 1) return;
-    stopMove = true;
-    totalTime = 0;
-    Log::Info("stopMove!!");
-}
-
-void PageCtrl::pageTo(int index) {
-    if (index < 0 || index >= kPagePositions.Count()) return Log::Warning("页码不存在");
-    rect->SetHorizontalPosition(kPagePositions[index]);
-    SetPageIndex(index);
-}
-
 void PageCtrl::SetPageIndex(int index) {
-    if (std::exchange(currentPageIndex, index) == index) return;
-    if (OnPageChanged) OnPageChanged(index);
+    if (index == currentPageIndex) return;
+    Pager::SetPageIndex(index);
     Trigger(Event::ScrollDotIndex, index);
 }
 
 void PageCtrl::srollTo(int index) {
-    targethorizontal = kPagePositions[index];
+    Pager::srollTo(index);
     currentPageIndex = index;
-    startTime = 0;
-    isDrag = stopMove = false;
 }
 
 void PageCtrl::RefreshPage() {
@@ -64,15 +48,8 @@ void PageCtrl::RefreshPage() {
     Trigger(Event::ScrollDotIndex, currentPageIndex);
 }
 
-void PageCtrl::OnBeginDrag(const PointerEvent&) {
-    isDrag = true;
-    startDragHorizontal = rect->HorizontalPosition();
-}
-
 void PageCtrl::OnEndDrag(const PointerEvent&) {
-    const float position = rect->HorizontalPosition();
-    const float momentum = std::clamp((position - startDragHorizontal) * sensitivity, -kHalfPage, kHalfPage);
-    const int page = position + momentum > kHalfPage ? 1 : 0;
+    const int page = DraggedToPage();
     SetPageIndex(page);
     srollTo(page);
 }

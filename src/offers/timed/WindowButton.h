@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/save/VideoManager.h"
+#include "engine/base/Required.h"
 #include "offers/shared/OfferButton.h"
 
 namespace vireo {
@@ -20,7 +21,7 @@ private:
     /// How long it stays when the window was over before it started.
     virtual float LingerWhenLate() const { return kLingerSeconds; }
 
-    int64_t SecondsLeft() override { return Window()->SecondsLeft(); }
+    int64_t SecondsLeft() override { return Required(Window(), "the offer's window").SecondsLeft(); }
     void OnTimeUp() override {}
     void OnTimer();
     void Finish(float linger);

@@ -1,4 +1,4 @@
-#include "engine/ui/ScrollView.h"
+#include "engine/ui/controls/ScrollView.h"
 #include "offers/PackManager.h"
 #include "offers/shared/OfferButton.h"
 #include "offers/shared/OfferPopup.h"

@@ -2,6 +2,7 @@
 
 #include "core/save/RmbUserManager.h"
 #include "core/save/SaveManager.h"
+#include "engine/base/Required.h"
 #include "engine/io/SaveFile.h"
 #include "platform/config/RemoteConfigData.h"
 #include "platform/config/RemoteJson.h"
@@ -42,12 +43,12 @@ const AdSwitchConfig::Switch& AdSwitchConfig::FittingSwitch() const {
 }
 
 void AdSwitchConfig::SetCurAdData() const {
-    static_cast<AdValues&>(RemoteConfigData::Instance()) = *cur_ad_switch;
+    static_cast<AdValues&>(RemoteConfigData::Instance()) = Required(cur_ad_switch, "the ad switch");
     SaveData();
 }
 
 void AdSwitchConfig::SaveData() const {
-    *kSwitchSave = *cur_ad_switch;
+    *kSwitchSave = Required(cur_ad_switch, "the ad switch");
     if (kSwitchSave.Save()) Log::Info("RmbUserConfig Data Save Successful!");
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/io/Http.h"
+#include "engine/io/net/Http.h"
 #include "engine/scene/Ref.h"
 
 namespace vireo {

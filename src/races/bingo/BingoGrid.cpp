@@ -57,7 +57,8 @@ void BingoGrid::Highlight(const BingoRules::Line& cells) {
 float BingoGrid::Fold(float toWidth) {
     float delay = 0;
     for (int i = 0; i < bingoCardList.Count(); ++i) {
-        delay = kCellGap * static_cast<float>(i / line + i % line);
+        const int diagonal = i / line + i % line;
+        delay = kCellGap * static_cast<float>(diagonal);
         Tween(bingoCardList[i]).Wait(delay).ScaleX(toWidth, kFoldSeconds);
     }
     return delay + kFoldSeconds;

@@ -5,10 +5,10 @@
 
 #include "core/Core.h"
 #include "engine/base/Strings.h"
-#include "engine/io/Crypto.h"
 #include "engine/io/Files.h"
 #include "engine/io/Prefs.h"
 #include "engine/io/Settings.h"
+#include "engine/io/net/Crypto.h"
 #include "standins/platform/StandIn.h"
 
 namespace vireo {

@@ -78,9 +78,8 @@ Reply ErrorReply(Status status, std::string_view reason) {
 
 int64_t ParseNumber(std::string_view text, Range range, std::string_view name) {
     int64_t value = 0;
-    const char* end = text.data() + text.size();
-    const auto parsed = std::from_chars(text.data(), end, value);
-    if (parsed.ec != std::errc() || parsed.ptr != end) throw Invalid(name);
+    const auto parsed = std::from_chars(text.begin(), text.end(), value);
+    if (parsed.ec != std::errc() || parsed.ptr != text.end()) throw Invalid(name);
     return Within(range, value, name);
 }
 

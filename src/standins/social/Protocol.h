@@ -4,7 +4,7 @@
 #include <memory>
 #include <stdexcept>
 
-#include "standins/social/Record.h"
+#include "standins/social/storage/Record.h"
 
 namespace vireo::social {
 

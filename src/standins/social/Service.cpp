@@ -5,11 +5,11 @@
 
 #include <cstdio>
 
-#include "standins/social/Endpoint.h"
-#include "standins/social/Schema.h"
 #include "standins/social/Secrets.h"
 #include "standins/social/Seed.h"
 #include "standins/social/TeamMates.h"
+#include "standins/social/endpoints/Endpoint.h"
+#include "standins/social/storage/Schema.h"
 
 namespace vireo::social {
 namespace {
@@ -80,7 +80,8 @@ Service::Service(const SocialServerOptions& options) : m_options(options), m_dic
 }
 
 void Service::Open() {
-    Database& db = m_db.emplace(m_options.databaseFile);
+    m_db = std::make_unique<Database>(m_options.databaseFile);
+    Database& db = *m_db;
     db.Transact([&] {
         if (HasSchema(db)) return db.RequireIntact();
         CreateSchema(db);

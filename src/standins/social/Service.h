@@ -2,11 +2,11 @@
 
 #include <mutex>
 
-#include "standins/social/Database.h"
 #include "standins/social/Dice.h"
 #include "standins/social/Protocol.h"
 #include "standins/social/ServerTime.h"
 #include "standins/social/SocialServer.h"
+#include "standins/social/storage/Database.h"
 
 namespace vireo::social {
 
@@ -30,7 +30,7 @@ private:
     SocialServerOptions m_options;
     Dice m_dice;
     std::mutex m_mutex;
-    std::optional<Database> m_db;
+    std::unique_ptr<Database> m_db;
 };
 
 }  // namespace vireo::social

@@ -62,7 +62,7 @@ public:
     }
 
 private:
-    Record Team() { return m_db.First("SELECT * FROM teams WHERE id = ?", {m_teamId}).value(); }
+    Record Team() { return Found(m_db.First("SELECT * FROM teams WHERE id = ?", {m_teamId})); }
 
     /// After the clock was set back, nobody waits for it to return.
     void ForgetTheFuture() {
@@ -86,7 +86,7 @@ private:
     }
 
     bool WantsRecruit() {
-        return std::ssize(m_mates) < kWantedMates && m_world.FindTeam(m_teamId).value().Int("capacity") < kTeamCapacity;
+        return std::ssize(m_mates) < kWantedMates && Found(m_world.FindTeam(m_teamId)).Int("capacity") < kTeamCapacity;
     }
 
     void AnswerRequests() {

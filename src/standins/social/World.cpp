@@ -7,7 +7,7 @@ std::string World::Stamp() {
 }
 
 Record World::User(Id userId) {
-    return FindUser(userId).value();
+    return Found(FindUser(userId));
 }
 
 std::optional<Record> World::FindUser(Id userId) {

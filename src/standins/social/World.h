@@ -1,7 +1,7 @@
 #pragma once
 
-#include "standins/social/Database.h"
 #include "standins/social/ServerTime.h"
+#include "standins/social/storage/Database.h"
 
 namespace vireo::social {
 

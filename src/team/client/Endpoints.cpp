@@ -1,5 +1,5 @@
-#include "engine/io/Http.h"
 #include "engine/io/Json.h"
+#include "engine/io/net/Http.h"
 #include "team/TeamManager.h"
 #include "team/UserManager.h"
 

@@ -171,6 +171,7 @@ void TeamInfo::OnJoinClick() {
 }
 
 void TeamInfo::AskToSwitch() {
+    if (!m_teamData) return;
     const UserConfig& profile = UserManager::GetUserConfig();
     const Ref<LevelTeam> question = Instantiate<LevelTeam>("team/LevelTeam", Global().UIRoot2);
     question->InitName(profile.teamName, m_teamData->teamName, profile.teamLogo, m_teamData->image);

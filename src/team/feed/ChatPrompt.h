@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/Core.h"
-#include "engine/ui/InputField.h"
+#include "engine/ui/controls/InputField.h"
 
 namespace vireo {
 

@@ -10,7 +10,7 @@ namespace vireo {
 namespace {
 
 const MyTeam::ItemInfo& InfoOf(const TeamFeed::Item& item) {
-    return std::visit([](const MyTeam::ItemInfo& info) -> const MyTeam::ItemInfo& { return info; }, item);
+    return *std::visit([](const MyTeam::ItemInfo& info) { return &info; }, item);
 }
 
 bool IsOwn(const MyTeam::ItemInfo& item) {

@@ -2,7 +2,7 @@
 
 #include <variant>
 
-#include "engine/ui/ScrollView.h"
+#include "engine/ui/controls/ScrollView.h"
 #include "team/client/Records.h"
 
 namespace vireo {

@@ -1,5 +1,5 @@
 #include "core/lives/LifeManager.h"
-#include "engine/ui/ScrollView.h"
+#include "engine/ui/controls/ScrollView.h"
 #include "map/scene/MapPages.h"
 #include "team/page/TeamControl.h"
 

@@ -1,7 +1,7 @@
 #include "core/Core.h"
 #include "engine/base/Strings.h"
 #include "engine/io/Prefs.h"
-#include "engine/ui/InputField.h"
+#include "engine/ui/controls/InputField.h"
 #include "map/scene/MapPages.h"
 #include "team/TeamManager.h"
 #include "team/TeamRules.h"

@@ -1,7 +1,7 @@
 // The Join and Search tabs.
 
 #include "engine/base/Strings.h"
-#include "engine/ui/InputField.h"
+#include "engine/ui/controls/InputField.h"
 #include "team/TeamLogo.h"
 #include "team/TeamRules.h"
 #include "team/details/TeamInfo.h"

@@ -1,5 +1,5 @@
 #include "engine/base/Strings.h"
-#include "engine/ui/InputField.h"
+#include "engine/ui/controls/InputField.h"
 #include "team/page/TeamControl.h"
 
 namespace vireo {

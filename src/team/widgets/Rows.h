@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/Engine.h"
-#include "engine/ui/ListView.h"
+#include "engine/ui/controls/ListView.h"
 
 namespace vireo {
 

@@ -1,6 +1,6 @@
 #include "Drawn.h"
-#include "engine/anim/Rig.h"
 #include "engine/anim/Skeleton.h"
+#include "engine/anim/rig/Rig.h"
 #include "support/EngineTest.h"
 
 namespace vireo {

@@ -1,4 +1,4 @@
-#include "engine/io/Crypto.h"
+#include "engine/io/net/Crypto.h"
 
 #include "engine/io/IoTest.h"
 

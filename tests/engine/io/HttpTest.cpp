@@ -1,4 +1,4 @@
-#include "engine/io/Http.h"
+#include "engine/io/net/Http.h"
 
 #include <arpa/inet.h>
 #include <unistd.h>

@@ -1,9 +1,9 @@
-#include "engine/io/Nrbf.h"
+#include "engine/io/nrbf/Nrbf.h"
 
 #include "engine/base/Random.h"
 #include "engine/io/IoTest.h"
 #include "engine/io/Json.h"
-#include "engine/io/NrbfGraph.h"
+#include "engine/io/nrbf/NrbfGraph.h"
 #include "engine/time/DateTime.h"
 
 namespace vireo {

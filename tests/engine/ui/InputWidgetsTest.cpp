@@ -1,8 +1,8 @@
 #include "engine/base/Strings.h"
-#include "engine/ui/DebugGui.h"
-#include "engine/ui/Dropdown.h"
-#include "engine/ui/InputField.h"
-#include "engine/ui/Toggle.h"
+#include "engine/ui/controls/DebugGui.h"
+#include "engine/ui/controls/Dropdown.h"
+#include "engine/ui/controls/InputField.h"
+#include "engine/ui/controls/Toggle.h"
 #include "support/EngineTest.h"
 
 namespace vireo {

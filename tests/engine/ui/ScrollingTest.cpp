@@ -1,4 +1,4 @@
-#include "engine/ui/ListView.h"
+#include "engine/ui/controls/ListView.h"
 #include "support/EngineTest.h"
 
 namespace vireo {

@@ -1,0 +1,44 @@
+#include "standins/social/endpoints/Endpoint.h"
+
+#include <algorithm>
+
+namespace vireo::social {
+namespace {
+
+constexpr int64_t kDefaultPageSize = 30;
+constexpr Range kPageSizeRange{1, 200};
+
+}  // namespace
+
+std::string Call::Query(const std::string& key) const {
+    const auto found = request.query.find(key);
+    return found == request.query.end() ? std::string() : found->second;
+}
+
+Id Call::QueryId(const std::string& key) const {
+    return ParseNumber(Query(key), kIdRange, key);
+}
+
+Paging Call::ReadPaging() const {
+    const auto read = [this](const std::string& key, Range range, int64_t absent) {
+        return request.query.contains(key) ? ParseNumber(Query(key), range, key) : absent;
+    };
+    // The client calls the first page 0 in the team list and 1 everywhere else.
+    return {std::max<int64_t>(read("pageNo", kIdRange, 1), 1), read("limit", kPageSizeRange, kDefaultPageSize)};
+}
+
+void Call::RequireTeam() const {
+    if (teamId == kNoTeam) throw Rejection(Status::Forbidden, "not in a team");
+}
+
+void Call::RequireMemberOf(Id team) const {
+    RequireTeam();
+    if (team != teamId) throw Rejection(Status::Forbidden, "not a member of this team");
+}
+
+void Call::RequireLeaderOf(Id team) const {
+    RequireMemberOf(team);
+    if (!isLeader) throw Rejection(Status::Forbidden, "not the leader");
+}
+
+}  // namespace vireo::social

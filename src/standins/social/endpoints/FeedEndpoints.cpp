@@ -1,0 +1,108 @@
+#include "standins/social/endpoints/Endpoint.h"
+
+namespace vireo::social {
+namespace {
+
+constexpr Range kMessageLength{1, 1000};
+constexpr Range kAmountRange{1, 100};
+
+/// One page of a team's feed, for members only. `list` takes the team, the page's size and its offset.
+Page ListFeed(const Call& call, Id teamId, Sql count, Sql list) {
+    call.RequireMemberOf(teamId);
+    Database& db = call.world.db;
+    const Paging paging = call.ReadPaging();
+    return {paging, db.Number(count, {teamId}), db.All(list, {teamId, paging.size, paging.Offset()})};
+}
+
+/// A post goes to the caller's own team; one addressed to another is refused rather than redirected.
+void RequireOwnTeam(const Call& call, const Body& body) {
+    const Id addressed = body.Int("teamId", kIdRange);
+    call.RequireMemberOf(addressed == kNoTeam ? call.teamId : addressed);
+}
+
+std::optional<Record> FindLives(const Call& call, Id livesId) {
+    return call.world.db.First("SELECT * FROM LivesInfo WHERE id = ?", {livesId});
+}
+
+Data SaveChat(const Call& call) {
+    const Body body = call.ReadBody();
+    RequireOwnTeam(call, body);
+    const Id id = call.world.Say(call.userId, call.teamId, body.Text("descn", kMessageLength));
+    return Found(call.world.db.First("SELECT * FROM ChatInfo WHERE id = ?", {id}));
+}
+
+Data ListChat(const Call& call) {
+    return ListFeed(call, call.pathId, "SELECT count(*) FROM chat WHERE teamId = ?",
+                    "SELECT * FROM ChatInfo WHERE teamId = ? ORDER BY id DESC LIMIT ? OFFSET ?");
+}
+
+Data SaveLives(const Call& call) {
+    RequireOwnTeam(call, call.ReadBody());
+    return Found(FindLives(call, call.world.AskForLives(call.userId, call.teamId)));
+}
+
+Data ListLives(const Call& call) {
+    return ListFeed(call, call.QueryId("teamId"), "SELECT count(*) FROM LivesInfo WHERE teamId = ?",
+                    "SELECT * FROM LivesInfo WHERE teamId = ? ORDER BY id DESC LIMIT ? OFFSET ?");
+}
+
+Data GiveHelp(const Call& call) {
+    const auto lives = FindLives(call, call.pathId);
+    if (!lives || lives->Int("teamId") != call.teamId) throw PoliteRefusal("no such request");
+    if (lives->Int("userId") == call.userId) throw PoliteRefusal("your own request");
+    if (lives->Int("helpCount") >= kHelpsPerRequest) throw PoliteRefusal("the request is complete");
+    if (call.world.HasHelped(call.userId, call.pathId)) throw PoliteRefusal("already helped");
+    call.world.Help(call.userId, call.pathId);
+    return {};
+}
+
+Data ListHelps(const Call& call) {
+    Database& db = call.world.db;
+    const auto lives = db.First("SELECT userId, teamId FROM lives WHERE id = ?", {call.pathId});
+    if (lives && lives->Int("userId") != call.userId) call.RequireMemberOf(lives->Int("teamId"));
+    Records helps = db.All("SELECT * FROM HelpInfo WHERE livesId = ? ORDER BY id", {call.pathId});
+    for (Record& help : helps) help.fields.emplace_back("isUse", false);  // Only the owner's device knows better.
+    return helps;
+}
+
+Data DeleteLives(const Call& call) {
+    Database& db = call.world.db;
+    const Id owner = db.Number("SELECT userId FROM lives WHERE id = ?", {call.pathId});
+    if (owner != 0 && owner != call.userId) throw Rejection(Status::Forbidden, "not your request");
+    db.Run("DELETE FROM lives WHERE id = ?", {call.pathId});
+    return {};
+}
+
+Data SaveOrder(const Call& call) {
+    call.RequireTeam();
+    const Body body = call.ReadBody();
+    call.world.db.Run("INSERT INTO orders (teamId, userId, createTime, type, remark, amount) VALUES (?, ?, ?, ?, ?, ?)",
+                      {call.teamId, call.userId, call.world.Stamp(), body.Text("orderType", kLabelLength),
+                       body.Text("remark", {1, kLabelLength.max}), body.Int("amount", kAmountRange)});
+    return {};
+}
+
+Data ListOrders(const Call& call) {
+    return ListFeed(call, call.pathId, "SELECT count(*) FROM orders WHERE teamId = ?",
+                    "SELECT * FROM OrderInfo WHERE teamId = ? ORDER BY id DESC LIMIT ? OFFSET ?");
+}
+
+constexpr Endpoint kEndpoints[] = {
+    {"POST", "chat/save", SaveChat},
+    {"GET", "chat/list/team/{id}", ListChat},
+    {"POST", "lives/save", SaveLives},
+    {"GET", "lives/list", ListLives},
+    {"POST", "lives/{id}/help", GiveHelp, Endpoint::Kind::RefusesPolitely},
+    {"GET", "lives/{id}/helps", ListHelps},
+    {"POST", "lives/delete/{id}", DeleteLives},
+    {"POST", "order/save", SaveOrder},
+    {"GET", "order/list/teams/{id}", ListOrders},
+};
+
+}  // namespace
+
+std::span<const Endpoint> FeedEndpoints() {
+    return kEndpoints;
+}
+
+}  // namespace vireo::social

@@ -1,0 +1,98 @@
+#include <sstream>
+
+#include "standins/social/Secrets.h"
+#include "standins/social/endpoints/Endpoint.h"
+
+namespace vireo::social {
+namespace {
+
+constexpr Range kLoginLength{1, 256};
+constexpr Range kFlagRange{0, 1};
+constexpr Range kHelpsRange{1, kHelpsPerRequest};
+/// Tokens do not expire, but the reply has to name a lifetime.
+constexpr int64_t kTokenLifetime = INT32_MAX;
+
+Data GetDate(const Call& call) {
+    return FormatTime(call.world.now);
+}
+
+Data LogIn(const Call& call) {
+    Database& db = call.world.db;
+    const std::string login = HashSecret(call.ReadBody().Text("googleId", kLoginLength));
+    Id userId = db.Number("SELECT id FROM players WHERE loginHash = ?", {login});
+    if (userId == 0) userId = db.Insert("INSERT INTO players (loginHash) VALUES (?)", {login});
+    // Older tokens stay valid: the client logs in anew while its earlier requests are still on their way.
+    const std::string token = NewToken();
+    db.Run("INSERT INTO tokens (hash, userId) VALUES (?, ?)", {HashSecret(token), userId});
+    return Record{{{"expire", kTokenLifetime}, {"token", token}}};
+}
+
+Data GetSelf(const Call& call) {
+    return call.world.User(call.userId);
+}
+
+Data GetUser(const Call& call) {
+    const auto user = call.world.FindUser(call.pathId);
+    return user ? Data(*user) : Data();
+}
+
+Data GetUsersByIds(const Call& call) {
+    Records users;
+    std::istringstream ids(call.Query("userIds"));
+    for (std::string id; std::getline(ids, id, ',');)
+        if (const auto user = call.world.FindUser(ParseNumber(id, kIdRange, "userIds"))) users.push_back(*user);
+    return users;
+}
+
+Data ListBestPlayers(const Call& call) {
+    Database& db = call.world.db;
+    const Paging paging = call.ReadPaging();
+    return Page{
+        paging, db.Number("SELECT count(*) FROM players"),
+        db.All("SELECT * FROM PlayerInfo ORDER BY level DESC, id LIMIT ? OFFSET ?", {paging.size, paging.Offset()})};
+}
+
+Data UpdateProfile(const Call& call) {
+    const Body body = call.ReadBody();
+    call.world.db.Run("UPDATE players SET name = ?, country = ?, isGoldenPass = ? WHERE id = ?",
+                      {body.Text("name", {1, kLabelLength.max}), body.Text("country", kLabelLength),
+                       body.Int("isGoldenPass", kFlagRange), call.userId});
+    return {};
+}
+
+Data UpdateLevel(const Call& call) {
+    const int64_t level = call.ReadBody().Int("level", {1, kLevelRange.max});
+    call.world.db.Run("UPDATE players SET level = ? WHERE id = ?", {level, call.userId});
+    return {};
+}
+
+Data AddHelps(const Call& call) {
+    call.world.CountHelps(call.userId, call.ReadBody().Int("helps", kHelpsRange));
+    return {};
+}
+
+/// Races are simulated on the device, so the server knows of none.
+Data ListActivities(const Call&) {
+    return Records();
+}
+
+constexpr Endpoint kEndpoints[] = {
+    {"GET", "common/date", GetDate, Endpoint::Kind::Public},
+    {"POST", "google/login", LogIn, Endpoint::Kind::Public},
+    {"GET", "user/info/me", GetSelf},
+    {"GET", "user/info/{id}", GetUser},
+    {"GET", "user/list", ListBestPlayers},
+    {"GET", "user/list/by_ids", GetUsersByIds},
+    {"POST", "user/update", UpdateProfile},
+    {"POST", "user/update/level", UpdateLevel},
+    {"POST", "user/update/helps", AddHelps},
+    {"POST", "activity/list", ListActivities},
+};
+
+}  // namespace
+
+std::span<const Endpoint> PlayerEndpoints() {
+    return kEndpoints;
+}
+
+}  // namespace vireo::social

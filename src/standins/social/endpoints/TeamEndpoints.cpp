@@ -1,0 +1,132 @@
+#include <algorithm>
+
+#include "standins/social/Dice.h"
+#include "standins/social/endpoints/Endpoint.h"
+
+namespace vireo::social {
+namespace {
+
+constexpr Range kTeamNameLength{3, kLabelLength.max};
+constexpr Range kDescriptionLength{0, 500};
+constexpr size_t kSuggestionCount = 20;
+
+TeamSettings ReadSettings(const Body& body) {
+    TeamSettings settings{.description = body.Text("teamDescribe", kDescriptionLength),
+                          .type = body.Text("teamType", kLabelLength),
+                          .requiredLevel = body.Int("requiredLevel", kLevelRange),
+                          .logo = body.Text("image", kLabelLength),
+                          .activity = body.Text("activity", kLabelLength),
+                          .country = body.Text("country", kLabelLength)};
+    if (settings.type != kOpenTeam && settings.type != kClosedTeam)
+        throw Rejection(Status::BadRequest, "invalid teamType");
+    return settings;
+}
+
+Data ListTeams(const Call& call) {
+    Database& db = call.world.db;
+    const Paging paging = call.ReadPaging();
+    const std::string keyword = call.Query("keyWord");
+    return Page{paging, db.Number("SELECT count(*) FROM teams WHERE instr(lower(teamName), lower(?))", {keyword}),
+                db.All("SELECT * FROM TeamData WHERE instr(lower(teamName), lower(?)) "
+                       "ORDER BY score DESC, id LIMIT ? OFFSET ?",
+                       {keyword, paging.size, paging.Offset()})};
+}
+
+/// A random choice of teams with room, led by those that would take the caller.
+Data SuggestTeams(const Call& call) {
+    Records teams = call.world.db.All("SELECT * FROM TeamData WHERE capacity < ? ORDER BY id", {kTeamCapacity});
+    call.world.dice.Shuffle(teams);
+    const int64_t level = call.world.User(call.userId).Int("level");
+    std::ranges::stable_partition(teams, [level](const Record& team) {
+        return team.Text("teamType") == kOpenTeam && team.Int("requiredLevel") <= level;
+    });
+    teams.resize(std::min(teams.size(), kSuggestionCount));
+    return teams;
+}
+
+Data GetTeam(const Call& call) {
+    const auto team = call.world.FindTeam(call.pathId);
+    return team ? Data(*team) : Data();
+}
+
+Data ListMembers(const Call& call) {
+    Database& db = call.world.db;
+    const Paging paging = call.ReadPaging();
+    const Id teamId = call.QueryId("teamId");
+    if (teamId == kNoTeam) return Page{paging, 0, {}};
+    return Page{paging, db.Number("SELECT count(*) FROM players WHERE teamId = ?", {teamId}),
+                db.All("SELECT * FROM UserInfo WHERE teamId = ? ORDER BY level DESC, id LIMIT ? OFFSET ?",
+                       {teamId, paging.size, paging.Offset()})};
+}
+
+Data CreateTeam(const Call& call) {
+    const Body body = call.ReadBody();
+    const std::string name = body.Text("teamName", kTeamNameLength);
+    const TeamSettings settings = ReadSettings(body);
+    if (call.teamId != kNoTeam) throw Rejection(Status::Conflict, "already in a team");
+    const Id teamId = call.world.AddTeam(name, settings);
+    call.world.Join(call.userId, teamId);
+    call.world.MakeLeader(call.userId);
+    return Found(call.world.FindTeam(teamId));
+}
+
+Data UpdateTeam(const Call& call) {
+    call.RequireLeaderOf(call.pathId);
+    const TeamSettings settings = ReadSettings(call.ReadBody());
+    call.world.db.Run(
+        "UPDATE teams SET teamDescribe = ?, teamType = ?, requiredLevel = ?, image = ?, activity = ?, country = ? "
+        "WHERE id = ?",
+        {settings.description, settings.type, settings.requiredLevel, settings.logo, settings.activity,
+         settings.country, call.teamId});
+    return {};
+}
+
+Data JoinTeam(const Call& call) {
+    World& world = call.world;
+    const auto team = world.FindTeam(call.ReadBody().Int("teamId", kIdRange));
+    if (call.teamId != kNoTeam) throw PoliteRefusal("already in a team");
+    if (!team) throw PoliteRefusal("no such team");
+    if (team->Text("teamType") != kOpenTeam) throw PoliteRefusal("the team is closed");
+    if (team->Int("capacity") >= kTeamCapacity) throw PoliteRefusal("the team is full");
+    if (world.User(call.userId).Int("level") < team->Int("requiredLevel")) throw PoliteRefusal("level too low");
+    world.Join(call.userId, team->Int("id"));
+    return world.User(call.userId);
+}
+
+/// Succeeds without a team too: a player who was kicked unawares must still get past the leave dialog.
+Data LeaveTeam(const Call& call) {
+    if (call.teamId != kNoTeam) call.world.Leave(call.userId, call.teamId);
+    return {};
+}
+
+Data KickOut(const Call& call) {
+    const Id targetId = call.ReadBody().Int("kickOutUserId", kIdRange);
+    const auto target = call.world.FindUser(targetId);
+    if (!target) throw Rejection(Status::NotFound, "no such player");
+    call.RequireLeaderOf(target->Int("teamId"));
+    if (targetId == call.userId) throw Rejection(Status::Forbidden, "a leader leaves instead");
+    call.world.Leave(targetId, call.teamId);
+    // The gap stays for a while before a simulated player fills it.
+    call.world.db.Run("UPDATE teams SET joinedAt = ? WHERE id = ?", {call.world.now, call.teamId});
+    return {};
+}
+
+constexpr Endpoint kEndpoints[] = {
+    {"GET", "team/list", ListTeams},
+    {"GET", "team/random/less/fifty", SuggestTeams},
+    {"GET", "team/info/{id}", GetTeam},
+    {"GET", "user/teams/list", ListMembers},
+    {"POST", "team/save", CreateTeam},
+    {"POST", "team/update/{id}", UpdateTeam},
+    {"POST", "user/team/save", JoinTeam, Endpoint::Kind::RefusesPolitely},
+    {"POST", "user/team/leave", LeaveTeam},
+    {"POST", "team/kick_out", KickOut},
+};
+
+}  // namespace
+
+std::span<const Endpoint> TeamEndpoints() {
+    return kEndpoints;
+}
+
+}  // namespace vireo::social

@@ -1,0 +1,98 @@
+#include "standins/social/storage/Schema.h"
+
+namespace vireo::social {
+namespace {
+
+// AUTOINCREMENT everywhere: the client remembers ids for good, so none may come round again.
+constexpr Sql kTables = R"(
+CREATE TABLE clock (lastStamp INTEGER NOT NULL);
+INSERT INTO clock VALUES (0);
+
+CREATE TABLE teams (
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
+    teamName TEXT NOT NULL, teamDescribe TEXT NOT NULL, teamType TEXT NOT NULL, requiredLevel INTEGER NOT NULL,
+    image TEXT NOT NULL, activity TEXT NOT NULL, country TEXT NOT NULL,
+    -- When a simulated member last joined, asked for lives and spoke.
+    joinedAt INTEGER NOT NULL, askedAt INTEGER NOT NULL DEFAULT 0, spokeAt INTEGER NOT NULL DEFAULT 0);
+
+CREATE TABLE players (
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
+    loginHash TEXT,  -- NULL for a simulated player, as whom nobody can log in.
+    name TEXT NOT NULL DEFAULT '', country TEXT NOT NULL DEFAULT '', level INTEGER NOT NULL DEFAULT 0,
+    isGoldenPass INTEGER NOT NULL DEFAULT 0, helps INTEGER NOT NULL DEFAULT 0,
+    teamId INTEGER NOT NULL DEFAULT 0, isLeader INTEGER NOT NULL DEFAULT 0, joinTeamTime TEXT NOT NULL DEFAULT '');
+CREATE UNIQUE INDEX playersByLogin ON players (loginHash) WHERE loginHash IS NOT NULL;
+CREATE INDEX playersByTeam ON players (teamId);
+
+CREATE TABLE tokens (hash TEXT PRIMARY KEY, userId INTEGER NOT NULL REFERENCES players) WITHOUT ROWID;
+
+CREATE TABLE chat (
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
+    teamId INTEGER NOT NULL REFERENCES teams ON DELETE CASCADE, userId INTEGER NOT NULL REFERENCES players,
+    time TEXT NOT NULL, descn TEXT NOT NULL);
+
+CREATE TABLE lives (
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
+    teamId INTEGER NOT NULL REFERENCES teams ON DELETE CASCADE, userId INTEGER NOT NULL REFERENCES players,
+    time TEXT NOT NULL,
+    waitingSince INTEGER NOT NULL);  -- When it was made, or last helped by a simulated member.
+
+CREATE TABLE helps (
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
+    livesId INTEGER NOT NULL REFERENCES lives ON DELETE CASCADE, helpUserId INTEGER NOT NULL REFERENCES players,
+    createTime TEXT NOT NULL,
+    UNIQUE (livesId, helpUserId));
+
+CREATE TABLE orders (
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
+    teamId INTEGER NOT NULL REFERENCES teams ON DELETE CASCADE, userId INTEGER NOT NULL REFERENCES players,
+    createTime TEXT NOT NULL, type TEXT NOT NULL, remark TEXT NOT NULL, amount INTEGER NOT NULL);
+
+PRAGMA user_version = 1;
+)";
+
+// Each view is one record of the protocol, column for member. None shows a login.
+constexpr Sql kViews = R"(
+CREATE VIEW UserInfo AS
+    SELECT country, '' AS googleId, id, isGoldenPass, isLeader, teamId, level, joinTeamTime, name, helps FROM players;
+
+CREATE VIEW PlayerInfo AS
+    SELECT u.*, ifnull(t.teamName, '') AS teamName, ifnull(t.image, '') AS teamImage
+    FROM UserInfo u LEFT JOIN teams t ON t.id = u.teamId;
+
+CREATE VIEW TeamData AS
+    SELECT id, activity, (SELECT count(*) FROM players WHERE teamId = t.id) AS capacity, country, image, requiredLevel,
+           (SELECT ifnull(sum(level), 0) FROM players WHERE teamId = t.id) AS score, teamDescribe, teamName, teamType
+    FROM teams t;
+
+CREATE VIEW ChatInfo AS
+    SELECT c.id, c.teamId, userId, time, name AS userName, isGoldenPass, descn
+    FROM chat c JOIN players p ON p.id = c.userId;
+
+-- A request is out of sight while its owner is out of the team.
+CREATE VIEW LivesInfo AS
+    SELECT l.id, l.teamId, userId, time, name AS userName, isGoldenPass, 0 AS isUsed,
+           (SELECT count(*) FROM helps WHERE livesId = l.id) AS helpCount
+    FROM lives l JOIN players p ON p.id = l.userId AND p.teamId = l.teamId;
+
+CREATE VIEW HelpInfo AS
+    SELECT h.id, livesId, helpUserId, createTime, name AS userName FROM helps h JOIN players p ON p.id = h.helpUserId;
+
+CREATE VIEW OrderInfo AS
+    SELECT o.id, o.teamId, userId, createTime AS time, name AS userName, isGoldenPass, remark, amount, type, createTime,
+           teamName AS teamnName
+    FROM orders o JOIN players p ON p.id = o.userId JOIN teams t ON t.id = o.teamId;
+)";
+
+}  // namespace
+
+bool HasSchema(Database& db) {
+    return db.Number("PRAGMA user_version") != 0;
+}
+
+void CreateSchema(Database& db) {
+    db.RunScript(kTables);
+    db.RunScript(kViews);
+}
+
+}  // namespace vireo::social
