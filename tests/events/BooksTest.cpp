@@ -3,7 +3,7 @@
 #include "events/album/PasterManager.h"
 #include "events/books/BookEvent.h"
 #include "events/books/BookPanel.h"
-#include "map/level/win/LevelBooking.h"
+#include "map/level/LevelBooking.h"
 #include "platform/ads/VideoButton.h"
 #include "support/UiTest.h"
 

@@ -1,7 +1,7 @@
 #include "core/lives/LifeManager.h"
 #include "core/popup/UIPopManager.h"
 #include "map/MapTest.h"
-#include "map/level/win/LevelBooking.h"
+#include "map/level/LevelBooking.h"
 #include "races/tasks/TaskManager.h"
 
 namespace vireo {

@@ -2,8 +2,8 @@
 
 #include "core/Core.h"
 #include "map/level/CurrentLevel.h"
+#include "map/level/LevelBooking.h"
 #include "map/level/LoadingLayer.h"
-#include "map/level/win/LevelBooking.h"
 #include "map/scene/TopBarFlights.h"
 #include "platform/ads/SdkTool.h"
 #include "platform/analytics/UserEventSdk.h"

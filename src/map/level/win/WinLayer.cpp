@@ -1,8 +1,8 @@
 #include "core/Core.h"
 #include "engine/anim/Skeleton.h"
 #include "map/level/CurrentLevel.h"
+#include "map/level/LevelBooking.h"
 #include "map/level/LoadingLayer.h"
-#include "map/level/win/LevelBooking.h"
 
 namespace vireo {
 

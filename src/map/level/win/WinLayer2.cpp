@@ -1,7 +1,7 @@
 #include "core/Core.h"
 #include "map/level/CurrentLevel.h"
+#include "map/level/LevelBooking.h"
 #include "map/level/LoadingLayer.h"
-#include "map/level/win/LevelBooking.h"
 #include "platform/ads/VideoButton.h"
 #include "platform/analytics/UserEventSdk.h"
 #include "platform/config/RemoteConfigData.h"

@@ -1,4 +1,4 @@
-#include "map/level/win/LevelBooking.h"
+#include "map/level/LevelBooking.h"
 
 #include "core/Core.h"
 #include "events/animals/AnimalManager.h"
