@@ -47,6 +47,8 @@ Player::Player(uint64_t seed, DateTime start, int level, bool trace)
     const int coins = m_dice.Pick(std::array{0, 1000, 50'000}), stock = m_dice.Pick(std::array{0, 3, 60});
     const char* ads = m_dice.Pick(std::array{"", "", "", "no-fill", "skipped"});
     m_driver.Run(fmt::format("setting device.id soak\nsetting ads.mode \"{}\"", ads));
+    // Late replies find their screens closed.
+    m_driver.Run(fmt::format("setting network.delay {}", m_dice.Pick(std::array{0., 0.3, 2.5})));
     if (ads == std::string_view("no-fill")) m_driver.Errors().Allow(kAdFailure);
     m_driver.WithApp([&] { Endow(level, coins, stock); });
     Note(fmt::format("begin at level {} with {} coins, {} of everything else, ads \"{}\"", level, coins, stock, ads));
