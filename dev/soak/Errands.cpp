@@ -6,6 +6,8 @@
 #include "drive/BoardPlay.h"
 #include "drive/Dismiss.h"
 #include "drive/Targets.h"
+#include "minigames/merge/MergeManager.h"
+#include "offers/PackManager.h"
 #include "rules/AlgorithmGuide.h"
 #include "soak/Invariants.h"
 #include "soak/Player.h"
@@ -116,6 +118,14 @@ void Player::PlayLevel() {
     FinishLevel();
     while (Chance(0.8f)) ActAtRandom();
     ReturnToMap();
+}
+
+void Player::OpenMinigame(int supplies) {
+    ReturnToMap();
+    Note(fmt::format("{} more boxes and milk", supplies));
+    MergeManager::AddMergeBoxNum(supplies);
+    PackManager::GetPackData().icecream_milk_count += supplies;
+    if (!TapIfThere("MergeBtn")) TapIfThere("IcecreamBtn");
 }
 
 void Player::TourMap(int actionsEach) {

@@ -6,6 +6,10 @@
 #include "engine/base/Random.h"
 #include "engine/scene/Object.h"
 
+namespace vireo {
+class BoardItem;
+}
+
 namespace vireo::soak {
 
 /// What a run did; the runs of one command are added up.
@@ -49,6 +53,8 @@ public:
     bool StartLevel();
     /// With the bot, and back to the map.
     void PlayLevel();
+    /// From the map: opens the month's minigame, if there is one, with that many more boxes or milk.
+    void OpenMinigame(int supplies);
     /// Opens each of the map's buttons and pages, and tries things out in there.
     void TourMap(int actionsEach);
 
@@ -69,6 +75,7 @@ private:
     Vec2 PointWorthTapping();
     void DragAtRandom();
     void TouchBoard();
+    void TouchMinigame(const List<Ref<BoardItem>>& items);
     void TypeAtRandom();
     void LookAway();
 

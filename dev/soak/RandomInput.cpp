@@ -6,6 +6,7 @@
 #include "drive/Dismiss.h"
 #include "engine/ui/InputRouter.h"
 #include "engine/ui/Painter.h"
+#include "minigames/shared/BoardItem.h"
 #include "soak/Player.h"
 
 namespace vireo::soak {
@@ -18,6 +19,17 @@ constexpr std::array kSteps{CellPos{1, 0}, CellPos{-1, 0}, CellPos{0, 1}, CellPo
 constexpr std::array kTexts{
     "a", "Robin", "  ", "<b>", "\"';%s\\", "小鸟", "a very long line of text that goes on and on"};
 constexpr std::array kKeys{"enter", "escape", "backspace", "delete", "left", "right", "home", "end", "tab"};
+constexpr std::array kSupplyButtons{"completetBtn", "boxBtn", "seedBtn"};
+
+List<Ref<BoardItem>> MinigameItems() {
+    const Ref<Object> popup = FrontPopup();
+    return popup ? popup->GetComponentsInChildren<BoardItem>() : List<Ref<BoardItem>>();
+}
+
+bool LookAlike(const Ref<BoardItem>& a, const Ref<BoardItem>& b) {
+    const auto picture = [](const Ref<BoardItem>& item) { return item->Fields().Find("iconImage").As<Ref<Image>>(); };
+    return a != b && picture(a)->sprite == picture(b)->sprite;
+}
 
 }  // namespace
 
@@ -28,6 +40,8 @@ void Player::ActAtRandom() {
     ++m_figures.counts["random taps and drags"];
     if (GameControl::Current() && !FrontPopup() && Chance(0.8f)) {
         TouchBoard();
+    } else if (const auto items = MinigameItems(); !items.empty() && Chance(0.9f)) {
+        TouchMinigame(items);
     } else if (Chance(0.15f)) {
         DragAtRandom();
     } else {
@@ -84,6 +98,21 @@ void Player::TouchBoard() {
     if (Chance(0.25f)) return Tap(ScreenPointOf(cell));
     const CellPos step = m_dice.Pick(kSteps);
     Drag(ScreenPointOf(cell), ScreenPointOf({cell.x + step.x, cell.y + step.y}), 2);
+}
+
+/// Blind drags would hardly ever merge anything, and the later screens would stay out of reach.
+void Player::TouchMinigame(const List<Ref<BoardItem>>& items) {
+    if (Chance(0.3f) && std::ranges::any_of(kSupplyButtons, [this](const char* name) { return TapIfThere(name); }))
+        return;
+    List<Ref<BoardItem>> shuffled = items;
+    m_dice.Shuffle(shuffled);
+    const auto placeOf = [](const Ref<BoardItem>& item) { return Screen::FromWorld(item->WorldPosition()); };
+    if (Chance(0.25f)) return Tap(placeOf(shuffled[0]));
+    for (const Ref<BoardItem>& item : shuffled) {
+        const auto twin = std::ranges::find_if(shuffled, [&](const auto& other) { return LookAlike(item, other); });
+        if (twin != shuffled.end()) return Drag(placeOf(item), placeOf(*twin), m_dice.Range(2, 6));
+    }
+    Drag(placeOf(shuffled[0]), AnyPoint(), 3);
 }
 
 void Player::TypeAtRandom() {

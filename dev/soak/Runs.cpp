@@ -7,6 +7,7 @@ namespace {
 
 constexpr int kActionsPerButton = 8;
 constexpr int kLongestSessionFrames = 4000;
+constexpr int kMostSupplies = 40;
 constexpr int kLongestBurst = 150;
 
 DateTime JustBeforeMidnight(DateTime day, RandomSource& dice) {
@@ -77,7 +78,11 @@ void Monkey(Player& player, int actions) {
         player.ReturnToMap();
         if (player.Chance(0.1f)) player.PlayLevel();
         if (player.Chance(0.1f)) player.Quit();
-        if (player.Chance(0.25f)) player.StartLevel();
+        if (player.Chance(0.25f)) {
+            player.StartLevel();
+        } else if (player.Chance(0.25f)) {
+            player.OpenMinigame(dice.Range(0, kMostSupplies));
+        }
     }
     player.ReturnToMap();
 }
