@@ -79,6 +79,7 @@ const GuideStep& AlgorithmGuide::BeginStep() {
     gradeTip->SetAsLastSibling();
     gradeTip->SetTxt(step.guideText, [this] { HideGuide(); });
     gradeTip->Show(step.isShowTap, {step.kuangPos.x, step.kuangPos.y});
+    gradeTip->ShowTapHint(step.isShowTap);
     return step;
 }
 

@@ -44,7 +44,7 @@ TEST_F(Shop, TheCouponRaisesOnePack) {
 
 TEST_F(Shop, ThePageTurnsHomeAndForgetsWhatIsSoldOnce) {
     Launch(5);
-    Run("tap areaBtn\nwait 0.5\nexpect no \"Vireo Pass\"\ntap special/offer/buyBtn\ndismiss\nexpect \"Home\"");
+    Run("tap areaBtn\nwait 0.5\nexpect no \"Plomet Pass\"\ntap special/offer/buyBtn\ndismiss\nexpect \"Home\"");
     EXPECT_EQ(Wallet().tool_game_4.num, 1);
     EXPECT_NEAR(LifeManager::UnlimitSecondsLeft(), 3600, 20);
     Run("tap areaBtn\nwait 0.5\nexpect no \"Special Offer\"\ntap removeAds/buyBtn\ndismiss");

@@ -9,8 +9,8 @@ namespace vireo {
 /// The overlay of every tutorial: a dark panel with lit holes, a speech frame, a pointing hand and an arrow.
 /// Positions are local to the overlay unless said otherwise.
 class GuideCtrl : public Component, public ClickHandler {
-    COMPONENT(GuideCtrl, Component, m_maskRoot, m_ceil, m_kuangBg, m_contentText, m_handObj, m_panel, m_jiantouObj,
-              m_targetBtn, m_skipBtn)
+    COMPONENT(GuideCtrl, Component, m_maskRoot, m_ceil, m_tapHint, m_kuangBg, m_contentText, m_handObj, m_panel,
+              m_jiantouObj, m_targetBtn, m_skipBtn)
 
 public:
     /// A new "guide/GuideMaskPanel".
@@ -40,6 +40,9 @@ public:
     void SetJiantouLocal(Vec2 position);
     void SetJiantouRotation(float degrees) { m_jiantouObj->SetRotation(degrees); }
 
+    /// For a frame that waits for a tap with no hand or arrow to say so.
+    void ShowTapHint(bool shown) { m_tapHint->SetActive(shown); }
+
     /// Shows the skip button.
     void SetSkipAction(Action onSkip);
     void OnSkipClick();
@@ -57,6 +60,7 @@ private:
 
     Ref<Object> m_maskRoot;
     Ref<Object> m_ceil;
+    Ref<Object> m_tapHint;
     Ref<Text> m_contentText;
     Ref<Graphic> m_panel;
     Ref<Button> m_targetBtn;

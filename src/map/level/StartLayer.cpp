@@ -174,6 +174,7 @@ void StartLayer::GuideTip() {
     gradeTip = GuideCtrl::Create(this);
     gradeTip->SetTxt("You can select these power-ups to start the level with them!", Bind(&StartLayer::HideActin));
     gradeTip->Show(true, WorldToLocal(row->WorldPosition()) - Vec2(0, 260));
+    gradeTip->ShowTapHint(true);
     // Above the overlay's darkness, where it can be tapped.
     row->SetSortingOrder(kGuideRowOrder);
 }
