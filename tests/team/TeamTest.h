@@ -3,7 +3,7 @@
 #include "support/UiTest.h"
 #include "team/TeamManager.h"
 #include "team/UserManager.h"
-#include "team/server/ScriptedServer.h"
+#include "scripted/ScriptedServer.h"
 
 namespace vireo {
 

@@ -1,4 +1,4 @@
-#include "ScriptedServer.h"
+#include "scripted/ScriptedServer.h"
 
 #include <httplib.h>
 
