@@ -15,6 +15,11 @@ void AskToFall(Element& piece) {
 
 }  // namespace
 
+void AlgorithmDown::Init(GameControl& control) {
+    AlgorithmBase::Init(control);
+    m_dropsThisMove = {};
+}
+
 bool AlgorithmDown::IsSpawnCell(int r, int c) const {
     return c + 1 == Col_InMap || CodeAt(r, c + 1) == CellCode::Masked;
 }

@@ -7,6 +7,8 @@ namespace vireo {
 /// Gravity and refill: what fills an empty cell, where a piece falls next, and what a new piece is.
 class AlgorithmDown : public AlgorithmBase<AlgorithmDown> {
 public:
+    void Init(GameControl& control);
+
     /// Spawns a piece into the cell, or asks the piece that could reach it to fall. The cell need not be empty.
     void EmptyGridEvent(int r, int c);
     /// `EmptyGridEvent` after `dt` seconds, holding `m_emptyNum` meanwhile.
@@ -37,6 +39,7 @@ private:
     bool TraceLeftUpElement(int r, int c) const;
     bool CheckIsEmplyChess(int r, int c) const;
 
+    bool CountTowardsRunaway(int r);
     Ref<Element> ChooseNewElement(int r, int c);
     Ref<Element> DropFromSpawner(int r, int c);
     Ref<Element> DropFromDigits(int r, int c);
@@ -45,6 +48,10 @@ private:
     Ref<Element> Create(const Drop& drop, int r, int c);
     bool IsNeeded(const Drop& drop) const;
     bool TakeAllowance(int r, int c);
+
+    /// The pieces that have entered each column since the moves left became `m_countedAtMove`.
+    Array<int, kMaxBoardWidth> m_dropsThisMove{};
+    int m_countedAtMove = 0;
 };
 
 }  // namespace vireo

@@ -69,6 +69,7 @@ constexpr std::pair<CreatorCode, Drop> kCreatorDrops[] = {
 };
 
 constexpr int kClawDigit = 6;
+constexpr int kRunawayDrops = 120;
 /// A new piece starts this much behind the one below it, so that the column falls as one stream.
 constexpr float kStreamLag = 0.02f;
 
@@ -99,9 +100,18 @@ Ref<Element> AlgorithmDown::AddNewElement(int r, int c) {
     return piece;
 }
 
+/// A level that drops one colour only, or nearly so, would cascade for ever. True once column `r` has taken far more
+/// pieces than any move can clear; drawing from all colours then brings the board to rest.
+bool AlgorithmDown::CountTowardsRunaway(int r) {
+    if (m_countedAtMove != gameControl->m_moveNum) m_dropsThisMove = {};
+    m_countedAtMove = gameControl->m_moveNum;
+    return ++m_dropsThisMove[r] > kRunawayDrops;
+}
+
 Ref<Element> AlgorithmDown::ChooseNewElement(int r, int c) {
     GameControl& board = *gameControl;
-    if (board.m_isWin && board.m_isComplete) return board.CreateElement(r, c, Random::Range(1, kColourCount + 1));
+    if ((board.m_isWin && board.m_isComplete) || CountTowardsRunaway(r))
+        return board.CreateElement(r, c, Random::Range(1, kColourCount + 1));
     if (CycleData& cycle = board.CycleData_Arr[r][c]; !cycle.IsEmpty()) {
         return board.CreateElement(r, c, cycle.GetCurType());
     }
