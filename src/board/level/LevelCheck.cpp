@@ -148,7 +148,9 @@ void CheckObstacle(const ObjElement& entry) {
             return Require(Within(entry.type, 1, kColourCount) && Within(entry.level, 1, 4) && count >= 1, entry,
                            "a cannon needs a colour, a direction and a count");
         case ObstacleKind::BubbleGun:
-        case ObstacleKind::Macaroon: return Require(Within(entry.level, 1, 4), entry, "unknown shape of path piece");
+        case ObstacleKind::Macaroon:
+            return Require(!PipeOpenings(static_cast<PipePart>(entry.type), entry.level).empty(), entry,
+                           "unknown shape of path piece");
         case ObstacleKind::TwoCellBox: return Require(Within(entry.level, 1, 2), entry, "level must be 1 or 2");
         default: return;
     }
