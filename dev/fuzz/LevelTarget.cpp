@@ -18,9 +18,9 @@ constexpr int kSeedSpacing = 167;
 /// Playing costs as much as some hundred checks, so only one variant in so many is made to pass.
 constexpr int kVariantsPerPlayable = 12;
 
-constexpr List<ObjElement> MapData::*kLayers[] = {
-    &MapData::objBoxes, &MapData::objObstacles, &MapData::objBigObstacles, &MapData::objCage,
-    &MapData::objFloor, &MapData::objRubber,    &MapData::objTp,           &MapData::objSetup};
+constexpr List<ObjElement> MapData::*kLayers[] = {&MapData::objBoxes, &MapData::objObstacles, &MapData::objBigObstacles,
+                                                  &MapData::objCage,  &MapData::objFloor,     &MapData::objRubber,
+                                                  &MapData::objTp,    &MapData::objSetup};
 
 std::string ShippedLevel(int level) {
     return Resources::ReadText(fmt::format("maps/map{}", level));
@@ -38,7 +38,8 @@ bool IsDecided() {
 
 void AwaitTurn(Driver& driver) {
     for (int frames = 0; !IsDecided() && !IsBoardSettled(); ++frames) {
-        if (frames == kPatienceFrames) throw Error("the board does not settle:\n{}\n{}", DrawBoard(), DescribeProgress());
+        if (frames == kPatienceFrames)
+            throw Error("the board does not settle:\n{}\n{}", DrawBoard(), DescribeProgress());
         driver.Step();
     }
 }

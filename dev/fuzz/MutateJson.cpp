@@ -8,8 +8,8 @@ namespace vireo::fuzz {
 namespace {
 
 constexpr int kOddNumbers[] = {0, 1, -1, 2, 3, 5, 7, 10, 50, 99, 100'000, INT_MAX, INT_MAX - 1, INT_MIN};
-constexpr const char* kOddTexts[] = {"",        "0",    "1",    "-1",    "12345", "999999999", "2147483648",
-                                     "../x",    "{}",   "%s%n", " ",     "a\r\nb", "<size=900>", "<color=#",
+constexpr const char* kOddTexts[] = {"",         "0",   "1",    "-1",    "12345",   "999999999",  "2147483648",
+                                     "../x",     "{}",  "%s%n", " ",     "a\r\nb",  "<size=900>", "<color=#",
                                      "雪\u202E", "1:1", "Open", "Close", "success", "RED:1:1:1"};
 
 int CountValues(const Json& json) {
@@ -19,7 +19,8 @@ int CountValues(const Json& json) {
 }
 
 Json OddValue(RandomSource& random) {
-    const Json values[] = {Json(), true, 0.5, 1e300, INT64_MAX, -1, "", Json::Array(), Json::Array({{}}), Json::Object()};
+    const Json values[] = {Json(),        true, 0.5, 1e300, INT64_MAX, -1, "", Json::Array(), Json::Array({{}}),
+                           Json::Object()};
     return random.Pick(values);
 }
 

@@ -21,7 +21,8 @@ constexpr const char* kLeader = R"({"id":7,"teamId":3,"isLeader":1,"name":"Me","
 constexpr const char* kPlayers = R"({"list":[{"id":7,"name":"Me","level":120,"isLeader":1,"helps":30},
     {"id":8,"name":"Ada","level":90,"helps":4,"teamId":3,"isGoldenPass":1,"teamName":"Larks","teamImage":"teamlogo_owl"}]})";
 
-/// A short stay on a page. A step is a driver command or, as one word, something to tap if the replies have let it show.
+/// A short stay on a page. A step is a driver command or, as one word, something to tap if the replies have let it
+/// show.
 struct Visit {
     std::string_view name;
     const char* page;

@@ -1,8 +1,8 @@
 // The save reader. An input is the name of a save file, a line break, and the file's bytes.
 
 #include "drive/Driver.h"
-#include "engine/io/nrbf/Nrbf.h"
 #include "engine/io/SaveFile.h"
+#include "engine/io/nrbf/Nrbf.h"
 #include "fuzz/FuzzTarget.h"
 
 namespace vireo::fuzz {

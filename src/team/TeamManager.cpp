@@ -105,7 +105,11 @@ void TeamManager::GetTokenRequest() {
 
 void TeamManager::TokenAction(const std::string& body) {
     const Envelope reply(body);
-    token = reply.HasData() ? reply.Record<MyTeam::TokenData>().token : "";
+    std::string offered = reply.HasData() ? reply.Record<MyTeam::TokenData>().token : "";
+    // It goes into a header of every later request.
+    const auto isControl = [](unsigned char letter) { return letter < ' '; };
+    if (std::ranges::any_of(offered, isControl)) throw BadReply("the token holds a control character");
+    token = std::move(offered);
     Log::Info("The login has been answered");
     UserManager::GetUserConfig().tokenDate = DateTime::Now();
     UserManager::SaveData();

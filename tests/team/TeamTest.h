@@ -1,9 +1,9 @@
 #pragma once
 
+#include "scripted/ScriptedServer.h"
 #include "support/UiTest.h"
 #include "team/TeamManager.h"
 #include "team/UserManager.h"
-#include "scripted/ScriptedServer.h"
 
 namespace vireo {
 

@@ -28,8 +28,8 @@ extern const char __executable_start;
 /// Called at the start of every basic block. The address is taken from the program's start, to be the same in each run.
 void __wrap___sanitizer_cov_trace_pc() {
     constexpr uint64_t kGoldenRatio = 0x9E3779B97F4A7C15;
-    const auto block = reinterpret_cast<uintptr_t>(__builtin_return_address(0)) -
-                       reinterpret_cast<uintptr_t>(&__executable_start);
+    const auto block =
+        reinterpret_cast<uintptr_t>(__builtin_return_address(0)) - reinterpret_cast<uintptr_t>(&__executable_start);
     const uint64_t slot = block * kGoldenRatio >> (64 - kCounterBits);
     counters[slot] += counters[slot] != UINT8_MAX;
     wasReached[slot] = true;

@@ -19,7 +19,7 @@ struct Campaign {
     std::string folder;
     std::set<std::string> faultsSeen;
     long accepted = 0;
-}* campaign;
+} * campaign;
 
 std::string_view AsText(const uint8_t* data, size_t size) {
     return {reinterpret_cast<const char*>(data), size};
@@ -31,7 +31,8 @@ void Report(std::string_view input, std::string_view fault) {
     std::string gist(fault);
     std::erase_if(gist, [](char letter) { return letter == '-' || (letter >= '0' && letter <= '9'); });
     if (!campaign->faultsSeen.insert(gist.substr(0, kTellingLength)).second) return;
-    const std::string path = fmt::format("{}/findings/fault-{:x}", campaign->folder, std::hash<std::string_view>()(input));
+    const std::string path =
+        fmt::format("{}/findings/fault-{:x}", campaign->folder, std::hash<std::string_view>()(input));
     Files::Write(path, input);
     fmt::print(stderr, "FINDING {}: {}\n", path, fault);
 }
