@@ -121,7 +121,7 @@ void Driver::AtEveryLaunch(std::function<void()> prepare) {
 
 void Driver::Step(int frames) {
     for (int i = 0; i < frames; ++i) {
-        GetApp().Step();
+        runFrame(GetApp());
         ThrowOnErrors();
     }
 }

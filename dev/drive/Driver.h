@@ -53,6 +53,8 @@ public:
     ErrorWatch& Errors() { return m_errors; }
     /// Where answers go; standard output unless changed.
     std::function<void(std::string_view line)> print;
+    /// What a frame is; a benchmark draws and times it as well.
+    std::function<void(App&)> runFrame = &App::Step;
 
 private:
     void RunLine(std::string_view line);

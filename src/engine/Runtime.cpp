@@ -3,6 +3,7 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/base/Log.h"
 #include "engine/io/Prefs.h"
 #include "engine/io/net/Http.h"
 #include "engine/render/Display.h"
@@ -80,16 +81,26 @@ void Runtime::Step() {
 }
 
 void Runtime::RunWindow(const std::string& title, Sprite icon) {
-    m_display.reset();
-    m_display = Display::OpenWindow(title, icon);
+    OpenWindow(title, icon);
     Pacer pacer;
     while (!InputRouter::Get().quitRequested) {
         const double seconds = pacer.NextFrame();
         m_display->Poll(Input::Post);
         Http::Poll();
         RunFrame(seconds);
-        if (m_framesInScene >= kFramesToSettle) m_display->Present(Paint(m_display->PixelScale()));
+        Present();
     }
+}
+
+void Runtime::OpenWindow(const std::string& title, Sprite icon) {
+    m_display.reset();
+    m_display = Display::OpenWindow(title, icon);
+}
+
+void Runtime::Present() {
+    if (!m_display || m_framesInScene < kFramesToSettle) return;
+    m_display->Present(Paint(m_display->PixelScale()));
+    if (!std::exchange(m_hasPresented, true)) Log::Info("the first frame is on screen");
 }
 
 void Runtime::Quit() {

@@ -22,6 +22,9 @@ public:
     void Step();
     /// Frames in a window, until it is closed.
     void RunWindow(const std::string& title, Sprite icon);
+    /// The parts of `RunWindow`, for a caller that steps the frames itself.
+    void OpenWindow(const std::string& title, Sprite icon);
+    void Present();
     /// Tells the components, ends them and writes what is pending.
     void Quit();
 
@@ -36,6 +39,7 @@ private:
     std::unique_ptr<Display> m_display;
     DrawList m_drawList;
     int m_framesInScene = 0;
+    bool m_hasPresented = false;
 };
 
 }  // namespace vireo

@@ -54,7 +54,7 @@ void SetFile(const std::string& path) {
     try {
         file = std::make_unique<spdlog::logger>(
             "", std::make_shared<spdlog::sinks::rotating_file_sink_st>(path, kMaxFileBytes, 1));
-        file->flush_on(spdlog::level::warn);
+        file->flush_on(spdlog::level::info);
     } catch (const spdlog::spdlog_ex& error) {
         Warning("no log file: {}", error.what());
     }

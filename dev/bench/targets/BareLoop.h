@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/render/DrawList.h"
+
+namespace vireo::bench {
+
+struct BareFigures {
+    double frameMs, peakMegabytes;
+};
+
+/// Has `vireo-bare-loop` draw the same triangles with the same textures, so many times.
+BareFigures RunBareLoop(const DrawList& frame, int frames);
+
+}  // namespace vireo::bench

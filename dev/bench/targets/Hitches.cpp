@@ -1,0 +1,121 @@
+// The longest frames while things are shown for the first time.
+
+#include <set>
+
+#include "bench/targets/WindowedGame.h"
+#include "bot/Bot.h"
+#include "core/popup/BaseUI.h"
+#include "core/save/SaveManager.h"
+#include "drive/Targets.h"
+#include "engine/assets/Templates.h"
+#include "map/level/LoadingLayer.h"
+
+namespace vireo::bench {
+namespace {
+
+/// A popup has swung open by then.
+constexpr int kOpeningFrames = 16;
+constexpr int kLevelsLoaded[] = {WindowedGame::kLateLevel, 2762, 4324};
+constexpr const char* kWednesday = "2026-03-04 10:00:00";
+
+void RunInto(Driver& driver, std::string_view scene) {
+    driver.Until(scene, [&] { return Scene::Name() == scene; });
+    driver.Wait(1);
+}
+
+/// Shows the splash screen, whose cost counts towards the launch.
+void ShowSplash(WindowedGame& game) {
+    game.GetDriver().Step(3);
+    game.GetDriver().GetApp().Present();
+}
+
+Ref<LoadingLayer> ShowLoadingScreen() {
+    return LoadingLayer::Create(Scene::Find("Canvas/UIRoot"));
+}
+
+void ReturnToMap(Driver& driver) {
+    Scene::Load("MainScene");
+    driver.Step(2);
+    driver.Run("dismiss");
+    driver.GetApp().Present();
+}
+
+/// Taps each button of the map that `tapped` does not hold yet.
+void Tour(const char* date, std::set<std::string>& tapped, LongestFrame& longest) {
+    WindowedGame game(WindowedGame::kLateLevel, date);
+    Driver& driver = game.GetDriver();
+    game.FinishBoot();
+    const auto isNew = [&](const Ref<Object>& button) { return tapped.insert(button->Path()).second; };
+    while (true) {
+        ReturnToMap(driver);
+        const List<Ref<Object>> buttons = TappableObjects();
+        const auto button = std::ranges::find_if(buttons, isNew);
+        if (button == buttons.end()) return;
+        const Vec2 point = TapPoint(*button).value();
+        game.Time(longest, (*button)->Name(), [&] {
+            driver.Tap(point);
+            driver.Step(kOpeningFrames);
+        });
+    }
+}
+
+}  // namespace
+
+void MeasureScenes(Report& report) {
+    WindowedGame game(WindowedGame::kLateLevel);
+    Driver& driver = game.GetDriver();
+    LongestFrame map, level;
+    ShowSplash(game);
+    game.Time(map, "from the splash screen", [&] { RunInto(driver, "MainScene"); });
+    for (const int number : kLevelsLoaded) {
+        driver.Run("dismiss");
+        SaveManager::GetWalletData().curLevel = number;
+        const std::string name = fmt::format("level {}", number);
+        game.Time(level, name, [&] {
+            ShowLoadingScreen()->EnterGame();
+            RunInto(driver, "GameScene");
+        });
+        bot::PlayLevel(driver);
+        game.Time(map, "after " + name, [&] {
+            ShowLoadingScreen()->EnterMain();
+            RunInto(driver, "MainScene");
+        });
+    }
+    map.AddTo(report, "loading the map");
+    level.AddTo(report, "loading a level");
+}
+
+void MeasureTour(Report& report) {
+    std::set<std::string> tapped;
+    LongestFrame longest;
+    for (const char* date : {WindowedGame::kSaturday, kWednesday}) Tour(date, tapped, longest);
+    longest.AddTo(report, "tapping each button of the map");
+}
+
+void MeasurePopups(Report& report) {
+    // Finding the popups builds them all, so that is left to an app of its own.
+    List<std::string> popups;
+    Driver().WithApp([&] {
+        popups = Templates::All();
+        std::erase_if(popups, [](const std::string& path) { return !Templates::Prototype(path).GetComponent<BaseUI>(); });
+    });
+
+    WindowedGame game(WindowedGame::kLateLevel);
+    Driver& driver = game.GetDriver();
+    game.FinishBoot();
+    driver.Run("dismiss");
+    // Some complain that nobody has told them what to show.
+    driver.Errors().Allow("");
+    LongestFrame longest;
+    for (const std::string& path : popups) {
+        driver.GetApp().Present();
+        Ref<Object> popup;
+        CallAfter(AppOwner(), 0, [&] { popup = Instantiate(path, Scene::Find("Canvas/UIRoot")); });
+        game.Time(longest, path, [&] { driver.Step(kOpeningFrames); });
+        if (popup) popup->Destroy();
+        driver.Step();
+    }
+    longest.AddTo(report, "opening each popup");
+}
+
+}  // namespace vireo::bench

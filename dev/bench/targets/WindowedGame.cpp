@@ -1,0 +1,58 @@
+#include "bench/targets/WindowedGame.h"
+
+#include <utility>
+
+#include "bench/Probes.h"
+#include "engine/audio/Audio.h"
+#include "engine/io/Http.h"
+
+namespace vireo::bench {
+namespace {
+
+constexpr double kLongestFrameMs = 50;
+constexpr double kWorthLoggingMs = 30;
+
+}  // namespace
+
+void LongestFrame::AddTo(Report& report, std::string_view what) const {
+    report.AtMost(fmt::format("Longest frame: {}", what), wallMs, kLongestFrameMs, "ms",
+                  fmt::format("{} (the worst of {}); most processor time of the main thread {:.0f} ms", where,
+                              stretches, cpuMs));
+}
+
+WindowedGame::WindowedGame(int level, const char* date, Durability durability)
+    : m_driver(
+          {.dataFolder = m_data.Path(), .now = DateTime::Parse(date), .durable = durability == Durability::Flushed}) {
+    m_driver.Run(fmt::format("setting device.id bench\nset walletData.curLevel {}", level));
+    m_driver.LaunchBare();
+    Audio::Open();
+    m_driver.GetApp().Boot();
+    m_driver.GetApp().OpenWindow("Vireo", {});
+}
+
+void WindowedGame::Time(LongestFrame& longest, const std::string& where, const std::function<void()>& play) {
+    const auto timedFrame = [&](App& app) {
+        // In a window no frame waits for the network.
+        Http::Finish();
+        const Stopwatch watch;
+        app.Step();
+        const double logicMs = watch.Wall();
+        app.Present();
+        const double wallMs = watch.Wall(), cpuMs = watch.Cpu();
+        if (wallMs > longest.wallMs) longest.wallMs = wallMs, longest.where = where;
+        longest.cpuMs = std::max(longest.cpuMs, cpuMs);
+        if (wallMs > kWorthLoggingMs)
+            Log::Info("{}: {:.0f} ms, {:.0f} of logic, {:.0f} on the processor", where, wallMs, logicMs, cpuMs);
+    };
+    ++longest.stretches;
+    auto plainFrame = std::exchange(m_driver.runFrame, timedFrame);
+    play();
+    m_driver.runFrame = std::move(plainFrame);
+}
+
+void WindowedGame::FinishBoot() {
+    m_driver.Until("the boot to end", [&] { return !m_driver.GetApp().IsBooting(); });
+    m_driver.Step(2);
+}
+
+}  // namespace vireo::bench
