@@ -27,8 +27,9 @@ constexpr int kFramesToSettle = 2;
 /// Sleeps out the rest of each frame where the display does not.
 class Pacer {
 public:
-    /// Seconds since the last frame began.
-    double NextFrame() {
+    /// Seconds since the last frame began. `atOnce` is for the frame after one that was not shown.
+    double NextFrame(bool atOnce) {
+        if (atOnce) m_due = Clock::now();
         const auto period = std::chrono::nanoseconds(1'000'000'000 / Screen::TargetFrameRate());
         // Waking a little early leaves the last moment to a display that keeps time itself.
         std::this_thread::sleep_until(m_due - std::chrono::milliseconds(1));
@@ -68,10 +69,7 @@ void Runtime::RunFrame(double seconds) {
     scheduler.RunFrameEndCalls();
     stage.RemoveDoomed();
     ++m_framesInScene;
-    if (stage.LoadRequestedScene()) {
-        m_framesInScene = 0;
-        if (m_display) m_display->ReleaseIdleTextures();
-    }
+    if (stage.LoadRequestedScene()) m_framesInScene = 0;
     Prefs::Flush();
 }
 
@@ -84,7 +82,7 @@ void Runtime::RunWindow(const std::string& title, Sprite icon) {
     OpenWindow(title, icon);
     Pacer pacer;
     while (!InputRouter::Get().quitRequested) {
-        const double seconds = pacer.NextFrame();
+        const double seconds = pacer.NextFrame(m_framesInScene < kFramesToSettle);
         m_display->Poll(Input::Post);
         Http::Poll();
         RunFrame(seconds);

@@ -9,8 +9,11 @@
 #include "bench/targets/WindowedGame.h"
 #include "bot/Bot.h"
 #include "drive/BoardPlay.h"
+#include "drive/Targets.h"
+#include "engine/base/Strings.h"
 #include "engine/io/Resources.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Screen.h"
 
 namespace vireo::bench {
 namespace {
@@ -62,12 +65,22 @@ double HeapMegabytes() {
     return static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20);
 }
 
-void PlayAndReturnToMap(Driver& driver, int level) {
+/// Taps through the advertisement and the bonus phase.
+void SkipToWinScreen(Driver& driver) {
+    driver.Until("the win screen", [&] {
+        driver.Tap(Screen::FromCanvas({}));
+        return OpenBoard().m_isPaid;
+    });
+}
+
+void PlayAndReturnToMap(Driver& driver, int level) try {
     EnterLevel(driver, level);
-    if (bot::PlayLevel(driver).won) bot::AwaitWinScreen(driver);
+    if (bot::PlayLevel(driver).won) SkipToWinScreen(driver);
     driver.Wait(1);
     Scene::Load("MainScene");
-    driver.Wait(1);
+    driver.Run("dismiss");
+} catch (const std::exception& error) {
+    throw Error("level {}: {}\n{}", level, error.what(), Join(DescribeScreen(), "\n"));
 }
 
 }  // namespace

@@ -72,6 +72,8 @@ std::string Path(std::string_view name) {
 
 void Write(std::string_view name, std::string_view bytes) {
     const std::string path = Path(name);
+    // Many saves change nothing, and reading a file back is far quicker than waiting for the disk.
+    if (Files::Size(path) == std::ssize(bytes) && !bytes.empty() && Files::Read(path) == bytes) return;
     Files::MakeFolders(Files::FolderOf(path));
     Files::Write(path, bytes, AppLocal<Folder>().durability);
 }

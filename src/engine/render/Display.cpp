@@ -89,7 +89,6 @@ public:
     void SavePicture(const DrawList& frame, const std::string& pngPath) override {
         m_renderer.Capture(frame, Screen::Width(), Screen::Height()).SavePng(pngPath);
     }
-    void ReleaseIdleTextures() override { m_renderer.ReleaseIdleTextures(); }
 
 private:
     Video m_video{true};
@@ -113,7 +112,6 @@ public:
     void SavePicture(const DrawList& frame, const std::string& pngPath) override {
         m_renderer.Capture(frame, Screen::Width(), Screen::Height()).SavePng(pngPath);
     }
-    void ReleaseIdleTextures() override { m_renderer.ReleaseIdleTextures(); }
 
 private:
     Rect Picture() const { return Letterbox(m_renderer.OutputSize()); }

@@ -23,8 +23,6 @@ public:
     virtual float PixelScale() const = 0;
     virtual void Present(const DrawList& frame) = 0;
     virtual void SavePicture(const DrawList& frame, const std::string& pngPath) = 0;
-    /// Frees the textures that have not been drawn lately; called at scene changes.
-    virtual void ReleaseIdleTextures() = 0;
 };
 
 }  // namespace vireo

@@ -127,6 +127,7 @@ void DrawList::Reset(float pixelScale) {
     m_vertices.clear();
     m_indices.clear();
     m_batches.clear();
+    m_preloads.clear();
 }
 
 }  // namespace vireo

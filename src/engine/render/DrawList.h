@@ -54,6 +54,8 @@ public:
     void AddPolygon(const Pen& pen, Texture& texture, std::span<const Corner> corners, Color colour);
     /// Flat colour.
     void AddFill(const Pen& pen, const Rect& rect, Color colour);
+    /// Draws nothing, but has the sprite's page loaded.
+    void Preload(Sprite sprite) { m_preloads.push_back(sprite.Data().page.get()); }
 
     /// Output pixels to a canvas unit, so that text is rasterised at the size it is shown.
     float PixelScale() const { return m_pixelScale; }
@@ -61,6 +63,7 @@ public:
     const std::vector<Vertex>& Vertices() const { return m_vertices; }
     const std::vector<int>& Indices() const { return m_indices; }
     const std::vector<Batch>& Batches() const { return m_batches; }
+    const std::vector<Texture*>& Preloads() const { return m_preloads; }
 
 private:
     /// The corners are in canvas units and inside the clip.
@@ -71,6 +74,7 @@ private:
     std::vector<Vertex> m_vertices;
     std::vector<int> m_indices;
     std::vector<Batch> m_batches;
+    std::vector<Texture*> m_preloads;
     float m_pixelScale = 1;
 };
 

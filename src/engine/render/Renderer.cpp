@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <ranges>
+#include <utility>
+
 #include "engine/base/Owned.h"
 #include "engine/scene/Screen.h"
 
@@ -12,7 +15,10 @@ using CardTexture = Owned<SDL_Texture, SDL_DestroyTexture>;
 
 /// Above this many pixels to a canvas unit, the double-density atlases are worth their memory.
 constexpr float kDoubleDensityFrom = 1.2f;
-constexpr int kIdleFrames = 600;
+/// Of textures that the frame does not use, at single density: enough for the way from a level to the map and back.
+constexpr int kIdlePixelsKept = 7'000'000;
+constexpr std::chrono::milliseconds kFramePatience(10);
+constexpr std::chrono::hours kEndlessPatience(1);
 
 SDL_BlendMode PremultipliedBlend() {
     return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
@@ -39,6 +45,7 @@ struct Renderer::Upload {
     std::weak_ptr<Texture> source;
     CardTexture copy;
     int density = 0;
+    int pixels = 0;
     int lastFrame = 0;
 };
 
@@ -49,6 +56,7 @@ Renderer::Renderer(SDL_Window* window, bool vsync) {
 }
 
 Renderer::~Renderer() {
+    m_loader = {};
     m_uploads.clear();
     SDL_DestroyRenderer(m_renderer);
 }
@@ -60,7 +68,7 @@ Vec2 Renderer::OutputSize() const {
 }
 
 void Renderer::Present(const DrawList& frame, const Rect& area) {
-    Paint(frame, area);
+    Paint(frame, area, m_frame == 0 ? kEndlessPatience : kFramePatience);
     SDL_RenderPresent(m_renderer);
 }
 
@@ -70,7 +78,7 @@ Bitmap Renderer::Capture(const DrawList& frame, int width, int height) {
     if (!target || SDL_SetRenderTarget(m_renderer, target.get()) != 0) {
         throw Error("cannot take a picture: {}", SDL_GetError());
     }
-    Paint(frame, {{0, 0}, Vec2(width, height)});
+    Paint(frame, {{0, 0}, Vec2(width, height)}, kEndlessPatience);
     Bitmap picture(width, height);
     const int status =
         SDL_RenderReadPixels(m_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, picture.pixels.data(), width * sizeof(Pixel));
@@ -78,15 +86,22 @@ Bitmap Renderer::Capture(const DrawList& frame, int width, int height) {
     return picture;  // destroying the target turns the renderer back to the window
 }
 
-void Renderer::ReleaseIdleTextures() {
-    std::erase_if(m_uploads, [&](const auto& entry) { return m_frame - entry.second->lastFrame > kIdleFrames; });
-}
-
-void Renderer::Paint(const DrawList& frame, const Rect& area) {
+void Renderer::Paint(const DrawList& frame, const Rect& area, PageLoader::Clock::duration patience) {
     ++m_frame;
     // First of all, because a new texture may have the address of a dead one.
     std::erase_if(m_uploads, [](const auto& entry) { return entry.second->source.expired(); });
 
+    const int density = area.Size().y / Screen::kCanvasHeight > kDoubleDensityFrom ? 2 : 1;
+    // Front to back, so that a loading screen is there before what it hides.
+    for (const DrawList::Batch& batch : frame.Batches() | std::views::reverse)
+        Request(*batch.texture, batch.grey, density);
+    m_loader.Deliver(patience);
+    for (Texture* page : frame.Preloads()) Request(*page, false, density);
+    ReleaseIdleTextures(density);
+    Draw(frame, area);
+}
+
+void Renderer::Draw(const DrawList& frame, const Rect& area) {
     const Vec2 centre = area.Centre(), scale = area.Size() / Screen::CanvasSize();
     m_positions.clear();
     for (const DrawList::Vertex& vertex : frame.Vertices()) {
@@ -98,9 +113,8 @@ void Renderer::Paint(const DrawList& frame, const Rect& area) {
     const SDL_Rect clip{RoundToInt(area.min.x), RoundToInt(area.min.y), RoundToInt(area.Size().x),
                         RoundToInt(area.Size().y)};
     SDL_RenderSetClipRect(m_renderer, &clip);
-    const int density = scale.y > kDoubleDensityFrom ? 2 : 1;
     for (const DrawList::Batch& batch : frame.Batches()) {
-        SDL_Texture* texture = Uploaded(*batch.texture, batch.grey, density);
+        SDL_Texture* texture = m_uploads.at({batch.texture.get(), batch.grey})->copy.get();
         if (!texture) continue;
         const DrawList::Vertex& first = frame.Vertices()[batch.firstVertex];
         SDL_RenderGeometryRaw(m_renderer, texture, &m_positions[batch.firstVertex].x, sizeof(Vec2),
@@ -109,19 +123,31 @@ void Renderer::Paint(const DrawList& frame, const Rect& area) {
     }
 }
 
-SDL_Texture* Renderer::Uploaded(Texture& texture, bool grey, int density) {
+void Renderer::Request(Texture& texture, bool grey, int density) {
     if (!texture.IsBaked()) CatchUp(texture);
-    auto& upload = m_uploads[{&texture, grey}];
-    if (!upload || (texture.IsBaked() && upload->density != density)) {
-        upload.reset(new Upload{.source = texture.weak_from_this(), .density = density});
-        // A page that fails is logged once and left out; the rest of the frame is still drawn.
-        Guarded([&] {
-            if (!texture.IsBaked()) return Create(*upload, texture.Pixels(), grey);
-            Create(*upload, Bitmap::LoadPng(texture.BakedPath(density)), grey);
-        });
+    std::shared_ptr<Upload>& upload = m_uploads[{&texture, grey}];
+    if (!upload) {
+        upload.reset(new Upload{.source = texture.weak_from_this()});
+        // A texture that fails is logged once and left out; the rest of the frame is still drawn.
+        if (!texture.IsBaked()) Guarded([&] { Create(*upload, texture.Pixels(), grey); });
     }
     upload->lastFrame = m_frame;
-    return upload->copy.get();
+    if (!texture.IsBaked() || std::exchange(upload->density, density) == density) return;
+    m_loader.Add(texture.BakedPath(density), [this, upload, grey](const Bitmap& page) { Create(*upload, page, grey); });
+}
+
+/// Those that were last used longest ago go first.
+void Renderer::ReleaseIdleTextures(int density) {
+    std::vector<const Upload*> idle;
+    for (const auto& [key, upload] : m_uploads) {
+        if (upload->lastFrame != m_frame) idle.push_back(upload.get());
+    }
+    std::ranges::sort(idle, std::greater(), &Upload::lastFrame);
+    int room = kIdlePixelsKept * density * density;
+    for (const Upload* upload : idle) {
+        room -= upload->pixels;
+        if (room < 0) std::erase_if(m_uploads, [&](const auto& entry) { return entry.second.get() == upload; });
+    }
 }
 
 void Renderer::CatchUp(Texture& texture) {
@@ -137,6 +163,7 @@ void Renderer::Create(Upload& upload, const Bitmap& bitmap, bool grey) {
     upload.copy.reset(
         SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height));
     if (!upload.copy) throw Error("cannot make a texture of {} by {}: {}", bitmap.width, bitmap.height, SDL_GetError());
+    upload.pixels = bitmap.width * bitmap.height;
     SDL_SetTextureBlendMode(upload.copy.get(), PremultipliedBlend());
     SDL_SetTextureScaleMode(upload.copy.get(), SDL_ScaleModeLinear);
     CopyRows(upload.copy.get(), bitmap, {0, bitmap.height}, grey);

@@ -3,7 +3,7 @@
 #include <map>
 
 #include "engine/render/DrawList.h"
-#include "engine/render/Texture.h"
+#include "engine/render/PageLoader.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -20,22 +20,27 @@ public:
 
     /// The window's size in real pixels.
     Vec2 OutputSize() const;
-    /// Shows the frame in `area` of the window, in pixels from the top left, with black around it.
+    /// Shows the frame in `area` of the window, in pixels from the top left, with black around it. But for the first, a
+    /// frame waits only a moment for its atlas pages; what lies on a late page appears in a later frame.
     void Present(const DrawList& frame, const Rect& area);
+    /// Waits for every page.
     Bitmap Capture(const DrawList& frame, int width, int height);
-    void ReleaseIdleTextures();
 
 private:
     struct Upload;
 
-    void Paint(const DrawList& frame, const Rect& area);
-    SDL_Texture* Uploaded(Texture& texture, bool grey, int density);
+    void Paint(const DrawList& frame, const Rect& area, PageLoader::Clock::duration patience);
+    void Draw(const DrawList& frame, const Rect& area);
+    /// Marks the texture as in use, and sees to it that its copy is made or brought up to date.
+    void Request(Texture& texture, bool grey, int density);
     void CatchUp(Texture& texture);
     void Create(Upload& upload, const Bitmap& bitmap, bool grey);
+    void ReleaseIdleTextures(int density);
 
     SDL_Renderer* m_renderer;
     /// By texture and whether it is the grey copy.
-    std::map<std::pair<const Texture*, bool>, std::unique_ptr<Upload>> m_uploads;
+    std::map<std::pair<const Texture*, bool>, std::shared_ptr<Upload>> m_uploads;
+    PageLoader m_loader;
     std::vector<Vec2> m_positions;
     int m_frame = 0;
 };

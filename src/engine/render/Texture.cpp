@@ -1,6 +1,7 @@
 #include "engine/render/Texture.h"
 
 #include <SDL_image.h>
+#include <png.h>
 
 #include <utility>
 
@@ -11,15 +12,16 @@ namespace vireo {
 
 using Surface = Owned<SDL_Surface, SDL_FreeSurface>;
 
+// Decoded straight into the bitmap: for a page, fresh memory costs as much as the decoding.
 Bitmap Bitmap::LoadPng(const std::string& path) {
-    const Surface file(IMG_Load(path.c_str()));
-    const Surface rgba(file ? SDL_ConvertSurfaceFormat(file.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr);
-    if (!rgba) throw Error("cannot read {}: {}", path, SDL_GetError());
-
-    Bitmap bitmap(rgba->w, rgba->h);
-    SDL_ConvertPixels(rgba->w, rgba->h, SDL_PIXELFORMAT_RGBA32, rgba->pixels, rgba->pitch, SDL_PIXELFORMAT_RGBA32,
-                      bitmap.pixels.data(), rgba->w * sizeof(Pixel));
-    return bitmap;
+    png_image file{.version = PNG_IMAGE_VERSION};
+    const Owned<png_image, png_image_free> closing(&file);
+    if (png_image_begin_read_from_file(&file, path.c_str())) {
+        file.format = PNG_FORMAT_RGBA;
+        Bitmap bitmap(file.width, file.height);
+        if (png_image_finish_read(&file, nullptr, bitmap.pixels.data(), 0, nullptr)) return bitmap;
+    }
+    throw Error("cannot read {}: {}", path, file.message);
 }
 
 void Bitmap::SavePng(const std::string& path) const {

@@ -6,7 +6,7 @@ namespace vireo {
 namespace {
 
 constexpr int kPageSize = 1024;
-constexpr int kMostPages = 12;
+constexpr int kMostPages = 3;
 /// Clear pixels around a glyph, for filtering to fade into.
 constexpr int kMargin = 1;
 constexpr int kShelfStep = 8;

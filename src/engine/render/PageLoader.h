@@ -1,0 +1,36 @@
+#pragma once
+
+#include <chrono>
+#include <deque>
+#include <functional>
+#include <future>
+
+#include "engine/render/Texture.h"
+
+namespace vireo {
+
+/// Decodes picture files on other threads, and hands them over on the caller's, in the order asked for.
+class PageLoader {
+public:
+    using Clock = std::chrono::steady_clock;
+    using Receiver = std::function<void(const Bitmap&)>;
+
+    void Add(std::string path, Receiver receiver);
+    /// Hands over what is decoded within `patience`; a page that is ready already goes even with none. A page that
+    /// fails is logged and left out.
+    void Deliver(Clock::duration patience);
+    bool IsIdle() const { return m_jobs.empty(); }
+
+private:
+    struct Job {
+        std::string path;
+        Receiver receiver;
+        std::future<Bitmap> pixels;
+    };
+
+    void StartJobs();
+
+    std::deque<Job> m_jobs;
+};
+
+}  // namespace vireo
