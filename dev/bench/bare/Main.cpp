@@ -75,6 +75,7 @@ void Run(const char* path, int frames) {
         times.push_back(watch.Wall());
     }
     std::printf("%f %f\n", Median(times), PeakMegabytes());
+    std::fflush(stdout);
     SDL_Quit();
 }
 

@@ -2,6 +2,7 @@
 
 #include <malloc.h>
 
+#include <numeric>
 #include <ranges>
 
 #include "bench/Probes.h"
@@ -88,8 +89,7 @@ void PlayAndReturnToMap(Driver& driver, int level) try {
 void MeasureFrames(Report& report) {
     WindowedGame game(WindowedGame::kLateLevel);
     Driver& driver = game.GetDriver();
-    game.FinishBoot();
-    driver.Run("dismiss");
+    game.BootToMap();
     CompareFrames(report, driver, "the busiest map");
     const int level = BusiestLevel();
     EnterLevel(driver, level);
@@ -100,9 +100,9 @@ void MeasureFrames(Report& report) {
 void MeasureMemory(Report& report) {
     WindowedGame game(WindowedGame::kLateLevel, WindowedGame::kSaturday, Durability::Cached);
     Driver& driver = game.GetDriver();
-    game.FinishBoot();
-    driver.Run("dismiss");
+    game.BootToMap();
     const double bare = RunBareLoop(driver.GetApp().Paint(), kFramesPerRound).peakMegabytes;
+    Log::Info("the bare loop peaks at {:.1f} MB", bare);
 
     driver.runFrame = [frame = 0](App& app) mutable {
         app.Step();
@@ -117,10 +117,12 @@ void MeasureMemory(Report& report) {
     report.AtMost("Peak memory above the bare loop's", PeakMegabytes() - bare, kMostMegabytesOverBare, "MB",
                   fmt::format("{:.0f} MB over {} levels against {:.0f} MB", PeakMegabytes(), kLevelsPlayed, bare));
 
-    const auto medianFrom = [&](int first) { return Median({&heap[first], &heap[first] + kLevelsCompared}); };
-    const double early = medianFrom(kLevelsCompared), late = medianFrom(kLevelsPlayed - kLevelsCompared);
+    const auto meanFrom = [&](int first) {
+        return std::reduce(&heap[first], &heap[first] + kLevelsCompared) / kLevelsCompared;
+    };
+    const double early = meanFrom(kLevelsCompared), late = meanFrom(kLevelsPlayed - kLevelsCompared);
     report.AtMost(fmt::format("Growth of the heap over {} levels", kLevelsPlayed), late - early, kMostMegabytesGrown,
-                  "MB", fmt::format("median {:.1f} MB in the second hundred, {:.1f} MB in the last", early, late));
+                  "MB", fmt::format("mean {:.1f} MB in the second hundred, {:.1f} MB in the last", early, late));
 }
 
 }  // namespace vireo::bench

@@ -37,20 +37,20 @@ void ReturnToMap(Driver& driver) {
     Scene::Load("MainScene");
     driver.Step(2);
     driver.Run("dismiss");
-    driver.GetApp().Present();
 }
 
 /// Taps each button of the map that `tapped` does not hold yet.
 void Tour(const char* date, std::set<std::string>& tapped, LongestFrame& longest) {
     WindowedGame game(WindowedGame::kLateLevel, date);
     Driver& driver = game.GetDriver();
-    game.FinishBoot();
+    game.BootToMap();
     const auto isNew = [&](const Ref<Object>& button) { return tapped.insert(button->Path()).second; };
     while (true) {
         ReturnToMap(driver);
         const List<Ref<Object>> buttons = TappableObjects();
         const auto button = std::ranges::find_if(buttons, isNew);
         if (button == buttons.end()) return;
+        driver.GetApp().Present();
         const Vec2 point = TapPoint(*button).value();
         game.Time(longest, (*button)->Name(), [&] {
             driver.Tap(point);
@@ -102,8 +102,7 @@ void MeasurePopups(Report& report) {
 
     WindowedGame game(WindowedGame::kLateLevel);
     Driver& driver = game.GetDriver();
-    game.FinishBoot();
-    driver.Run("dismiss");
+    game.BootToMap();
     // Some complain that nobody has told them what to show.
     driver.Errors().Allow("");
     LongestFrame longest;

@@ -20,9 +20,10 @@ int main(int argc, char** argv) try {
     CLI11_PARSE(cli, argc, argv);
     vireo::Log::SetConsoleLevel(verbose ? vireo::Log::Level::Info : vireo::Log::Level::Off);
 
-    // Waiting for a monitor would hide what a frame costs. The programs that this one starts inherit both.
+    // Waiting for a monitor would hide what a frame costs. The programs that this one starts inherit these.
     setenv("SDL_RENDER_VSYNC", "0", true);
     setenv("SDL_AUDIODRIVER", "dummy", true);
+    setenv("SDL_NO_SIGNAL_HANDLERS", "1", true);
     Report report;
     groups.at(group)(report);
     return report.AllMet() ? 0 : 1;

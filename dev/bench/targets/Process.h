@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "bench/Probes.h"
 #include "engine/base/Containers.h"
 
 namespace vireo::bench {
@@ -14,12 +15,14 @@ public:
     Process(const Process&) = delete;
     Process& operator=(const Process&) = delete;
 
+    double AgeMs() const { return m_age.Wall(); }
     bool HasEnded();
     /// Throws unless it succeeds.
     void Wait();
 
 private:
     std::string m_program;
+    Stopwatch m_age;
     int m_id = 0;
 };
 

@@ -50,9 +50,10 @@ void WindowedGame::Time(LongestFrame& longest, const std::string& where, const s
     m_driver.runFrame = std::move(plainFrame);
 }
 
-void WindowedGame::FinishBoot() {
+void WindowedGame::BootToMap() {
     m_driver.Until("the boot to end", [&] { return !m_driver.GetApp().IsBooting(); });
-    m_driver.Step(2);
+    m_driver.Run("dismiss");
+    m_driver.GetApp().Present();
 }
 
 }  // namespace vireo::bench

@@ -28,7 +28,8 @@ public:
     Driver& GetDriver() { return m_driver; }
     /// Draws and times every frame that `play` runs. Frames outside of this are not drawn.
     void Time(LongestFrame& longest, const std::string& where, const std::function<void()>& play);
-    void FinishBoot();
+    /// Closes the popups there, and shows the map with all its pages.
+    void BootToMap();
 
 private:
     TempFolder m_data;

@@ -1,6 +1,7 @@
 #include "engine/render/Renderer.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <ranges>
 #include <utility>
@@ -15,8 +16,9 @@ using CardTexture = Owned<SDL_Texture, SDL_DestroyTexture>;
 
 /// Above this many pixels to a canvas unit, the double-density atlases are worth their memory.
 constexpr float kDoubleDensityFrom = 1.2f;
-/// Of textures that the frame does not use, at single density: enough for the way from a level to the map and back.
-constexpr int kIdlePixelsKept = 7'000'000;
+/// Of textures that the frame does not use, at single density: enough for the last few popups.
+constexpr int kIdlePixelsKept = 4'000'000;
+constexpr int kLargeBlockBytes = 1 << 20;
 constexpr std::chrono::milliseconds kFramePatience(10);
 constexpr std::chrono::hours kEndlessPatience(1);
 
@@ -50,6 +52,8 @@ struct Renderer::Upload {
 };
 
 Renderer::Renderer(SDL_Window* window, bool vsync) {
+    // Pages come and go; left to itself the allocator would keep their memory, some 50 MB of it.
+    mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     m_renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0));
     if (!m_renderer) throw Error("cannot draw with OpenGL: {}", SDL_GetError());
@@ -95,9 +99,11 @@ void Renderer::Paint(const DrawList& frame, const Rect& area, PageLoader::Clock:
     // Front to back, so that a loading screen is there before what it hides.
     for (const DrawList::Batch& batch : frame.Batches() | std::views::reverse)
         Request(*batch.texture, batch.grey, density);
-    m_loader.Deliver(patience);
-    for (Texture* page : frame.Preloads()) Request(*page, false, density);
+    if (patience != kEndlessPatience) {
+        for (Texture* page : frame.Preloads()) Request(*page, false, density);
+    }
     ReleaseIdleTextures(density);
+    m_loader.Deliver(patience);
     Draw(frame, area);
 }
 

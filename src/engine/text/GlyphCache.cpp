@@ -5,8 +5,9 @@
 namespace vireo {
 namespace {
 
-constexpr int kPageSize = 1024;
-constexpr int kMostPages = 3;
+/// Small enough that starting a page holds no frame up.
+constexpr int kPageWidth = 1024, kPageHeight = 512;
+constexpr int kMostPages = 4;
 /// Clear pixels around a glyph, for filtering to fade into.
 constexpr int kMargin = 1;
 constexpr int kShelfStep = 8;
@@ -77,7 +78,7 @@ Glyph GlyphCache::Get(Font font, char32_t code, int pixelSize, float outline) {
 
 Glyph GlyphCache::Pack(const GlyphShape& shape, int pixelSize) {
     const int width = shape.width + 2 * kMargin, height = shape.height + 2 * kMargin;
-    if (width > kPageSize || height > kPageSize) return {};
+    if (width > kPageWidth || height > kPageHeight) return {};
     Shelf& shelf = ShelfFor(width, height);
     const int left = std::exchange(shelf.used, shelf.used + width);
 
@@ -89,7 +90,8 @@ Glyph GlyphCache::Pack(const GlyphShape& shape, int pixelSize) {
     }
 
     const Vec2 corner(shape.left - kMargin, shape.top + kMargin - height);
-    const float page = kPageSize, em = pixelSize;
+    const Vec2 page(kPageWidth, kPageHeight);
+    const float em = pixelSize;
     return {m_page,
             {Vec2(left, shelf.top + height) / page, Vec2(left + width, shelf.top) / page},
             {corner / em, (corner + Vec2(width, height)) / em}};
@@ -99,10 +101,10 @@ GlyphCache::Shelf& GlyphCache::ShelfFor(int width, int height) {
     const int rounded = (height + kShelfStep - 1) / kShelfStep * kShelfStep;
     for (Shelf& shelf : m_shelves) {
         const bool suits = shelf.height >= rounded && shelf.height <= rounded * 3 / 2;
-        if (suits && shelf.used + width <= kPageSize) return shelf;
+        if (suits && shelf.used + width <= kPageWidth) return shelf;
     }
     const auto bottom = [&] { return m_shelves.empty() ? 0 : m_shelves.back().top + m_shelves.back().height; };
-    if (!m_page || bottom() + rounded > kPageSize) StartPage();
+    if (!m_page || bottom() + rounded > kPageHeight) StartPage();
     return m_shelves.emplace_back(Shelf{bottom(), rounded, 0});
 }
 
@@ -112,7 +114,7 @@ void GlyphCache::StartPage() {
         m_pageCount = 0;
     }
     ++m_pageCount;
-    m_page = std::make_shared<Texture>(Bitmap(kPageSize, kPageSize));
+    m_page = std::make_shared<Texture>(Bitmap(kPageWidth, kPageHeight));
     m_shelves.clear();
 }
 
