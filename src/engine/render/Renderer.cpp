@@ -16,10 +16,10 @@ using CardTexture = Owned<SDL_Texture, SDL_DestroyTexture>;
 
 /// Above this many pixels to a canvas unit, the double-density atlases are worth their memory.
 constexpr float kDoubleDensityFrom = 1.2f;
-/// Of textures that the frame does not use, at single density: enough for the last few popups.
-constexpr int kIdlePixelsKept = 4'000'000;
+/// At single density. Idle textures stay while all together fit the first, and however full the frame, up to the second.
+constexpr int kPixelsKept = 14'000'000, kIdlePixelsKept = 2'500'000;
 constexpr int kLargeBlockBytes = 1 << 20;
-constexpr std::chrono::milliseconds kFramePatience(10);
+constexpr std::chrono::milliseconds kFramePatience(14);
 constexpr std::chrono::hours kEndlessPatience(1);
 
 SDL_BlendMode PremultipliedBlend() {
@@ -145,11 +145,17 @@ void Renderer::Request(Texture& texture, bool grey, int density) {
 /// Those that were last used longest ago go first.
 void Renderer::ReleaseIdleTextures(int density) {
     std::vector<const Upload*> idle;
+    const int area = density * density;
+    int room = kPixelsKept * area;
     for (const auto& [key, upload] : m_uploads) {
-        if (upload->lastFrame != m_frame) idle.push_back(upload.get());
+        if (upload->lastFrame == m_frame) {
+            room -= upload->pixels;
+        } else {
+            idle.push_back(upload.get());
+        }
     }
+    room = std::max(room, kIdlePixelsKept * area);
     std::ranges::sort(idle, std::greater(), &Upload::lastFrame);
-    int room = kIdlePixelsKept * density * density;
     for (const Upload* upload : idle) {
         room -= upload->pixels;
         if (room < 0) std::erase_if(m_uploads, [&](const auto& entry) { return entry.second.get() == upload; });
