@@ -10,6 +10,8 @@
 namespace vireo::bench {
 namespace {
 
+constexpr double kMostMegabytesOverBare = 100;
+
 template <class T>
 void Append(const std::string& path, const std::vector<T>& items) {
     Files::Append(path, {reinterpret_cast<const char*>(items.data()), items.size() * sizeof(T)});
@@ -55,6 +57,11 @@ BareFigures RunBareLoop(const DrawList& frame, int frames) {
     Process("vireo-bare-loop", {frameFile, std::to_string(frames)}, answerFile).Wait();
     const List<std::string> answer = Split(Trim(Files::Read(answerFile)), ' ');
     return {ParseDouble(answer[0]), ParseDouble(answer[1])};
+}
+
+void ComparePeakMemory(Report& report, std::string_view activity, double megabytes, BareFigures bare) {
+    report.AtMost(fmt::format("Peak memory above the bare loop's: {}", activity), megabytes - bare.peakMegabytes,
+                  kMostMegabytesOverBare, "MB", fmt::format("{:.0f} MB against {:.0f} MB", megabytes, bare.peakMegabytes));
 }
 
 }  // namespace vireo::bench

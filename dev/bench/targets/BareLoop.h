@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bench/targets/Report.h"
 #include "engine/render/DrawList.h"
 
 namespace vireo::bench {
@@ -10,5 +11,6 @@ struct BareFigures {
 
 /// Has `vireo-bare-loop` draw the same triangles with the same textures, so many times.
 BareFigures RunBareLoop(const DrawList& frame, int frames);
+void ComparePeakMemory(Report& report, std::string_view activity, double megabytes, BareFigures bare);
 
 }  // namespace vireo::bench

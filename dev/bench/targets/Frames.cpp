@@ -27,7 +27,7 @@ constexpr int kLevelsPlayed = 500, kLevelsCompared = 100;
 /// Shares no factor with the number of levels, so every kind of obstacle comes up early and keeps coming.
 constexpr int kLevelStride = 1237;
 constexpr int kDrawEvery = 1000;
-constexpr double kMostMegabytesOverBare = 100, kMostMegabytesGrown = 5;
+constexpr double kMostMegabytesGrown = 5;
 
 /// The level with the largest file, which is the one with the most on its board.
 int BusiestLevel() {
@@ -101,8 +101,7 @@ void MeasureMemory(Report& report) {
     WindowedGame game(WindowedGame::kLateLevel, WindowedGame::kSaturday, Durability::Cached);
     Driver& driver = game.GetDriver();
     game.BootToMap();
-    const double bare = RunBareLoop(driver.GetApp().Paint(), kFramesPerRound).peakMegabytes;
-    Log::Info("the bare loop peaks at {:.1f} MB", bare);
+    const BareFigures bare = RunBareLoop(driver.GetApp().Paint(), 1);
 
     driver.runFrame = [frame = 0](App& app) mutable {
         app.Step();
@@ -114,8 +113,7 @@ void MeasureMemory(Report& report) {
         heap.push_back(HeapMegabytes());
         Log::Info("{} levels: heap {:.1f} MB, peak {:.1f} MB", played + 1, heap.back(), PeakMegabytes());
     }
-    report.AtMost("Peak memory above the bare loop's", PeakMegabytes() - bare, kMostMegabytesOverBare, "MB",
-                  fmt::format("{:.0f} MB over {} levels against {:.0f} MB", PeakMegabytes(), kLevelsPlayed, bare));
+    ComparePeakMemory(report, fmt::format("playing {} levels", kLevelsPlayed), PeakMegabytes(), bare);
 
     const auto meanFrom = [&](int first) {
         return std::reduce(&heap[first], &heap[first] + kLevelsCompared) / kLevelsCompared;

@@ -2,6 +2,8 @@
 
 #include <set>
 
+#include "bench/Probes.h"
+#include "bench/targets/BareLoop.h"
 #include "bench/targets/WindowedGame.h"
 #include "bot/Bot.h"
 #include "core/popup/BaseUI.h"
@@ -90,6 +92,11 @@ void MeasureTour(Report& report) {
     LongestFrame longest;
     for (const char* date : {WindowedGame::kSaturday, kWednesday}) Tour(date, tapped, longest);
     longest.AddTo(report, "tapping each button of the map");
+
+    const double peak = PeakMegabytes();
+    WindowedGame game(WindowedGame::kLateLevel);
+    game.BootToMap();
+    ComparePeakMemory(report, "touring the map", peak, RunBareLoop(game.GetDriver().GetApp().Paint(), 1));
 }
 
 void MeasurePopups(Report& report) {

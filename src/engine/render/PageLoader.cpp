@@ -6,7 +6,7 @@ namespace vireo {
 namespace {
 
 /// More would only fill memory with pages that wait for their turn to be uploaded.
-constexpr size_t kDecodedAtOnce = 3;
+constexpr size_t kDecodedAtOnce = 2;
 
 }  // namespace
 
