@@ -4,7 +4,7 @@
 
 #include "bench/Probes.h"
 #include "engine/audio/Audio.h"
-#include "engine/io/Http.h"
+#include "engine/io/net/Http.h"
 
 namespace vireo::bench {
 namespace {
