@@ -39,7 +39,8 @@ inline double Median(std::vector<double> values) {
 /// The most memory that this process has had resident.
 inline double PeakMegabytes() {
     std::ifstream status("/proc/self/status");
-    for (std::string word; status >> word && word != "VmHWM:";) {}
+    for (std::string word; status >> word && word != "VmHWM:";) {
+    }
     double kilobytes = 0;
     status >> kilobytes;
     return kilobytes / 1024;

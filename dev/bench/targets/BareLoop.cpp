@@ -61,7 +61,8 @@ BareFigures RunBareLoop(const DrawList& frame, int frames) {
 
 void ComparePeakMemory(Report& report, std::string_view activity, double megabytes, BareFigures bare) {
     report.AtMost(fmt::format("Peak memory above the bare loop's: {}", activity), megabytes - bare.peakMegabytes,
-                  kMostMegabytesOverBare, "MB", fmt::format("{:.0f} MB against {:.0f} MB", megabytes, bare.peakMegabytes));
+                  kMostMegabytesOverBare, "MB",
+                  fmt::format("{:.0f} MB against {:.0f} MB", megabytes, bare.peakMegabytes));
 }
 
 }  // namespace vireo::bench

@@ -31,7 +31,9 @@ constexpr double kMostMegabytesGrown = 5;
 
 /// The level with the largest file, which is the one with the most on its board.
 int BusiestLevel() {
-    const auto size = [](int level) { return Files::Size(fmt::format("{}/maps/map{}.json", Resources::Root(), level)); };
+    const auto size = [](int level) {
+        return Files::Size(fmt::format("{}/maps/map{}.json", Resources::Root(), level));
+    };
     return std::ranges::max(std::views::iota(1, kLevelCount + 1), {}, size);
 }
 

@@ -104,7 +104,8 @@ void MeasurePopups(Report& report) {
     List<std::string> popups;
     Driver().WithApp([&] {
         popups = Templates::All();
-        std::erase_if(popups, [](const std::string& path) { return !Templates::Prototype(path).GetComponent<BaseUI>(); });
+        std::erase_if(popups,
+                      [](const std::string& path) { return !Templates::Prototype(path).GetComponent<BaseUI>(); });
     });
 
     WindowedGame game(WindowedGame::kLateLevel);

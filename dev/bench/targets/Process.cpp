@@ -38,7 +38,8 @@ bool Process::HasEnded() {
 
 void Process::Wait() {
     int status = 0;
-    if (m_id == 0 || waitpid(std::exchange(m_id, 0), &status, 0) < 0 || status != 0) throw Error("{} failed", m_program);
+    if (m_id == 0 || waitpid(std::exchange(m_id, 0), &status, 0) < 0 || status != 0)
+        throw Error("{} failed", m_program);
 }
 
 }  // namespace vireo::bench

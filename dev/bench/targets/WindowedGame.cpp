@@ -15,9 +15,9 @@ constexpr double kWorthLoggingMs = 30;
 }  // namespace
 
 void LongestFrame::AddTo(Report& report, std::string_view what) const {
-    report.AtMost(fmt::format("Longest frame: {}", what), wallMs, kLongestFrameMs, "ms",
-                  fmt::format("{} (the worst of {}); most processor time of the main thread {:.0f} ms", where,
-                              stretches, cpuMs));
+    report.AtMost(
+        fmt::format("Longest frame: {}", what), wallMs, kLongestFrameMs, "ms",
+        fmt::format("{} (the worst of {}); most processor time of the main thread {:.0f} ms", where, stretches, cpuMs));
 }
 
 WindowedGame::WindowedGame(int level, const char* date, Durability durability)

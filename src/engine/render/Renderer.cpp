@@ -16,7 +16,8 @@ using CardTexture = Owned<SDL_Texture, SDL_DestroyTexture>;
 
 /// Above this many pixels to a canvas unit, the double-density atlases are worth their memory.
 constexpr float kDoubleDensityFrom = 1.2f;
-/// At single density. Idle textures stay while all together fit the first, and however full the frame, up to the second.
+/// At single density. Idle textures stay while all together fit the first, and however full the frame, up to the
+/// second.
 constexpr int kPixelsKept = 9'000'000, kIdlePixelsKept = 1'500'000;
 constexpr int kLargeBlockBytes = 1 << 20;
 constexpr std::chrono::milliseconds kFramePatience(14);
