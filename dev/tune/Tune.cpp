@@ -18,7 +18,7 @@ struct Aim {
     int attempts;
 };
 /// By `LevelDifficulty`. The rates lie a little below the middle of their ranges: whole moves round them upwards.
-constexpr Array<Aim, 3> kAims{{{0.65f, 12}, {0.365f, 36}, {0.235f, 36}}};
+constexpr Array<Aim, 3> kAims{{{0.65f, 12}, {0.38f, 100}, {0.235f, 100}}};
 constexpr int kHandMadeAttempts = 40;
 /// A level that introduces a kind is meant to be easy. A third of the first hundred do, so the others make up for them.
 constexpr float kLessonWinRate = 0.8f, kOpeningWinRate = 0.58f;
@@ -51,7 +51,7 @@ int MeasureBudget(const Level& level, bool isHandMade) {
     bot::Attempt attempt{.level = level.draft.number, .map = level.map, .throughBonusPhase = false};
     attempt.map->move = isHandMade ? 2 * kMaxMoves : kSpareMoves;
     List<int> needed;
-    while (needed.Count() < (isHandMade ? kHandMadeAttempts : aim.attempts)) {
+    while (needed.Count() < (std::max(aim.attempts, isHandMade ? kHandMadeAttempts : 0))) {
         attempt.seed = kFirstSeed + attempt.level * 1000 + needed.Count();
         attempt.Play();
         if (!attempt.fault.empty()) throw Error("{}", attempt.fault);
