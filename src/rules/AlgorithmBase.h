@@ -9,6 +9,9 @@ namespace vireo {
 /// Whatever they schedule belongs to `gameControl`, and so ends with the level.
 template <class T>
 class AlgorithmBase : public BoardGrids {
+    friend T;
+    AlgorithmBase() = default;
+
 public:
     static T& Instance() { return AppLocal<T>(); }
 

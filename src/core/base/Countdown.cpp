@@ -9,6 +9,10 @@ namespace vireo {
 std::string FormatCountdown(int64_t seconds) {
     if (seconds > kSecondsPerDay)
         return fmt::format("{}d {}h", seconds / kSecondsPerDay, seconds % kSecondsPerDay / kSecondsPerHour);
+    return FormatHoursOrMinutes(seconds);
+}
+
+std::string FormatHoursOrMinutes(int64_t seconds) {
     if (seconds > kSecondsPerHour)
         return fmt::format("{}h {}m", seconds / kSecondsPerHour, seconds % kSecondsPerHour / kSecondsPerMinute);
     return FormatMinutes(seconds);

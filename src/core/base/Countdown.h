@@ -14,6 +14,8 @@ inline constexpr int kSecondsPerDay = 86400;
 
 /// "2d 4h" above a day, "3h 20m" above an hour, otherwise "41:07".
 std::string FormatCountdown(int64_t seconds);
+/// The same, but the hours may pass 23.
+std::string FormatHoursOrMinutes(int64_t seconds);
 /// "41:07"; the minutes may pass 59.
 std::string FormatMinutes(int64_t seconds);
 /// "01:41:07"; the hours may pass 23.

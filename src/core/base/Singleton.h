@@ -9,11 +9,13 @@ namespace vireo {
 template <class T>
 class BaseSingelton {
 public:
+    static T& Instance() { return AppLocal<T>(); }
+
+private:
+    friend T;
     BaseSingelton() = default;
     BaseSingelton(const BaseSingelton&) = delete;
     BaseSingelton& operator=(const BaseSingelton&) = delete;
-
-    static T& Instance() { return AppLocal<T>(); }
 };
 
 /// Base of a manager that is a component, on an object of its own that outlives scene changes. It is made at its first
@@ -31,6 +33,9 @@ public:
     }
 
 private:
+    friend T;
+    SingletonMonoBase() = default;
+
     struct Host {
         Ref<Object> object;
     };

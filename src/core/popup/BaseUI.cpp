@@ -59,6 +59,10 @@ void BaseUI::HideUiAni(const Ref<Object>& node, float delay, float scale) {
     closing.Scale(kSmallScale * scale, kStepSeconds).Fade(0, kStepSeconds).OnComplete([this] { Destroy(); });
 }
 
+void BaseUI::DropCovered() {
+    if (const Ref<Object> covered = std::exchange(preObj, {})) covered->Destroy();
+}
+
 void BaseUI::CloseAtOnce() {
     if (preObj) preObj->SetActive(true);
     Destroy();

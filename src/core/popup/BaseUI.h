@@ -41,6 +41,8 @@ public:
 protected:
     void Awake() override;
     void OnEnable() override;
+    /// Destroys the popup that this one covers, so that closing does not bring it back.
+    void DropCovered();
 
     Ref<Object> bg;
     /// Below 1 on a narrow screen.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
 #include <glm/vec2.hpp>
@@ -19,6 +20,11 @@ T Lerp(const T& from, const T& to, float t) {
 }
 inline float Clamp01(float value) {
     return value > 0 ? std::min(value, 1.f) : 0.f;  // NaN gives 0
+}
+/// For a colour's channel, from 0 to 255.
+inline uint8_t RoundToByte(float value) {
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, and `lround` would be a call for every vertex
+    return static_cast<uint8_t>(value + 0.5f);
 }
 /// Halves go to the even neighbour.
 inline int RoundToInt(double value) {

@@ -72,7 +72,10 @@ struct Describe<Array<T, N>> : DescribeSequence<Array<T, N>, T, Type::Array> {};
 template <class Holder, class T>
 struct DescribeOptional {
     static int Count(void* holder) { return *static_cast<Holder*>(holder) ? 1 : 0; }
-    static void* At(void* holder, int) { return &**static_cast<Holder*>(holder); }
+    static void* At(void* address, int) {
+        Holder& holder = *static_cast<Holder*>(address);
+        return holder ? &*holder : nullptr;
+    }
     static void Resize(void* address, int count) {
         Holder& holder = *static_cast<Holder*>(address);
         if (count == 0) return holder.reset();

@@ -11,7 +11,7 @@ using Corner = DrawList::Corner;
 constexpr std::string_view kWhiteSprite = "ui/white";
 
 uint8_t ToByte(float value) {
-    return static_cast<uint8_t>(Clamp01(value) * 255 + 0.5f);
+    return RoundToByte(Clamp01(value) * 255);
 }
 
 /// Keeps the part of a polygon above (`side` 1) or below (-1) `limit` on an axis.

@@ -35,7 +35,7 @@ void CopyRows(SDL_Texture* target, const Bitmap& bitmap, Texture::Rows rows, boo
     if (grey) {
         greyed.assign(pixels.begin(), pixels.end());
         for (Pixel& p : std::span(greyed)) {
-            if (p.a) p.r = p.g = p.b = static_cast<uint8_t>(Luminance(p.r, p.g, p.b) + 0.5f);
+            if (p.a) p.r = p.g = p.b = RoundToByte(Luminance(p.r, p.g, p.b));
         }
         pixels = greyed;
     }
@@ -134,7 +134,7 @@ void Renderer::Request(Texture& texture, bool grey, int density) {
     if (!texture.IsBaked()) CatchUp(texture);
     std::shared_ptr<Upload>& upload = m_uploads[{&texture, grey}];
     if (!upload) {
-        upload.reset(new Upload{.source = texture.weak_from_this()});
+        upload = std::make_shared<Upload>(Upload{.source = texture.weak_from_this()});
         // A texture that fails is logged once and left out; the rest of the frame is still drawn.
         if (!texture.IsBaked()) Guarded([&] { Create(*upload, texture.Pixels(), grey); });
     }

@@ -52,7 +52,8 @@ public:
     template <class Base, class... Taken>
     void Remove(const Owner& owner, void (Base::*method)(Taken...)) {
         for (auto at = m_listeners.end(); at != m_listeners.begin();) {
-            if ((*--at)->owner == owner && (*at)->id == MethodId::Of(method)) return void(m_listeners.erase(at));
+            --at;
+            if ((*at)->owner == owner && (*at)->id == MethodId::Of(method)) return void(m_listeners.erase(at));
         }
     }
     void Remove(const Owner& owner) {

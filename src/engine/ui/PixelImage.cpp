@@ -41,9 +41,7 @@ Color PixelImage::GetPixel(int x, int y) {
 
 void PixelImage::SetPixel(int x, int y, Color colour) {
     const int row = RowOf(x, y);
-    const auto byte = [&](float value) {
-        return static_cast<uint8_t>(Clamp01(value) * Clamp01(colour.a) * 255 + 0.5f);
-    };
+    const auto byte = [&](float value) { return RoundToByte(Clamp01(value) * Clamp01(colour.a) * 255); };
     m_texture->Edit({row, row + 1}).At(x, row) = {byte(colour.r), byte(colour.g), byte(colour.b), byte(1)};
 }
 

@@ -60,7 +60,7 @@ class BookBeginLayer : public BookPopup {
     void OnPlayEvent() {
         AudioManger::PlayButtonSound();
         Instantiate("UI/layer/StartLayer", Global().UIRoot)->GetOrAddComponent<UIInterface>()->SetFirst();
-        if (preObj) preObj->Destroy();
+        DropCovered();
         Destroy();
     }
 

@@ -45,7 +45,7 @@ public:
 
 private:
     void GiveUp() {
-        if (preObj) std::exchange(preObj, {})->Destroy();
+        DropCovered();
         OnCloseEvent();
     }
 };

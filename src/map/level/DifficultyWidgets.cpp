@@ -103,9 +103,7 @@ class DoubleRewardCtrl : public Component {
         m_paiObj->SetActive(booster.isUnlimit);
         m_timeBg->SetActive(booster.isUnlimit);
         if (m_otherBg) m_otherBg->SetActive(!booster.isUnlimit && !IsNormal());
-        const int hours = seconds / kSecondsPerHour, minutes = seconds % kSecondsPerHour / kSecondsPerMinute;
-        m_timeText->SetText(seconds > kSecondsPerHour ? fmt::format("{}h {}m", hours, minutes)
-                                                      : FormatMinutes(seconds));
+        m_timeText->SetText(FormatHoursOrMinutes(seconds));
     }
 
     Ref<Text> m_timeText;

@@ -59,7 +59,7 @@ class MoreLives : public BaseUI {
 
     void Leave() {
         if (Global().isGaming) return OnCloseEvent();
-        if (preObj) preObj->Destroy();
+        DropCovered();
         Destroy();
     }
 

@@ -88,7 +88,7 @@ class HundredLevelLastChance : public BaseUI {
     }
 
     void OnGiveUpEvent() {
-        if (preObj) std::exchange(preObj, {})->Destroy();
+        DropCovered();
         OnCloseEvent();
     }
 

@@ -55,7 +55,7 @@ class BingoQuit : public BaseUI {
     }
 
     void OnQuitEvent() {
-        if (preObj) std::exchange(preObj, {})->Destroy();
+        DropCovered();
         OnCloseEvent();
         ActivityManager::BingoClearCard();
     }

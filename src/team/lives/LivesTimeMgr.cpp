@@ -8,11 +8,6 @@ namespace {
 
 constexpr int kCooldown = 4 * kSecondsPerHour;
 
-std::string WaitText(int64_t seconds) {
-    if (seconds <= kSecondsPerHour) return FormatMinutes(seconds);
-    return fmt::format("{}h {}m", seconds / kSecondsPerHour, seconds % kSecondsPerHour / kSecondsPerMinute);
-}
-
 }  // namespace
 
 DEFINE_COMPONENT(LivesTimeMgr)
@@ -31,7 +26,7 @@ void LivesTimeMgr::Init() {
 void LivesTimeMgr::OnTimer() {
     const int64_t second = SecondsLeft();
     const bool isWaiting = second > 0;
-    m_timeText->SetText(WaitText(second));
+    m_timeText->SetText(FormatHoursOrMinutes(second));
     requestBtn->SetSprite(sprites[isWaiting ? 1 : 0]);
     SetActive(isWaiting);
     if (!isWaiting) CancelCalls();
