@@ -12,14 +12,15 @@ using Rewards = UiTest;
 TEST_F(Rewards, EachDisplayCountsInItsOwnWay) {
     struct Case {
         RewardStep step;
-        const char *item, *bubble, *bubble2;
+        const char *item, *bubble, *bubble2, *gain;
     };
-    for (const Case& c : {Case{{Coin, 250}, "250", "250", "x250"},
-                          {{Coin, 80}, "80", "x80", "x80"},
-                          {{Rocket, -90}, "1h", "1h", "1h"},
-                          {{limitLife, -59}, "59m", "59m", "59m"},
-                          {{TNT, 0}, "0m", "x0", "x0"},
-                          {{cardPack_3, 2}, "", "", ""}}) {
+    for (const Case& c : {Case{{Coin, 250}, "250", "250", "x250", "+250"},
+                          {{Coin, 80}, "80", "x80", "x80", "+80"},
+                          {{Rocket, -90}, "1h", "1h", "1h", "90m"},
+                          {{limitLife, -59}, "59m", "59m", "59m", "59m"},
+                          {{TNT, 0}, "0m", "x0", "x0", "0m"},
+                          {{Glove, 3}, "x3", "x3", "x3", "x3"},
+                          {{cardPack_3, 2}, "", "", "", ""}}) {
         const auto item = Instantiate<RewardItem>("Reward/rewardItem_tool", Global().UIRoot);
         item->InitStep(c.step);
         EXPECT_EQ(item->m_numText->text, c.item);
@@ -31,6 +32,10 @@ TEST_F(Rewards, EachDisplayCountsInItsOwnWay) {
         const auto bubble2 = Instantiate<ShowBoxes>("UI/vireopass/showBoxes2", Global().UIRoot);
         bubble2->SetReward2({c.step});
         EXPECT_EQ(bubble2->GetComponentInChildren<Text>()->text, c.bubble2);
+        const auto gain = Instantiate<RewardGet2>("UI/vireopass/rewardGet2", Global().UIRoot);
+        gain->Init(c.step.type, c.step.num);
+        const Ref<Text> gained = gain->Find<Text>("numText");
+        EXPECT_EQ(gained->IsActive() ? gained->text : "", c.gain);
     }
 }
 
