@@ -117,6 +117,16 @@ TEST_F(Boosters, BoostersWaitForEnoughPlainPieces) {
     EXPECT_NE(SpecialsOnBoard().find('*'), std::string::npos);
 }
 
+TEST_F(Boosters, APlacementWhosePieceIsGoneGoesToAnother) {
+    LoadSealed("rybgp;bgpry");
+    AlgorithmBring::Candidates chosen{Piece(0, 0)};
+    AlgorithmBring::Instance().BringIn(SpecialType::Area_Clear, chosen);
+    Piece(0, 0)->Clear(0);
+    Play("");
+    EXPECT_EQ(SpecialsOnBoard(), "*");
+    EXPECT_FALSE(Piece(0, 0) && Piece(0, 0)->IsSpecial());
+}
+
 TEST_F(Boosters, TheMovesOfferEndsInExactlyOneOfItsActions) {
     LoadSealed("rybgp");
     for (const double videoEndsAt : {1.0, 2.4, 2.69}) {

@@ -117,12 +117,16 @@ TEST_F(LevelEnd, LaterRevivesBringSpecialPieces) {
 }
 
 TEST_F(LevelEnd, ARevivedBoardWithoutAMoveIsReshuffled) {
-    Load("moves 1;%%%%%%%;rrbr%yg");
-    Run("swap 3,0 2,0\nuntil FuhuoLayer");
-    Rules().OnFuhuoVideo();
-    Step(2);
-    EXPECT_EQ(Game().m_moveNum, 3);
-    EXPECT_TRUE(Game().m_shuffling);
+    const std::pair<void (AlgorithmValidate::*)(), int> revives[] = {{&AlgorithmValidate::OnFuhuoVideo, 3},
+                                                                     {&AlgorithmValidate::OnFuhuo, 5}};
+    for (const auto& [revive, moves] : revives) {
+        Load("moves 1;%%%%%%%;rrbr%yg");
+        Run("swap 3,0 2,0\nuntil FuhuoLayer");
+        (Rules().*revive)();
+        Step(2);
+        EXPECT_EQ(Game().m_moveNum, moves);
+        EXPECT_TRUE(Game().m_shuffling) << moves;
+    }
 }
 
 TEST_F(LevelEnd, TheSecondChanceIsForThoseWhoCameClose) {

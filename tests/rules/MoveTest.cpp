@@ -74,9 +74,24 @@ TEST_F(Moves, ACascadeBuildsOnTheLandedPieceAndRaisesTheCombo) {
     EXPECT_EQ(Game().texiaoCount, 0);
 }
 
-TEST_F(Moves, ACoveredPieceStartsNoMatch) {
-    LoadSealed("Jrr", "J = red + roof");
-    EXPECT_FALSE(AlgorithmMatch::Instance().MatchAll());
+TEST_F(Moves, ACoveredPieceStartsNoMatchAndEndsARun) {
+    for (const char* cover : {"roof", "jam", "window blue 5"}) {
+        for (const char* picture : {"Jrr", "rJr"}) {
+            LoadSealed(picture, fmt::format("J = red + {}", cover));
+            EXPECT_FALSE(AlgorithmMatch::Instance().MatchAll()) << cover << " " << picture;
+        }
+    }
+}
+
+TEST_F(Moves, AFallBegunDuringTheBounceLandsOnTheCentre) {
+    LoadSealed("y%%;g%%;r%%;r%%;br%");
+    Run("swap 1,0 0,0");
+    // It dips below its cell's centre as it lands.
+    driver.Until("the bounce",
+                 [] { return Piece(0, 1) && Piece(0, 1)->LocalPosition().y < Game().GetPoint(0, 1).y - 0.5f; });
+    Piece(0, 0)->Clear(0);
+    Play("");
+    EXPECT_EQ(Picture(), "_%%;_%%;_%%;_%%;yb%");
 }
 
 TEST_F(Moves, ASwipeNeedsMoreThanTenPixelsAndATieIsVertical) {
