@@ -1,3 +1,5 @@
+#include "engine/io/DataFolder.h"
+#include "engine/io/Files.h"
 #include "map/gates/Gates.h"
 #include "offers/OfferTest.h"
 #include "team/UserManager.h"
@@ -39,6 +41,17 @@ TEST_F(OfferSchedule, EachOfferHasItsLevelAndDays) {
     }
     Packs().weekend_buy_pack1 = Packs().weekend_buy_pack2 = true;
     EXPECT_EQ(EnterMap(64), 1);
+}
+
+TEST_F(OfferSchedule, AnUnreadableOfferFileIsKeptAsideAndTheOffersStartAfresh) {
+    Packs().weekend_rmb_level = 5;
+    PackManager::SaveData();
+    ExpectError("pack-data.json");
+    DataFolder::Write("pack-data.json", "{\"weekend_rmb_level\":");
+    Relaunch();
+    EXPECT_EQ(EnterMap(64), 2);
+    EXPECT_EQ(Packs().weekend_rmb_level, PackData().weekend_rmb_level);
+    EXPECT_EQ(Files::Read(DataFolder::Path("pack-data.json.damaged")), "{\"weekend_rmb_level\":");
 }
 
 TEST_F(OfferSchedule, TiersMoveOneStepAtANewWeek) {

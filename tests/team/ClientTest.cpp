@@ -102,6 +102,7 @@ TEST_F(TeamProfile, AbsentListsReadAsEmptyAndADamagedFileKeepsTheLogin) {
     Relaunch();
     EXPECT_EQ(User().teamId, 0);
     EXPECT_EQ(User().googleId, login);
+    EXPECT_EQ(Files::Read(DataFolder::Path("UserConfig.save.damaged")), "rubbish");
 }
 
 TEST_F(TeamProfile, EveryLogoOfTheSeededTeamsExists) {

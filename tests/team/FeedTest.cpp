@@ -76,6 +76,16 @@ TEST_F(Feed, FailedPostsChangeNothingAndCanBeRepeated) {
     EXPECT_EQ(UserManager::GetUserConfig().requestLivesTime, DateTime());
 }
 
+TEST_F(Feed, AFailedTeamRequestTakesTheIndicatorDownAndKeepsTheTeam) {
+    Run("allow \"HTTP status 503\"\nallow \"Unreadable reply\"");
+    for (const auto& [body, status] : {std::pair{"", 503}, {"<html>", 200}}) {
+        server.Answer("team/info/3", body, status);
+        OpenPage(3);
+        Run("expect Myteam\nexpect no LoadTeam\nexpect userInfo.teamId 3");
+        page->Destroy();
+    }
+}
+
 TEST_F(Feed, ARefusedHelpIsRememberedButNotPaid) {
     AnswerPage(kLives, R"({"id":1,"time":"10:02"})");
     server.Answer("lives/1/help", R"({"code":"500"})");
