@@ -163,7 +163,9 @@ TEST_F(Throws, ACannonsWaveTakesEveryLayerButSparesPipesAndEatenMacaroons) {
     Open(
         "goals macaroon:5 trunk grass red:99;C = cannon blue right 1;T = trunk;G = gun;M = macaroon;"
         "K = crate 3 + grass 2;% % T T % G M %;C C T T K G M %;% % % % % G % %");
-    Strike({2, 1});
+    // An explosion of its own came first, and the wave must not pass for it.
+    Hit({2, 1}, 3);
+    Pass(0.4);
     Strike({6, 1}, 2);
     const int shape = LevelAt({5, 1});
     CountGoal(0, 0, Goal::Blue);
