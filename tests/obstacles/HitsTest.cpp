@@ -1,5 +1,6 @@
 // Which layer takes a hit, and how often.
 
+#include "core/base/EventManager.h"
 #include "obstacles/Floor.h"
 #include "obstacles/MapGround.h"
 #include "obstacles/ObstacleTest.h"
@@ -161,6 +162,10 @@ TEST_F(Hits, SpentFireworksAndAliensTakeNothingMore) {
 
     Open("goals alien;A = alien;A A A;A A A");
     Strike({0, 0}, 4);
+    // A move that ends while it cheers does not put it back to sleep.
+    Trigger(Event::ResetStatus);
+    Trigger(Event::ChangeColor);
+    EXPECT_EQ(LevelAt({0, 0}), 0);
     PlayEmptyMove();
     EXPECT_EQ(Remaining(Goal::Alien), 0);
 }
