@@ -78,6 +78,21 @@ TEST_F(Throws, APropellerEndsTheMoveThoughWhatItHitsActsLater) {
     }
 }
 
+TEST_F(Throws, AMoveEndsThoughItsLastHitChangesNothingThatFalls) {
+    Open("goals crate;X = rocketbox;C = crate 3;X % C C C");
+    Strike({0, 0});
+    OpenBoard().m_gaming = true;
+    Hit({0, 0});
+    Pass(3);
+    int levels = 0;
+    for (const int x : {2, 3, 4}) {
+        ASSERT_TRUE(OpenBoard().Obstacle_Arr[x][0]) << "the crates stay";
+        levels += LevelAt({x, 0});
+    }
+    EXPECT_LT(levels, 9) << "a rocket hit a crate";
+    EXPECT_FALSE(OpenBoard().m_gaming) << "the move has not ended";
+}
+
 TEST_F(Throws, APieceThatIsClearingAlreadyIsNotCountedAgainByWhatLandsOnIt) {
     Open("goals red:5;r");
     Hit({0, 0});
