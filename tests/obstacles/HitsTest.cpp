@@ -1,8 +1,10 @@
 // Which layer takes a hit, and how often.
 
+#include "core/base/EventManager.h"
 #include "obstacles/Floor.h"
 #include "obstacles/MapGround.h"
 #include "obstacles/ObstacleTest.h"
+#include "obstacles/goals/Walker.h"
 #include "obstacles/layers/Cage.h"
 
 namespace vireo {
@@ -93,6 +95,40 @@ TEST_F(Hits, GroupsOpenOnlyAsAWhole) {
     EXPECT_FALSE(OpenBoard().m_obstacleRoot->Find("weizhang(Clone)"));
 }
 
+TEST_F(Hits, WhatFliesToAGoalThatNoOneWantsIsNotLeftOnTheBoard) {
+    struct Case {
+        const char* level;
+        const char* leftover;
+    };
+    constexpr Case kCases[] = {{"G = gun;G G G G", "gun head"}, {"X = chick;. X .;. . .;. v .", "flying chick"}};
+    for (const auto& [level, leftover] : kCases) {
+        SCOPED_TRACE(level);
+        Open(fmt::format("goals red:99;{}", level));
+        const auto gone = [] {
+            const GameControl& board = OpenBoard();
+            for (const CellPos cell : board.Cells()) {
+                const Ref<Element>& piece = board.Element_Arr[cell];
+                if (board.Obstacle_Arr[cell] || (piece && piece->Is(BoxKind::Chick))) return false;
+            }
+            return true;
+        };
+        for (int round = 0; round < 6 && !gone(); ++round) {
+            for (const CellPos cell : OpenBoard().Cells()) {
+                const Ref<Element>& piece = OpenBoard().Element_Arr[cell];
+                if (!piece || !piece->Is(BoxKind::Chick)) Hit(cell);
+            }
+            Pass(1.5);
+        }
+        ASSERT_TRUE(gone()) << DrawBoard();
+        Pass(1);
+        for (const Ref<Object>& root :
+             {OpenBoard().m_obstacleRoot, OpenBoard().m_ActionRoot, OpenBoard().m_targetRoot}) {
+            EXPECT_EQ(root->GetComponentsInChildren<Obstacle>(true).Count(), 0) << leftover;
+            EXPECT_EQ(root->GetComponentsInChildren<Walker>(true).Count(), 0) << leftover;
+        }
+    }
+}
+
 TEST_F(Hits, WhatIsNotHitInAMoveRecovers) {
     Open(
         "goals cactus;C = cactus;A = alien;L = lantern;O = oven;P = lamp rb;C C A A A P P P L;C C A A A P P P %;"
@@ -126,6 +162,10 @@ TEST_F(Hits, SpentFireworksAndAliensTakeNothingMore) {
 
     Open("goals alien;A = alien;A A A;A A A");
     Strike({0, 0}, 4);
+    // A move that ends while it cheers does not put it back to sleep.
+    Trigger(Event::ResetStatus);
+    Trigger(Event::ChangeColor);
+    EXPECT_EQ(LevelAt({0, 0}), 0);
     PlayEmptyMove();
     EXPECT_EQ(Remaining(Goal::Alien), 0);
 }

@@ -78,6 +78,21 @@ TEST_F(Throws, APropellerEndsTheMoveThoughWhatItHitsActsLater) {
     }
 }
 
+TEST_F(Throws, AMoveEndsThoughItsLastHitChangesNothingThatFalls) {
+    Open("goals crate;X = rocketbox;C = crate 3;X % C C C");
+    Strike({0, 0});
+    OpenBoard().m_gaming = true;
+    Hit({0, 0});
+    Pass(3);
+    int levels = 0;
+    for (const int x : {2, 3, 4}) {
+        ASSERT_TRUE(OpenBoard().Obstacle_Arr[x][0]) << "the crates stay";
+        levels += LevelAt({x, 0});
+    }
+    EXPECT_LT(levels, 9) << "a rocket hit a crate";
+    EXPECT_FALSE(OpenBoard().m_gaming) << "the move has not ended";
+}
+
 TEST_F(Throws, APieceThatIsClearingAlreadyIsNotCountedAgainByWhatLandsOnIt) {
     Open("goals red:5;r");
     Hit({0, 0});
@@ -163,7 +178,9 @@ TEST_F(Throws, ACannonsWaveTakesEveryLayerButSparesPipesAndEatenMacaroons) {
     Open(
         "goals macaroon:5 trunk grass red:99;C = cannon blue right 1;T = trunk;G = gun;M = macaroon;"
         "K = crate 3 + grass 2;% % T T % G M %;C C T T K G M %;% % % % % G % %");
-    Strike({2, 1});
+    // An explosion of its own came first, and the wave must not pass for it.
+    Hit({2, 1}, 3);
+    Pass(0.4);
     Strike({6, 1}, 2);
     const int shape = LevelAt({5, 1});
     CountGoal(0, 0, Goal::Blue);
