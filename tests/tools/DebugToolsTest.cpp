@@ -116,6 +116,11 @@ TEST_F(TestPanel, ChangesTheLevelAndTheSave) {
         }
     }
 
+    for (const bool on : {true, false}) {
+        Press(on ? "Auto Test On" : "Auto Test Off");
+        EXPECT_EQ(Global().isOpenAutoTestMode, on);
+    }
+
     for (const char* button : {"Faster", "Auto Test On", "Leave Debug"}) Press(button);
     EXPECT_FALSE(Global().isDebug || Global().isOpenAutoTestMode);
     EXPECT_EQ(Time::Scale(), 1);
