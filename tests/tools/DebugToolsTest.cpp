@@ -48,6 +48,12 @@ TEST_F(DebugGate, AnyOtherDeviceStaysShut) {
     }
 }
 
+TEST_F(DebugGate, WinEndsALevelWhoseTutorialIsUp) {
+    Run("launch\ndismiss");
+    Global().isDebug = true;
+    Run("enter 3\nuntil \"Match four*\"\ntap \"Debug\"\ntap \"Win\"\nuntil \"Well Done!\"\nexpect no \"Match four*\"");
+}
+
 class TestPanel : public BoardTest {
 protected:
     void SetUp() override {
