@@ -106,19 +106,30 @@ void AlgorithmGuide::ShowGrade_Tool(int index) {
     gradeTip->SetJiantouRotation(180);
 }
 
-void AlgorithmGuide::HideGuide() {
+bool AlgorithmGuide::TakeDownStep() {
     GuideSwitch = false;
-    if (!gradeTip) return;
+    if (!gradeTip) return false;
     gradeTip->ClearMask();
     gradeTip->m_jiantouObj->SetActive(false);
     gradeTip->SetActive(false);
     gameControl->ShowMasks(true);
+    return true;
+}
+
+void AlgorithmGuide::HideGuide() {
+    if (!TakeDownStep()) return;
     gameControl->RequestSettleCheck();
 
     const bool wasLast = stepNum == Steps().Count();
     if (!wasLast || curLevel <= kLastLevelWithoutBoosters || BoosterUnlockedAt(curLevel) >= 0) return;
     ++stepNum;
     gameControl->StartRoutine(AlgorithmBring::Instance().InitBringTool());
+}
+
+void AlgorithmGuide::EndGuide() {
+    if (!GuideSwitch) return;
+    if (config) stepNum = Steps().Count() + 1;
+    TakeDownStep();
 }
 
 Ref<Object> AlgorithmGuide::AddJianTou(const Ref<Object>& parent) {

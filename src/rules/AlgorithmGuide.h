@@ -19,6 +19,8 @@ public:
     /// Shows the next step; false when the level has none.
     bool ShowGuide();
     void HideGuide();
+    /// Takes the step that is up off the board and shows no more of this tutorial.
+    void EndGuide();
     /// Shows the next step as one on the board, whatever the level.
     void ShowGrade_Tower();
     /// An arrow that points down at `parent`.
@@ -31,6 +33,8 @@ public:
 
 private:
     bool GetConfig();
+    /// False when no step was ever shown.
+    bool TakeDownStep();
     bool HasNextStep();
     void ShowBoosterLesson(int index);
     const GuideStep& BeginStep();

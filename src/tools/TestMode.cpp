@@ -4,6 +4,7 @@
 #include "core/save/RmbUserManager.h"
 #include "engine/base/Strings.h"
 #include "engine/ui/controls/InputField.h"
+#include "rules/AlgorithmGuide.h"
 #include "rules/AlgorithmSwap.h"
 #include "rules/AlgorithmValidate.h"
 #include "tools/TutorialLevels.h"
@@ -78,6 +79,8 @@ class TestMode : public Component {
     // The level being played.
 
     void OnWinEvent() {
+        // A tutorial step holds the board, and with it the rest of the win.
+        AlgorithmGuide::Instance().EndGuide();
         AlgorithmValidate::Instance().ImmediateWin();
         m_drawer->SetActive(false);
     }

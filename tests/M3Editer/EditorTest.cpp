@@ -3,6 +3,7 @@
 #include "M3Editer/EditerScene.h"
 #include "board/MapManager.h"
 #include "board/level/GroundCodes.h"
+#include "core/base/GameConfig.h"
 #include "engine/io/DataFolder.h"
 #include "engine/io/Resources.h"
 #include "support/BoardTest.h"
@@ -131,9 +132,8 @@ TEST_F(Editor, ALevelIsDrawnByTapsSavedReopenedAndPlayed) {
 }
 
 TEST_F(Editor, ShippedLevelsOfEveryKindSaveBackUnchanged) {
-    constexpr int kAllKindsKnownBy = 700;
     std::set<std::string> seen;
-    for (int level = 1; level <= kAllKindsKnownBy; ++level) {
+    for (int level = 1; level <= GameConfig::MaxLevel; ++level) {
         const MapData map = Read(level);
         const size_t known = seen.size();
         for (const Layer& layer : Layer::All()) {

@@ -52,6 +52,14 @@ TEST_F(PlayedLevel, AWinIsReportedWithItsCoinsAndStatistics) {
     EXPECT_EQ(Latest("OrvaneUserUpdate", "current_lev"), "18");
 }
 
+TEST_F(PlayedLevel, AServedWinCoinValueIsWhatAWinPays) {
+    driver.AtEveryLaunch([] { DataFolder::Write("remote-config.json", R"({"win_coin_nomal":25})"); });
+    // Won on the last move, so that no move left adds to the pay.
+    OpenLevel17("moves 1;goals red:3;.....;.....;rrbr.");
+    Run("swap 3,0 2,0\nuntil tappable InterstitialAd/closeBtn\ntap InterstitialAd/closeBtn\nuntil WinLayer\nwait 1");
+    EXPECT_EQ(Latest("currency_change", "currency_change_cnt"), "25");
+}
+
 TEST_F(PlayedLevel, AKillUnderTheInterstitialLosesNeitherTheWinNorTheCount) {
     OpenLevel17("moves 3;goals red:3;.....;.....;rrbr.");
     Run("swap 3,0 2,0\nuntil tappable InterstitialAd/closeBtn\nwait 1\nkill");

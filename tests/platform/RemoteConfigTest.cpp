@@ -51,6 +51,19 @@ TEST_F(RemoteConfig, FaultyValuesDoNotStopTheOthers) {
     EXPECT_FALSE(Config().IsHundredRewardLevel(101));
 }
 
+TEST_F(RemoteConfig, TheInterstitialStepCountsTheLevelsOfARun) {
+    Global().curLevel = 15;
+    SaveManager::GetSingleData().total_activity_day = 1;
+    // A step of 1 leaves no remainder of 1, so like 0 it means never.
+    for (const auto& [step, due] : {std::pair{0, "......"}, {1, "......"}, {2, "x.x.x."}, {3, "x..x.."}}) {
+        Config().ad_insert_step = step;
+        std::string levels;
+        for (Global().playCount = 1; Global().playCount <= 6; ++Global().playCount)
+            levels += Config().IsInsertAdDue() ? 'x' : '.';
+        EXPECT_EQ(levels, due) << step;
+    }
+}
+
 TEST_F(RemoteConfig, AServedTableMovesTheSpendingTier) {
     RmbUserManager::Instance().AddPurchase(5);
     EXPECT_EQ(RmbUserManager::Instance().rmbLevel, RmbUserManager::smallR);

@@ -48,6 +48,12 @@ TEST_F(DebugGate, AnyOtherDeviceStaysShut) {
     }
 }
 
+TEST_F(DebugGate, WinEndsALevelWhoseTutorialIsUp) {
+    Run("launch\ndismiss");
+    Global().isDebug = true;
+    Run("enter 3\nuntil \"Match four*\"\ntap \"Debug\"\ntap \"Win\"\nuntil \"Well Done!\"\nexpect no \"Match four*\"");
+}
+
 class TestPanel : public BoardTest {
 protected:
     void SetUp() override {
@@ -114,6 +120,11 @@ TEST_F(TestPanel, ChangesTheLevelAndTheSave) {
             Run(fmt::format("tap {}", button));
             EXPECT_EQ(part->IsActive(), shown) << button;
         }
+    }
+
+    for (const bool on : {true, false}) {
+        Press(on ? "Auto Test On" : "Auto Test Off");
+        EXPECT_EQ(Global().isOpenAutoTestMode, on);
     }
 
     for (const char* button : {"Faster", "Auto Test On", "Leave Debug"}) Press(button);
