@@ -148,6 +148,13 @@ TEST_F(BooksOnMapTest, AStagePaidAtLaunchIsShownOnceTheMapKnowsItsPlaces) {
     EXPECT_EQ(targets, List<Vec2>{Global().startBtnPos});
 }
 
+TEST_F(BooksOnMapTest, TheFirstMapOfARunBelowTheAlbumOffersNoCardPack) {
+    // The third stage of the tables with and without card packs differ.
+    Run("set walletData.curLevel 30\nlaunch\ndismiss\nset bookData.level 2\nquit\nlaunch\nwait 1");
+    const auto bar = Scene::Find("Canvas/pager/pages/mainPage/bookPanel")->GetComponent<BookBar>();
+    EXPECT_EQ(bar->m_rewardItem->m_step.type, RewardType::Rocket);
+}
+
 TEST_F(BooksOnMapTest, PointsThatCanNoLongerCountDoNotReachTheNextLevel) {
     Run("set walletData.curLevel 30\nlaunch\ndismiss");
     Global().bookScore = 12;

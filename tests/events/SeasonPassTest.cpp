@@ -184,16 +184,23 @@ TEST_F(SeasonPassTest, ThePremiumLivesStayOwedWhenTheShowcaseIsCutShort) {
 }
 
 TEST_F(SeasonPassTest, TheLastChancePaysOnlyUnclaimedLevelsAndRecordsThem) {
-    Record() = {.passLv = 5, .passGoldClaimList = List<int>{1}};
-    const int expected = Coins() + CoinsIn(SeasonTable().Entry(Track::Gold, 5).rewards);
-    int ends = 0;
-    Instantiate<BuyPassLastChance>(BuyPassLastChance::kTemplate, Global().UIRoot)->SetCallBack([&](bool) { ++ends; });
-    Run("wait 0.5\ntap closeBtn\nwait 0.5\ntap \"Go back\"\nwait 0.5\ntap buyBtn\nwait 2\ntap 360,700\nwait 1");
-    EXPECT_EQ(ends, 1);
-    Relaunch(true);
-    EXPECT_EQ(Coins(), expected);
-    EXPECT_TRUE(Record().buyGoldPass);
-    EXPECT_TRUE(SeasonPass::Unclaimed({Track::Gold}).empty());
+    // At level 0 there is nothing to pay, but the pass is still bought and kept.
+    for (const int passLv : {0, 5}) {
+        SCOPED_TRACE(passLv);
+        Record() = {.passLv = passLv, .passGoldClaimList = List<int>{1}};
+        const int expected = Coins() + (passLv > 0 ? CoinsIn(SeasonTable().Entry(Track::Gold, passLv).rewards) : 0);
+        int ends = 0;
+        Instantiate<BuyPassLastChance>(BuyPassLastChance::kTemplate, Global().UIRoot)->SetCallBack([&](bool) {
+            ++ends;
+        });
+        Run("wait 0.5\ntap closeBtn\nwait 0.5\ntap \"Go back\"\nwait 0.5\ntap buyBtn\nwait 2\ntap 360,700\nwait 1");
+        EXPECT_EQ(ends, 1);
+        Relaunch(true);
+        EXPECT_EQ(Coins(), expected);
+        EXPECT_TRUE(Record().buyGoldPass);
+        EXPECT_TRUE(SeasonPass::Unclaimed({Track::Gold}).empty());
+        EXPECT_EQ(SeasonPass::ClaimList(Track::Gold).Count(), std::max(passLv, 1));
+    }
 }
 
 TEST_F(SeasonPassTest, TheTimeLeftCountsDaysAndThenHours) {
