@@ -45,11 +45,20 @@ TEST_F(ChestTest, AnEmptyListStillCallsBack) {
 }
 
 TEST(ChestLayout, UpToTwelveRewardsStandApartAndOnScreen) {
+    // A reward with its count under it, at full size.
+    constexpr float kFootprint = 190;
     for (int count = 1; count <= 12; ++count) {
+        const float room = kFootprint * ChestPopup::SlotScale(count);
         for (int i = 0; i < count; ++i) {
             const Vec2 place = BoxReward::GetPos(i, count);
             EXPECT_LE(std::abs(place.x), 260);
-            for (int j = 0; j < i; ++j) EXPECT_GE(glm::length(place - BoxReward::GetPos(j, count)), 125) << count;
+            for (int j = 0; j < i; ++j) EXPECT_GE(glm::length(place - BoxReward::GetPos(j, count)), room) << count;
+        }
+    }
+    for (int i = 1; i < 5; ++i) {
+        for (int j = 0; j < i; ++j) {
+            EXPECT_GE(glm::length(BoxReward2::GetPos(i, 5) - BoxReward2::GetPos(j, 5)),
+                      kFootprint * ChestPopup::SlotScale(5));
         }
     }
     EXPECT_EQ(BoxReward2::GetPos(3, 5), Vec2(-160, 200));

@@ -96,7 +96,8 @@ Routine BoxReward::OpenChest() {
 
 Routine BoxReward::RevealWithoutChest() {
     co_await Wait(0.2f);
-    SpreadRewards({0, -100}, m_bookStep.list.Count() == 1 ? 1 : kSlotScale);
+    const int count = m_bookStep.list.Count();
+    SpreadRewards({0, -100}, count == 1 ? 1 : SlotScale(count));
     co_await Wait(SpreadSeconds());
     m_continueText->SetText("Tap to claim");
     Utils::PopScale(m_continueText, 0.2f, 1);

@@ -36,8 +36,6 @@ void ChestPopup::KeepStage(RewardAction action, const BookStep& step, Vec2 start
 
 void ChestPopup::SpreadRewards(Vec2 offset, float scale) {
     const int count = m_bookStep.list.Count();
-    // From nine on the rows stand so close that a full-sized reward would cover the count above it.
-    if (count >= 9) scale *= 0.78f;
     for (int i = 0; i < count; ++i) {
         const RewardStep& step = m_bookStep.list[i];
         const auto slot = Instantiate<RewardItem>("Reward/rewardItem", Parent());
@@ -52,7 +50,7 @@ void ChestPopup::SpreadRewards(Vec2 offset, float scale) {
 
 Routine ChestPopup::BurstOpen(float height) {
     AudioManger::PlaySound("chest_open");
-    SpreadRewards({}, kSlotScale);
+    SpreadRewards({}, SlotScale(m_bookStep.list.Count()));
     Instantiate("UI/boxreward/BoxOpen", Parent())->SetLocalPosition({0, height});
     m_idelPartical->SetActive(true);
     co_await Wait(SpreadSeconds());

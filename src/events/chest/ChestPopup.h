@@ -17,11 +17,17 @@ public:
     virtual void SetReward(RewardAction action, const BookStep& step, Vec2 startBtnPos) = 0;
     void OnPointerClick(const PointerEvent&) override;
 
+    /// Of the rewards laid out. From five on the rows stand so close that a larger reward would cover the count above
+    /// it.
+    static float SlotScale(int count) { return count > kMostFullSized ? kCrowdedShrink * kSlotScale : kSlotScale; }
+
 protected:
     static constexpr float kShrinkSeconds = 0.2f;
     /// From one reward to the next.
     static constexpr float kStagger = 0.05f;
     static constexpr float kSlotScale = 0.85f;
+    static constexpr int kMostFullSized = 4;
+    static constexpr float kCrowdedShrink = 0.78f;
 
     void Awake() override;
     virtual Routine OpenChest() = 0;
