@@ -1,5 +1,6 @@
 #include <set>
 
+#include "core/popup/UIPopManager.h"
 #include "engine/io/DataFolder.h"
 #include "engine/io/Files.h"
 #include "engine/io/Resources.h"
@@ -191,6 +192,22 @@ TEST_F(AlbumPage, IsLockedUpToLevel72) {
     Launch(72);
     Run("tap areaBtn\nwait 1\ntap \"Album\"\nexpect \"Unlock at Level 73\"\nexpect PasterGameData.startMonth 0");
     EXPECT_FALSE(PasterManager::Instance().openCardPack);
+}
+
+TEST_F(AlbumPage, TheMonthsFreePackLeadsToThePageAndPointsAtItsInstructions) {
+    Run("set walletData.curLevel 73\nlaunch\nuntil \"New Album!\"");
+    for (const PopLayerName name : List<PopLayerName>(UIPopManager::Queued())) UIPopManager::RemovePopList(name);
+    Run(R"(tap "Open"
+           until "Tap to open"
+           tap 360,700
+           until "Tap to claim"
+           tap 360,700
+           until "Event instructions!"
+           expect "Sticker Album"
+           tap infoBtn
+           wait 0.5
+           expect PasterGuide)");
+    EXPECT_GT(PasterManager::GetPasterTotalCount(), 0);
 }
 
 TEST_F(AlbumPage, NewMarksShowOnceAndAZoomedCardComesBack) {
