@@ -2,8 +2,11 @@
 #include "core/lives/LifeManager.h"
 #include "core/popup/UIManager.h"
 #include "core/popup/UIPopManager.h"
+#include "engine/io/DataFolder.h"
+#include "races/duel/BoxingDuelManager.h"
 #include "races/race/RaceEntry.h"
 #include "races/race/SkyRaceManager.h"
+#include "team/UserManager.h"
 
 namespace vireo {
 namespace {
@@ -211,6 +214,41 @@ TEST_F(RaceTest, ARaceLastsAsLongAsItsPeriod) {
         EXPECT_EQ(Scene::Root()->GetComponentInChildren<RaceButton>()->GetComponentInChildren<Text>()->text,
                   day.countdown);
     }
+}
+
+TEST_F(RaceTest, DamagedSavesAreSetAsideAndTheEventsStartAfresh) {
+    Begin(70, kFriday);
+    Run("tap RaceBtn\nwait 0.5\ntap \"Start\"\nwait 3\ndismiss\ntap BoxingBtn\nwait 0.5\ntap \"Start\"");
+    TakeReward();
+    const List<std::string> paths{DataFolder::Path("SkyRaceConfig.save"), DataFolder::Path("BoxingDuelConfig.save")};
+    Run("quit");
+    for (const std::string& path : paths) {
+        ExpectError(path.substr(path.rfind('/') + 1));
+        const std::string whole = Files::Read(path);
+        Files::Write(path, whole.substr(0, whole.size() / 2));
+    }
+    Run("launch\ndismiss");
+    for (const std::string& path : paths) EXPECT_TRUE(Files::Exists(path + ".damaged")) << path;
+    EXPECT_FALSE(Race().isOpen);
+    EXPECT_FALSE(BoxingDuelManager::IsRunning());
+    Run("tap RaceBtn\nwait 0.5\ntap \"Start\"\nwait 3\nexpect SkyRace\ndismiss\ntap BoxingBtn\nwait 0.5\nexpect "
+        "\"Start\"");
+    Relaunch();
+    EXPECT_TRUE(Race().isOpen);
+}
+
+TEST_F(RaceTest, APlayerWhoseIdIsARivalsKeepsALaneApart) {
+    Join(kWednesday, {100, kNever, kNever, kNever});
+    UserManager::GetUserInfo().id = Race().userLists[0].id;
+    UserManager::GetUserInfo().name = "Ada";
+    CreditWins(2);
+    Run("clock +100s");
+    const std::string shown = Ask("tap RaceBtn\nwait 3\nui");
+    // The lanes stand left to right in the record's order, the player's last.
+    for (const char* label : {R"(text "1" at 102,)", R"(text "Ada" at 618,)", R"(text "2" at 618,)"})
+        EXPECT_NE(shown.find(label), std::string::npos) << label;
+    EXPECT_EQ(Race().userLists[0].tempLevel - Race().userLists[0].startLevel, 1);
+    EXPECT_EQ(Race().tempLevel - Race().startLevel, 2);
 }
 
 TEST_F(RaceTest, PlayersFromTheServerCanTakeTheRivalsPlaces) {

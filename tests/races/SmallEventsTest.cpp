@@ -142,6 +142,18 @@ TEST_F(SmallEvents, ANewDayDropsTheOldTask) {
     SaveManager::SaveGameData();
     Run("quit\nlaunch\nexpect gameProgress.task_num 3\nexpect \"13:59:*\"\nquit\nclock +1d\nlaunch\nexpect "
         "gameProgress.task_num 0");
+
+    // What a lost level leaves for the next win is in the unit of the day's task, not the next day's.
+    Run("dismiss");
+    TurnToPage(MapPage::Main);
+    Run(R"(clock +1d
+           level 31 "moves 1;goals red:900;r r b y;g b r g;y g y b;b y p p")");
+    TapPlay();
+    MakeMove();
+    Global().taskNum = 30;
+    Run("until FuhuoLayer\ndismiss\nuntil scene MainScene\nwait 1");
+    EXPECT_EQ(Progress().task_day, DateTime::Now().DayOfYear());
+    EXPECT_EQ(Global().taskNum, 0);
 }
 
 TEST_F(SmallEvents, TheTenthWinUnlocksTheSuperBall) {
