@@ -5,6 +5,7 @@
 #include "engine/io/DataFolder.h"
 #include "races/duel/BoxingDuelManager.h"
 #include "races/race/RaceEntry.h"
+#include "races/race/RacePanel.h"
 #include "races/race/SkyRaceManager.h"
 #include "team/UserManager.h"
 
@@ -186,7 +187,10 @@ TEST_F(RaceTest, ThePanelOffersTheNextRaceOnceItsOwnHasEnded) {
     Run("clock +30m\ntap \"Level 41\"\nwait 0.5\nexpect \"15/15\"");
     EXPECT_TRUE(UIPopManager::Queued().Contains(PopLayerName::SkyRace2));
     Run("tap rankPanel\nwait 3\ntap closeBtn\nwait 0.5\ntap SkyRaceStartLayer/bg/closeBtn\nwait 0.5");
-    Run("expect no rankPanel\ntap \"Join\"\nwait 0.5\nexpect \"0/15\"");
+    Run("expect no rankPanel");
+    // The panel's own tap, as its template binds it, finds no race to show.
+    Scene::Root()->GetComponentInChildren<RacePanel>()->OnJumpSkyRace();
+    Run("wait 0.5\nexpect no SkyRace\nexpect StartLayer\ntap \"Join\"\nwait 0.5\nexpect \"0/15\"");
 }
 
 TEST_F(RaceTest, ARaceLastsAsLongAsItsPeriod) {
