@@ -3,10 +3,12 @@
 #include "core/popup/UIManager.h"
 #include "core/popup/UIPopManager.h"
 #include "engine/io/DataFolder.h"
+#include "races/Rivals.h"
 #include "races/duel/BoxingDuelManager.h"
 #include "races/race/RaceEntry.h"
 #include "races/race/RacePanel.h"
 #include "races/race/SkyRaceManager.h"
+#include "team/TeamLogo.h"
 #include "team/UserManager.h"
 
 namespace vireo {
@@ -253,6 +255,16 @@ TEST_F(RaceTest, APlayerWhoseIdIsARivalsKeepsALaneApart) {
         EXPECT_NE(shown.find(label), std::string::npos) << label;
     EXPECT_EQ(Race().userLists[0].tempLevel - Race().userLists[0].startLevel, 1);
     EXPECT_EQ(Race().tempLevel - Race().startLevel, 2);
+}
+
+TEST_F(RaceTest, RivalsWearEveryTeamLogoButTheLast) {
+    Begin(kLevel, kWednesday);
+    const List<std::string> logos = TeamLogo::Names();
+    ASSERT_GE(logos.Count(), 2);
+    std::set<std::string> worn;
+    const RivalPool pool;
+    for (int i = 0; i < 40 * logos.Count(); ++i) worn.insert(pool.DrawLogo());
+    EXPECT_EQ(worn, std::set<std::string>(logos.begin(), logos.end() - 1));
 }
 
 TEST_F(RaceTest, PlayersFromTheServerCanTakeTheRivalsPlaces) {
