@@ -235,6 +235,27 @@ TEST_F(LevelFlow, TheReviveOfferFollowsRevivesAndFailures) {
     }
 }
 
+TEST_F(LevelFlow, ThePassRingMeasuresCrownsInTheSeasonsFirstAndLastMonths) {
+    const auto pass = []() -> VireoData& { return SaveManager::GetVireoData(); };
+    const auto crownsTo = [&](float fill) {
+        pass().getExp = 1;
+        Trigger(Event::AddProgress);
+        Pass(1.5);
+        const Ref<Object> ring = Scene::Find("Canvas/pager/pages/mainPage/rightPanel")->Find("passBtn/circleProgress");
+        EXPECT_NEAR(ring->Find<Image>("circleImage")->fillAmount, fill, 0.01f);
+        EXPECT_FALSE(UIPopManager::Queued().Contains(PopLayerName::VireoPassUI));
+    };
+    // A first season begins on this visit; the ring is shown before the pass has said so.
+    Run("set walletData.curLevel 41\nlaunch\nwait 1");
+    ASSERT_EQ(pass().startMonth, 3);
+    crownsTo(0.5f);
+    EXPECT_EQ(pass().passExp, 1);
+    // In a new month the ring stays hidden until the old season is paid out, and keeps the crowns for it.
+    Run("quit\nclock \"2026-04-02 10:00:00\"\nlaunch\nwait 1");
+    crownsTo(0);
+    EXPECT_EQ(pass().getExp, 1);
+}
+
 TEST(Rating, IsAskedAtItsLevels) {
     for (const int level : {21, 61, 261, 301, 351, 4951}) EXPECT_TRUE(IsRatingLevel(level)) << level;
     for (const int level : {1, 20, 51, 251, 300, 341, 5001}) EXPECT_FALSE(IsRatingLevel(level)) << level;
