@@ -70,6 +70,22 @@ TEST_F(Popups, AClosingPanelTakesNoMoreTaps) {
     EXPECT_EQ(bought, 1);
 }
 
+TEST_F(Popups, TheSecondTapOfADoubleTapDoesNotReachTheCoveredPopup) {
+    const Ref<BaseUI> below = Show("<Popup><BaseUI/><TextButton id='play'/></Popup>")->GetComponent<BaseUI>();
+    int played = 0;
+    below->Find<Button>("bg/play")->OnClick(below, [&] { ++played; });
+    Templates::Override("cover", "<Popup><BaseUI/><TextButton id='close'/></Popup>");
+    const Ref<BaseUI> above = below->OpenOver("cover");
+    above->Find<Button>("bg/close")->OnClick(above, [&] { above->OnCloseEvent(); });
+    Run("wait 0.5\ntap 360,720\ntap 360,720");
+    EXPECT_FALSE(above);
+    EXPECT_TRUE(below->IsActive());
+    EXPECT_FALSE(below->IsClosing());
+    EXPECT_EQ(played, 0);
+    Run("wait 0.3\ntap 360,720");
+    EXPECT_EQ(played, 1);
+}
+
 TEST_F(Popups, ACoveredPopupComesBackAtOnce) {
     const Ref<BaseUI> below = Show(kQueuedPopup)->GetComponent<BaseUI>();
     const Ref<BaseUI> above = below->OpenOver("plain");

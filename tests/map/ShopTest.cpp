@@ -1,4 +1,5 @@
 #include "core/lives/LifeManager.h"
+#include "drive/Targets.h"
 #include "engine/io/Prefs.h"
 #include "engine/io/Resources.h"
 #include "map/MapTest.h"
@@ -80,6 +81,47 @@ TEST_F(Shop, ABoosterIsBoughtByWayOfTheShopAndComesBackSelected) {
     EXPECT_EQ(Wallet().coin, 999);
     EXPECT_EQ(Wallet().tool_bring_1.num, 3);
     EXPECT_TRUE(Global().bringBoosts[0]);
+}
+
+TEST_F(MapPopups, EachIsLeftByADoubleTapOnItsWayOutThatActsOnce) {
+    struct Case {
+        const char *open, *wayOut;
+        /// What is open afterwards.
+        List<std::string> left;
+    };
+    const Case cases[] = {
+        {"tap startBtn", "StartLayer/bg/top/closeBtn", {}},
+        {"tap startBtn\nwait 0.5\ntap tool1", "BoosterLayer/bg/closeBtn", {"StartLayer"}},
+        // Play lies under the buy button.
+        {"tap startBtn\nwait 0.5\ntap tool1", "BoosterLayer/bg/buyBtn", {"StartLayer"}},
+        {"tap startBtn\nwait 0.5\ntap tool2\nwait 0.5\ntap BoosterLayer/coinBg\nwait 0.5\ntap coins1/buyBtn",
+         "PurchaseComplete/bg/continueBtn",
+         {"BoosterLayer"}},
+        {"tap topPanel/coinBar", "ShopLayer/body/title/closeBtn", {}},
+        {"tap lifeBar", "MoreLives/bg/closeBtn", {}},
+        {"open UI/layer/RateLayer", "RateLayer/bg/closeBtn", {}},
+        {"open UI/layer/NoticeLayer", "NoticeLayer/bg/okBtn", {}},
+        {"open UI/layer/ContactUs", "ContactUs/bg/closeBtn", {}},
+        {"open UI/layer/ContactUs", "ContactUs/bg/knowBtn", {}},
+    };
+    Run("set walletData.energy 3");
+    Launch(10);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.wayOut);
+        Run(fmt::format("{}\nwait 0.7", c.open));
+        const Vec2 wayOut = ScreenPoint({c.wayOut});
+        driver.Tap(wayOut);
+        driver.Tap(wayOut);
+        Pass(1.5);
+        List<std::string> open;
+        for (const Ref<Object>& screen : Global().UIRoot->Children()) {
+            if (screen->IsActive()) open.push_back(screen->Name().substr(0, screen->Name().find('(')));
+        }
+        EXPECT_EQ(open, c.left);
+        for (const Ref<Object>& screen : Global().UIRoot->Children()) screen->Destroy();
+        Pass(0.2);
+    }
+    EXPECT_EQ(Wallet().energy, 3);
 }
 
 TEST_F(MapPopups, TheWelcomeGiftIsGrantedOnceAsItOpens) {

@@ -8,6 +8,8 @@ namespace {
 constexpr float kSmallScale = 0.9f;
 constexpr float kLargeScale = 1.05f;
 constexpr float kStepSeconds = 0.1f;
+/// Longer than the gap between the taps of a quick double tap.
+constexpr float kDoubleTapSeconds = 0.3f;
 
 }  // namespace
 
@@ -63,8 +65,18 @@ void BaseUI::DropCovered() {
     if (const Ref<Object> covered = std::exchange(preObj, {})) covered->Destroy();
 }
 
+void BaseUI::RevealCovered() {
+    if (!preObj) return;
+    preObj->SetActive(true);
+    const Ref<Object> shield = CreateObject("tapShield", preObj);
+    shield->SetSize(2.f * Screen::CanvasSize());
+    shield->AddComponent<TouchArea>();
+    shield->AddComponent<SwallowTouch>();
+    CallAfter(shield, kDoubleTapSeconds, [shield] { shield->Destroy(); });
+}
+
 void BaseUI::CloseAtOnce() {
-    if (preObj) preObj->SetActive(true);
+    RevealCovered();
     Destroy();
 }
 

@@ -43,6 +43,9 @@ protected:
     void OnEnable() override;
     /// Destroys the popup that this one covers, so that closing does not bring it back.
     void DropCovered();
+    /// Shows the popup that this one covers again. It takes no taps for a moment, so that the second tap of a double
+    /// tap that closed this one does not reach a button that happens to lie beneath.
+    void RevealCovered();
 
     Ref<Object> bg;
     /// Below 1 on a narrow screen.

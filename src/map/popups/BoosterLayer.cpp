@@ -34,7 +34,7 @@ void BoosterLayer::OnBuyClick() {
     if (!PayOrOpenShop(*this, m_price, "buy_tool")) return;
     SaveManager::AddTool(static_cast<RewardType>(m_curIndex + 1), kBoostersSold, true);
     Trigger(Event::BuyToolAction, m_curIndex);
-    if (preObj) preObj->SetActive(true);
+    RevealCovered();
     Destroy();
 }
 

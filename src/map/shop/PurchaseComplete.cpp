@@ -46,7 +46,7 @@ void PurchaseComplete::OnContinueEvent() {
     AudioManger::PlayButtonSound();
     Destroy();
     if (preObj) {
-        preObj->SetActive(true);
+        RevealCovered();
         Trigger(Event::ChangeCoin);
     } else if (m_config) {
         Trigger(Event::OnGetReward, *m_config);

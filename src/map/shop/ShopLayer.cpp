@@ -121,7 +121,7 @@ void ShopLayer::BuyGoodSuccess() {
 /// The popup has been hidden behind the offer, and so has the screen that it covers.
 void ShopLayer::OnBuyVireoPass() {
     if (m_isPage) return BuyGoodSuccess();
-    if (preObj) preObj->SetActive(true);
+    RevealCovered();
     Destroy();
 }
 
