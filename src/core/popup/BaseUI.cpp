@@ -1,6 +1,7 @@
 #include "core/popup/BaseUI.h"
 
 #include "core/Core.h"
+#include "engine/ui/Layout.h"
 
 namespace vireo {
 namespace {
@@ -72,6 +73,7 @@ void BaseUI::RevealCovered() {
     shield->SetSize(2.f * Screen::CanvasSize());
     shield->AddComponent<TouchArea>();
     shield->AddComponent<SwallowTouch>();
+    shield->AddComponent<IgnoreLayout>();
     CallAfter(shield, kDoubleTapSeconds, [shield] { shield->Destroy(); });
 }
 
