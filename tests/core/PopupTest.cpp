@@ -44,7 +44,8 @@ struct Popups : UiTest {
         Trigger(Event::UiPopEvent, condition);
         Step(2);
     }
-    void TapBackdrop() { Run("tap 10,10\nwait 0.4"); }
+    /// After the second tap of a double tap, which a popup that has just come up ignores.
+    void TapBackdrop() { Run("wait 0.2\ntap 10,10\nwait 0.4"); }
 };
 
 TEST_F(Popups, OnlyTheBackdropClosesAndOnlyWhenAllowed) {
@@ -84,6 +85,17 @@ TEST_F(Popups, TheSecondTapOfADoubleTapDoesNotReachTheCoveredPopup) {
     EXPECT_EQ(played, 0);
     Run("wait 0.3\ntap 360,720");
     EXPECT_EQ(played, 1);
+}
+
+TEST_F(Popups, TheSecondTapOfADoubleTapDoesNotCloseTheNextInTheQueue) {
+    const Ref<Object> first = Show(kQueuedPopup), second = Show(kQueuedPopup);
+    // Its close takes 0.2 s; the gap between the taps is a little longer.
+    Run("wait 0.5\ntap 10,10\nwait 0.25\ntap 10,10\nwait 0.4");
+    EXPECT_FALSE(first);
+    ASSERT_TRUE(second);
+    EXPECT_FALSE(second->GetComponent<BaseUI>()->IsClosing());
+    TapBackdrop();
+    EXPECT_FALSE(second);
 }
 
 TEST_F(Popups, ACoveredPopupComesBackAtOnce) {

@@ -1,6 +1,7 @@
 #include "core/popup/BaseUI.h"
 
 #include "core/Core.h"
+#include "engine/base/AppLocal.h"
 #include "engine/ui/Layout.h"
 
 namespace vireo {
@@ -11,6 +12,10 @@ constexpr float kLargeScale = 1.05f;
 constexpr float kStepSeconds = 0.1f;
 /// Longer than the gap between the taps of a quick double tap.
 constexpr float kDoubleTapSeconds = 0.3f;
+
+struct Replacing {
+    bool isOpening = false;
+};
 
 }  // namespace
 
@@ -30,6 +35,7 @@ void BaseUI::Awake() {
 
 void BaseUI::OnEnable() {
     if (enableUiAni && bg) ShowUiAni(bg, 0, scale);
+    if (AppLocal<Replacing>().isOpening) IgnoreSecondTap(this);
 }
 
 void BaseUI::OnPointerClick(const PointerEvent&) {
@@ -66,15 +72,28 @@ void BaseUI::DropCovered() {
     if (const Ref<Object> covered = std::exchange(preObj, {})) covered->Destroy();
 }
 
-void BaseUI::RevealCovered() {
-    if (!preObj) return;
-    preObj->SetActive(true);
-    const Ref<Object> shield = CreateObject("tapShield", preObj);
+void BaseUI::IgnoreSecondTap(const Ref<Object>& screen) {
+    const Ref<Object> shield = CreateObject("tapShield", screen);
     shield->SetSize(2.f * Screen::CanvasSize());
     shield->AddComponent<TouchArea>();
     shield->AddComponent<SwallowTouch>();
     shield->AddComponent<IgnoreLayout>();
     CallAfter(shield, kDoubleTapSeconds, [shield] { shield->Destroy(); });
+}
+
+void BaseUI::OpenInPlaceOfAClosedOne(const std::function<void()>& open) {
+    struct Scope {
+        bool& isOpening = AppLocal<Replacing>().isOpening;
+        const bool wasOpening = std::exchange(isOpening, true);
+        ~Scope() { isOpening = wasOpening; }
+    } scope;
+    open();
+}
+
+void BaseUI::RevealCovered() {
+    if (!preObj) return;
+    preObj->SetActive(true);
+    IgnoreSecondTap(preObj);
 }
 
 void BaseUI::CloseAtOnce() {

@@ -31,6 +31,12 @@ public:
         return popup;
     }
 
+    /// Lets the screen take no taps for a moment, so that the second tap of a double tap that closed what lay above
+    /// it does not reach a button beneath.
+    static void IgnoreSecondTap(const Ref<Object>& screen);
+    /// Every popup that opens or comes back while `open` runs ignores the second tap.
+    static void OpenInPlaceOfAClosedOne(const std::function<void()>& open);
+
     static void ShowUiAni(const Ref<Object>& node, float delay, float scale);
     /// Ends with the popup's destruction.
     void HideUiAni(const Ref<Object>& node, float delay, float scale);
@@ -43,8 +49,7 @@ protected:
     void OnEnable() override;
     /// Destroys the popup that this one covers, so that closing does not bring it back.
     void DropCovered();
-    /// Shows the popup that this one covers again. It takes no taps for a moment, so that the second tap of a double
-    /// tap that closed this one does not reach a button that happens to lie beneath.
+    /// Shows the popup that this one covers again; it ignores the second tap.
     void RevealCovered();
 
     Ref<Object> bg;

@@ -61,8 +61,10 @@ void UIManager::RemoveUIListNoNotice(const Ref<UIInterface>& ui) {
 }
 
 void UIManager::ShowNextUI() {
-    if (GetListCount() > 0) Instance().m_uIInterfaces.front()->SetActive(true);
-    Trigger(Event::UiPopEvent, PopUIData::Condistion::keep);
+    BaseUI::OpenInPlaceOfAClosedOne([] {
+        if (GetListCount() > 0) Instance().m_uIInterfaces.front()->SetActive(true);
+        Trigger(Event::UiPopEvent, PopUIData::Condistion::keep);
+    });
 }
 
 }  // namespace vireo
