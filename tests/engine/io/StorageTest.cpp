@@ -52,6 +52,32 @@ TEST(DataFolderOpening, RefusesATakenOrImpossibleFolder) {
     EXPECT_TRUE(DataFolder::IsOpen());
 }
 
+/// Sets an environment variable, or clears it, until the end of the scope.
+class Variable {
+public:
+    Variable(const char* name, const char* value) : m_name(name) {
+        if (const char* old = getenv(name)) m_old = old;
+        Set(value);
+    }
+    ~Variable() { Set(m_old ? m_old->c_str() : nullptr); }
+    Variable(const Variable&) = delete;
+    Variable& operator=(const Variable&) = delete;
+    void Set(const char* value) const { value ? setenv(m_name, value, 1) : unsetenv(m_name); }
+
+private:
+    const char* m_name;
+    std::optional<std::string> m_old;
+};
+
+TEST(DataFolderOpening, DefaultsToTheUsersDataHome) {
+    const Variable home("HOME", "/home/ash"), data("XDG_DATA_HOME", "/srv/data");
+    EXPECT_EQ(DataFolder::Default(), "/srv/data/vireo");
+    data.Set("");
+    EXPECT_EQ(DataFolder::Default(), "/home/ash/.local/share/vireo");
+    home.Set(nullptr);
+    EXPECT_TRUE(Mentions(ErrorOf([] { DataFolder::Default(); }), "--data-dir"));
+}
+
 TEST_F(Storage, ASaveStartsFreshAndSurvivesARelaunch) {
     for (const SaveFormat format : {SaveFormat::Binary, SaveFormat::Json}) {
         const SaveFile<Pantry> save("/Pantry.save", StockedPantry, format);

@@ -10,6 +10,7 @@ class Fingerprint : public Component, public PressHandler, public ClickHandler, 
 
 public:
     std::string Read() { return Join(std::exchange(m_seen, {}), " "); }
+    void Pick(int number) { m_seen.push_back(std::to_string(number)); }
 
 private:
     void OnPointerDown(const PointerEvent&) override { m_seen.push_back("down"); }
@@ -18,7 +19,6 @@ private:
     void OnBeginDrag(const PointerEvent&) override { m_seen.push_back("begin"); }
     void OnDrag(const PointerEvent&) override { m_seen.push_back("drag"); }
     void OnEndDrag(const PointerEvent&) override { m_seen.push_back("end"); }
-    void Pick(int number) { m_seen.push_back(std::to_string(number)); }
     void Cover() {
         Pick(0);
         Clone(Find("cover"), this)->SetActive(true);
@@ -27,6 +27,20 @@ private:
     List<std::string> m_seen;
 };
 DEFINE_COMPONENT(Fingerprint)
+
+/// Notes, in the same list as a `Fingerprint`, when its update sees the touch end.
+class EndPoller : public Component {
+    COMPONENT(EndPoller, Component)
+
+public:
+    Ref<Fingerprint> diary;
+
+private:
+    void Update() override {
+        if (Input::TouchEnded()) diary->Pick(-1);
+    }
+};
+DEFINE_COMPONENT(EndPoller)
 
 using Pointer = EngineTest;
 const Vec2 kCentre{360, 720};
@@ -51,6 +65,16 @@ TEST_F(Pointer, AButtonKeepsItsClickButGivesItUpToAnOuterDrag) {
     pad->GetComponentInChildren<Button>()->interactable = false;
     driver.Tap(kCentre);
     EXPECT_EQ(pad->Read(), "");
+}
+
+TEST_F(Pointer, AClickBubblesToTheNearestHandlerBeforeAnyUpdateSeesTheTouchEnd) {
+    const auto root = Make(R"x(<Node><Fingerprint/><Button name="button" size="300" onClick="Pick(1)">
+                                   <Node name="inner"><TouchArea name="face" size="200"/><EndPoller/></Node></Button></Node>)x");
+    root->Find<EndPoller>("button/inner")->diary = root->GetComponent<Fingerprint>();
+    Step();
+    driver.Tap(kCentre);
+    EXPECT_EQ(Input::HitTest(kCentre)->Name(), "face");
+    EXPECT_EQ(root->GetComponent<Fingerprint>()->Read(), "1 -1");
 }
 
 TEST_F(Pointer, TwoTapsInOneFrameCannotSlipUnderWhatTheFirstOpens) {

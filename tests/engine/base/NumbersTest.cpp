@@ -1,0 +1,45 @@
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <cmath>
+#include <limits>
+
+#include "engine/base/Error.h"
+#include "engine/base/Math.h"
+#include "engine/base/Strings.h"
+
+namespace vireo {
+namespace {
+
+// Saves and recorded games hold 32-bit floats; wider sums in between would change where a piece lands.
+TEST(Numbers, FloatsStayIeeeAndUnshortened) {
+    static_assert(FLT_EVAL_METHOD == 0);
+    static_assert(std::numeric_limits<float>::is_iec559);
+    volatile float zero = 0, big = 16777216.f;  // volatile, or the compiler folds what is tested
+    EXPECT_TRUE(std::isnan(zero / zero));
+    EXPECT_TRUE(std::isinf(1 / zero));
+    EXPECT_EQ(big + 1.f, big);
+    // No fused multiply-add: the product is rounded before the sum.
+    volatile float a = 1 + FLT_EPSILON, b = 1 - FLT_EPSILON, c = -1;
+    EXPECT_EQ(a * b + c, 0.f);
+}
+
+TEST(Numbers, ShownNumbersRoundHalfToEven) {
+    const std::pair<double, int> cases[] = {{0.5, 0},   {1.5, 2},    {2.5, 2}, {-0.5, 0},
+                                            {-1.5, -2}, {2.4999, 2}, {2.51, 3}};
+    for (const auto& [value, rounded] : cases) EXPECT_EQ(RoundToInt(value), rounded) << value;
+}
+
+TEST(Numbers, ParsingTakesWholeNumbersOnly) {
+    EXPECT_EQ(ParseInt(" -42 "), -42);
+    EXPECT_EQ(ParseLong("5000000000"), 5'000'000'000);
+    EXPECT_FLOAT_EQ(ParseFloat("0.7"), 0.7f);
+    EXPECT_EQ(TryParseInt("7x"), std::nullopt);
+    for (const char* text : {"", " ", "12abc", "1 2", "0x10", "3000000000", "--1"}) {
+        EXPECT_THROW(ParseInt(text), Error) << '"' << text << '"';
+    }
+    for (const char* text : {"", "1.5.2", "abc", "1e"}) EXPECT_THROW(ParseFloat(text), Error) << '"' << text << '"';
+}
+
+}  // namespace
+}  // namespace vireo
