@@ -1,4 +1,5 @@
-// Makes a labelled contact sheet of the sprites whose names start with any of the prefixes.
+// Makes a labelled contact sheet of the sprites whose names start with any of the prefixes, or of all of them.
+// A sheet taller than a page goes on as OUT-2.png, OUT-3.png and so on.
 import path from 'node:path';
 import sharp from 'sharp';
 import { compileSprites } from './sprites/compile.mjs';
@@ -10,6 +11,7 @@ const SHEET_WIDTH = 1600;
 const GAP = 10;
 const LABEL_SIZE = 12;
 const LABEL_HEIGHT = 18;
+const PAGE_HEIGHT = 12000; // well inside what the SVG reader takes
 
 function parseOptions(args) {
   const options = { zoom: 1, max: 480, back: '#3d7391' };
@@ -23,18 +25,31 @@ function parseOptions(args) {
 }
 
 function layOut(sprites, { zoom, max }) {
-  let x = GAP, y = GAP, bottom = GAP;
-  const cells = sprites.map((sprite) => {
+  const pages = [];
+  let x = GAP, y = GAP, bottom = GAP, cells = null;
+  for (const sprite of sprites) {
     const scale = Math.min(zoom, max / Math.max(sprite.width, sprite.height), SHEET_WIDTH / (sprite.width + 2 * GAP));
     const [width, height] = [sprite.width, sprite.height].map((side) => Math.ceil(side * scale));
     const room = Math.max(width, Math.ceil(sprite.name.length * LABEL_SIZE * 0.54));
     if (x + room > SHEET_WIDTH) [x, y] = [GAP, bottom];
-    const cell = { sprite, width, height, left: x + ((room - width) >> 1), top: y };
+    if (!cells || y + height + LABEL_HEIGHT + GAP > PAGE_HEIGHT) {
+      cells = [];
+      pages.push({ cells, height: GAP });
+      [x, y, bottom] = [GAP, GAP, GAP];
+    }
+    cells.push({ sprite, width, height, left: x + ((room - width) >> 1), top: y });
     x += room + GAP;
     bottom = Math.max(bottom, y + height + LABEL_HEIGHT + GAP);
-    return cell;
-  });
-  return { cells, height: bottom };
+    pages.at(-1).height = bottom;
+  }
+  return pages;
+}
+
+/** out.png, out-2.png, out-3.png… */
+function pageFile(file, index) {
+  if (!index) return file;
+  const { dir, name, ext } = path.parse(file);
+  return path.join(dir, `${name}-${index + 1}${ext}`);
 }
 
 function backdrop(cells, height, colour) {
@@ -58,7 +73,11 @@ await runCommand('sheet.mjs OUT.png [--zoom=2] [--max=480] [--back=COLOUR] [PREF
   const sprites = compileSprites(listSources(path.join(ROOT, 'assets'))).filter(wanted);
   if (!sprites.length) throw new BakeError('sheet.mjs', 'no sprite has such a name');
   await rasteriseAll(sprites);
-  const { cells, height } = layOut(sprites, options);
-  const thumbnails = await Promise.all(cells.map(thumbnail));
-  await sharp(backdrop(cells, height, options.back), { unlimited: true }).composite(thumbnails).toFile(options.file);
+  const pages = layOut(sprites, options);
+  for (const [index, { cells, height }] of pages.entries()) {
+    const thumbnails = await Promise.all(cells.map(thumbnail));
+    const file = pageFile(options.file, index);
+    await sharp(backdrop(cells, height, options.back), { unlimited: true }).composite(thumbnails).toFile(file);
+    console.log(`${file}: ${cells.length} sprites`);
+  }
 });
