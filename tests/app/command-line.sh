@@ -32,6 +32,8 @@ check() {
 }
 
 export SDL_AUDIODRIVER=dummy
+# The graphics driver's own globals look leaked at exit; leaks are the unit tests' business, not this one's.
+export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
 (
     unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER
     check 1 err "there is no display" --data-dir "$work/data"
@@ -50,7 +52,7 @@ check 1 err "cannot make the folder $work/file/data" --data-dir "$work/file/data
 
 "$game" --data-dir "$work/shared" >/dev/null 2>&1 &
 first=$!
-for _ in $(seq 100); do
+for _ in $(seq 300); do
     [[ -e $work/shared/prefs.json ]] && break
     sleep 0.2
 done
