@@ -190,6 +190,16 @@ TEST_F(Lifecycle, HidingStopsRoutinesForGoodButNotCalls) {
     EXPECT_EQ(ReadDiary(), "a.first a.disable a.finished-step a.enable a.call");
 }
 
+TEST_F(Lifecycle, DestroyingEndsRoutinesCallsAndTweensOfTheComponent) {
+    const auto witness = MakeWitness();
+    witness->StartRoutine(witness->Steps());
+    witness->After(0.1f, [=] { witness->Note("call"); });
+    Tween(witness).Wait(0.1f).Call([=] { witness->Note("tween"); });
+    witness->Destroy();
+    Pass(1);
+    EXPECT_EQ(ReadDiary(), "a.first a.disable a.destroy");
+}
+
 TEST_F(Lifecycle, CallsDueInOneFrameRunInCreationOrderAndOneThatThrowsEndsAlone) {
     const auto witness = MakeWitness();
     ExpectError("outside a list");
