@@ -64,5 +64,29 @@ TEST_F(Names, EverySpriteSoundClipTableAndTemplateInTheCodeExists) {
     }
 }
 
+TEST_F(Names, EverySpriteThatATableNamesExists) {
+    std::set<std::string> folders;
+    for (const Sprite& sprite : Sprite::All("")) folders.insert(sprite.Name().substr(0, sprite.Name().find('/')));
+
+    // A sprite's name in a table is a whole cell or string: a first-level folder of the sprites, a slash and the rest.
+    std::map<std::string, std::string> tables;
+    ReadSources(TestFile("../assets/tables"), tables);
+    const auto isNamePart = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '/'; };
+    int checked = 0;
+    for (const auto& [path, text] : tables) {
+        for (size_t start = 0; start < text.size(); ++start) {
+            if (start > 0 && isNamePart(text[start - 1])) continue;
+            size_t end = start;
+            while (end < text.size() && isNamePart(text[end])) ++end;
+            const std::string word = text.substr(start, end - start);
+            const size_t slash = word.find('/');
+            if (slash == word.npos || !folders.contains(word.substr(0, slash))) continue;
+            EXPECT_TRUE(Sprite::Find(word)) << path << ": \"" << word << '"';
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 100);
+}
+
 }  // namespace
 }  // namespace vireo
