@@ -294,6 +294,19 @@ TEST_F(MergeBoard, ARepeatedGuideKeepsTheItemsInItsWay) {
     EXPECT_EQ(At(2, 8)->mergeIdStr, "10002");
 }
 
+TEST_F(MergeBoard, TheGuideWaitsForThePopupInFrontOfTheBoard) {
+    Saved().guide_index = kGuideUnseen;
+    Saved().mergeBoxNum = 0;
+    Open({"10005"});
+    // Out of boxes before the guide has begun: it must not lift the box button over the popup.
+    const Vec2 box = Screen::FromWorld(Board().Find("Root/topRoot/boxPanel/boxBtn")->WorldPosition());
+    Run("tap boxBtn\nwait 1\nexpect MergeGuide1\nexpect no \"Open the box*\"");
+    driver.Tap(box);
+    Pass(0.5);
+    EXPECT_EQ(OpenPopups(), 0) << "the tap falls on the popup's backdrop, which closes it";
+    Run("until \"Open the box*\"");
+}
+
 TEST_F(MergeBoard, DamagedFilesAreNamedAndSurvived) {
     DataFolder::Write(MergeManager::kFileName, "rubbish");
     ExpectError("MergeConfigs.save");
