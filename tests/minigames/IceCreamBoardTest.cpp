@@ -179,6 +179,19 @@ TEST_F(IceCreamBoard, LevelNineSlidesTheBoardEvenWhenItIsClosedMeanwhile) {
     }
 }
 
+TEST_F(IceCreamBoard, TheGuidesPairStaysPutWhileItsFirstItemLands) {
+    Prefs::SetInt("icecreame_guide_index", 0);
+    Pack().icecream_milk_count = 1;
+    Open();
+    TapAway("MergeGuide2");
+    Run("until \"Tap here*\"\ntap seedBtn");
+    // In the gap before the hand shows the drag.
+    Drag({0, 1}, {1, 1});
+    Run("tap autoBtn\nuntil \"Drag to merge*\"");
+    ASSERT_TRUE(Board().GetItem({0, 0}) && Board().GetItem({0, 1}));
+    EXPECT_EQ(Board().GetItem({0, 0})->GetSaveId(), Board().GetItem({0, 1})->GetSaveId());
+}
+
 TEST_F(IceCreamBoard, OnlyAnOpenBoardOpensThePass) {
     Open({"5", "5"}, 5);
     Run("tap autoBtn\ntap closeBtn\nwait 2\nexpect no IceCreamShop");
