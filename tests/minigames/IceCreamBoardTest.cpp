@@ -84,6 +84,11 @@ TEST_F(IceCreamBoard, ADamagedSaveIsKeptAsideAndFaultyIdsAreSurvived) {
     Run("tap autoBtn");
     EXPECT_EQ(Board().GetItem({0, 0})->GetSaveId(), "box_1");
     EXPECT_EQ(std::pair(Board().GetItem({2, 0})->curLevel, Board().GetItem({2, 0})->lockLv), std::pair(12, 2));
+    Resources::Override("UI/icecream_merge/IcecreamBoxReward", "rubbish");
+    ExpectError("UI/icecream_merge/IcecreamBoxReward");
+    driver.Tap(Point({0, 0}));
+    Pass(2);
+    EXPECT_EQ(Board().GetItem({0, 0})->GetSaveId(), "box_1") << "a box that cannot pay stays";
 
     DataFolder::Write(Record::BoardSaveFileName, "{\"version\":");
     KillAndReopen();

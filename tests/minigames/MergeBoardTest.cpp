@@ -366,6 +366,14 @@ TEST_F(MergeBoard, DamagedFilesAreNamedAndSurvived) {
     Run("tap closeBtn");
     EXPECT_TRUE(Files::Exists(DataFolder::Path("MergeConfigs.save.damaged")));
 
+    Resources::Override("UI/merge/MergeBoxReward3", "rubbish");
+    ExpectError("UI/merge/MergeBoxReward3");
+    Open({"10004"}, {Locked("box_02", 0, 3)});
+    Sell({0, 8});
+    Pass(2);
+    EXPECT_EQ(Saved().dataList.Count(), 1) << "a box that cannot pay stays";
+    Run("tap closeBtn");
+
     ExpectError("Merge id error!!! x");
     Saved().order_datas.push_back({});
     Open({"x", "10001", "10001"}, {{"10001", 9, 9}});
