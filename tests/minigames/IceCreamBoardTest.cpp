@@ -84,6 +84,11 @@ TEST_F(IceCreamBoard, ADamagedSaveIsKeptAsideAndFaultyIdsAreSurvived) {
     Run("tap autoBtn");
     EXPECT_EQ(Board().GetItem({0, 0})->GetSaveId(), "box_1");
     EXPECT_EQ(std::pair(Board().GetItem({2, 0})->curLevel, Board().GetItem({2, 0})->lockLv), std::pair(12, 2));
+    Resources::Override("UI/icecream_merge/IcecreamBoxReward", "rubbish");
+    ExpectError("UI/icecream_merge/IcecreamBoxReward");
+    driver.Tap(Point({0, 0}));
+    Pass(2);
+    EXPECT_EQ(Board().GetItem({0, 0})->GetSaveId(), "box_1") << "a box that cannot pay stays";
 
     DataFolder::Write(Record::BoardSaveFileName, "{\"version\":");
     KillAndReopen();
@@ -177,6 +182,19 @@ TEST_F(IceCreamBoard, LevelNineSlidesTheBoardEvenWhenItIsClosedMeanwhile) {
         EXPECT_EQ(OpenPopups(), 0);
         Run("tap closeBtn");
     }
+}
+
+TEST_F(IceCreamBoard, TheGuidesPairStaysPutWhileItsFirstItemLands) {
+    Prefs::SetInt("icecreame_guide_index", 0);
+    Pack().icecream_milk_count = 1;
+    Open();
+    TapAway("MergeGuide2");
+    Run("until \"Tap here*\"\ntap seedBtn");
+    // In the gap before the hand shows the drag.
+    Drag({0, 1}, {1, 1});
+    Run("tap autoBtn\nuntil \"Drag to merge*\"");
+    ASSERT_TRUE(Board().GetItem({0, 0}) && Board().GetItem({0, 1}));
+    EXPECT_EQ(Board().GetItem({0, 0})->GetSaveId(), Board().GetItem({0, 1})->GetSaveId());
 }
 
 TEST_F(IceCreamBoard, OnlyAnOpenBoardOpensThePass) {

@@ -198,8 +198,56 @@ TEST_F(MergeBoard, NothingMovesWhileAnOrderIsCompleted) {
     Open({"10003", "20001", "20001"});
     Run("tap \"Give\"\ntap autoBtn");
     Drag({1, 8}, {2, 8});
+    // The items take no taps meanwhile, so the sell panel cannot come up; nor may it sell when it does.
+    EXPECT_THROW(Sell({1, 8}), Error);
+    Board().ShowMergeSell(At(1, 8));
+    Board().OnSellEvent();
     Pass(1);
     EXPECT_EQ(FreeIds(), (Ids{"20001", "20001"}));
+}
+
+TEST_F(MergeBoard, EachCardKeepsToItsOrderWhileAnotherComesIn) {
+    Saved().order_datas = {{{"10003"}}, {{"20003"}}};
+    Open({"10003", "40003"});
+    // Between the booking and the new card's coming.
+    Run("tap \"Give\"\nwait 0.6");
+    MergeManager::OpenKind(4);
+    Trigger(Event::UnlockNewOrder, 4);
+    Pass(1);
+    const auto& cards = Board().Orders()->Cards();
+    ASSERT_EQ(cards.Count(), 3);
+    for (int i = 0; i < cards.Count(); ++i)
+        EXPECT_EQ(cards[i]->GetOrderData().mergeIds, Saved().order_datas[i].mergeIds) << i;
+    const Ids first = Saved().order_datas[0].mergeIds;
+    ASSERT_TRUE(cards[2]->IsComplete()) << "the new order's item is on the board";
+    cards[2]->OnCompleteEvent();
+    Pass(1);
+    EXPECT_TRUE(FreeIds().empty());
+    EXPECT_EQ(Saved().order_datas[0].mergeIds, first);
+}
+
+TEST_F(MergeBoard, AnItemMovedWhileABoxIsInTheAirKeepsItsNewCell) {
+    Saved().mergeBoxNum = 1;
+    OpenWithRoom(11);
+    Run("tap boxBtn");
+    const BoardCell free = Board().GetEmptyVec()[0];
+    Drag({0, 8}, free);
+    Pass(1.5);
+    EXPECT_EQ(At(free.x, free.y)->mergeIdStr, "10008");
+    EXPECT_EQ(Board().Items().Count(), 62);
+    EXPECT_EQ(std::ranges::count(FreeIds(), "10008"), 52);
+    EXPECT_FALSE(Saved().hasSeed);
+}
+
+TEST_F(MergeBoard, ContinueSavesTheBoardBeforeItGoes) {
+    Saved().mergeBoxNum = 0;
+    Open({"10001"});
+    // A plain move waits for the next save.
+    Drag({0, 8}, {3, 4});
+    Run("tap boxBtn\nwait 0.5\ntap continueBtn\nuntil StartLayer");
+    KillAndReopen();
+    ASSERT_TRUE(At(3, 4));
+    EXPECT_EQ(At(3, 4)->mergeIdStr, "10001");
 }
 
 TEST_F(MergeBoard, ARewardBoxPaysOnceAndAnEmptiedBoardStaysEmpty) {
@@ -294,6 +342,19 @@ TEST_F(MergeBoard, ARepeatedGuideKeepsTheItemsInItsWay) {
     EXPECT_EQ(At(2, 8)->mergeIdStr, "10002");
 }
 
+TEST_F(MergeBoard, TheGuideWaitsForThePopupInFrontOfTheBoard) {
+    Saved().guide_index = kGuideUnseen;
+    Saved().mergeBoxNum = 0;
+    Open({"10005"});
+    // Out of boxes before the guide has begun: it must not lift the box button over the popup.
+    const Vec2 box = Screen::FromWorld(Board().Find("Root/topRoot/boxPanel/boxBtn")->WorldPosition());
+    Run("tap boxBtn\nwait 1\nexpect MergeGuide1\nexpect no \"Open the box*\"");
+    driver.Tap(box);
+    Pass(0.5);
+    EXPECT_EQ(OpenPopups(), 0) << "the tap falls on the popup's backdrop, which closes it";
+    Run("until \"Open the box*\"");
+}
+
 TEST_F(MergeBoard, DamagedFilesAreNamedAndSurvived) {
     DataFolder::Write(MergeManager::kFileName, "rubbish");
     ExpectError("MergeConfigs.save");
@@ -304,6 +365,14 @@ TEST_F(MergeBoard, DamagedFilesAreNamedAndSurvived) {
     Open();
     Run("tap closeBtn");
     EXPECT_TRUE(Files::Exists(DataFolder::Path("MergeConfigs.save.damaged")));
+
+    Resources::Override("UI/merge/MergeBoxReward3", "rubbish");
+    ExpectError("UI/merge/MergeBoxReward3");
+    Open({"10004"}, {Locked("box_02", 0, 3)});
+    Sell({0, 8});
+    Pass(2);
+    EXPECT_EQ(Saved().dataList.Count(), 1) << "a box that cannot pay stays";
+    Run("tap closeBtn");
 
     ExpectError("Merge id error!!! x");
     Saved().order_datas.push_back({});

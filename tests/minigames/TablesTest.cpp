@@ -1,4 +1,5 @@
 #include "engine/base/Strings.h"
+#include "engine/io/Prefs.h"
 #include "minigames/MinigameTest.h"
 #include "minigames/icecream/IceCreamPass.h"
 #include "minigames/merge/MergeManager.h"
@@ -53,6 +54,31 @@ TEST_F(MinigameTables, ThoseThatShipAreWhole) {
     EXPECT_EQ(IceCreamPass::LoadRows().list.Count(), 13);
     for (const char* table : {"UI/merge/MergeBoxReward3", "UI/icecream_merge/IcecreamPassConfigs"})
         EXPECT_EQ(Resources::ReadText(table).find("cardPack"), std::string::npos) << table;
+}
+
+TEST_F(MinigameTables, ADamagedOneIsNamedAndTheBoardStillPlays) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"UI/merge/MergeScene", "UI/merge/merge_configs"},
+        {"UI/merge/MergeScene", "UI/merge/lock_score"},
+        {"UI/merge/MergeScene", "UI/merge/MergeImageConfig2"},
+        {"UI/icecream_merge/MergeIceCreamScene", "UI/icecream_merge/merge_map_config"},
+        {"UI/icecream_merge/MergeIceCreamScene", "UI/icecream_merge/merge_cloud_config"},
+        {"UI/icecream_merge/MergeIceCreamScene", "UI/icecream_merge/IcecreamPassConfigs"},
+        // The target strip then says what it lacks.
+        {"UI/icecream_merge/MergeIceCreamScene", "UI/icecream_merge/MergeImageConfig1"},
+    };
+    driver.Errors().Allow("Ice cream target image configs must contain 13 sprites.");
+    for (const auto& [board, table] : cases) {
+        SCOPED_TRACE(table);
+        Relaunch(true);
+        MergeManager::ResetAllData();
+        MergeManager::GetMergeConfigData().guide_index = kGuideDone;
+        Prefs::SetInt("icecreame_guide_index", 1);
+        Resources::Override(table, "rubbish");
+        ExpectError(table);
+        Instantiate(board, Global().UIRoot);
+        Run("wait 0.5\ntap autoBtn\nwait 1\ntap shopBtn\nwait 1\ntap closeBtn\nwait 1");
+    }
 }
 
 TEST_F(MinigameTables, TheCountdownRunsToTheEndOfTheHalfMonth) {

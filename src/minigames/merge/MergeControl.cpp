@@ -39,7 +39,7 @@ void MergeControl::Start() {
         }
         ResumeInterruptedBox();
     });
-    WhenShown(0.2f, Bind(&MergeControl::GuideTip1));
+    WhenInFront(0.2f, Bind(&MergeControl::GuideTip1));
 }
 
 void MergeControl::OnCloseEvent() {

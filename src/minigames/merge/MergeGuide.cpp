@@ -87,7 +87,7 @@ bool MergeControl::HideGuide3() {
     if (!AdvanceFrom(kGuideOrderReady)) return false;
     m_guide.Hide();
     orderMgr->ThawRow();
-    After(2.2f, &MergeControl::GuideTip4);
+    WhenInFront(2.2f, Bind(&MergeControl::GuideTip4));
     return true;
 }
 

@@ -34,6 +34,22 @@ void BoardScreen::WhenShown(float delay, const Action& action) {
     After(delay, [this, delay, action] { IsActive() ? action() : WhenShown(delay, action); });
 }
 
+bool BoardScreen::IsCovered() const {
+    const Ref<Object> root = Global().UIRoot;
+    if (!root || Parent() != root) return false;
+    const List<Ref<Object>> layers = root->Children();
+    for (int i = SiblingIndex() + 1; i < layers.Count(); ++i) {
+        const Ref<BaseUI> popup = layers[i]->GetComponent<BaseUI>();
+        if (popup && layers[i]->IsActiveSelf() && !popup->IsClosing()) return true;
+    }
+    return false;
+}
+
+void BoardScreen::WhenInFront(float delay, const Action& action) {
+    constexpr float kRecheckDelay = 0.1f;
+    After(delay, [this, action] { IsActive() && !IsCovered() ? action() : WhenInFront(kRecheckDelay, action); });
+}
+
 /// Tells a player who has run out of boxes or milk to win more.
 class MergeGuideLayer : public BaseUI {
     COMPONENT(MergeGuideLayer, BaseUI, closeBtn, continueBtn)

@@ -44,6 +44,11 @@ protected:
     void OfferLevel(std::string_view path);
     /// Runs after the delay, or later when the screen is still waiting behind other popups.
     void WhenShown(float delay, const Action& action);
+    /// A popup stands in front of the screen.
+    bool IsCovered() const;
+    /// Like `WhenShown`, and besides waits for every popup in front of the screen to go: a guide lifts what it points
+    /// at above them all, where a popup's own content would be left behind.
+    void WhenInFront(float delay, const Action& action);
 
     Ref<Object> Root;
     Ref<Object> boradRoot;
