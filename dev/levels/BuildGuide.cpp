@@ -11,15 +11,20 @@ constexpr float kHighestFrame = 430;  // Below the goal bar.
 constexpr float kLowestFrame = -500;  // Above the booster bar.
 constexpr float kFrameAbove = 190;    // From the centre of the highest lit cell.
 constexpr float kFrameBelow = 260;    // The hand needs the extra room.
-constexpr float kToolFrame = -220;    // Above the arrow that points at the booster.
+constexpr float kFrameHalfHeight = 95;
+constexpr float kFrameGap = 15;     // Between the frame and the board's top edge.
+constexpr float kToolFrame = -220;  // Above the arrow that points at the booster.
 
-/// The speech frame stands above the lit cells if it fits there, and otherwise below them.
+/// The speech frame stands clear above the whole board if it fits there, so that it hides no row of pieces; else just
+/// above the lit cells, and otherwise below them.
 GuidePoint PlaceFrame(const MapData& map, const std::vector<CellPos>& lit) {
     if (lit.empty()) return {};
     const auto centre = [&](CellPos cell) { return (static_cast<float>(2 * cell.y + 1 - map.height) / 2) * kCellSize; };
     const auto [lowest, highest] = std::ranges::minmax(lit, {}, &CellPos::y);
-    const float above = centre(highest) + kFrameAbove;
-    return {0, above <= kHighestFrame ? above : std::max(centre(lowest) - kFrameBelow, kLowestFrame)};
+    const float aboveLit = centre(highest) + kFrameAbove;
+    const float aboveBoard = static_cast<float>(map.height) * kCellSize / 2 + kFrameHalfHeight + kFrameGap;
+    if (const float clear = std::max(aboveLit, aboveBoard); clear <= kHighestFrame) return {0, clear};
+    return {0, aboveLit <= kHighestFrame ? aboveLit : std::max(centre(lowest) - kFrameBelow, kLowestFrame)};
 }
 
 List<CellPos> LitCells(const LevelDraft& draft, const StepDraft& step, const std::vector<CellPos>& involved) {

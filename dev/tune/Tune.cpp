@@ -14,11 +14,12 @@ using Result = bot::Attempt::Result;
 
 struct Aim {
     float winRate;
-    /// A band of a hundred has only ten hard and ten super-hard levels, so each must be measured more closely.
+    /// A band of a hundred has only ten hard and ten super-hard levels, so each must be measured more closely. Twelve
+    /// attempts judged some normal levels twice as easy as they are, so those get forty.
     int attempts;
 };
 /// By `LevelDifficulty`. The rates lie a little below the middle of their ranges: whole moves round them upwards.
-constexpr Array<Aim, 3> kAims{{{0.65f, 12}, {0.38f, 100}, {0.235f, 100}}};
+constexpr Array<Aim, 3> kAims{{{0.65f, 40}, {0.38f, 100}, {0.235f, 100}}};
 constexpr int kHandMadeAttempts = 40;
 /// A level that introduces a kind is meant to be easy. A third of the first hundred do, so the others make up for them.
 constexpr float kLessonWinRate = 0.8f, kOpeningWinRate = 0.58f;
