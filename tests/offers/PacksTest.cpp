@@ -80,17 +80,20 @@ TEST_F(OfferPacks, NextPackStepsThroughTheTiersAndWraps) {
         const char* popup;
         int PackData::*tier;
         int top;
+        bool PackData::*bought;
     };
     // With the visit's popups used up, the queue keeps what is put into it.
     Global().popLayerNum = 4;
-    for (const Case& row :
-         {Case{"BigCatchPack", &PackData::bigcatch_buy_count, 4}, Case{"WeekendPack", &PackData::weekend_rmb_level, 6},
-          Case{"ChooseOnePack", &PackData::choose_rmb_level, 3}}) {
+    for (const Case& row : {Case{"BigCatchPack", &PackData::bigcatch_buy_count, 4, &PackData::bigcatch_is_buy},
+                            Case{"WeekendPack", &PackData::weekend_rmb_level, 6, &PackData::weekend_buy_pack1},
+                            Case{"ChooseOnePack", &PackData::choose_rmb_level, 3, &PackData::choose_buy_pack}}) {
         Packs().*row.tier = row.top - 1;
         for (const int expected : {row.top, 0}) {
+            Packs().*row.bought = true;
             Open(fmt::format("UI/pack/{}", row.popup))->GetComponent<BaseUI>()->FindAction("NextPack", 0)();
             Step();
             EXPECT_EQ(Packs().*row.tier, expected) << row.popup;
+            EXPECT_FALSE(Packs().*row.bought) << row.popup;
         }
     }
     EXPECT_EQ(UIPopManager::Queued().Count(), 3);

@@ -2,6 +2,7 @@
 
 #include "core/popup/UIManager.h"
 #include "map/shop/PurchaseComplete.h"
+#include "offers/PackManager.h"
 
 namespace vireo {
 
@@ -30,6 +31,14 @@ void OfferPopup::LeaveRewarded() {
 void OfferPopup::Requeue(PopLayerName name) {
     UIPopManager::AddPopList(name);
     Destroy();
+}
+
+void OfferPopup::NextTier(int PackData::*tier, int top, bool PackData::*bought, PopLayerName name) {
+    PackData& data = PackManager::GetPackData();
+    if (++(data.*tier) > top) data.*tier = 0;
+    data.*bought = false;
+    PackManager::SaveData();
+    Requeue(name);
 }
 
 }  // namespace vireo

@@ -2,6 +2,7 @@
 
 #include "core/Core.h"
 #include "core/popup/UIPopManager.h"
+#include "offers/PackData.h"
 #include "offers/shared/OfferTables.h"
 #include "offers/shared/PackCard.h"
 
@@ -24,6 +25,9 @@ protected:
     void LeaveRewarded();
     /// Closes, and opens by itself again later.
     void Requeue(PopLayerName name);
+    /// Moves the pack on to its next tier, from the top one back to the first, not yet bought, and reopens;
+    /// for trying the tiers out.
+    void NextTier(int PackData::*tier, int top, bool PackData::*bought, PopLayerName name);
 
     Ref<Button> m_closeBtn;
 };

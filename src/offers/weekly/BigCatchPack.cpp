@@ -36,11 +36,8 @@ class BigCatchPack : public OfferPopup {
 public:
     /// Skips to the next tier, for trying the tiers out.
     void NextPack() {
-        PackData& data = PackManager::GetPackData();
-        if (++data.bigcatch_buy_count > BigCatch::kTiers) data.bigcatch_buy_count = 0;
-        data.bigcatch_is_buy = false;
-        PackManager::SaveData();
-        Requeue(PopLayerName::BigCatchPack);
+        NextTier(&PackData::bigcatch_buy_count, BigCatch::kTiers, &PackData::bigcatch_is_buy,
+                 PopLayerName::BigCatchPack);
     }
     ACTIONS(BigCatchPack, &BigCatchPack::NextPack)
 

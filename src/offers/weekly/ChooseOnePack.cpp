@@ -29,11 +29,8 @@ class ChooseOnePack : public OfferPopup {
 public:
     /// Skips to the next tier, for trying the tiers out.
     void NextPack() {
-        PackData& data = PackManager::GetPackData();
-        if (++data.choose_rmb_level > TopTier::ChooseOne) data.choose_rmb_level = 0;
-        data.choose_buy_pack = false;
-        PackManager::SaveData();
-        Requeue(PopLayerName::ChooseOnePack);
+        NextTier(&PackData::choose_rmb_level, TopTier::ChooseOne, &PackData::choose_buy_pack,
+                 PopLayerName::ChooseOnePack);
     }
     ACTIONS(ChooseOnePack, &ChooseOnePack::NextPack)
 

@@ -27,11 +27,8 @@ class WeekendPack : public OfferPopup {
 public:
     /// Skips to the next tier, for trying the tiers out.
     void NextPack() {
-        PackData& data = PackManager::GetPackData();
-        if (++data.weekend_rmb_level > TopTier::Weekend) data.weekend_rmb_level = 0;
-        data.weekend_buy_pack1 = false;
-        PackManager::SaveData();
-        Requeue(PopLayerName::WeekendPack);
+        NextTier(&PackData::weekend_rmb_level, TopTier::Weekend, &PackData::weekend_buy_pack1,
+                 PopLayerName::WeekendPack);
     }
     ACTIONS(WeekendPack, &WeekendPack::NextPack)
 
