@@ -1,6 +1,7 @@
 #include "minigames/merge/orders/OrderMgr.h"
 
 #include "core/Core.h"
+#include "engine/base/Required.h"
 #include "engine/ui/Layout.h"
 #include "events/animals/AnimalManager.h"
 #include "minigames/merge/MergeControl.h"
@@ -98,8 +99,9 @@ void OrderMgr::TakeItems(int index) {
 }
 
 void OrderMgr::SettleOrder() {
-    if (!m_completing) return;
-    const int index = *std::exchange(m_completing, {});
+    const std::optional<int> completing = std::exchange(m_completing, {});
+    if (!completing) return;
+    const int index = *completing;
     const Ref<MergeControl> board = MergeControl::Instance();
     for (const Ref<MergeItem>& item : m_takenItems) board->SetEmpty(item->Cell());
     const OrderData order = mergeOrderItems[index]->GetOrderData();
@@ -108,7 +110,7 @@ void OrderMgr::SettleOrder() {
             Log::Info("{} {}", config->name, config->energy);
     }
     board->SetEnergyAction(mergeOrderItems[index]->WorldPosition(), MergeManager::EnergyOf(order));
-    PutNewOrder(index, MergeId::Parse(order.mergeIds[0])->kind);
+    PutNewOrder(index, Required(MergeId::Parse(order.mergeIds[0]), "an order's item").kind);
     Trigger(Event::SaveMergeData);
     if (!m_isGuideOrder) AnimalManager::DOAnimalTask(AnimalTaskType::merge, 1);
 }
