@@ -4,6 +4,7 @@
 #include "bot/Moves.h"
 #include "core/base/GameConfig.h"
 #include "drive/BoardPlay.h"
+#include "engine/base/Required.h"
 #include "engine/io/Resources.h"
 #include "fuzz/FuzzTarget.h"
 
@@ -111,7 +112,7 @@ public:
         if (random.Range(0, kVariantsPerPlayable) == 0) {
             std::optional<MapData> map = Load(input);
             if (!map) map = Load(ShippedLevel(random.Range(1, GameConfig::MaxLevel + 1)));
-            return ToJson(PlayableVariant(map.value(), random));
+            return ToJson(PlayableVariant(Required(std::move(map), "a shipped level"), random));
         }
         const std::optional<Json> json = random.Range(0, 4) == 0 ? TryParse(input) : std::nullopt;
         return json ? MutateJson(*json, random).Dump() : "";

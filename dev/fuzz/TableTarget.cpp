@@ -4,6 +4,7 @@
 #include "core/data/BoosterConfig.h"
 #include "core/difficulty/DynamicConfig.h"
 #include "drive/Driver.h"
+#include "engine/base/Required.h"
 #include "engine/io/Resources.h"
 #include "events/album/PasterConfigs.h"
 #include "events/animals/AnimalManager.h"
@@ -23,7 +24,7 @@ template <class T>
 bool LoadJson() {
     std::optional<T> table;
     if (!Accepts([&] { table = Resources::LoadTable<T>(kServedAs); })) return false;
-    ToJson(*table);  // Touches all that was read, for the sanitizers.
+    ToJson(Required(std::move(table), "an accepted table"));  // Touches all that was read, for the sanitizers.
     return true;
 }
 

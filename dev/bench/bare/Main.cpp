@@ -3,6 +3,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <stdexcept>
 
@@ -47,6 +48,7 @@ SDL_Texture* ReadTexture(std::istream& file, SDL_Renderer* renderer) {
 
 std::vector<DrawCall> ReadCalls(std::istream& file, const frame_file::Header& header, SDL_Renderer* renderer) {
     std::vector<SDL_Texture*> textures;
+    textures.reserve(std::max(header.textures, 0));
     for (int i = 0; i < header.textures; ++i) textures.push_back(ReadTexture(file, renderer));
     std::vector<DrawCall> calls;
     for (int i = 0; i < header.batches; ++i) {

@@ -10,6 +10,7 @@
 #include "core/save/SaveManager.h"
 #include "drive/Targets.h"
 #include "engine/assets/Templates.h"
+#include "engine/base/Required.h"
 #include "map/level/LoadingLayer.h"
 
 namespace vireo::bench {
@@ -53,7 +54,7 @@ void Tour(const char* date, std::set<std::string>& tapped, LongestFrame& longest
         const auto button = std::ranges::find_if(buttons, isNew);
         if (button == buttons.end()) return;
         driver.GetApp().Present();
-        const Vec2 point = TapPoint(*button).value();
+        const Vec2 point = Required(TapPoint(*button), "a tappable button's point");
         game.Time(longest, (*button)->Name(), [&] {
             driver.Tap(point);
             driver.Step(kOpeningFrames);

@@ -21,6 +21,8 @@ int vireo::fuzz::CountReachedBlocks() {
     return count;
 }
 
+// The linker and the instrumentation choose these names.
+// NOLINTBEGIN(bugprone-reserved-identifier)
 extern "C" {
 
 extern const char __executable_start;
@@ -39,3 +41,4 @@ void __wrap___sanitizer_cov_trace_pc() {
 void __sanitizer_cov_trace_cmpf(float, float) {}
 void __sanitizer_cov_trace_cmpd(double, double) {}
 }
+// NOLINTEND(bugprone-reserved-identifier)
