@@ -18,7 +18,7 @@ TEST_P(Fuzz, SeedsAreAcceptedAndKeptFindingsStayMended) {
 
     const std::string folder = TestFile("fuzz/" + GetParam());
     for (const std::string& name : Files::List(folder))
-        EXPECT_NO_THROW(target->Run(Files::Read(folder + "/" + name))) << name;
+        EXPECT_NO_THROW(target->Run(Files::Read(fmt::format("{}/{}", folder, name)))) << name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Targets, Fuzz, testing::Values("save", "table", "level", "reply"),
