@@ -67,6 +67,9 @@ void BoosterSlot::ShowLocked() {
     toolIcon->SetSprite(toolLockSp);
     toolIcon->SetNativeSize();
     toolAdd->SetActive(false);
+    const Ref<Text> level = Find<Text>("lockLevel");
+    level->SetText("Lv {}", kUnlockLevel);
+    level->SetActive(true);
 }
 
 }  // namespace vireo
