@@ -2,7 +2,9 @@
 
 #include "board/MoveAids.h"
 #include "board/boosters/GameToolCtrl.h"
+#include "drive/Targets.h"
 #include "engine/io/Resources.h"
+#include "engine/ui/Input.h"
 #include "rules/AlgorithmBring.h"
 #include "rules/AlgorithmGuide.h"
 #include "support/BoardTest.h"
@@ -67,8 +69,12 @@ TEST_F(Boosters, TheBarIsDeafDuringAMoveAndUnderTheBanner) {
 TEST_F(Boosters, WithoutStockOneIsOfferedAndArmedOnceBought) {
     SaveManager::GetTool(RewardType::Glove).num = 0;
     LoadSealed("333", "", kAllUnlocked);
-    Run("tap booster2\nuntil BoosterLayer");
+    Run("tap booster2\nuntil BoosterLayer\nwait 0.5");
     EXPECT_EQ(Armed(), -1);
+    // Its coin bar comes in below the level's header, not over the header's top-left corner as on the map.
+    const Ref<Object> coinBar = Global().UIRoot->Find("BoosterLayer(Clone)/coinBg");
+    EXPECT_TRUE(TapPoint(coinBar));
+    EXPECT_FALSE(Input::HitTest({145, Screen::Height() - 66.f})->IsWithin(coinBar));
     SaveManager::AddTool(RewardType::Glove, 3, false);
     Trigger(Event::BuyToolAction, 4);
     EXPECT_EQ(Armed(), 1);

@@ -20,6 +20,10 @@ void BoosterLayer::InitTool(int index) {
 }
 
 void BoosterLayer::ShowCoin() {
+    // On the map the bar lies over the map's own; in a level that corner holds the level's header, so it comes in
+    // below.
+    constexpr float kBelowLevelHeader = -270;
+    if (Global().isGaming) m_coinBg->SetAnchoredPosition({m_coinBg->AnchoredPosition().x, kBelowLevelHeader});
     Tween(m_coinBg).MoveAnchoredX(145, 0.3f);
 }
 
