@@ -57,6 +57,10 @@ void Dismiss(Driver& driver, const Words&) {
         if (!popup) continue;
         tries = popup == last ? tries + 1 : 0;
         last = popup;
+        if (const Ref<InputField> field = EmptyFieldOf(popup); field && tries == kPoliteTries) {
+            driver.Tap(TapPoint(Ref<Object>(field)).value_or(Backdrop()));
+            Input::Post({.kind = InputEvent::Text, .text = kTypedName});
+        }
         driver.Tap(WhereToTap(popup, tries));
     }
 }
@@ -70,6 +74,13 @@ Ref<Object> FrontPopup() {
         if (object->GetComponent<PlaceholderAd>()) return object;
         const Ref<Object> parent = object->Parent();
         if (parent && (parent == Global().UIRoot || parent == Global().UIRoot2)) return object;
+    }
+    return {};
+}
+
+Ref<InputField> EmptyFieldOf(const Ref<Object>& popup) {
+    for (const Ref<InputField>& field : popup->GetComponentsInChildren<InputField>()) {
+        if (field->interactable && field->text.empty() && TapPoint(Ref<Object>(field))) return field;
     }
     return {};
 }

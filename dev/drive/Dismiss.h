@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Object.h"
+#include "engine/ui/controls/InputField.h"
 
 namespace vireo {
 
@@ -8,5 +9,9 @@ namespace vireo {
 Ref<Object> FrontPopup();
 /// Where a player would tap to close it: a close button, else the backdrop.
 Vec2 WayOutOf(const Ref<Object>& popup);
+/// A field of the popup that is still empty: a dialog that asks for a name may not let the player go without one.
+Ref<InputField> EmptyFieldOf(const Ref<Object>& popup);
+/// What a player types into such a field.
+inline constexpr const char* kTypedName = "Robin";
 
 }  // namespace vireo

@@ -73,8 +73,18 @@ void Player::StepTowardsMap(int tries) {
     const Ref<Object> popup = FrontPopup();
     if (!popup && TapIfThere(Scene::Find(fmt::format("{}/mainBtn", kBottomBar)))) return;
     if (popup && popup->Name().starts_with("QuitLayer") && TapIfThere("QuitLayer/bg/quitBtn")) return;
+    if (const Ref<InputField> field = popup ? EmptyFieldOf(popup) : Ref<InputField>(); field && tries == kPoliteTries) {
+        return FillIn(field);
+    }
     if (popup && (tries < kPoliteTries || Chance(0.3f))) return Tap(WayOutOf(popup));
     Chance(0.2f) ? DragAtRandom() : Tap(Chance(0.2f) ? AnyPoint() : PointWorthTapping());
+}
+
+void Player::FillIn(const Ref<InputField>& field) {
+    if (!TapIfThere(Ref<Object>(field))) return;
+    Note(fmt::format("type {}", kTypedName));
+    Input::Post({.kind = InputEvent::Text, .text = kTypedName});
+    Pass(1);
 }
 
 void Player::LeaveBoard() {

@@ -2,6 +2,7 @@
 
 #include <deque>
 
+#include "drive/Dismiss.h"
 #include "drive/Driver.h"
 #include "engine/base/Random.h"
 #include "engine/scene/Object.h"
@@ -81,6 +82,8 @@ private:
 
     // Errands.cpp
     void StepTowardsMap(int tries);
+    /// Types a name, as a dialog that asks for one may not let the player go without.
+    void FillIn(const Ref<InputField>& field);
     void LeaveBoard();
     void FinishLevel();
 

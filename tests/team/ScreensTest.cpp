@@ -232,5 +232,16 @@ TEST_F(TeamScreens, NamingIsForcedOnceAtLevel23) {
     EXPECT_EQ(Sent("user/update"), 1u);
 }
 
+// Scripts and the soak leave screens as a player would; one that asks for a name is left by giving one.
+TEST_F(TeamScreens, DismissGivesTheForcedNameDialogAName) {
+    Global().curLevel = 23;
+    Run(R"(open team/ChangeName
+           wait 0.3
+           dismiss
+           expect no ChangeName
+           expect userInfo.name Robin)");
+    EXPECT_EQ(turnedTo, 3);
+}
+
 }  // namespace
 }  // namespace vireo
