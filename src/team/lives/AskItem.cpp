@@ -1,5 +1,7 @@
 #include "team/lives/AskItem.h"
 
+#include <limits>
+
 #include "team/TeamRules.h"
 #include "team/page/TeamControl.h"
 #include "team/widgets/Rows.h"
@@ -25,7 +27,9 @@ void GetLivesHelpsSuccess(const List<MyTeam::HelpInfo>& helps) {
 }
 
 void OnUpdateUserHelpSuccess(const std::string&) {
-    ++UserManager::GetUserInfo().helps;
+    // The count starts from what the server said, which may be anything.
+    int& helps = UserManager::GetUserInfo().helps;
+    if (helps < std::numeric_limits<int>::max()) ++helps;
     UserManager::SaveData();
 }
 
