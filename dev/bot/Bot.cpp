@@ -21,8 +21,7 @@ void Await(Driver& driver, const char* what, bool (*isDone)()) {
 }
 
 bool IsDecided() {
-    const GameControl& board = OpenBoard();
-    return board.m_isWin || board.m_isShow || board.m_isLost;
+    return OpenBoard().IsEnding();
 }
 
 bool IsPlayersTurn() {

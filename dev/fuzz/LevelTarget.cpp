@@ -34,7 +34,7 @@ std::optional<MapData> Load(std::string_view text) {
 }
 
 bool IsDecided() {
-    return OpenBoard().m_isWin || OpenBoard().m_isShow || OpenBoard().m_isLost;
+    return OpenBoard().IsEnding();
 }
 
 void AwaitTurn(Driver& driver) {

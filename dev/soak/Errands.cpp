@@ -38,7 +38,7 @@ bool IsOnMap() {
 
 bool IsBeingPlayed() {
     const Ref<GameControl> board = GameControl::Current();
-    return board && board->m_touchEnble && !board->m_isWin && !board->m_isShow && !board->m_isLost;
+    return board && board->m_touchEnble && !board->IsEnding();
 }
 
 bool IsBoardInFront() {

@@ -60,6 +60,8 @@ public:
 
     /// Some counter below is held.
     bool IsBusy() const;
+    /// Play has stopped: the level is won or lost, or its moves are out and a revive may yet resume it.
+    bool IsEnding() const { return m_isWin || m_isShow || m_isLost; }
     /// Runs the settle check once at the end of this frame. Call it wherever something that it waits for ends without
     /// a `BusyGuard`, such as a piece's `m_jumping`.
     void RequestSettleCheck();

@@ -7,6 +7,7 @@
 #include "engine/ui/Input.h"
 #include "rules/AlgorithmBring.h"
 #include "rules/AlgorithmGuide.h"
+#include "rules/AlgorithmValidate.h"
 #include "support/BoardTest.h"
 
 namespace vireo {
@@ -64,6 +65,32 @@ TEST_F(Boosters, TheBarIsDeafDuringAMoveAndUnderTheBanner) {
     Run("until OutOfMove");
     Game().m_toolCtrl->UseTool(0);
     EXPECT_EQ(Armed(), -1);
+}
+
+TEST_F(Boosters, TheBarIsGreyFromTheLevelsEndUntilARevive) {
+    constexpr int kBeforeTheDice = 18;
+    const auto lit = [] {
+        std::string shown;
+        for (const Ref<Button>& button : Game().m_toolCtrl->m_toolBtns) shown += button->interactable ? '1' : '0';
+        return shown;
+    };
+    LoadSealed("rrbr%ygpb", "moves 1;goals red:99", kBeforeTheDice);
+    EXPECT_EQ(lit(), "1110");
+    Run("swap 3,0 2,0");
+    EXPECT_EQ(lit(), "1110") << "during a move";
+    Run("until FuhuoLayer");
+    EXPECT_EQ(lit(), "0000");
+    AlgorithmValidate::Instance().OnFuhuoVideo();
+    Step();
+    EXPECT_EQ(lit(), "1110");
+
+    LoadSealed("rrbr%ygpb", "moves 5;goals red:3", kBeforeTheDice);
+    Run("swap 3,0 2,0");
+    driver.Until("the win", [] { return Game().m_isWin; });
+    Step();
+    EXPECT_EQ(lit(), "0000");
+    Run("wait 3");
+    EXPECT_EQ(lit(), "0000") << "in the bonus phase";
 }
 
 TEST_F(Boosters, WithoutStockOneIsOfferedAndArmedOnceBought) {

@@ -24,8 +24,8 @@ bool IsUnlocked(int index) {
 
 bool BoardTakesBoosters() {
     const Ref<GameControl> board = GameControl::Current();
-    return board && board->m_touchEnble && !board->m_isWin && !board->m_isShow && !board->m_isLost &&
-           !board->m_coloring && !board->m_gaming && !board->m_shuffling;
+    return board && board->m_touchEnble && !board->IsEnding() && !board->m_coloring && !board->m_gaming &&
+           !board->m_shuffling;
 }
 
 }  // namespace
@@ -44,6 +44,18 @@ void GameToolCtrl::Start() {
         if (!IsUnlocked(index)) Lock(index);
         if (index == BoosterUnlockedAt(Global().curLevel)) SetToolFree(index);
         ShowStock(index);
+    }
+}
+
+void GameToolCtrl::Update() {
+    // A move refuses boosters only for a moment, and the bar stays lit through it. From the level's end on it refuses
+    // them for good, unless a revive resumes play, and so it looks off.
+    const Ref<GameControl> board = GameControl::Current();
+    const bool ending = board && board->IsEnding();
+    if (ending == m_greyed) return;
+    m_greyed = ending;
+    for (int index = 0; index < kBoosterCount; ++index) {
+        if (IsUnlocked(index)) m_toolBtns[index]->SetInteractable(!ending);
     }
 }
 
@@ -155,7 +167,7 @@ void GameToolCtrl::BoostClick(Vec2 position) {
     const CellPos cell{static_cast<int>(position.x), static_cast<int>(position.y)};
     if (m_toolIndex == kNone || !PassTutorialGate(cell)) return;
     // An earlier booster may have decided the level while this one was armed.
-    if (GameControl::Current()->m_isWin || GameControl::Current()->m_isShow) return HidePanel();
+    if (GameControl::Current()->IsEnding()) return HidePanel();
 
     const RewardType type = kBoosters[m_toolIndex].type;
     if (!m_toolFree[m_toolIndex]) {

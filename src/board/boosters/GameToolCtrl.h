@@ -24,6 +24,7 @@ private:
     static constexpr int kNone = -1;
 
     void Start() override;
+    void Update() override;
     void Lock(int index);
     void ShowStock(int index);
     void OnChangeCoin();
@@ -45,6 +46,7 @@ private:
     Array<bool, kBoosterCount> m_toolFree;
     Array<Placement, kBoosterCount> m_homes;  ///< the buttons' places in the bar, which they leave while lit
     int m_toolIndex = kNone;
+    bool m_greyed = false;  ///< the unlocked buttons are off while the level ends
     Ref<Object> m_tutorialArrow;
 };
 
