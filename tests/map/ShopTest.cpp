@@ -83,6 +83,40 @@ TEST_F(Shop, ABoosterIsBoughtByWayOfTheShopAndComesBackSelected) {
     EXPECT_TRUE(Global().bringBoosts[0]);
 }
 
+TEST_F(Shop, ThePassBoughtInThePopupLeadsBackAndNothingBeneathTakesATapWhileThePerksFly) {
+    struct Case {
+        const char* open;
+        /// Would open the screen again, or a second copy of the one under the shop.
+        const char* beneath;
+        /// What is open afterwards.
+        List<std::string> left;
+    };
+    const Case cases[] = {
+        {"tap topPanel/coinBar", "topPanel/coinBar", {}},
+        {"enter 45\ntap booster4\nwait 0.5\ntap BoosterLayer/coinBg", "booster4", {"BoosterLayer"}},
+    };
+    Launch(45);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.beneath);
+        SaveManager::GetVireoData().buyGoldPass = false;
+        Run(fmt::format("{}\nwait 0.5\ntap ShopLayer/body/scrollRect/content/pass/Button\nwait 0.5", c.open));
+        const Vec2 beneath = ScreenPoint({c.beneath});
+        Run("tap BuyPassLayer/bg/payBtn\nwait 0.5\ntap \"Continue\"\nuntil \"Tap to continue\"\nwait 0.3");
+        Run("tap BuyPassReward\nwait 0.5");
+        driver.Tap(beneath);
+        Pass(1.5);
+        List<std::string> open;
+        for (const Ref<Object>& root : {Global().UIRoot, Global().UIRoot2}) {
+            for (const Ref<Object>& screen : root->Children()) {
+                if (screen->GetComponent<BaseUI>()) open.push_back(screen->Name().substr(0, screen->Name().find('(')));
+            }
+        }
+        EXPECT_EQ(open, c.left);
+        for (const Ref<Object>& screen : Global().UIRoot->Children()) EXPECT_TRUE(screen->IsActive());
+    }
+    EXPECT_TRUE(SaveManager::GetVireoData().buyGoldPass);
+}
+
 TEST_F(MapPopups, EachIsLeftByADoubleTapOnItsWayOutThatActsOnce) {
     struct Case {
         const char *open, *wayOut;

@@ -17,6 +17,16 @@ struct Replacing {
     bool isOpening = false;
 };
 
+/// Over the screen and everything in it, until it goes.
+void ShieldFromTaps(const Ref<Object>& screen, float seconds) {
+    const Ref<Object> shield = CreateObject("tapShield", screen);
+    shield->SetSize(2.f * Screen::CanvasSize());
+    shield->AddComponent<TouchArea>();
+    shield->AddComponent<SwallowTouch>();
+    shield->AddComponent<IgnoreLayout>();
+    CallAfter(shield, seconds, [shield] { shield->Destroy(); });
+}
+
 }  // namespace
 
 DEFINE_COMPONENT(BaseUI)
@@ -73,12 +83,12 @@ void BaseUI::DropCovered() {
 }
 
 void BaseUI::IgnoreSecondTap(const Ref<Object>& screen) {
-    const Ref<Object> shield = CreateObject("tapShield", screen);
-    shield->SetSize(2.f * Screen::CanvasSize());
-    shield->AddComponent<TouchArea>();
-    shield->AddComponent<SwallowTouch>();
-    shield->AddComponent<IgnoreLayout>();
-    CallAfter(shield, kDoubleTapSeconds, [shield] { shield->Destroy(); });
+    ShieldFromTaps(screen, kDoubleTapSeconds);
+}
+
+void BaseUI::HoldTaps(float seconds) {
+    // The upper root lies over the lower one, which lies over the map or the board.
+    ShieldFromTaps(Global().UIRoot2 ? Global().UIRoot2 : Global().UIRoot, seconds);
 }
 
 void BaseUI::OpenInPlaceOfAClosedOne(const std::function<void()>& open) {

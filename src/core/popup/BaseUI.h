@@ -34,6 +34,9 @@ public:
     /// Lets the screen take no taps for a moment, so that the second tap of a double tap that closed what lay above
     /// it does not reach a button beneath.
     static void IgnoreSecondTap(const Ref<Object>& screen);
+    /// Lets nothing take a tap for `seconds`, neither the popups nor the map or board beneath them: for the moment
+    /// between a screen that has gone and the one that it leads back to.
+    static void HoldTaps(float seconds);
     /// Every popup that opens or comes back while `open` runs ignores the second tap.
     static void OpenInPlaceOfAClosedOne(const std::function<void()>& open);
 

@@ -84,13 +84,11 @@ class BuyPassReward : public Component, public ClickHandler {
         const List<Ref<Object>> perks = panelObj->Children();
         FlyPerk(perks[0], Global().BottomPos1, {});
         FlyPerk(perks[1], Global().lifePos, SeasonPass::PayPremiumLives);
-        // The covered screen still heads the queue of popups, so nothing on the map could open before it is back.
-        const Ref<Object> blocker = Global().touchPanel;
-        if (blocker) blocker->SetActive(true);
-        CallAfter(SceneOwner(), 1.1f, [blocker] {
-            if (blocker) blocker->SetActive(false);
-            Trigger(Event::BuyVireoPass);
-        });
+        // The shop and what it covered are hidden until the perks have landed. Nothing on the map or the board takes
+        // a tap before then: it could open a second copy of a screen that is about to come back.
+        constexpr float kFlightSeconds = 1.1f;
+        BaseUI::HoldTaps(kFlightSeconds);
+        CallAfter(SceneOwner(), kFlightSeconds, [] { Trigger(Event::BuyVireoPass); });
         Destroy();
     }
 
