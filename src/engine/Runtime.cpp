@@ -7,6 +7,7 @@
 #include "engine/io/Prefs.h"
 #include "engine/io/net/Http.h"
 #include "engine/render/Display.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Screen.h"
 #include "engine/scene/frame/Clockwork.h"
 #include "engine/scene/frame/Stage.h"
@@ -79,8 +80,18 @@ void Runtime::Step() {
 }
 
 void Runtime::RunWindow(const std::string& title, Sprite icon) {
-    OpenWindow(title, icon);
     Pacer pacer;
+    // Opening a window and starting OpenGL take a while, so the first scene is laid out before, and the pages that it
+    // shows are decoded meanwhile.
+    while (m_framesInScene < kFramesToSettle) {
+        Http::Poll();
+        RunFrame(pacer.NextFrame(true));
+    }
+    // As on a window of the screen's size; on a smaller one the pages may be others, which are then read in turn.
+    const float pixelScale = Screen::Height() / Screen::kCanvasHeight;
+    m_display.reset();
+    m_display = Display::OpenWindow(title, icon, Renderer::Foresee(Paint(pixelScale), pixelScale));
+    Present();
     while (!InputRouter::Get().quitRequested) {
         const double seconds = pacer.NextFrame(m_framesInScene < kFramesToSettle);
         m_display->Poll(Input::Post);

@@ -70,8 +70,7 @@ Vec2 SizeOnDesktop() {
     return Letterbox(glm::min(ScreenSize(), Vec2(desktop.w, desktop.h * kDesktopShare))).Size();
 }
 
-void SetIcon(SDL_Window* window, Sprite sprite) {
-    Bitmap icon = ReadPixels(sprite, 1);
+void SetIcon(SDL_Window* window, Bitmap icon) {
     for (Pixel& pixel : icon.pixels) {
         const auto straight = [&](int channel) { return static_cast<uint8_t>(std::min(channel * 255 / pixel.a, 255)); };
         if (pixel.a) pixel = {straight(pixel.r), straight(pixel.g), straight(pixel.b), pixel.a};
@@ -98,10 +97,14 @@ private:
 
 class WindowDisplay final : public Display {
 public:
-    WindowDisplay(const std::string& title, Sprite icon)
-        : m_window(CreateWindow(title, SizeOnDesktop(), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI)) {
+    WindowDisplay(const std::string& title, Sprite icon, PageLoader firstPages)
+        // The icon's page is read while the window and OpenGL start.
+        : m_iconPage(icon ? std::async(std::launch::async, Bitmap::LoadPng, icon.Data().page->BakedPath(1))
+                          : std::future<Bitmap>()),
+          m_window(CreateWindow(title, SizeOnDesktop(), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI)),
+          m_renderer(m_window.get(), true, std::move(firstPages)) {
         SDL_SetWindowMinimumSize(m_window.get(), kSmallestWindow, kSmallestWindow);
-        if (icon) SetIcon(m_window.get(), icon);
+        if (icon) SetIcon(m_window.get(), CutOut(icon, m_iconPage.get(), 1));
     }
 
     void Poll(const EventSink& onEvent) override {
@@ -172,17 +175,18 @@ private:
         }
     }
 
+    std::future<Bitmap> m_iconPage;
     Video m_video{false};
     Window m_window;
-    Renderer m_renderer{m_window.get(), true};
+    Renderer m_renderer;
     Vec2 m_pointer;
     bool m_pressed = false;
 };
 
 }  // namespace
 
-std::unique_ptr<Display> Display::OpenWindow(const std::string& title, Sprite icon) {
-    return std::make_unique<WindowDisplay>(title, icon);
+std::unique_ptr<Display> Display::OpenWindow(const std::string& title, Sprite icon, PageLoader firstPages) {
+    return std::make_unique<WindowDisplay>(title, icon, std::move(firstPages));
 }
 
 std::unique_ptr<Display> Display::OpenHidden() {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/render/DrawList.h"
+#include "engine/render/PageLoader.h"
 #include "engine/ui/Input.h"
 
 namespace vireo {
@@ -12,8 +13,9 @@ namespace vireo {
 /// Where frames are drawn: a window that also gives input, or a hidden surface for taking pictures.
 class Display {
 public:
-    /// The screen's size comes from `Screen`. Throws one clear line when there is no display.
-    static std::unique_ptr<Display> OpenWindow(const std::string& title, Sprite icon);
+    /// The screen's size comes from `Screen`. Throws one clear line when there is no display. `firstPages` may be
+    /// decoding the pages of the first frame already.
+    static std::unique_ptr<Display> OpenWindow(const std::string& title, Sprite icon, PageLoader firstPages = {});
     static std::unique_ptr<Display> OpenHidden();
     virtual ~Display() = default;
 

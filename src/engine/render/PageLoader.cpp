@@ -11,11 +11,23 @@ constexpr size_t kDecodedAtOnce = 2;
 }  // namespace
 
 void PageLoader::Add(std::string path, Receiver receiver) {
-    m_jobs.push_back({std::move(path), std::move(receiver)});
+    Job job{std::move(path), std::move(receiver)};
+    if (const auto early = m_prefetched.find(job.path); early != m_prefetched.end()) {
+        job.pixels = std::move(early->second);
+        m_prefetched.erase(early);
+    }
+    m_jobs.push_back(std::move(job));
     StartJobs();
 }
 
+void PageLoader::Prefetch(const std::string& path) {
+    if (!m_prefetched.contains(path)) m_prefetched.emplace(path, std::async(std::launch::async, Bitmap::LoadPng, path));
+}
+
 void PageLoader::Deliver(Clock::duration patience) {
+    std::erase_if(m_prefetched, [](const auto& early) {
+        return early.second.wait_for(Clock::duration()) == std::future_status::ready;
+    });
     const Clock::time_point deadline = Clock::now() + patience;
     while (!m_jobs.empty() && m_jobs.front().pixels.wait_until(deadline) == std::future_status::ready) {
         Guarded([&job = m_jobs.front()] { job.receiver(job.pixels.get()); });

@@ -4,6 +4,7 @@
 #include <deque>
 #include <functional>
 #include <future>
+#include <map>
 
 #include "engine/render/Texture.h"
 
@@ -16,6 +17,9 @@ public:
     using Receiver = std::function<void(const Bitmap&)>;
 
     void Add(std::string path, Receiver receiver);
+    /// Starts decoding a file that is about to be added, before there is anyone to hand it to. What is not added by
+    /// the next `Deliver` is dropped once it is decoded.
+    void Prefetch(const std::string& path);
     /// Hands over what is decoded within `patience`; a page that is ready already goes even with none. A page that
     /// fails is logged and left out.
     void Deliver(Clock::duration patience);
@@ -31,6 +35,7 @@ private:
     void StartJobs();
 
     std::deque<Job> m_jobs;
+    std::map<std::string, std::future<Bitmap>> m_prefetched;
 };
 
 }  // namespace vireo

@@ -23,6 +23,10 @@ constexpr int kLargeBlockBytes = 1 << 20;
 constexpr std::chrono::milliseconds kFramePatience(14);
 constexpr std::chrono::hours kEndlessPatience(1);
 
+int DensityAt(float pixelScale) {
+    return pixelScale > kDoubleDensityFrom ? 2 : 1;
+}
+
 SDL_BlendMode PremultipliedBlend() {
     return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
                                       SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
@@ -52,7 +56,7 @@ struct Renderer::Upload {
     int lastFrame = 0;
 };
 
-Renderer::Renderer(SDL_Window* window, bool vsync) {
+Renderer::Renderer(SDL_Window* window, bool vsync, PageLoader pages) : m_loader(std::move(pages)) {
     // Pages come and go; left to itself the allocator would keep their memory, some 50 MB of it.
     mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
@@ -96,7 +100,7 @@ void Renderer::Paint(const DrawList& frame, const Rect& area, PageLoader::Clock:
     // First of all, because a new texture may have the address of a dead one.
     std::erase_if(m_uploads, [](const auto& entry) { return entry.second->source.expired(); });
 
-    const int density = area.Size().y / Screen::kCanvasHeight > kDoubleDensityFrom ? 2 : 1;
+    const int density = DensityAt(area.Size().y / Screen::kCanvasHeight);
     // Front to back, so that a loading screen is there before what it hides.
     for (const DrawList::Batch& batch : frame.Batches() | std::views::reverse)
         Request(*batch.texture, batch.grey, density);
@@ -106,6 +110,14 @@ void Renderer::Paint(const DrawList& frame, const Rect& area, PageLoader::Clock:
     ReleaseIdleTextures(density);
     m_loader.Deliver(patience);
     Draw(frame, area);
+}
+
+PageLoader Renderer::Foresee(const DrawList& frame, float pixelScale) {
+    PageLoader pages;
+    for (const DrawList::Batch& batch : frame.Batches() | std::views::reverse) {
+        if (batch.texture->IsBaked()) pages.Prefetch(batch.texture->BakedPath(DensityAt(pixelScale)));
+    }
+    return pages;
 }
 
 void Renderer::Draw(const DrawList& frame, const Rect& area) {

@@ -14,8 +14,8 @@ namespace vireo {
 /// Paints draw lists with OpenGL, and keeps the graphics card's copies of their textures.
 class Renderer {
 public:
-    /// The window must outlive it. Throws when OpenGL is not to be had.
-    Renderer(SDL_Window* window, bool vsync);
+    /// The window must outlive it. Throws when OpenGL is not to be had. `pages` may already be decoding some pages.
+    Renderer(SDL_Window* window, bool vsync, PageLoader pages = {});
     ~Renderer();
 
     /// The window's size in real pixels.
@@ -25,6 +25,9 @@ public:
     void Present(const DrawList& frame, const Rect& area);
     /// Waits for every page.
     Bitmap Capture(const DrawList& frame, int width, int height);
+    /// Starts decoding the pages of a frame that is to be shown at `pixelScale` output pixels to a canvas unit, for a
+    /// renderer that is yet to be made.
+    static PageLoader Foresee(const DrawList& frame, float pixelScale);
 
 private:
     struct Upload;

@@ -16,11 +16,19 @@ protected:
     /// Light without cover, as only a premultiplied picture holds it.
     static constexpr Pixel kGlow{200, 100, 7, 3};
 
-    void Ask(int width, bool exists = true) {
-        const std::string path = fmt::format("{}/{}.png", m_folder.Path(), width);
+    std::string Write(int width, bool exists = true) {
+        const std::string path = PathOf(width);
         Bitmap page(width, 1);
         page.At(0, 0) = kGlow;
         exists ? page.SavePng(path) : Files::Write(path, "no picture", Durability::Cached);
+        return path;
+    }
+
+    std::string PathOf(int width) const { return fmt::format("{}/{}.png", m_folder.Path(), width); }
+
+    void Ask(int width, bool exists = true) { Add(Write(width, exists)); }
+
+    void Add(const std::string& path) {
         m_loader.Add(path, [this](const Bitmap& loaded) {
             EXPECT_EQ(loaded.At(0, 0), kGlow);
             m_arrived.push_back(loaded.width);
@@ -48,6 +56,23 @@ TEST_F(PageLoading, WithoutPatienceThePagesStillArriveOneAtATime) {
         ASSERT_LE(m_arrived.Count(), before + 1);
     }
     EXPECT_EQ(m_arrived.Count(), 6);
+}
+
+TEST_F(PageLoading, PrefetchedPagesKeepTheOrderAskedAndThoseNobodyAsksForAreDropped) {
+    ErrorWatch errors;
+    for (int width = 1; width <= 5; ++width) Write(width, width != 3);
+    // Five is asked for only later, and nine never: it has no file, which must go unreported.
+    for (const int width : {4, 2, 3, 5, 9}) m_loader.Prefetch(PathOf(width));
+    for (const int width : {1, 2, 3, 4}) Add(PathOf(width));
+    m_loader.Deliver(1min);
+    EXPECT_EQ(m_arrived, (List<int>{1, 2, 4}));
+    EXPECT_TRUE(errors.Saw("3.png"));
+
+    Add(PathOf(5));
+    m_loader.Deliver(1min);
+    EXPECT_EQ(m_arrived.Count(), 4);
+    EXPECT_EQ(m_arrived.back(), 5);
+    EXPECT_FALSE(errors.Saw("9.png"));
 }
 
 }  // namespace
