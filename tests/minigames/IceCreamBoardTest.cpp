@@ -197,6 +197,16 @@ TEST_F(IceCreamBoard, TheGuidesPairStaysPutWhileItsFirstItemLands) {
     EXPECT_EQ(Board().GetItem({0, 0})->GetSaveId(), Board().GetItem({0, 1})->GetSaveId());
 }
 
+TEST_F(IceCreamBoard, TheGuideLetsGoWhenItsPairIsGoneBeforeTheDrag) {
+    Prefs::SetInt("icecreame_guide_index", 0);
+    Pack().icecream_milk_count = 1;
+    Open();
+    TapAway("MergeGuide2");
+    Run("until \"Tap here*\"\ntap seedBtn");
+    Board().GetItem({0, 1})->Destroy();
+    Run("wait 1.5\nexpect no \"Drag to merge*\"\nexpect no GuideMaskPanel");
+}
+
 TEST_F(IceCreamBoard, OnlyAnOpenBoardOpensThePass) {
     Open({"5", "5"}, 5);
     Run("tap autoBtn\ntap closeBtn\nwait 2\nexpect no IceCreamShop");

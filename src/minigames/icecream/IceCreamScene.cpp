@@ -109,9 +109,15 @@ Routine IceCreamScene::JumpGuideElement() {
 }
 
 void IceCreamScene::GuideTip2() {
+    const Ref<IceCreamItem> item = GetItem(kGuideCell), partner = GetItem(kGuidePartnerCell);
+    // However the pair went while the first one landed, there is nothing left to show.
+    if (!item || !partner) {
+        m_guideStep = GuideStep::None;
+        return m_guide.Hide();
+    }
     m_guideStep = GuideStep::Drag;
     m_guide.MoveInto(m_guideRoot);
-    m_guide.ShowDrag(GetItem(kGuideCell), GetItem(kGuidePartnerCell), HandDirection::Up, "Drag to merge same items!");
+    m_guide.ShowDrag(item, partner, HandDirection::Up, "Drag to merge same items!");
     m_guide.LightCells(GridSize);
 }
 
