@@ -4,6 +4,7 @@
 
 #include "core/base/Global.h"
 #include "drive/Targets.h"
+#include "engine/base/Strings.h"
 #include "engine/scene/Screen.h"
 #include "engine/ui/Input.h"
 #include "standins/platform/PlaceholderAd.h"
@@ -80,7 +81,7 @@ Ref<Object> FrontPopup() {
 
 Ref<InputField> EmptyFieldOf(const Ref<Object>& popup) {
     for (const Ref<InputField>& field : popup->GetComponentsInChildren<InputField>()) {
-        if (field->interactable && field->text.empty() && TapPoint(Ref<Object>(field))) return field;
+        if (field->interactable && Trim(field->text).empty() && TapPoint(Ref<Object>(field))) return field;
     }
     return {};
 }

@@ -9,7 +9,8 @@ namespace vireo {
 Ref<Object> FrontPopup();
 /// Where a player would tap to close it: a close button, else the backdrop.
 Vec2 WayOutOf(const Ref<Object>& popup);
-/// A field of the popup that is still empty: a dialog that asks for a name may not let the player go without one.
+/// A field of the popup that is still empty or blank: a dialog that asks for a name may not let the player go without
+/// one.
 Ref<InputField> EmptyFieldOf(const Ref<Object>& popup);
 /// What a player types into such a field.
 inline constexpr const char* kTypedName = "Robin";

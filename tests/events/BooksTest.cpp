@@ -189,6 +189,15 @@ TEST_F(BooksTest, APopupThatRunsOutOfTimeLetsOthersCome) {
     EXPECT_TRUE(Show("<Node><UIInterface/></Node>")->IsActive());
 }
 
+TEST_F(BooksTest, PlayLeadsToTheStartScreenThatIsOpenAlready) {
+    ShowBar();
+    Instantiate("UI/layer/StartLayer", Global().UIRoot);
+    Instantiate("UI/book/BookTreasure1", Global().UIRoot2)->AddComponent<UIInterface>();
+    Run("wait 1\ntap BookTreasure1/bg/playBtn\nwait 1\nexpect no BookTreasure1");
+    const List<Ref<Object>> screens = Global().UIRoot->Children();
+    EXPECT_EQ(std::ranges::count(screens, "StartLayer(Clone)", &Object::Name), 1);
+}
+
 TEST_F(BooksTest, TheWarningNamesWhatIsAtStake) {
     struct Case {
         int points, streak;

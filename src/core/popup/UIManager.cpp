@@ -50,6 +50,17 @@ Ref<Object> UIManager::OpenFirst(std::string_view path) {
     return popup;
 }
 
+Ref<Object> UIManager::FindOpen(std::string_view path) {
+    const std::string name = fmt::format("{}(Clone)", path.substr(path.rfind('/') + 1));
+    for (const Ref<Object>& root : {Global().UIRoot, Global().UIRoot2}) {
+        for (const Ref<Object>& object : root ? root->Children() : List<Ref<Object>>()) {
+            const Ref<BaseUI> popup = object->GetComponent<BaseUI>();
+            if (object->Name() == name && !object->IsDoomed() && !(popup && popup->IsClosing())) return object;
+        }
+    }
+    return {};
+}
+
 void UIManager::RemoveUIList(const Ref<UIInterface>& ui, bool isReward) {
     RemoveUIListNoNotice(ui);
     if (!isReward) ShowNextUI();

@@ -31,6 +31,8 @@ public:
     static void AddUIFirst(const Ref<UIInterface>& ui);
     /// Creates a popup under `UIRoot`, before all that wait.
     static Ref<Object> OpenFirst(std::string_view path);
+    /// A copy of the template ("UI/layer/StartLayer") that is open under either UI root and not closing.
+    static Ref<Object> FindOpen(std::string_view path);
     /// Unless `isReward`, goes on to the next popup.
     static void RemoveUIList(const Ref<UIInterface>& ui, bool isReward);
     static void RemoveUIListNoNotice(const Ref<UIInterface>& ui);

@@ -83,21 +83,10 @@ std::string TemplateOf(PopLayerName key) {
     }
 }
 
-/// The player may have opened it by its button already, and two copies would each give their reward.
-bool IsOpen(const std::string& path) {
-    const std::string name = path.substr(path.rfind('/') + 1) + "(Clone)";
-    const auto isOpenCopy = [&](const Ref<Object>& object) {
-        const Ref<BaseUI> popup = object->GetComponent<BaseUI>();
-        return object->Name() == name && !object->IsDoomed() && !(popup && popup->IsClosing());
-    };
-    return std::ranges::any_of(std::array{Global().UIRoot, Global().UIRoot2}, [&](const Ref<Object>& root) {
-        return root && std::ranges::any_of(root->Children(), isOpenCopy);
-    });
-}
-
 void Show(PopLayerName key) {
     const std::string path = TemplateOf(key);
-    if (path.empty() || IsOpen(path)) return;
+    // The player may have opened it by its button already, and two copies would each give their reward.
+    if (path.empty() || UIManager::FindOpen(path)) return;
     const Ref<Object> root = PopupOf(key).root == Root::Upper ? Global().UIRoot2 : Global().UIRoot;
     // Its closing is what brings the next popup.
     Instantiate(path, root)->GetOrAddComponent<UIInterface>();

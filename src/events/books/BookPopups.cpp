@@ -9,6 +9,11 @@
 #include "events/books/BookEvent.h"
 
 namespace vireo {
+namespace {
+
+constexpr const char* kStartLayer = "UI/layer/StartLayer";
+
+}  // namespace
 
 /// A popup that carries the bar, and hides when the half-week ends.
 class BookPopup : public BaseUI {
@@ -59,7 +64,10 @@ class BookBeginLayer : public BookPopup {
 
     void OnPlayEvent() {
         AudioManger::PlayButtonSound();
-        Instantiate("UI/layer/StartLayer", Global().UIRoot)->GetOrAddComponent<UIInterface>()->SetFirst();
+        // The start screen may be open beneath already, asked for by a minigame's board; then that one comes first.
+        Ref<Object> start = UIManager::FindOpen(kStartLayer);
+        if (!start) start = Instantiate(kStartLayer, Global().UIRoot);
+        start->GetOrAddComponent<UIInterface>()->SetFirst();
         DropCovered();
         Destroy();
     }
