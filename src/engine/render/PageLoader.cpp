@@ -24,12 +24,13 @@ void PageLoader::Prefetch(const std::string& path) {
     if (!m_prefetched.contains(path)) m_prefetched.emplace(path, std::async(std::launch::async, Bitmap::LoadPng, path));
 }
 
-void PageLoader::Deliver(Clock::duration patience) {
+void PageLoader::Deliver(Clock::duration patience, size_t atMost) {
     std::erase_if(m_prefetched, [](const auto& early) {
         return early.second.wait_for(Clock::duration()) == std::future_status::ready;
     });
     const Clock::time_point deadline = Clock::now() + patience;
-    while (!m_jobs.empty() && m_jobs.front().pixels.wait_until(deadline) == std::future_status::ready) {
+    for (size_t handed = 0; handed < atMost && !m_jobs.empty(); ++handed) {
+        if (m_jobs.front().pixels.wait_until(deadline) != std::future_status::ready) return;
         Guarded([&job = m_jobs.front()] { job.receiver(job.pixels.get()); });
         m_jobs.pop_front();
         StartJobs();

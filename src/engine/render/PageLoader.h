@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <future>
@@ -20,9 +21,9 @@ public:
     /// Starts decoding a file that is about to be added, before there is anyone to hand it to. What is not added by
     /// the next `Deliver` is dropped once it is decoded.
     void Prefetch(const std::string& path);
-    /// Hands over what is decoded within `patience`; a page that is ready already goes even with none. A page that
-    /// fails is logged and left out.
-    void Deliver(Clock::duration patience);
+    /// Hands over what is decoded within `patience`, but no more than `atMost` pages; a page that is ready already goes
+    /// even with no patience. A page that fails is logged and left out, and counts.
+    void Deliver(Clock::duration patience, size_t atMost = SIZE_MAX);
     bool IsIdle() const { return m_jobs.empty(); }
 
 private:

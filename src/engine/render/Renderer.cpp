@@ -19,8 +19,11 @@ constexpr float kDoubleDensityFrom = 1.2f;
 /// At single density. Idle textures stay while all together fit the first, and however full the frame, up to the
 /// second.
 constexpr int kPixelsKept = 9'000'000, kIdlePixelsKept = 1'500'000;
-constexpr int kLargeBlockBytes = 1 << 20;
+constexpr int kLargeBlockBytes = 1 << 20, kGreyedBytes = 1 << 18;
 constexpr std::chrono::milliseconds kFramePatience(14);
+/// Making a texture costs the driver 3 to 6 ms a page, so a popup that brings several spreads them over its first
+/// frames, while it is still small.
+constexpr size_t kPagesPerFrame = 2;
 constexpr std::chrono::hours kEndlessPatience(1);
 
 int DensityAt(float pixelScale) {
@@ -33,17 +36,24 @@ SDL_BlendMode PremultipliedBlend() {
 }
 
 void CopyRows(SDL_Texture* target, const Bitmap& bitmap, Texture::Rows rows, bool grey) {
-    const SDL_Rect area{0, rows.first, bitmap.width, rows.end - rows.first};
-    std::span<const Pixel> pixels(&bitmap.At(0, rows.first), area.w * area.h);
+    const int pitch = bitmap.width * static_cast<int>(sizeof(Pixel));
+    if (!grey) {
+        const SDL_Rect area{0, rows.first, bitmap.width, rows.end - rows.first};
+        SDL_UpdateTexture(target, &area, &bitmap.At(0, rows.first), pitch);
+        return;
+    }
+    // A few rows at a time, in memory that the heap hands out again, rather than a fresh copy of the whole page.
+    const int step = std::max(1, kGreyedBytes / pitch);
     std::vector<Pixel> greyed;
-    if (grey) {
-        greyed.assign(pixels.begin(), pixels.end());
-        for (Pixel& p : std::span(greyed)) {
+    for (int top = rows.first; top < rows.end; top += step) {
+        const SDL_Rect area{0, top, bitmap.width, std::min(step, rows.end - top)};
+        const Pixel* from = &bitmap.At(0, top);
+        greyed.assign(from, from + area.w * area.h);
+        for (Pixel& p : greyed) {
             if (p.a) p.r = p.g = p.b = RoundToByte(Luminance(p.r, p.g, p.b));
         }
-        pixels = greyed;
+        SDL_UpdateTexture(target, &area, greyed.data(), pitch);
     }
-    SDL_UpdateTexture(target, &area, pixels.data(), bitmap.width * sizeof(Pixel));
 }
 
 }  // namespace
@@ -108,7 +118,7 @@ void Renderer::Paint(const DrawList& frame, const Rect& area, PageLoader::Clock:
         for (Texture* page : frame.Preloads()) Request(*page, false, density);
     }
     ReleaseIdleTextures(density);
-    m_loader.Deliver(patience);
+    m_loader.Deliver(patience, patience == kEndlessPatience ? SIZE_MAX : kPagesPerFrame);
     Draw(frame, area);
 }
 

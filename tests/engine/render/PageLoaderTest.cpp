@@ -48,14 +48,21 @@ TEST_F(PageLoading, PagesArriveInOrderAndADamagedOneIsLoggedAndLeftOut) {
     EXPECT_TRUE(errors.Saw("3.png"));
 }
 
-TEST_F(PageLoading, WithoutPatienceThePagesStillArriveOneAtATime) {
-    for (int width = 1; width <= 6; ++width) Ask(width);
-    while (!m_loader.IsIdle()) {
-        const int before = m_arrived.Count();
-        m_loader.Deliver(0s);
-        ASSERT_LE(m_arrived.Count(), before + 1);
+TEST_F(PageLoading, EachDeliveryHandsOverNoMoreThanItMay) {
+    // Without patience a page arrives only once it is decoded, one at a time; with it, as many as allowed.
+    const std::tuple<std::chrono::milliseconds, size_t, int> cases[] = {{0ms, SIZE_MAX, 1}, {1min, 2, 2}, {1min, 1, 1}};
+    for (const auto& [patience, atMost, most] : cases) {
+        m_arrived.clear();
+        for (int width = 1; width <= 5; ++width) Ask(width);
+        while (!m_loader.IsIdle()) {
+            const int before = m_arrived.Count();
+            m_loader.Deliver(patience, atMost);
+            const int handed = m_arrived.Count() - before;
+            ASSERT_LE(handed, most);
+            if (patience > 0ms && !m_loader.IsIdle()) ASSERT_EQ(handed, most);
+        }
+        EXPECT_EQ(m_arrived, (List<int>{1, 2, 3, 4, 5}));
     }
-    EXPECT_EQ(m_arrived.Count(), 6);
 }
 
 TEST_F(PageLoading, PrefetchedPagesKeepTheOrderAskedAndThoseNobodyAsksForAreDropped) {
