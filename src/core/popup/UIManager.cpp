@@ -45,9 +45,14 @@ void UIManager::AddUIFirst(const Ref<UIInterface>& ui) {
 }
 
 Ref<Object> UIManager::OpenFirst(std::string_view path) {
-    const Ref<Object> popup = Instantiate(path, Global().UIRoot);
+    const Ref<Object> popup = OpenOnce(path, Global().UIRoot);
     popup->GetOrAddComponent<UIInterface>()->SetFirst();
     return popup;
+}
+
+Ref<Object> UIManager::OpenOnce(std::string_view path, const Ref<Object>& root) {
+    const Ref<Object> open = FindOpen(path);
+    return open ? open : Instantiate(path, root);
 }
 
 Ref<Object> UIManager::FindOpen(std::string_view path) {

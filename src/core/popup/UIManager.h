@@ -29,8 +29,10 @@ class UIManager : public BaseSingelton<UIManager> {
 public:
     static void AddUIList(const Ref<UIInterface>& ui);
     static void AddUIFirst(const Ref<UIInterface>& ui);
-    /// Creates a popup under `UIRoot`, before all that wait.
+    /// Creates a popup under `UIRoot`, before all that wait; one that is open already comes first instead.
     static Ref<Object> OpenFirst(std::string_view path);
+    /// The open copy of the template, or a new one under `root`: a second copy would act and pay twice.
+    static Ref<Object> OpenOnce(std::string_view path, const Ref<Object>& root);
     /// A copy of the template ("UI/layer/StartLayer") that is open under either UI root and not closing.
     static Ref<Object> FindOpen(std::string_view path);
     /// Unless `isReward`, goes on to the next popup.

@@ -65,9 +65,7 @@ class BookBeginLayer : public BookPopup {
     void OnPlayEvent() {
         AudioManger::PlayButtonSound();
         // The start screen may be open beneath already, asked for by a minigame's board; then that one comes first.
-        Ref<Object> start = UIManager::FindOpen(kStartLayer);
-        if (!start) start = Instantiate(kStartLayer, Global().UIRoot);
-        start->GetOrAddComponent<UIInterface>()->SetFirst();
+        UIManager::OpenFirst(kStartLayer);
         DropCovered();
         Destroy();
     }

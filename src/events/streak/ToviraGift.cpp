@@ -1,6 +1,7 @@
 // The display of the gift that grows with the win streak.
 
 #include "core/Core.h"
+#include "core/popup/UIManager.h"
 
 namespace vireo {
 namespace {
@@ -49,7 +50,7 @@ class ToviraGiftLayer : public BaseUI {
     void OnOkEvent() {
         if (preObj) return OnCloseEvent();
         Destroy();
-        Instantiate("UI/layer/StartLayer", Global().UIRoot);
+        UIManager::OpenOnce("UI/layer/StartLayer", Global().UIRoot);
     }
 
     Ref<Button> m_playBtn, m_closeBtn;

@@ -1,6 +1,7 @@
 #include "minigames/shared/BoardScreen.h"
 
 #include "core/Core.h"
+#include "core/popup/UIManager.h"
 #include "minigames/shared/MergeBtnTime.h"
 
 namespace vireo {
@@ -63,7 +64,7 @@ class MergeGuideLayer : public BaseUI {
         if (preObj) RequireComponent<BoardScreen>(preObj)->Close();
         Destroy();
         AudioManger::PlayButtonSound();
-        Instantiate("UI/layer/StartLayer", Global().UIRoot);
+        UIManager::OpenOnce("UI/layer/StartLayer", Global().UIRoot);
     }
 
     Ref<Button> closeBtn, continueBtn;

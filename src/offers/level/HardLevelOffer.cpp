@@ -1,3 +1,4 @@
+#include "core/popup/UIManager.h"
 #include "offers/PackManager.h"
 #include "offers/shared/OfferPopup.h"
 
@@ -23,7 +24,7 @@ class HardLevelOffer : public OfferPopup {
 
     void OnCloseEvent2() override {
         OnCloseEvent();
-        Instantiate("UI/layer/StartLayer", Global().UIRoot);
+        UIManager::OpenOnce("UI/layer/StartLayer", Global().UIRoot);
     }
 
     Ref<PackCard> banObj1;

@@ -83,7 +83,7 @@ void ChestTrackScreen::Join() {
 
 void ChestTrackScreen::OpenStartLayer() {
     Destroy();
-    Instantiate("UI/layer/StartLayer", Global().UIRoot)->GetOrAddComponent<UIInterface>();
+    UIManager::OpenOnce("UI/layer/StartLayer", Global().UIRoot)->GetOrAddComponent<UIInterface>();
 }
 
 void ChestTrackScreen::Claim(bool isDouble) {
