@@ -36,6 +36,24 @@ Ref<LoadingLayer> ShowLoadingScreen() {
     return LoadingLayer::Create(Scene::Find("Canvas/UIRoot"));
 }
 
+/// What hangs under the popups' roots.
+std::set<const Object*> OpenScreens() {
+    std::set<const Object*> open;
+    for (const Ref<Object>& root : {Global().UIRoot, Global().UIRoot2}) {
+        for (const auto& child : root->ChildList()) open.insert(child.get());
+    }
+    return open;
+}
+
+/// Closes at once whatever has opened since `before`: a popup, and anything it opened over itself.
+void CloseScreensSince(const std::set<const Object*>& before) {
+    for (const Ref<Object>& root : {Global().UIRoot, Global().UIRoot2}) {
+        for (const auto& child : root->ChildList()) {
+            if (!before.contains(child.get())) child->Destroy();
+        }
+    }
+}
+
 void ReturnToMap(Driver& driver) {
     Scene::Load("MainScene");
     driver.Step(2);
@@ -115,12 +133,12 @@ void MeasurePopups(Report& report) {
     // Some complain that nobody has told them what to show.
     driver.Errors().Allow("");
     LongestFrame longest;
+    const std::set<const Object*> map = OpenScreens();
     for (const std::string& path : popups) {
         driver.GetApp().Present();
-        Ref<Object> popup;
-        CallAfter(AppOwner(), 0, [&] { popup = Instantiate(path, Scene::Find("Canvas/UIRoot")); });
+        CallAfter(AppOwner(), 0, [&] { Instantiate(path, Global().UIRoot); });
         game.Time(longest, path, [&] { driver.Step(kOpeningFrames); });
-        if (popup) popup->Destroy();
+        CloseScreensSince(map);
         driver.Step();
     }
     longest.AddTo(report, "opening each popup");

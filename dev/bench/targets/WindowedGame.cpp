@@ -5,6 +5,7 @@
 #include "bench/Probes.h"
 #include "engine/audio/Audio.h"
 #include "engine/io/net/Http.h"
+#include "map/scene/MapPages.h"
 
 namespace vireo::bench {
 namespace {
@@ -53,6 +54,9 @@ void WindowedGame::Time(LongestFrame& longest, const std::string& where, const s
 void WindowedGame::BootToMap() {
     m_driver.Until("the boot to end", [&] { return !m_driver.GetApp().IsBooting(); });
     m_driver.Run("dismiss");
+    // Closing the month's new album leads to its page; the map is on another.
+    TurnToPage(MapPage::Main);
+    m_driver.Wait(1);
     m_driver.GetApp().Present();
 }
 

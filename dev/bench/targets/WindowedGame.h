@@ -28,7 +28,7 @@ public:
     Driver& GetDriver() { return m_driver; }
     /// Draws and times every frame that `play` runs. Frames outside of this are not drawn.
     void Time(LongestFrame& longest, const std::string& where, const std::function<void()>& play);
-    /// Closes the popups there, and shows the map with all its pages.
+    /// Closes the popups there, and turns to the map's own page.
     void BootToMap();
 
 private:
