@@ -18,10 +18,12 @@ function outputsOf(out, stamp) {
   ];
 }
 
-function indexOf(pages) {
+function indexOf(pages, solid) {
   const lines = pages.flatMap((page) =>
-    page.places.map(({ sprite, x, y }) =>
-      [sprite.name, page.name, x, y, sprite.width, sprite.height, ...sprite.slice].join('\t') + '\n'));
+    page.places.map(({ sprite, x, y }) => {
+      const columns = [sprite.name, page.name, x, y, sprite.width, sprite.height, ...sprite.slice];
+      return [...columns, solid.has(sprite.name) ? 1 : 0].join('\t') + '\n';
+    }));
   return lines.sort().join('');
 }
 
@@ -44,6 +46,7 @@ async function bake(assets, out) {
   const { compileSprites } = await import('./sprites/compile.mjs');
   const { layOutPages, pagePng } = await import('./sprites/atlas.mjs');
   const { rasteriseAll } = await import('./sprites/raster.mjs');
+  const { solidSprites } = await import('./sprites/opacity.mjs');
 
   const sprites = compileSprites(sources);
   const pages = layOutPages(sprites);
@@ -59,7 +62,7 @@ async function bake(assets, out) {
   }
   removeStalePages(out, pages);
   for (const [name, file] of Object.entries(FONTS)) writeAtomically(fontFile(out, name), fs.readFileSync(file));
-  writeAtomically(path.join(out, 'sprites.tsv'), indexOf(pages));
+  writeAtomically(path.join(out, 'sprites.tsv'), indexOf(pages, await solidSprites(sprites)));
   const keys = Object.fromEntries(pages.map((page) => [page.name, page.key]));
   writeAtomically(stampFile, JSON.stringify({ inputs, pages: keys }));
   console.log(`${sprites.length} sprites on ${pages.length} pages, ${changed.length} of them new`);

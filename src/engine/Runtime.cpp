@@ -8,6 +8,7 @@
 #include "engine/io/net/Http.h"
 #include "engine/render/Display.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Screen.h"
 #include "engine/scene/frame/Clockwork.h"
 #include "engine/scene/frame/Stage.h"
@@ -118,7 +119,7 @@ void Runtime::Quit() {
 }
 
 const DrawList& Runtime::Paint(float pixelScale) {
-    m_drawList.Reset(pixelScale);
+    m_drawList.Reset(pixelScale, Scene::Root()->LocalRect());
     PaintScene(m_drawList);
     return m_drawList;
 }

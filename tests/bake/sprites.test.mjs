@@ -33,7 +33,7 @@ test('pages are premultiplied, with edges extruded, at both scales', async (t) =
   const p = project(t);
   p.write('ui/a.xml', '<sprite name="x/a" size="10 8" slice="1 2 3 4"><rect at="0 0 10 8" fill="#ff000080"/></sprite>');
   p.bake();
-  assert.deepEqual(p.index(), [['x/a', 'ui-0', 2, 2, 10, 8, 1, 2, 3, 4]]);
+  assert.deepEqual(p.index(), [['x/a', 'ui-0', 2, 2, 10, 8, 1, 2, 3, 4, 0]]);
   for (const scale of [1, 2]) {
     const page = await p.page('ui-0', scale);
     assert.deepEqual([page.width, page.height], [14 * scale, 12 * scale]);
@@ -42,6 +42,17 @@ test('pages are premultiplied, with edges extruded, at both scales', async (t) =
       assert.ok(Math.abs(alpha - 128) <= 1 && Math.abs(red - alpha) <= 1 && green + blue === 0, `at ${x},${y}`);
     }
   }
+});
+
+test('only a sprite whose every pixel is solid is marked so', (t) => {
+  const p = project(t);
+  p.write('a/a.xml', [
+    square('solid', '#00f'),
+    square('faint', '#0000fffe'),
+    '<sprite name="short" size="8"><rect at="0 0 8 7.5" fill="#00f"/></sprite>',
+  ].join('\n'));
+  p.bake();
+  assert.deepEqual(p.index().map((row) => [row[0], row.at(-1)]), [['faint', 0], ['short', 0], ['solid', 1]]);
 });
 
 test('every member of a family keeps its own pixels, across several pages', async (t) => {

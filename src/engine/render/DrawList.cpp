@@ -9,6 +9,8 @@ using Corner = DrawList::Corner;
 
 /// Flat colour is painted with this sprite, so that it shares a batch with the controls around it.
 constexpr std::string_view kWhiteSprite = "ui/white";
+/// In canvas units: a picture the size of the screen may miss an edge by this much after its transforms.
+constexpr float kCoverRounding = 0.01f;
 
 uint8_t ToByte(float value) {
     return RoundToByte(Clamp01(value) * 255);
@@ -47,6 +49,7 @@ Vec2 BorderScale(const SpriteData& sprite, Vec2 size) {
 void DrawList::AddSprite(const Pen& pen, Sprite sprite, const Rect& rect, Color colour) {
     if (!sprite || rect.IsEmpty()) return;
     const SpriteData& data = sprite.Data();
+    if (data.solid) Cover(pen, rect, colour);
     if (data.left + data.right + data.top + data.bottom == 0) return AddQuad(pen, *data.page, rect, data.uv, colour);
 
     const Vec2 low(data.left, data.bottom), high(data.right, data.top);
@@ -89,14 +92,32 @@ void DrawList::AddPolygon(const Pen& pen, Texture& texture, std::span<const Corn
 }
 
 void DrawList::AddFill(const Pen& pen, const Rect& rect, Color colour) {
+    Cover(pen, rect, colour);
     if (!m_white) m_white = Sprite::Load(kWhiteSprite);
     const SpriteData& white = m_white.Data();
     AddQuad(pen, *white.page, rect, {white.uv.Centre(), white.uv.Centre()}, colour);
 }
 
+void DrawList::Cover(const Pen& pen, const Rect& rect, Color colour) {
+    const bool solid = colour.a * pen.tint.a >= 1 && !pen.additive;
+    const bool upright = pen.transform.x.y == 0 && pen.transform.y.x == 0;
+    if (!solid || !upright || m_screen.IsEmpty() || m_batches.empty()) return;
+    const Rect covered = pen.transform.Bounds(rect).Intersect(pen.clip);
+    const Vec2 rounding(kCoverRounding);
+    if (!glm::all(glm::lessThanEqual(covered.min - rounding, m_screen.min)) ||
+        !glm::all(glm::greaterThanEqual(covered.max + rounding, m_screen.max)))
+        return;
+    for (Batch& batch : m_batches) m_hidden.push_back({std::move(batch.texture), batch.grey, 0, 0, 0, 0});
+    m_vertices.clear();
+    m_indices.clear();
+    m_batches.clear();
+}
+
 void DrawList::Append(const Pen& pen, Texture& texture, std::span<const Corner> corners, Color colour) {
-    if (m_batches.empty() || m_batches.back().texture.get() != &texture || m_batches.back().grey != pen.grey) {
-        m_batches.push_back({texture.shared_from_this(), pen.grey, static_cast<int>(m_vertices.size()), 0,
+    // The colour is greyed below, which is all that a texture of greys needs.
+    const bool greyCopy = pen.grey && !texture.HasOnlyGreys();
+    if (m_batches.empty() || m_batches.back().texture.get() != &texture || m_batches.back().grey != greyCopy) {
+        m_batches.push_back({texture.shared_from_this(), greyCopy, static_cast<int>(m_vertices.size()), 0,
                              static_cast<int>(m_indices.size()), 0});
     }
     Color c = colour * pen.tint;
@@ -122,12 +143,14 @@ void DrawList::Append(const Pen& pen, Texture& texture, std::span<const Corner> 
     batch.indexCount += 3 * (count - 2);
 }
 
-void DrawList::Reset(float pixelScale) {
+void DrawList::Reset(float pixelScale, const Rect& screen) {
     m_pixelScale = pixelScale;
+    m_screen = screen;
     m_vertices.clear();
     m_indices.clear();
     m_batches.clear();
     m_preloads.clear();
+    m_hidden.clear();
 }
 
 }  // namespace vireo

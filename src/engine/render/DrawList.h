@@ -36,7 +36,7 @@ public:
     };
     struct Batch {
         std::shared_ptr<Texture> texture;
-        bool grey;
+        bool grey;        ///< drawn from a grey copy of the texture
         int firstVertex;  ///< the batch's indices count from here
         int vertexCount;
         int firstIndex;
@@ -59,13 +59,19 @@ public:
 
     /// Output pixels to a canvas unit, so that text is rasterised at the size it is shown.
     float PixelScale() const { return m_pixelScale; }
-    void Reset(float pixelScale);
+    /// `screen` is in canvas units. What a solid picture hides all of is left out; without a screen, nothing is.
+    void Reset(float pixelScale, const Rect& screen = {});
     const std::vector<Vertex>& Vertices() const { return m_vertices; }
     const std::vector<int>& Indices() const { return m_indices; }
     const std::vector<Batch>& Batches() const { return m_batches; }
     const std::vector<Texture*>& Preloads() const { return m_preloads; }
+    /// What was left out for lying under a solid picture, with no triangles: its textures are still wanted, since
+    /// what covers it may move away or fade.
+    const std::vector<Batch>& Hidden() const { return m_hidden; }
 
 private:
+    /// Forgets what is drawn so far when a solid rectangle with these corners covers the whole screen.
+    void Cover(const Pen& pen, const Rect& rect, Color colour);
     /// The corners are in canvas units and inside the clip.
     void Append(const Pen& pen, Texture& texture, std::span<const Corner> corners, Color colour);
 
@@ -75,6 +81,8 @@ private:
     std::vector<int> m_indices;
     std::vector<Batch> m_batches;
     std::vector<Texture*> m_preloads;
+    std::vector<Batch> m_hidden;
+    Rect m_screen;
     float m_pixelScale = 1;
 };
 

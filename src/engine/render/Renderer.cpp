@@ -115,6 +115,7 @@ void Renderer::Paint(const DrawList& frame, const Rect& area, PageLoader::Clock:
     for (const DrawList::Batch& batch : frame.Batches() | std::views::reverse)
         Request(*batch.texture, batch.grey, density);
     if (patience != kEndlessPatience) {
+        for (const DrawList::Batch& hidden : frame.Hidden()) Request(*hidden.texture, hidden.grey, density);
         for (Texture* page : frame.Preloads()) Request(*page, false, density);
     }
     ReleaseIdleTextures(density);

@@ -12,7 +12,7 @@
 namespace vireo {
 namespace {
 
-enum Column { kName, kPage, kX, kY, kWidth, kHeight, kLeft, kTop, kRight, kBottom };
+enum Column { kName, kPage, kX, kY, kWidth, kHeight, kLeft, kTop, kRight, kBottom, kSolid };
 
 struct Page {
     std::shared_ptr<Texture> texture;
@@ -43,7 +43,9 @@ SpriteData ReadRow(const List<std::string>& row, std::map<std::string, Page>& pa
     const Vec2 size(number(kWidth), number(kHeight));
     const Vec2 bottomLeft(number(kX), number(kY) + size.y), topRight(number(kX) + size.x, number(kY));
     const Rect uv{bottomLeft / page.size, topRight / page.size};
-    return {row[kName], page.texture, uv, size, number(kLeft), number(kTop), number(kRight), number(kBottom)};
+    SpriteData sprite{row[kName], page.texture, uv, size, number(kLeft), number(kTop), number(kRight), number(kBottom)};
+    sprite.solid = row[kSolid] == "1";
+    return sprite;
 }
 
 std::vector<SpriteData> ReadIndex() {

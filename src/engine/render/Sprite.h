@@ -17,6 +17,8 @@ struct SpriteData {
     Vec2 size;
     /// Nine-slice borders in design units; all 0 for a plain picture.
     float left = 0, top = 0, right = 0, bottom = 0;
+    /// Every pixel is solid, so the sprite hides whatever lies beneath it.
+    bool solid = false;
 };
 
 /// A baked picture, by name; as cheap to copy as a pointer. Its pixels are loaded when it is first drawn.

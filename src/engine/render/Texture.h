@@ -37,10 +37,15 @@ public:
         int first = 0, end = 0;
     };
 
+    /// Whether the pixels can have colour. Greyed, pixels that are all greys stay as they are.
+    enum class Colours { Any, GreysOnly };
+
     explicit Texture(std::string atlasPage) : m_atlasPage(std::move(atlasPage)) {}
-    explicit Texture(Bitmap bitmap) : m_bitmap(std::move(bitmap)) {}
+    explicit Texture(Bitmap bitmap, Colours colours = Colours::Any) : m_bitmap(std::move(bitmap)), m_colours(colours) {}
 
     bool IsBaked() const { return !m_atlasPage.empty(); }
+    /// Drawn grey, it needs no grey copy.
+    bool HasOnlyGreys() const { return m_colours == Colours::GreysOnly; }
     /// The file of a baked page at 1 or 2 pixels to a design unit.
     std::string BakedPath(int density) const;
 
@@ -54,6 +59,7 @@ public:
 private:
     std::string m_atlasPage;
     Bitmap m_bitmap;
+    Colours m_colours = Colours::Any;
     Rows m_changed;
 };
 

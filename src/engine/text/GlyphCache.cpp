@@ -114,7 +114,7 @@ void GlyphCache::StartPage() {
         m_pageCount = 0;
     }
     ++m_pageCount;
-    m_page = std::make_shared<Texture>(Bitmap(kPageWidth, kPageHeight));
+    m_page = std::make_shared<Texture>(Bitmap(kPageWidth, kPageHeight), Texture::Colours::GreysOnly);
     m_shelves.clear();
 }
 

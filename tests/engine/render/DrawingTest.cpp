@@ -12,7 +12,7 @@ protected:
     DrawList Paint() {
         Step();
         DrawList list;
-        list.Reset(1);
+        list.Reset(1, Scene::Root()->LocalRect());
         PaintScene(list);
         return list;
     }
@@ -100,6 +100,43 @@ TEST_F(Drawing, ControlsAndFillsShareABatchAndSoDoTexts) {
     Make(R"(<Node><Image sprite="ui/well"/><Image color="#ff0000"/><Image sprite="ui/well" additive="true"/>
                   <Text text="One" outline="3" shadow="2"/><Text text="Two" font="body" fontSize="20"/></Node>)");
     EXPECT_EQ(Paint().Batches().size(), 2u);
+}
+
+TEST_F(Drawing, GreyTextIsDrawnFromItsOwnGlyphsAndPicturesFromAGreyCopy) {
+    Make(R"(<Node><Text text="Go" color="#ff4000" grey="true"/><Image sprite="ui/well" grey="true"/></Node>)");
+    const DrawList list = Paint();
+    ASSERT_EQ(list.Batches().size(), 2u);
+    const DrawList::Batch &text = list.Batches()[0], &image = list.Batches()[1];
+    EXPECT_TRUE(text.texture->HasOnlyGreys());
+    EXPECT_FALSE(text.grey);
+    EXPECT_TRUE(image.grey);
+    const uint8_t* colour = list.Vertices()[text.firstVertex].colour;
+    EXPECT_TRUE(colour[0] == colour[1] && colour[1] == colour[2] && colour[0] > 0);
+}
+
+TEST_F(Drawing, OnlyWhatCoversTheWholeScreenSolidlyHidesWhatIsBeneath) {
+    // Beneath, a picture on a page of its own; then what may cover it; then a mark on top.
+    const std::pair<const char*, bool> cases[] = {
+        {R"(<Image stretch="both" color="#204060"/>)", true},
+        {R"(<Image stretch="both" sprite="ui/white" scale="1.2"/>)", true},
+        {R"(<Image stretch="both" color="#20406080"/>)", false},
+        {R"(<Image stretch="both" color="#204060" additive="true"/>)", false},
+        {R"(<Image stretch="both" color="#204060" rotation="1" scale="2"/>)", false},
+        {R"(<Image stretch="both" color="#204060" scale="0.99"/>)", false},
+        {R"(<Image stretch="both" sprite="ui/lock"/>)", false},
+        {R"(<Node stretch="both" scale="0.5"><Mask/><Image stretch="both" color="#204060" scale="3"/></Node>)", false},
+    };
+    for (const auto& [cover, hides] : cases) {
+        const Ref<Object> screen = Make(fmt::format(R"(<Node stretch="both"><Image sprite="bg/1_blur" size="100"/>{}
+                                                         <Image color="#ff0000" size="10"/></Node>)",
+                                                    cover));
+        const DrawList list = Paint();
+        const bool beneathDrawn = std::ranges::any_of(
+            list.Batches(), [&](const auto& batch) { return batch.texture == Sprite::Load("bg/1_blur").Data().page; });
+        EXPECT_EQ(beneathDrawn, !hides) << cover;
+        EXPECT_EQ(list.Hidden().size(), hides ? 1u : 0u) << cover;
+        screen->Destroy();
+    }
 }
 
 }  // namespace
