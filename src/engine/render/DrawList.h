@@ -20,11 +20,6 @@ struct Pen {
     bool grey = false;
 };
 
-/// The grey that is as bright as a colour.
-constexpr float Luminance(float r, float g, float b) {
-    return 0.3f * r + 0.59f * g + 0.11f * b;
-}
-
 /// One frame's triangles in drawing order. Clipping, fading and additive light are all in the vertices, so only a
 /// change of texture starts a new draw call.
 class DrawList {

@@ -8,11 +8,17 @@ namespace {
 /// More would only fill memory with pages that wait for their turn to be uploaded.
 constexpr size_t kDecodedAtOnce = 2;
 
+Bitmap LoadGreyPng(const std::string& path) {
+    Bitmap bitmap = Bitmap::LoadPng(path);
+    TurnGrey(bitmap.pixels);
+    return bitmap;
+}
+
 }  // namespace
 
-void PageLoader::Add(std::string path, Receiver receiver) {
-    Job job{std::move(path), std::move(receiver)};
-    if (const auto early = m_prefetched.find(job.path); early != m_prefetched.end()) {
+void PageLoader::Add(std::string path, Receiver receiver, bool grey) {
+    Job job{std::move(path), std::move(receiver), grey};
+    if (const auto early = m_prefetched.find(job.path); !grey && early != m_prefetched.end()) {
         job.pixels = std::move(early->second);
         m_prefetched.erase(early);
     }
@@ -41,7 +47,8 @@ void PageLoader::Deliver(Clock::duration patience, size_t atMost) {
 void PageLoader::StartJobs() {
     for (size_t i = 0; i < std::min(m_jobs.size(), kDecodedAtOnce); ++i) {
         Job& job = m_jobs[i];
-        if (!job.pixels.valid()) job.pixels = std::async(std::launch::async, Bitmap::LoadPng, job.path);
+        if (!job.pixels.valid())
+            job.pixels = std::async(std::launch::async, job.grey ? LoadGreyPng : Bitmap::LoadPng, job.path);
     }
 }
 

@@ -17,7 +17,8 @@ public:
     using Clock = std::chrono::steady_clock;
     using Receiver = std::function<void(const Bitmap&)>;
 
-    void Add(std::string path, Receiver receiver);
+    /// `grey` hands the page over turned grey.
+    void Add(std::string path, Receiver receiver, bool grey = false);
     /// Starts decoding a file that is about to be added, before there is anyone to hand it to. What is not added by
     /// the next `Deliver` is dropped once it is decoded.
     void Prefetch(const std::string& path);
@@ -30,6 +31,7 @@ private:
     struct Job {
         std::string path;
         Receiver receiver;
+        bool grey = false;
         std::future<Bitmap> pixels;
     };
 

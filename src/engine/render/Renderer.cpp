@@ -49,9 +49,7 @@ void CopyRows(SDL_Texture* target, const Bitmap& bitmap, Texture::Rows rows, boo
         const SDL_Rect area{0, top, bitmap.width, std::min(step, rows.end - top)};
         const Pixel* from = &bitmap.At(0, top);
         greyed.assign(from, from + area.w * area.h);
-        for (Pixel& p : greyed) {
-            if (p.a) p.r = p.g = p.b = RoundToByte(Luminance(p.r, p.g, p.b));
-        }
+        TurnGrey(greyed);
         SDL_UpdateTexture(target, &area, greyed.data(), pitch);
     }
 }
@@ -163,7 +161,9 @@ void Renderer::Request(Texture& texture, bool grey, int density) {
     }
     upload->lastFrame = m_frame;
     if (!texture.IsBaked() || std::exchange(upload->density, density) == density) return;
-    m_loader.Add(texture.BakedPath(density), [this, upload, grey](const Bitmap& page) { Create(*upload, page, grey); });
+    // A page is greyed where it is decoded.
+    m_loader.Add(
+        texture.BakedPath(density), [this, upload](const Bitmap& page) { Create(*upload, page, false); }, grey);
 }
 
 /// Those that were last used longest ago go first.

@@ -5,6 +5,7 @@
 
 #include <utility>
 
+#include "engine/base/Math.h"
 #include "engine/base/Owned.h"
 #include "engine/io/Resources.h"
 
@@ -28,6 +29,12 @@ void Bitmap::SavePng(const std::string& path) const {
     const Surface view(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(pixels.data()), width, height, 32,
                                                           width * sizeof(Pixel), SDL_PIXELFORMAT_RGBA32));
     if (!view || IMG_SavePNG(view.get(), path.c_str()) != 0) throw Error("cannot write {}: {}", path, SDL_GetError());
+}
+
+void TurnGrey(std::span<Pixel> pixels) {
+    for (Pixel& p : pixels) {
+        if (p.a) p.r = p.g = p.b = RoundToByte(Luminance(p.r, p.g, p.b));
+    }
 }
 
 std::string Texture::BakedPath(int density) const {

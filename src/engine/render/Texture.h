@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,14 @@ struct Bitmap {
     Pixel& At(int x, int y) { return pixels[y * width + x]; }
     const Pixel& At(int x, int y) const { return pixels[y * width + x]; }
 };
+
+/// The grey that is as bright as a colour.
+constexpr float Luminance(float r, float g, float b) {
+    return 0.3f * r + 0.59f * g + 0.11f * b;
+}
+
+/// Turns each pixel into the grey that is as bright.
+void TurnGrey(std::span<Pixel> pixels);
 
 /// What triangles are painted with: a baked atlas page, or pixels that may change. The display keeps its own copy on
 /// the graphics card, so a texture needs no display to exist.

@@ -59,7 +59,9 @@ TEST_F(PageLoading, EachDeliveryHandsOverNoMoreThanItMay) {
             m_loader.Deliver(patience, atMost);
             const int handed = m_arrived.Count() - before;
             ASSERT_LE(handed, most);
-            if (patience > 0ms && !m_loader.IsIdle()) ASSERT_EQ(handed, most);
+            if (patience > 0ms && !m_loader.IsIdle()) {
+                ASSERT_EQ(handed, most);
+            }
         }
         EXPECT_EQ(m_arrived, (List<int>{1, 2, 3, 4, 5}));
     }
@@ -80,6 +82,18 @@ TEST_F(PageLoading, PrefetchedPagesKeepTheOrderAskedAndThoseNobodyAsksForAreDrop
     EXPECT_EQ(m_arrived.Count(), 4);
     EXPECT_EQ(m_arrived.back(), 5);
     EXPECT_FALSE(errors.Saw("9.png"));
+}
+
+TEST_F(PageLoading, AGreyPageArrivesGreyedEvenWhenItsColoursWerePrefetched) {
+    const std::string path = Write(1);
+    m_loader.Prefetch(path);
+    std::vector<Pixel> arrived;
+    for (const bool grey : {true, false}) {
+        m_loader.Add(
+            path, [&](const Bitmap& page) { arrived.push_back(page.At(0, 0)); }, grey);
+    }
+    m_loader.Deliver(1min);
+    EXPECT_EQ(arrived, (std::vector<Pixel>{{120, 120, 120, 3}, kGlow}));
 }
 
 }  // namespace
