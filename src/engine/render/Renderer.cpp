@@ -20,6 +20,9 @@ constexpr float kDoubleDensityFrom = 1.2f;
 /// second.
 constexpr int kPixelsKept = 9'000'000, kIdlePixelsKept = 1'500'000;
 constexpr int kLargeBlockBytes = 1 << 20, kGreyedBytes = 1 << 18;
+/// The driver lets go of several megabytes of small blocks every frame and takes them again; handed back to the system
+/// each time, they would cost every frame a page fault for each page.
+constexpr int kHeapSlackBytes = 8 << 20;
 constexpr std::chrono::milliseconds kFramePatience(14);
 /// Making a texture costs the driver 3 to 6 ms a page, so a popup that brings several spreads them over its first
 /// frames, while it is still small.
@@ -67,6 +70,7 @@ struct Renderer::Upload {
 Renderer::Renderer(SDL_Window* window, bool vsync, PageLoader pages) : m_loader(std::move(pages)) {
     // Pages come and go; left to itself the allocator would keep their memory, some 50 MB of it.
     mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
+    mallopt(M_TRIM_THRESHOLD, kHeapSlackBytes);
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     m_renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0));
     if (!m_renderer) throw Error("cannot draw with OpenGL: {}", SDL_GetError());
