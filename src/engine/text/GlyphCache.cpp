@@ -56,12 +56,20 @@ GlyphShape Swollen(const GlyphShape& shape, float radius) {
     return swollen;
 }
 
+/// One of a few sizes, so that a text which grows is not rasterised in every frame.
+int StepUp(float wanted) {
+    const float bounded = wanted > kSmallestSize ? std::min(wanted, kLargestSize) : kSmallestSize;
+    return RoundToInt(std::exp2(std::ceil(std::log2(bounded) * kSizesPerOctave) / kSizesPerOctave));
+}
+
 }  // namespace
 
 int GlyphCache::RasterSize(float shownPixels) {
-    const float wanted = std::max(shownPixels, std::min(shownPixels * kOversampling, kOversampleUpTo));
-    const float bounded = wanted > kSmallestSize ? std::min(wanted, kLargestSize) : kSmallestSize;
-    return RoundToInt(std::exp2(std::ceil(std::log2(bounded) * kSizesPerOctave) / kSizesPerOctave));
+    return StepUp(std::max(shownPixels, std::min(shownPixels * kOversampling, kOversampleUpTo)));
+}
+
+int GlyphCache::OutlineRasterSize(float shownPixels) {
+    return StepUp(shownPixels);
 }
 
 Glyph GlyphCache::Get(Font font, char32_t code, int pixelSize, float outline) {

@@ -24,6 +24,8 @@ public:
     /// The size to rasterise a glyph at that is shown this many pixels large. There are few such sizes, so that a
     /// text which grows is not rasterised in every frame.
     static int RasterSize(float shownPixels);
+    /// The same for an outline, which needs no sharpening: a soft shape under its letter, rasterised at the size shown.
+    static int OutlineRasterSize(float shownPixels);
 
 private:
     /// A row of a page, filled from the left with glyphs of about its height.

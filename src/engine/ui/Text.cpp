@@ -34,26 +34,28 @@ struct Text::Layout {
     std::string text;
     TextStyle style;
     SetLetters set;
-    /// The size at which the stamps were rasterised.
-    int rasterSize = 0;
+    /// The sizes at which the stamps were rasterised.
+    int faceSize = 0, outlineSize = 0;
     std::vector<Stamp> faces, outlines;
 
     float ShownSize() const { return style.fontSize * set.scale; }
 
-    void Rasterise(int size) {
-        rasterSize = size;
+    void Rasterise(int newFaceSize, int newOutlineSize) {
+        faceSize = newFaceSize;
+        outlineSize = newOutlineSize;
         faces.clear();
         outlines.clear();
         for (size_t i = 0; i < set.letters.size(); ++i) {
             if (IsBlank(set.letters[i].code)) continue;
-            AddStamp(faces, i, 0, set.letters[i].colour);
-            AddStamp(outlines, i, style.outline * set.scale, std::nullopt);
+            AddStamp(faces, i, faceSize, 0, set.letters[i].colour);
+            AddStamp(outlines, i, outlineSize, style.outline * set.scale, std::nullopt);
         }
     }
 
-    void AddStamp(std::vector<Stamp>& stamps, size_t index, float outline, std::optional<Color> colour) const {
+    void AddStamp(std::vector<Stamp>& stamps, size_t index, int textSize, float outline,
+                  std::optional<Color> colour) const {
         const Letter& letter = set.letters[index];
-        const int size = std::min(RoundToInt(rasterSize * letter.size / ShownSize()), GlyphCache::RasterSize(INFINITY));
+        const int size = std::min(RoundToInt(textSize * letter.size / ShownSize()), GlyphCache::RasterSize(INFINITY));
         Glyph glyph = AppLocal<GlyphCache>().Get(style.font, letter.code, std::max(size, 1), outline / letter.size);
         if (!glyph.page) return;
         glyph.box = {set.pens[index] + glyph.box.min * letter.size, set.pens[index] + glyph.box.max * letter.size};
@@ -106,8 +108,11 @@ void Text::Draw(DrawList& list, const Pen& pen) {
     if (text.empty() || fontSize <= 0) return;
     Layout& layout = CurrentLayout();
     const float zoom = std::max(glm::length(pen.transform.x), glm::length(pen.transform.y)) * list.PixelScale();
-    const int rasterSize = GlyphCache::RasterSize(layout.ShownSize() * zoom);
-    if (rasterSize != layout.rasterSize) layout.Rasterise(rasterSize);
+    const float shown = layout.ShownSize() * zoom;
+    const int faceSize = GlyphCache::RasterSize(shown);
+    // Without an outline, a shadow is the face itself.
+    const int outlineSize = outline > 0 ? GlyphCache::OutlineRasterSize(shown) : faceSize;
+    if (faceSize != layout.faceSize || outlineSize != layout.outlineSize) layout.Rasterise(faceSize, outlineSize);
 
     // The tint colours the letters only; the outline just fades with it.
     Pen fading = pen;

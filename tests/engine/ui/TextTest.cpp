@@ -73,12 +73,19 @@ TEST_F(Texts, MeasuresAgainWhenAFieldChanges) {
 }
 
 TEST_F(Texts, AGrowingTextUsesFewRasterSizes) {
-    std::set<int> sizes;
+    // Small faces are sharpened by rasterising them larger; outlines never are, being soft already.
+    std::set<int> sizes, outlineSizes;
     for (float shown = 20; shown < 80; shown += 0.25f) {
         EXPECT_GE(GlyphCache::RasterSize(shown) + 0.5f, shown);
+        EXPECT_GE(GlyphCache::OutlineRasterSize(shown) + 0.5f, shown);
+        EXPECT_LT(GlyphCache::OutlineRasterSize(shown), shown * 1.3f);
+        EXPECT_LE(GlyphCache::OutlineRasterSize(shown), GlyphCache::RasterSize(shown));
         sizes.insert(GlyphCache::RasterSize(shown));
+        outlineSizes.insert(GlyphCache::OutlineRasterSize(shown));
     }
     EXPECT_LE(sizes.size(), 6u);
+    EXPECT_LE(outlineSizes.size(), 7u);  // three to a doubling
+    EXPECT_LT(GlyphCache::OutlineRasterSize(30), GlyphCache::RasterSize(30));
 }
 
 }  // namespace
