@@ -65,7 +65,7 @@ public:
     const std::vector<Batch>& Hidden() const { return m_hidden; }
 
 private:
-    /// Forgets what is drawn so far when a solid rectangle with these corners covers the whole screen.
+    /// Forgets what is drawn so far, keeping its textures in `Hidden`, when this solid rectangle covers the screen.
     void Cover(const Pen& pen, const Rect& rect, Color colour);
     /// The corners are in canvas units and inside the clip.
     void Append(const Pen& pen, Texture& texture, std::span<const Corner> corners, Color colour);
