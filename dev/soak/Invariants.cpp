@@ -46,13 +46,11 @@ void CheckTexts() {
 
 void CheckPopups() {
     List<std::string> names;
-    for (const Ref<Object>& root : {Global().UIRoot, Global().UIRoot2}) {
-        for (const Ref<Object>& child : root ? root->Children() : List<Ref<Object>>()) {
-            const Ref<BaseUI> popup = child->GetComponent<BaseUI>();
-            if (!popup || popup->IsClosing()) continue;
-            if (names.Contains(child->Name())) throw Error("{} is open twice", child->Name());
-            names.push_back(child->Name());
-        }
+    for (const Ref<Object>& screen : UIManager::OpenScreens()) {
+        const Ref<BaseUI> popup = screen->GetComponent<BaseUI>();
+        if (!popup || popup->IsClosing()) continue;
+        if (names.Contains(screen->Name())) throw Error("{} is open twice", screen->Name());
+        names.push_back(screen->Name());
     }
 }
 

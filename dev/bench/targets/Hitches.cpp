@@ -7,6 +7,7 @@
 #include "bench/targets/WindowedGame.h"
 #include "bot/Bot.h"
 #include "core/popup/BaseUI.h"
+#include "core/popup/UIManager.h"
 #include "core/save/SaveManager.h"
 #include "drive/Targets.h"
 #include "engine/assets/Templates.h"
@@ -36,21 +37,10 @@ Ref<LoadingLayer> ShowLoadingScreen() {
     return LoadingLayer::Create(Scene::Find("Canvas/UIRoot"));
 }
 
-/// What hangs under the popups' roots.
-std::set<const Object*> OpenScreens() {
-    std::set<const Object*> open;
-    for (const Ref<Object>& root : {Global().UIRoot, Global().UIRoot2}) {
-        for (const auto& child : root->ChildList()) open.insert(child.get());
-    }
-    return open;
-}
-
 /// Closes at once whatever has opened since `before`: a popup, and anything it opened over itself.
-void CloseScreensSince(const std::set<const Object*>& before) {
-    for (const Ref<Object>& root : {Global().UIRoot, Global().UIRoot2}) {
-        for (const auto& child : root->ChildList()) {
-            if (!before.contains(child.get())) child->Destroy();
-        }
+void CloseScreensSince(const List<Ref<Object>>& before) {
+    for (const Ref<Object>& screen : UIManager::OpenScreens()) {
+        if (!before.Contains(screen)) screen->Destroy();
     }
 }
 
@@ -133,7 +123,7 @@ void MeasurePopups(Report& report) {
     // Some complain that nobody has told them what to show.
     driver.Errors().Allow("");
     LongestFrame longest;
-    const std::set<const Object*> map = OpenScreens();
+    const List<Ref<Object>> map = UIManager::OpenScreens();
     for (const std::string& path : popups) {
         driver.GetApp().Present();
         CallAfter(AppOwner(), 0, [&] { Instantiate(path, Global().UIRoot); });

@@ -57,13 +57,19 @@ Ref<Object> UIManager::OpenOnce(std::string_view path, const Ref<Object>& root) 
 
 Ref<Object> UIManager::FindOpen(std::string_view path) {
     const std::string name = fmt::format("{}(Clone)", path.substr(path.rfind('/') + 1));
-    for (const Ref<Object>& root : {Global().UIRoot, Global().UIRoot2}) {
-        for (const Ref<Object>& object : root ? root->Children() : List<Ref<Object>>()) {
-            const Ref<BaseUI> popup = object->GetComponent<BaseUI>();
-            if (object->Name() == name && !object->IsDoomed() && !(popup && popup->IsClosing())) return object;
-        }
+    for (const Ref<Object>& object : OpenScreens()) {
+        const Ref<BaseUI> popup = object->GetComponent<BaseUI>();
+        if (object->Name() == name && !object->IsDoomed() && !(popup && popup->IsClosing())) return object;
     }
     return {};
+}
+
+List<Ref<Object>> UIManager::OpenScreens() {
+    List<Ref<Object>> screens;
+    for (const Ref<Object>& root : {Global().UIRoot, Global().UIRoot2}) {
+        for (const Ref<Object>& object : root ? root->Children() : List<Ref<Object>>()) screens.push_back(object);
+    }
+    return screens;
 }
 
 void UIManager::RemoveUIList(const Ref<UIInterface>& ui, bool isReward) {

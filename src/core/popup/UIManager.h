@@ -35,6 +35,8 @@ public:
     static Ref<Object> OpenOnce(std::string_view path, const Ref<Object>& root);
     /// A copy of the template ("UI/layer/StartLayer") that is open under either UI root and not closing.
     static Ref<Object> FindOpen(std::string_view path);
+    /// Everything under the two UI roots, `UIRoot`'s first, closing or not.
+    static List<Ref<Object>> OpenScreens();
     /// Unless `isReward`, goes on to the next popup.
     static void RemoveUIList(const Ref<UIInterface>& ui, bool isReward);
     static void RemoveUIListNoNotice(const Ref<UIInterface>& ui);
