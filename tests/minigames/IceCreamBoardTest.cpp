@@ -54,6 +54,14 @@ protected:
         Relaunch(true);
         Open();
     }
+    /// A first visit with one milk, through the guide up to its tap on the seed button.
+    void FollowTheGuideToTheSeed() {
+        Prefs::SetInt("icecreame_guide_index", 0);
+        Pack().icecream_milk_count = 1;
+        Open();
+        TapAway("MergeGuide2");
+        Run("until \"Tap here*\"\ntap seedBtn");
+    }
 
     static Vec2 Point(BoardCell cell) { return OnScreen(Board().ItemRoot(), IceCreamScene::GetPoint(cell)); }
     void Drag(BoardCell from, BoardCell to) {
@@ -185,11 +193,7 @@ TEST_F(IceCreamBoard, LevelNineSlidesTheBoardEvenWhenItIsClosedMeanwhile) {
 }
 
 TEST_F(IceCreamBoard, TheGuidesPairStaysPutWhileItsFirstItemLands) {
-    Prefs::SetInt("icecreame_guide_index", 0);
-    Pack().icecream_milk_count = 1;
-    Open();
-    TapAway("MergeGuide2");
-    Run("until \"Tap here*\"\ntap seedBtn");
+    FollowTheGuideToTheSeed();
     // In the gap before the hand shows the drag.
     Drag({0, 1}, {1, 1});
     Run("tap autoBtn\nuntil \"Drag to merge*\"");
@@ -198,11 +202,7 @@ TEST_F(IceCreamBoard, TheGuidesPairStaysPutWhileItsFirstItemLands) {
 }
 
 TEST_F(IceCreamBoard, TheGuideLetsGoWhenItsPairIsGoneBeforeTheDrag) {
-    Prefs::SetInt("icecreame_guide_index", 0);
-    Pack().icecream_milk_count = 1;
-    Open();
-    TapAway("MergeGuide2");
-    Run("until \"Tap here*\"\ntap seedBtn");
+    FollowTheGuideToTheSeed();
     Board().GetItem({0, 1})->Destroy();
     Run("wait 1.5\nexpect no \"Drag to merge*\"\nexpect no GuideMaskPanel");
 }
