@@ -8,6 +8,9 @@
 #include <fstream>
 #include <future>
 #include <nlohmann/json.hpp>
+#include <thread>
+
+#include <poll.h>
 
 namespace vireo {
 namespace {
@@ -308,6 +311,35 @@ TEST_F(SocialServerTest, OddFramingIsAnswered) {
     EXPECT_EQ(ReadStatusAndClose(Connect(post + "\r\n")), "200");
     EXPECT_EQ(ReadStatusAndClose(Connect(post + "Transfer-Encoding: chunked\r\n\r\n")), "400");
     EXPECT_EQ(ReadStatusAndClose(Connect("nonsense\r\n\r\n")), "400");
+}
+
+TEST_F(SocialServerTest, CrawlingClientsAreCutOffAndStallNobody) {
+    // Four of each: one that pauses in its header, one that pauses in its body, two that trickle without a pause.
+    const std::string header = "GET /social_app/app/common/date HTTP/1.1\r\n";
+    const std::string body = "POST /social_app/app/google/login HTTP/1.1\r\nContent-Length: 99\r\n\r\n{";
+    std::vector<std::future<std::string>> crawlers;
+    for (int i = 0; i < 4; ++i)
+        for (const auto& [start, trickles] : {std::pair(header, false), {body, false}, {header, true}, {body, true}})
+            crawlers.push_back(std::async(std::launch::async, [this, start, trickles] {
+                const int connection = Connect(start);
+                const timeval patience{4, 0};
+                setsockopt(connection, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+                // A byte every 0.4 s until the server answers, for 5 s at most.
+                pollfd answer{connection, POLLIN, 0};
+                for (int sent = 0; trickles && sent < 12 && poll(&answer, 1, 400) == 0; ++sent)
+                    send(connection, " ", 1, MSG_NOSIGNAL);
+                return ReadStatusAndClose(connection);
+            }));
+    std::this_thread::sleep_for(100ms);
+
+    httplib::Client client("127.0.0.1", m_server->Port());
+    client.set_connection_timeout(1s);
+    client.set_read_timeout(1s);
+    for (int i = 0; i < 3; ++i) {
+        const auto date = client.Get("/social_app/app/common/date");
+        EXPECT_TRUE(date && date->status == 200) << i;
+    }
+    for (auto& crawler : crawlers) EXPECT_EQ(crawler.get(), "400");
 }
 
 TEST_F(SocialServerTest, RestartKeepsEverythingButNoSecret) {
