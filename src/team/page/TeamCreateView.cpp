@@ -52,11 +52,17 @@ class TeamCreateView : public Component {
             return TurnToTab(AreaTab::Shop);
         }
 
-        const auto onCreated = [reset = Bind(&TeamCreateView::Reset)](const std::string& body) {
+        m_loadPanel.Show(this);
+        // A refusal, of a name that is taken for one, says why; the form stays as it is.
+        const auto onCreated = [reset = Bind(&TeamCreateView::Reset),
+                                hide = m_loadPanel.OnFailureHide()](const std::string& body) {
+            if (const Envelope reply(body); !reply.HasData() && reply.IsRefusal() && !reply.Message().empty()) {
+                hide();
+                return TeamControl::ShowTip(reply.Message());
+            }
             BecomeFounder(body);
             reset();
         };
-        m_loadPanel.Show(this);
         TeamManager::CreateTeamRequest(NewTeam(name), onCreated, m_loadPanel.OnFailureHideAndTell());
     }
 
