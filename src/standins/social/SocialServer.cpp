@@ -19,11 +19,11 @@ namespace vireo {
 namespace {
 
 using namespace social;
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
 
 constexpr const char* kLoopback = "127.0.0.1";
 constexpr size_t kMaxBodyBytes = 16 * 1024;
-using namespace std::chrono_literals;
-using Clock = std::chrono::steady_clock;
 
 /// Enough that a few crawling clients, each cut off within seconds, leave most of them free.
 constexpr size_t kWorkerCount = 32;

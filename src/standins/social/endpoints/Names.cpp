@@ -8,29 +8,29 @@
 namespace vireo::social {
 namespace {
 
-struct Span {
+struct Block {
     char32_t first;
     char32_t last;
 
     bool Holds(char32_t point) const { return first <= point && point <= last; }
 };
 
-constexpr Span kBlanks[] = {
+constexpr Block kBlanks[] = {
     {U' ', U' '},     {0xA0, 0xA0},     {0x1680, 0x1680}, {0x2000, 0x200A},
     {0x202F, 0x202F}, {0x205F, 0x205F}, {0x2800, 0x2800}, {0x3000, 0x3000},
 };
 
 /// Controls; fillers, joiners, marks and selectors that show nothing; the embeddings, overrides and isolates that turn
 /// the direction of what follows them.
-constexpr Span kDeceivers[] = {
+constexpr Block kDeceivers[] = {
     {0x00, 0x1F},     {0x7F, 0x9F},       {0xAD, 0xAD},       {0x34F, 0x34F},     {0x61C, 0x61C},
     {0x115F, 0x1160}, {0x17B4, 0x17B5},   {0x180B, 0x180F},   {0x200B, 0x200F},   {0x2028, 0x202E},
     {0x2060, 0x206F}, {0x3164, 0x3164},   {0xFE00, 0xFE0F},   {0xFEFF, 0xFEFF},   {0xFFA0, 0xFFA0},
     {0xFFF0, 0xFFFB}, {0x1BCA0, 0x1BCA3}, {0x1D173, 0x1D17A}, {0xE0000, 0xE0FFF},
 };
 
-bool IsIn(char32_t point, std::span<const Span> spans) {
-    return std::ranges::any_of(spans, [point](const Span& span) { return span.Holds(point); });
+bool IsIn(char32_t point, std::span<const Block> blocks) {
+    return std::ranges::any_of(blocks, [point](const Block& block) { return block.Holds(point); });
 }
 
 std::vector<char32_t> Decode(std::string_view utf8) {
