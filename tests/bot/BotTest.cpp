@@ -20,6 +20,10 @@ TEST_F(BotPlay, PrefersTheMatchThatServesAGoal) {
     }
 }
 
+TEST_F(BotPlay, AWinIsSavedWhenItReturns) {
+    Run("level 3 \"goals red:3;r r g r;g y p y;y p g p;p g y g\"\nenter 3\nbot\nexpect walletData.curLevel 4");
+}
+
 TEST_F(BotPlay, ReportsABoardThatNeverSettles) {
     EnterLevel(driver, 22);
     const BusyGuard stuck = OpenBoard().m_flyNum.Hold();
