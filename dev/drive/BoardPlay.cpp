@@ -155,7 +155,7 @@ std::string DescribeProgress() {
     std::string text = fmt::format("moves {}, goals", board.m_moveNum);
     for (int i = 0; i < board.m_targetNum; ++i) {
         const int goal = board.m_collectTargets[i].type;
-        const std::string_view name = levels::GoalName(static_cast<Goal>(goal));
+        const std::string_view name = GoalName(static_cast<Goal>(goal));
         text += fmt::format(" {}:{}", name.empty() ? std::to_string(goal) : std::string(name), board.m_targetCounts[i]);
     }
     return text;
