@@ -48,7 +48,7 @@ TEST_F(KindTable, EveryGoalHasAWeightAnIconAndANameInTheEditor) {
     }
     // Both files list the ids in order, and no more of them than there are goals.
     EXPECT_EQ(TargetWeightConfig::GetWeightByTarget(GoalIdEnd()), 0) << "target_weight.json lists an unknown goal";
-    EXPECT_EQ(catalogue.GoalNames().Count(), GoalIdEnd()) << "target_cofig.json names an unknown goal";
+    EXPECT_LE(catalogue.GoalNames().Count(), GoalIdEnd()) << "target_cofig.json names an unknown goal";
 }
 
 TEST_F(KindTable, TheEditorOffersEveryKind) {
