@@ -25,11 +25,11 @@ using Served = Array<Goal, 2>;
 using enum Goal;
 
 /// What serves a goal other than its own: it feeds a goal's obstacle, or shows only in play.
-struct Helper {
+struct Feeder {
     ObstacleKind kind;
     Goal serves;
 };
-constexpr Helper kHelpers[] = {
+constexpr Feeder kFeeders[] = {
     {ObstacleKind::EnergyBall, EnergyBuilding},
     {ObstacleKind::Mushroom, Mud},
     {ObstacleKind::PopcornBag, Popcorn},
@@ -45,8 +45,8 @@ Served ServedBy(bool big, int kind) {
         const Goal goal = thing.goal != None ? thing.goal : thing.makes;
         if (goal != None && found < 2) served[found++] = goal;
     }
-    for (const Helper& helper : kHelpers) {
-        if (!big && Code(helper.kind) == kind && found < 2) served[found++] = helper.serves;
+    for (const Feeder& feeder : kFeeders) {
+        if (!big && Code(feeder.kind) == kind && found < 2) served[found++] = feeder.serves;
     }
     return served;
 }
