@@ -30,6 +30,13 @@ TEST_F(BotPlay, ReportsABoardThatNeverSettles) {
     EXPECT_THROW(PlayLevel(driver), Stall);
 }
 
+TEST_F(BotPlay, TheBoardCommandNamesTheGoalsAsTheTextFormDoes) {
+    ServeLevel(driver, 3, ParseLevelText("moves 9\ngoals red:30 crate\nr r g 1\ng y 1 y"));
+    EnterLevel(driver, 3);
+    const std::string answer = Ask("board");
+    EXPECT_EQ(answer.substr(answer.rfind('\n') + 1), "moves 9, goals red:30 crate:2");
+}
+
 TEST(BotAttempt, TheSameSeedGivesTheSameGame) {
     const auto movesWith = [](uint64_t seed) {
         Attempt attempt{.level = 30, .seed = seed, .throughBonusPhase = false};
