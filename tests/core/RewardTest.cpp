@@ -16,7 +16,8 @@ TEST_F(Rewards, EachDisplayCountsInItsOwnWay) {
     };
     for (const Case& c : {Case{{Coin, 250}, "250", "250", "x250", "+250"},
                           {{Coin, 80}, "80", "x80", "x80", "+80"},
-                          {{Rocket, -90}, "1h", "1h", "1h", "90m"},
+                          {{Rocket, -90}, "1h 30m", "1h 30m", "1h 30m", "90m"},
+                          {{limitLife, -120}, "2h", "2h", "2h", "120m"},
                           {{limitLife, -59}, "59m", "59m", "59m", "59m"},
                           {{TNT, 0}, "0m", "x0", "x0", "0m"},
                           {{Glove, 3}, "x3", "x3", "x3", "x3"},
