@@ -40,6 +40,18 @@ TEST_F(Rewards, EachDisplayCountsInItsOwnWay) {
     }
 }
 
+TEST_F(Rewards, TapToClaimLooksReadyOnlyWhenItTakesTheTap) {
+    int claims = 0;
+    const Ref<RewardCtrl> popup = RewardCtrl::Open({.list = {{Coin, 100}, {TNT, 2}}}, [&](bool) { ++claims; });
+    Run("until \"Tap to claim\"");
+    const Ref<CanvasGroup> prompt = popup->Find("continueText")->GetComponent<CanvasGroup>();
+    ASSERT_TRUE(prompt);
+    EXPECT_LT(prompt->alpha, 1);
+    EXPECT_FALSE(Input::TakesTaps(popup));
+    Run("until tappable \"Tap to claim\"\ntap \"Tap to claim\"\nwait 1");
+    EXPECT_EQ(claims, 1);
+}
+
 TEST_F(Rewards, DoublingAlsoDoublesATime) {
     BookConfigs table{{{.list = {{Coin, 500}, {Rocket, -30}}}}};
     table.DoubleReward(0);

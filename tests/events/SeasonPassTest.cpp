@@ -184,8 +184,8 @@ TEST_F(SeasonPassTest, TheFinishShowsMergedLivesForAllTheTimeTheyGive) {
         }
     }
     ASSERT_TRUE(minutes > 60 && minutes % 60 != 0);
-    Run(fmt::format("open UI/vireopass/VireoFinish\nwait 0.5\ntap \"Collect\"\nwait 2\nexpect \"{}h {}m\"", minutes / 60,
-                    minutes % 60));
+    Run(fmt::format("open UI/vireopass/VireoFinish\nwait 0.5\ntap \"Collect\"\nwait 2\nexpect \"{}h {}m\"",
+                    minutes / 60, minutes % 60));
 }
 
 TEST_F(SeasonPassTest, ThePremiumLivesStayOwedWhenTheShowcaseIsCutShort) {
