@@ -1,4 +1,5 @@
 #include "core/Core.h"
+#include "engine/ui/TapLock.h"
 #include "map/level/CurrentLevel.h"
 #include "map/level/LevelBooking.h"
 #include "map/level/LoadingLayer.h"
@@ -20,6 +21,8 @@ public:
 
 private:
     static constexpr int kRaisedShineLevel = 10;
+    /// From when Continue starts to come in.
+    static constexpr float kContinueLockSeconds = 0.6f;
 
     void Start() override {
         const int streak = std::clamp(SaveManager::GetSingleData().winCount, 0, kLongestStreak);
@@ -65,7 +68,7 @@ private:
         co_await CountCoins(1, Global().coinNum);
         co_await Wait(0.6f);
         Utils::PopScale(m_continueObj, 0, m_scale);
-        co_await Wait(0.6f);
+        TapLock::Hold(m_continueObj, kContinueLockSeconds);
         isTouch = false;
     }
 
@@ -154,7 +157,7 @@ private:
     List<Ref<Image>> fillObjs;
 
     float m_scale = Screen::NarrowFactor();
-    /// Continue is ignored.
+    /// Continue is ignored: it has not come in, or the screen is leaving.
     bool isTouch = true;
     bool isVideo = false;
     bool isCoinLv = false;
