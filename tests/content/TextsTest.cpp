@@ -17,7 +17,7 @@ const std::set<std::string, std::less<>> kOneWords{
     "asking",   "bean",        "beat",   "belong",   "below",   "between", "bonus",  "breakfast", "cannot", "color",
     "colour",   "discover",    "editor", "everyone", "goat",    "goto",    "heads",  "init",      "inside", "into",
     "knockout", "leaderboard", "login",  "network",  "nowhere", "offline", "offset", "often",     "onto",   "outside",
-    "some",     "soon",        "today",  "update",   "weekend", "within",  "without"};
+    "popups",   "some",        "soon",   "today",    "update",  "weekend", "within", "without"};
 
 /// Names and words that the game gives as they stand, although they read as two: a kind of reward, and a misspelling
 /// of "increase" in a toast.
@@ -28,13 +28,6 @@ struct Found {
     std::string text;
     std::string path;
 };
-
-void ReadFolder(const std::string& folder, std::map<std::string, std::string>& files) {
-    for (const std::string& name : Files::List(folder)) {
-        const std::string path = fmt::format("{}/{}", folder, name);
-        Files::IsFolder(path) ? ReadFolder(path, files) : void(files[path] = Files::Read(path));
-    }
-}
 
 /// The quoted strings of C++ or JSON, with their escapes as written; comments, characters and raw strings are passed.
 void QuotedStrings(const std::string& path, std::string_view code, List<Found>& texts) {
@@ -61,7 +54,7 @@ void QuotedStrings(const std::string& path, std::string_view code, List<Found>& 
 List<Found> AllTexts() {
     std::map<std::string, std::string> files;
     for (const char* folder : {"../assets/templates", "../assets/tables", "../src"})
-        ReadFolder(TestFile(folder), files);
+        files.merge(ReadFolder(TestFile(folder)));
     List<Found> texts;
     for (const auto& [path, content] : files) {
         if (path.ends_with(".xml")) {
