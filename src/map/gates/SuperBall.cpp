@@ -22,12 +22,17 @@ void InitSuperBall(MapEntry& entry) {
     }
 }
 
-void FlySuperBall(const WonLevel& won) {
+void CountSuperBallWin(const WonLevel&) {
     GameProgress& progress = SaveManager::GetGameProgress();
-    if (!progress.superball_appear || progress.superball_open) return;
+    Global().superBallCounted = progress.superball_appear && !progress.superball_open;
+    if (!Global().superBallCounted) return;
     progress.superball_open = ++progress.superball_count >= kSuperBallWins;
     if (progress.superball_open) UIPopManager::AddPopList(PopLayerName::ActiveSuperBall);
     SaveManager::SaveGameData();
+}
+
+void FlySuperBall(const WonLevel& won) {
+    if (!std::exchange(Global().superBallCounted, false)) return;
     const Ref<Object> button = won.Button("SuperBallBtn");
     HopOnto(button,
             {.icon = "UI/SuperBall/ball", .onLanded = [button] { button->GetComponent<SuperBallBtn>()->UpdateUI(); }});

@@ -25,6 +25,8 @@ void LoadingLayer::EnterGame() {
     // A popup that opened behind the curtain would go unseen, and its offer with it.
     UIPopManager::HoldUntilNextLevel();
     Debt::SettleAll();
+    // The bar has the last won level's points, whether they have flown in or not.
+    Global().bookScore = 0;
     ABManager::Instance().LoadFromFile("effect");
     ABManager::Instance().LoadFromFile("element_prefabs");
     Leave("GameScene", 0.3f, 0.5f);
