@@ -22,6 +22,7 @@ struct GlobalState {
     // What a won level has booked already, for the win screen and the map to show.
     int winStreakBefore = 0;  ///< the streak as the level found it
     bool superBallCounted = false;
+    int carnieWinsToShow = 0;
     int taskNum = 0;
     int fuhuo_step = 0;
     int left_step = 0;

@@ -32,10 +32,12 @@ void CountSuperBallWin(const WonLevel&) {
 }
 
 void FlySuperBall(const WonLevel& won) {
-    if (!std::exchange(Global().superBallCounted, false)) return;
+    if (!Global().superBallCounted) return;
     const Ref<Object> button = won.Button("SuperBallBtn");
-    HopOnto(button,
-            {.icon = "UI/SuperBall/ball", .onLanded = [button] { button->GetComponent<SuperBallBtn>()->UpdateUI(); }});
+    HopOnto(button, {.icon = "UI/SuperBall/ball", .onLanded = [button] {
+                         Global().superBallCounted = false;
+                         button->GetComponent<SuperBallBtn>()->UpdateUI();
+                     }});
 }
 
 }  // namespace vireo

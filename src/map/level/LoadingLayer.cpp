@@ -25,8 +25,9 @@ void LoadingLayer::EnterGame() {
     // A popup that opened behind the curtain would go unseen, and its offer with it.
     UIPopManager::HoldUntilNextLevel();
     Debt::SettleAll();
-    // The bar has the last won level's points, whether they have flown in or not.
-    Global().bookScore = 0;
+    // The last won level has booked what has not flown in.
+    Global().bookScore = Global().carnieWinsToShow = 0;
+    Global().superBallCounted = false;
     ABManager::Instance().LoadFromFile("effect");
     ABManager::Instance().LoadFromFile("element_prefabs");
     Leave("GameScene", 0.3f, 0.5f);
