@@ -9,7 +9,8 @@
 
 namespace vireo {
 
-/// Books a won level, counts its coins and the win streak up, and offers to double the coins for a video.
+/// Counts a won level's coins and the win streak up, which the win has booked, and offers to double the coins for a
+/// video.
 class WinLayer2 : public Component {
     COMPONENT(WinLayer2, Component, m_titleObj, m_levelText, m_guangObj, m_continueObj, m_doubleBg, m_testAuto,
               m_numText, m_videoButton, m_panel, m_box, m_numImage, m_numSps, m_boxSps, fillObjs, qiqiuRoot)
@@ -25,8 +26,7 @@ private:
     static constexpr float kContinueLockSeconds = 0.6f;
 
     void Start() override {
-        const int streak = std::clamp(SaveManager::GetSingleData().winCount, 0, kLongestStreak);
-        BookWonLevel();
+        const int streak = Global().winStreakBefore;
         FitToScreen();
         LayOutForLevel();
         if (Global().curLevel >= GameConfig::OpenWinLevel) StartRoutine(ShowWinStreak(streak));
@@ -119,6 +119,7 @@ private:
         Global().coinNum = 2 * coins;
         SaveManager::AddCoin(coins, "video_double");
         SaveManager::SaveGameData();
+        SaveManager::Flush();
         StartRoutine(DoubleAction(coins));
     }
 
