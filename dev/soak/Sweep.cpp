@@ -1,0 +1,353 @@
+// A flow is played once left alone, then again killed at each of a spread of frames of its window. Each killed run is
+// launched again and finished as a player would, and its saves are compared with those of the run left alone; a kill
+// in the bonus phase is compared with the same run skipped there, since a kill counts as the player's skip.
+
+#include <fnmatch.h>
+
+#include "board/GameControl.h"
+#include "drive/Targets.h"
+#include "engine/base/Strings.h"
+#include "engine/io/Json.h"
+#include "engine/io/SaveFile.h"
+#include "engine/ui/Input.h"
+#include "soak/Runs.h"
+#include "tune/WorkerPool.h"
+
+namespace vireo::soak {
+namespace {
+
+/// The line of a flow after which kills may fall; with "slow" the flow is also swept with a slow network.
+constexpr std::string_view kWindowMark = "sweep";
+/// As slow as the soak makes it: a reply comes long after its request, so that a kill falls in between.
+constexpr double kSlowNetworkSeconds = 2.5;
+/// From the end of the run left alone to the launch after a kill. Every run is launched again at the same moment, so
+/// that lives, timers and the day's popups do not tell the runs apart.
+constexpr int kRelaunchSeconds = 60;
+/// The game writes a save when something changes; so much time after the last frame, nothing is left to write.
+constexpr double kSettleSeconds = 2;
+
+/// Members that differ between runs that lost nothing. Each pattern is matched against "FILE.path.to.member" (the
+/// save's file name without its ending) or "pref.KEY"; `*` stands for anything. Keep it short: every entry hides what
+/// a kill could do to that member.
+struct Ignored {
+    const char* pattern;
+    const char* why;
+};
+constexpr Ignored kIgnored[] = {
+    {"", ""},
+};
+
+struct Flow {
+    std::string name;
+    List<std::string> lines;
+    /// Of the first line that a kill may interrupt.
+    int window = 0;
+    double networkDelay = 0;
+};
+
+enum class Ending { Alone, Kill, Skip };
+
+struct Run {
+    Ending ending = Ending::Alone;
+    /// Counted from the window's start.
+    int frame = -1;
+    std::optional<DateTime> relaunchAt;
+};
+
+struct KilledHere {};
+
+std::string FlowsFolder() {
+    return Files::ExecutableFolder() + "/../sweep-flows";
+}
+
+List<Flow> ReadFlow(const std::string& path) {
+    const std::string file = path.substr(path.rfind('/') + 1);
+    Flow flow{.name = file.substr(0, file.rfind('.')), .lines = Split(Files::Read(path), '\n')};
+    bool isSlowToo = false;
+    for (; flow.window < flow.lines.Count(); ++flow.window) {
+        const List<std::string> words = SplitWords(flow.lines[flow.window]);
+        if (words.empty() || words[0] != kWindowMark) continue;
+        isSlowToo = words.Count() > 1 && words[1] == "slow";
+        flow.lines[flow.window++] = "";
+        break;
+    }
+    if (flow.window >= flow.lines.Count()) throw Error("{} has no line \"{}\"", path, kWindowMark);
+    if (!isSlowToo) return {flow};
+    Flow slow = flow;
+    slow.name += "@slow";
+    slow.networkDelay = kSlowNetworkSeconds;
+    return {flow, slow};
+}
+
+/// A name is a file of the flows' folder, with its slow variant; NAME@slow is that one alone; a path is a file.
+List<Flow> ReadFlows(const List<std::string>& names) {
+    List<Flow> flows;
+    const auto add = [&](const std::string& path, const std::string& only) {
+        for (Flow& flow : ReadFlow(path))
+            if (only.empty() || flow.name == only) flows.push_back(std::move(flow));
+    };
+    if (names.empty()) {
+        for (const std::string& file : Files::List(FlowsFolder()))
+            if (file.ends_with(".flow")) add(FlowsFolder() + "/" + file, "");
+    }
+    for (const std::string& name : names) {
+        if (name.find('/') != name.npos) {
+            add(name, "");
+            continue;
+        }
+        const std::string file = name.substr(0, name.find('@'));
+        add(fmt::format("{}/{}.flow", FlowsFolder(), file), name.find('@') == name.npos ? "" : name);
+    }
+    if (flows.empty()) throw Error("no flow to sweep");
+    return flows;
+}
+
+bool IsBonusPhase() {
+    const Ref<GameControl> board = GameControl::Current();
+    return board && board->m_isComplete && !board->m_isShow;
+}
+
+/// The player's tap that skips the bonus phase, once it takes one.
+bool TapSkip(App& app) {
+    const auto point = TapPoint(Word{"TouchPanel"});
+    if (!point) return false;
+    Input::Post({InputEvent::Press, *point});
+    app.Step();
+    Input::Post({InputEvent::Release, *point});
+    app.Step();
+    return true;
+}
+
+void Flatten(const Json& json, const std::string& path, std::map<std::string, std::string>& members) {
+    if (json.IsObject()) {
+        for (int i = 0; i < json.Count(); ++i) Flatten(json[i], path + "." + json.KeyAt(i), members);
+    } else if (json.IsArray()) {
+        for (int i = 0; i < json.Count(); ++i) Flatten(json[i], fmt::format("{}.{}", path, i), members);
+        // An empty list still differs from one that has lost its items.
+        members[path + ".length"] = std::to_string(json.Count());
+    } else {
+        members[path] = json.Dump();
+    }
+}
+
+Json ReadSaves(Driver& driver) {
+    std::map<std::string, std::string> members;
+    driver.WithApp([&] {
+        for (const AnySaveFile* file : AnySaveFile::All()) {
+            const std::string& name = file->FileName();
+            Flatten(WriteJson(file->Root()), name.substr(0, name.rfind('.')), members);
+        }
+    });
+    const std::string prefs = driver.DataFolderPath() + "/prefs.json";
+    if (Files::Exists(prefs)) Flatten(Json::Parse(Files::Read(prefs)), "pref", members);
+    Json json = Json::Object();
+    for (const auto& [path, value] : members) json.Add(path, value);
+    return json;
+}
+
+/// A driver script that comes near the kill, for a report: a kill inside a `wait` is exact.
+std::string ScriptTo(const Flow& flow, int line, int framesIntoLine, DateTime relaunchAt) {
+    List<std::string> lines;
+    for (int i = 0; i < line && i < flow.lines.Count(); ++i)
+        if (!Trim(flow.lines[i]).empty()) lines.push_back(std::string(Trim(flow.lines[i])));
+    const bool isWait = line < flow.lines.Count() && SplitWords(flow.lines[line]).Count() == 2 &&
+                        SplitWords(flow.lines[line])[0] == "wait";
+    if (line >= flow.lines.Count()) {
+        lines.push_back("dismiss  # killed in it, after about:");
+        lines.push_back(fmt::format("wait {:.2f}", framesIntoLine * Runtime::kFixedStep));
+    } else if (isWait) {
+        lines.push_back(fmt::format("wait {:.4f}", framesIntoLine * Runtime::kFixedStep));
+    } else {
+        lines.push_back(fmt::format("# killed {} frames into: {}", framesIntoLine, Trim(flow.lines[line])));
+    }
+    for (const std::string& step : {std::string("kill"), fmt::format("clock \"{}\"", relaunchAt.ToString()),
+                                    std::string("launch"), std::string("dismiss")})
+        lines.push_back(step);
+    return Join(lines, "\n");
+}
+
+/// Plays the flow, ends it as the run asks, launches it again and gives what the saves hold, as JSON.
+std::string PlayFlow(const Flow& flow, const Run& run, uint64_t seed, bool trace) {
+    Driver driver(AppOptions{.seed = seed});
+    if (!trace) driver.print = [](std::string_view) {};
+    // Otherwise each data folder makes a device of its own, and the team's records tell the runs apart.
+    driver.Run("set pref.standin_device_id sweep");
+    if (flow.networkDelay > 0) driver.Run(fmt::format("setting network.delay {}", flow.networkDelay));
+    Json answer = Json::Object();
+    int counted = -1, line = 0, lineStart = 0;
+    bool isSkipDue = false;
+    driver.runFrame = [&](App& app) {
+        if (counted >= 0 && counted++ == run.frame) {
+            answer.Set("bonus", IsBonusPhase());
+            if (run.ending == Ending::Kill) throw KilledHere();
+            isSkipDue = IsBonusPhase();
+        }
+        if (isSkipDue) isSkipDue = IsBonusPhase() && !TapSkip(app);
+        app.Step();
+    };
+    const auto note = [&](std::string_view what) {
+        if (trace) fmt::print(stderr, "{} {}\n", driver.Now().ToString(), what);
+    };
+    try {
+        for (; line < flow.lines.Count(); ++line) {
+            if (line == flow.window) counted = 0;
+            lineStart = std::max(counted, 0);
+            if (!Trim(flow.lines[line]).empty()) note(Trim(flow.lines[line]));
+            driver.Run(flow.lines[line], flow.name, line + 1);
+        }
+        lineStart = counted;
+        note("dismiss");
+        driver.Run("dismiss", flow.name + " after its end");
+        driver.Wait(kSettleSeconds);
+        answer.Set("frames", counted);
+        counted = -1;
+        driver.Quit();
+    } catch (const KilledHere&) {
+        note(fmt::format("kill at frame {}", run.frame));
+        driver.Kill();
+    } catch (const std::exception& error) {
+        answer.Set("error", error.what());
+        return answer.Dump();
+    }
+    const int frameInLine = run.frame - lineStart;
+    answer.Set("where", line < flow.lines.Count() ? fmt::format("line {}: {}", line + 1, Trim(flow.lines[line]))
+                                                  : std::string("the dismiss after the flow's end"));
+    // Whole seconds, as the other runs read it.
+    const DateTime relaunchAt =
+        run.relaunchAt.value_or(DateTime::Parse(driver.Now().AddSeconds(kRelaunchSeconds).ToString()));
+    answer.Set("relaunch", relaunchAt.ToString());
+    if (run.ending == Ending::Kill) answer.Set("script", ScriptTo(flow, line, frameInLine, relaunchAt));
+    try {
+        if (driver.Now() > relaunchAt) throw Error("the run outlasted the one left alone");
+        driver.SetClock(relaunchAt);
+        note("launch");
+        driver.Launch();
+        note("dismiss");
+        driver.Run("dismiss", "the launch after the flow");
+        driver.Wait(kSettleSeconds);
+        driver.Quit();
+        answer.Set("saves", ReadSaves(driver));
+    } catch (const std::exception& error) {
+        answer.Set("error", error.what());
+    }
+    return answer.Dump();
+}
+
+bool IsIgnored(const std::string& path) {
+    return std::ranges::any_of(
+        kIgnored, [&](const Ignored& entry) { return *entry.pattern && fnmatch(entry.pattern, path.c_str(), 0) == 0; });
+}
+
+/// Each member that differs, as "path: alone A, killed K".
+List<std::string> Differences(const Json& alone, const Json& killed) {
+    std::map<std::string, std::pair<std::string, std::string>> values;
+    for (int i = 0; i < alone.Count(); ++i) values[alone.KeyAt(i)].first = alone[i].AsString();
+    for (int i = 0; i < killed.Count(); ++i) values[killed.KeyAt(i)].second = killed[i].AsString();
+    List<std::string> lines;
+    for (const auto& [path, pair] : values) {
+        if (pair.first == pair.second || IsIgnored(path)) continue;
+        const auto shown = [](const std::string& value) { return value.empty() ? std::string("absent") : value; };
+        lines.push_back(fmt::format("{}: alone {}, killed {}", path, shown(pair.first), shown(pair.second)));
+    }
+    return lines;
+}
+
+/// Kill points spread over the window, one in each of `points` equal stretches, where the seed puts it.
+List<int> KillPoints(int frames, int points, uint64_t seed) {
+    RandomSource dice(seed);
+    List<int> chosen;
+    if (frames <= points) {
+        for (int frame = 0; frame < frames; ++frame) chosen.push_back(frame);
+        return chosen;
+    }
+    for (int i = 0; i < points; ++i) {
+        const double stretch = static_cast<double>(frames) / points;
+        chosen.push_back(std::min(frames - 1, static_cast<int>((i + dice.Value()) * stretch)));
+    }
+    return chosen;
+}
+
+struct Swept {
+    Flow flow;
+    Json alone;
+    int points = 0, findings = 0;
+};
+
+}  // namespace
+
+Figures Sweep(const SweepPlan& plan) {
+    List<Swept> swept;
+    for (Flow& flow : ReadFlows(plan.flows)) swept.push_back({.flow = std::move(flow)});
+    Figures figures{.counts = {{"findings", 0}, {"flows", swept.Count()}, {"kill points", 0}, {"runs", 0}}};
+    levels::WorkerPool pool(plan.jobs);
+    const auto play = [&plan](const Flow& flow, Run run) {
+        return [&plan, &flow, run] { return PlayFlow(flow, run, plan.seed, plan.trace); };
+    };
+    const auto report = [&](Swept& sweep, int frame, const Json& killed, const List<std::string>& differences) {
+        ++sweep.findings;
+        ++figures.counts["findings"];
+        const bool isBonus = killed.Has("bonus") && killed["bonus"].AsBool();
+        fmt::print("FINDING in {} at frame {} of {} ({}{}):\n", sweep.flow.name, frame, sweep.alone["frames"].AsInt(),
+                   killed.Has("where") ? killed["where"].AsString() : "",
+                   isBonus ? "; in the bonus phase, against a skip there" : "");
+        for (const std::string& line : differences) fmt::print("  {}\n", line);
+        fmt::print("  again: vireo-soak sweep --flow {} --seed {} --at {} --trace\n", sweep.flow.name, plan.seed,
+                   frame);
+        if (plan.at && killed.Has("script"))
+            fmt::print("  near it, as a driver script:\n    {}\n",
+                       Replace(killed["script"].AsString(), "\n", "\n    "));
+        std::fflush(stdout);
+    };
+    const auto compare = [&](Swept& sweep, int frame, const Json& reference, const std::optional<std::string>& answer) {
+        ++figures.counts["runs"];
+        if (!answer) return report(sweep, frame, Json::Object(), {"a crash or a hang; --trace shows the way there"});
+        const Json killed = Json::Parse(*answer);
+        if (killed.Has("error")) return report(sweep, frame, killed, {killed["error"].AsString()});
+        if (reference.Has("error")) return report(sweep, frame, killed, {"the skip: " + reference["error"].AsString()});
+        const List<std::string> differences = Differences(reference["saves"], killed["saves"]);
+        if (!differences.empty()) report(sweep, frame, killed, differences);
+    };
+    for (Swept& sweep : swept) {
+        pool.Add(play(sweep.flow, {}), [&](const std::optional<std::string>& answer) {
+            ++figures.counts["runs"];
+            sweep.alone = answer ? Json::Parse(*answer) : Json::Object({{"error", "a crash or a hang"}});
+            if (sweep.alone.Has("error")) {
+                ++figures.counts["flows that do not run"];
+                ++figures.counts["findings"];
+                return fmt::print("FLOW {} DOES NOT RUN: {}\n", sweep.flow.name, sweep.alone["error"].AsString());
+            }
+            const Run kill{.ending = Ending::Kill, .relaunchAt = DateTime::Parse(sweep.alone["relaunch"].AsString())};
+            const List<int> frames =
+                plan.at ? List<int>{*plan.at} : KillPoints(sweep.alone["frames"].AsInt(), plan.points, plan.seed);
+            for (const int frame : frames) {
+                ++sweep.points;
+                ++figures.counts["kill points"];
+                Run at = kill;
+                at.frame = frame;
+                pool.Add(play(sweep.flow, at), [&, at](const std::optional<std::string>& answer) {
+                    const bool isBonus =
+                        answer && Json::Parse(*answer).Has("bonus") && Json::Parse(*answer)["bonus"].AsBool();
+                    if (!isBonus) return compare(sweep, at.frame, sweep.alone, answer);
+                    ++figures.counts["kill points in the bonus phase"];
+                    Run skip = at;
+                    skip.ending = Ending::Skip;
+                    pool.AddFirst(play(sweep.flow, skip), [&, at, answer](const std::optional<std::string>& skipped) {
+                        ++figures.counts["runs"];
+                        const Json reference =
+                            skipped ? Json::Parse(*skipped) : Json::Object({{"error", "a crash or a hang"}});
+                        compare(sweep, at.frame, reference, answer);
+                    });
+                });
+            }
+        });
+    }
+    pool.Run();
+    for (const Swept& sweep : swept) {
+        const int frames = sweep.alone.Has("frames") ? sweep.alone["frames"].AsInt() : 0;
+        fmt::print("{:>9} {}: {} frames, {} kill points, {} findings\n", "", sweep.flow.name, frames, sweep.points,
+                   sweep.findings);
+    }
+    return figures;
+}
+
+}  // namespace vireo::soak
