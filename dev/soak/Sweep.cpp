@@ -40,8 +40,8 @@ constexpr Ignored kIgnored[] = {
 struct Flow {
     std::string name;
     List<std::string> lines;
-    /// Of the first line that a kill may interrupt.
-    int window = 0;
+    /// Of the first line that a kill may interrupt, and of the command before it, which starts what is swept.
+    int window = 0, start = 0;
     double networkDelay = 0;
 };
 
@@ -72,6 +72,7 @@ List<Flow> ReadFlow(const std::string& path) {
         break;
     }
     if (flow.window >= flow.lines.Count()) throw Error("{} has no line \"{}\"", path, kWindowMark);
+    for (flow.start = flow.window - 2; flow.start > 0 && Trim(flow.lines[flow.start]).empty();) --flow.start;
     if (!isSlowToo) return {flow};
     Flow slow = flow;
     slow.name += "@slow";
@@ -191,6 +192,10 @@ std::string PlayFlow(const Flow& flow, const Run& run, uint64_t seed, bool trace
     try {
         for (; line < flow.lines.Count(); ++line) {
             if (line == flow.window) counted = 0;
+            // What the starting command and the window change, so that a flow that books nothing shows. Read from a
+            // stopped game, the saves would go through a launch of their own.
+            if (line == flow.start && run.ending == Ending::Alone && driver.IsRunning())
+                answer.Set("before", ReadSaves(driver));
             lineStart = std::max(counted, 0);
             if (!Trim(flow.lines[line]).empty()) note(Trim(flow.lines[line]));
             driver.Run(flow.lines[line], flow.name, line + 1);
@@ -201,6 +206,7 @@ std::string PlayFlow(const Flow& flow, const Run& run, uint64_t seed, bool trace
         driver.Wait(kSettleSeconds);
         answer.Set("frames", counted);
         counted = -1;
+        if (answer.Has("before")) answer.Set("after", ReadSaves(driver));
         driver.Quit();
     } catch (const KilledHere&) {
         note(fmt::format("kill at frame {}", run.frame));
@@ -343,8 +349,13 @@ Figures Sweep(const SweepPlan& plan) {
     }
     pool.Run();
     for (const Swept& sweep : swept) {
-        const int frames = sweep.alone.Has("frames") ? sweep.alone["frames"].AsInt() : 0;
-        fmt::print("{:>9} {}: {} frames, {} kill points, {} findings\n", "", sweep.flow.name, frames, sweep.points,
+        if (!sweep.alone.Has("saves")) continue;
+        // A window that changes no save cannot lose anything: the flow is wrong.
+        const bool isKnown = sweep.alone.Has("before");
+        const int changed = isKnown ? Differences(sweep.alone["before"], sweep.alone["after"]).Count() : -1;
+        if (changed == 0) ++figures.counts["flows whose window changes no save"];
+        fmt::print("{:>9} {}: {} frames, {} members changed, {} kill points, {} findings\n", "", sweep.flow.name,
+                   sweep.alone["frames"].AsInt(), isKnown ? std::to_string(changed) : "?", sweep.points,
                    sweep.findings);
     }
     return figures;
