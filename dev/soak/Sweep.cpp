@@ -2,8 +2,6 @@
 // launched again and finished as a player would, and its saves are compared with those of the run left alone; a kill
 // in the bonus phase is compared with the same run skipped there, since a kill counts as the player's skip.
 
-#include <fnmatch.h>
-
 #include "board/GameControl.h"
 #include "drive/Targets.h"
 #include "engine/base/Strings.h"
@@ -18,24 +16,16 @@ namespace {
 
 /// The line of a flow after which kills may fall; with "slow" the flow is also swept with a slow network.
 constexpr std::string_view kWindowMark = "sweep";
+/// Of a finding; the rest are counted.
+constexpr int kMostMembersShown = 16;
 /// As slow as the soak makes it: a reply comes long after its request, so that a kill falls in between.
 constexpr double kSlowNetworkSeconds = 2.5;
-/// From the end of the run left alone to the launch after a kill. Every run is launched again at the same moment, so
-/// that lives, timers and the day's popups do not tell the runs apart.
+/// From the end of the run left alone to the launch after a kill. Every run, the one left alone too, is launched again
+/// at the same moment, so that nothing that a launch writes (its counts, the day's login, timers, analytics) tells the
+/// runs apart, and no member needs to be left out of the comparison.
 constexpr int kRelaunchSeconds = 60;
 /// The game writes a save when something changes; so much time after the last frame, nothing is left to write.
 constexpr double kSettleSeconds = 2;
-
-/// Members that differ between runs that lost nothing. Each pattern is matched against "FILE.path.to.member" (the
-/// save's file name without its ending) or "pref.KEY"; `*` stands for anything. Keep it short: every entry hides what
-/// a kill could do to that member.
-struct Ignored {
-    const char* pattern;
-    const char* why;
-};
-constexpr Ignored kIgnored[] = {
-    {"", ""},
-};
 
 struct Flow {
     std::string name;
@@ -239,11 +229,6 @@ std::string PlayFlow(const Flow& flow, const Run& run, uint64_t seed, bool trace
     return answer.Dump();
 }
 
-bool IsIgnored(const std::string& path) {
-    return std::ranges::any_of(
-        kIgnored, [&](const Ignored& entry) { return *entry.pattern && fnmatch(entry.pattern, path.c_str(), 0) == 0; });
-}
-
 /// Each member that differs, as "path: alone A, killed K".
 List<std::string> Differences(const Json& alone, const Json& killed) {
     std::map<std::string, std::pair<std::string, std::string>> values;
@@ -251,7 +236,7 @@ List<std::string> Differences(const Json& alone, const Json& killed) {
     for (int i = 0; i < killed.Count(); ++i) values[killed.KeyAt(i)].second = killed[i].AsString();
     List<std::string> lines;
     for (const auto& [path, pair] : values) {
-        if (pair.first == pair.second || IsIgnored(path)) continue;
+        if (pair.first == pair.second) continue;
         const auto shown = [](const std::string& value) { return value.empty() ? std::string("absent") : value; };
         lines.push_back(fmt::format("{}: alone {}, killed {}", path, shown(pair.first), shown(pair.second)));
     }
@@ -273,11 +258,51 @@ List<int> KillPoints(int frames, int points, uint64_t seed) {
     return chosen;
 }
 
+/// Kill points whose saves differ in the same members.
+struct Finding {
+    List<int> frames;
+    /// Of the first kill point.
+    List<std::string> differences;
+    std::string where, script;
+    bool isBonus = false;
+};
+
 struct Swept {
     Flow flow;
     Json alone;
     int points = 0, findings = 0;
+    /// Runs not yet compared.
+    int pending = 0;
+    std::map<std::string, Finding> findingsByMembers;
 };
+
+std::string MembersOf(const List<std::string>& differences, bool isBonus) {
+    List<std::string> paths;
+    for (const std::string& line : differences) paths.push_back(line.substr(0, line.find(": ")));
+    return Join(paths, " ") + (isBonus ? " bonus" : "");
+}
+
+void PrintFindings(const Swept& sweep, const SweepPlan& plan) {
+    for (const auto& [members, finding] : sweep.findingsByMembers) {
+        List<int> sorted = finding.frames;
+        std::ranges::sort(sorted);
+        List<std::string> frames;
+        for (const int frame : sorted) frames.push_back(std::to_string(frame));
+        fmt::print("FINDING in {} at {} of {} kill points, frames {} of {}{}:\n", sweep.flow.name,
+                   finding.frames.Count(), sweep.points, Join(frames, ", "), sweep.alone["frames"].AsInt(),
+                   finding.isBonus ? ", in the bonus phase, against a skip there" : "");
+        fmt::print("  first in {}\n", finding.where);
+        const int shown = std::min(finding.differences.Count(), kMostMembersShown);
+        for (int i = 0; i < shown; ++i) fmt::print("  {}\n", finding.differences[i]);
+        if (shown < finding.differences.Count())
+            fmt::print("  and {} more members\n", finding.differences.Count() - shown);
+        fmt::print("  again: vireo-soak sweep --flow {} --seed {} --at {} --trace\n", sweep.flow.name, plan.seed,
+                   finding.frames[0]);
+        if (plan.at && !finding.script.empty())
+            fmt::print("  near it, as a driver script:\n    {}\n", Replace(finding.script, "\n", "\n    "));
+    }
+    std::fflush(stdout);
+}
 
 }  // namespace
 
@@ -293,25 +318,28 @@ Figures Sweep(const SweepPlan& plan) {
         ++sweep.findings;
         ++figures.counts["findings"];
         const bool isBonus = killed.Has("bonus") && killed["bonus"].AsBool();
-        fmt::print("FINDING in {} at frame {} of {} ({}{}):\n", sweep.flow.name, frame, sweep.alone["frames"].AsInt(),
-                   killed.Has("where") ? killed["where"].AsString() : "",
-                   isBonus ? "; in the bonus phase, against a skip there" : "");
-        for (const std::string& line : differences) fmt::print("  {}\n", line);
-        fmt::print("  again: vireo-soak sweep --flow {} --seed {} --at {} --trace\n", sweep.flow.name, plan.seed,
-                   frame);
-        if (plan.at && killed.Has("script"))
-            fmt::print("  near it, as a driver script:\n    {}\n",
-                       Replace(killed["script"].AsString(), "\n", "\n    "));
-        std::fflush(stdout);
+        Finding& finding = sweep.findingsByMembers[MembersOf(differences, isBonus)];
+        finding.frames.push_back(frame);
+        if (finding.frames.Count() > 1) return;
+        finding.differences = differences;
+        finding.isBonus = isBonus;
+        finding.where = killed.Has("where") ? killed["where"].AsString() : "an unknown line";
+        if (killed.Has("script")) finding.script = killed["script"].AsString();
     };
     const auto compare = [&](Swept& sweep, int frame, const Json& reference, const std::optional<std::string>& answer) {
         ++figures.counts["runs"];
-        if (!answer) return report(sweep, frame, Json::Object(), {"a crash or a hang; --trace shows the way there"});
-        const Json killed = Json::Parse(*answer);
-        if (killed.Has("error")) return report(sweep, frame, killed, {killed["error"].AsString()});
-        if (reference.Has("error")) return report(sweep, frame, killed, {"the skip: " + reference["error"].AsString()});
-        const List<std::string> differences = Differences(reference["saves"], killed["saves"]);
-        if (!differences.empty()) report(sweep, frame, killed, differences);
+        const Json killed = answer ? Json::Parse(*answer) : Json::Object();
+        if (!answer) {
+            report(sweep, frame, killed, {"a crash or a hang; --trace shows the way there"});
+        } else if (killed.Has("error")) {
+            report(sweep, frame, killed, {killed["error"].AsString()});
+        } else if (reference.Has("error")) {
+            report(sweep, frame, killed, {"the skip: " + reference["error"].AsString()});
+        } else if (const List<std::string> differences = Differences(reference["saves"], killed["saves"]);
+                   !differences.empty()) {
+            report(sweep, frame, killed, differences);
+        }
+        if (--sweep.pending == 0) PrintFindings(sweep, plan);
     };
     for (Swept& sweep : swept) {
         pool.Add(play(sweep.flow, {}), [&](const std::optional<std::string>& answer) {
@@ -327,6 +355,7 @@ Figures Sweep(const SweepPlan& plan) {
                 plan.at ? List<int>{*plan.at} : KillPoints(sweep.alone["frames"].AsInt(), plan.points, plan.seed);
             for (const int frame : frames) {
                 ++sweep.points;
+                ++sweep.pending;
                 ++figures.counts["kill points"];
                 Run at = kill;
                 at.frame = frame;
@@ -354,9 +383,9 @@ Figures Sweep(const SweepPlan& plan) {
         const bool isKnown = sweep.alone.Has("before");
         const int changed = isKnown ? Differences(sweep.alone["before"], sweep.alone["after"]).Count() : -1;
         if (changed == 0) ++figures.counts["flows whose window changes no save"];
-        fmt::print("{:>9} {}: {} frames, {} members changed, {} kill points, {} findings\n", "", sweep.flow.name,
-                   sweep.alone["frames"].AsInt(), isKnown ? std::to_string(changed) : "?", sweep.points,
-                   sweep.findings);
+        fmt::print("{:>9} {}: {} frames, {} members changed, {} kill points, {} of them with findings\n", "",
+                   sweep.flow.name, sweep.alone["frames"].AsInt(), isKnown ? std::to_string(changed) : "?",
+                   sweep.points, sweep.findings);
     }
     return figures;
 }
