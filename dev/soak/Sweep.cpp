@@ -251,8 +251,8 @@ List<int> KillPoints(int frames, int points, uint64_t seed) {
         for (int frame = 0; frame < frames; ++frame) chosen.push_back(frame);
         return chosen;
     }
+    const double stretch = static_cast<double>(frames) / points;
     for (int i = 0; i < points; ++i) {
-        const double stretch = static_cast<double>(frames) / points;
         chosen.push_back(std::min(frames - 1, static_cast<int>((i + dice.Value()) * stretch)));
     }
     return chosen;
