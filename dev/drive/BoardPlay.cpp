@@ -80,6 +80,12 @@ const DriverCommand kCell{"cell", 1, 1,
                           [](Driver& driver, const Words& words) { TapCell(driver, ParseCell(words[0])); }};
 const DriverCommand kHit{"hit", 1, 1, Strike};
 const DriverCommand kSettle{"settle", 0, 0, [](Driver& driver, const Words&) { Settle(driver); }};
+const DriverCommand kDecided{"decided", 0, 0, [](Driver& driver, const Words&) {
+                                 driver.Until("the level's end to be booked", [] {
+                                     const GameControl& board = OpenBoard();
+                                     return board.m_isComplete || board.m_isLost;
+                                 });
+                             }};
 const DriverCommand kBoard{"board", 0, 0, [](Driver& driver, const Words&) {
                                driver.print(DrawBoard());
                                driver.print(DescribeProgress());
