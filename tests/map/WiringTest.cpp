@@ -81,7 +81,7 @@ TEST_F(Wiring, EveryButtonOfAGateAndEveryAutomaticPopupHasItsTemplate) {
     }
 }
 
-TEST_F(Wiring, EveryIconThatAFlyInSendsHasItsTemplate) {
+TEST_F(Wiring, EveryIconThatAFlyInSendsHasItsTemplateAndATextForItsLabel) {
     int icons = 0;
     for (const auto& [path, text] : ReadFolder(TestFile("../src/map/gates"))) {
         for (const char* pattern : {R"re(\.icon = "([^"]+)")re", R"re(DriftOnto\([^;]+?, "([^"]+)")re"}) {
@@ -93,6 +93,18 @@ TEST_F(Wiring, EveryIconThatAFlyInSendsHasItsTemplate) {
         }
     }
     EXPECT_GT(icons, 8) << "the fly-ins' calls have changed their form: mend this test";
+
+    // `HopOnto` writes a label into the icon's text.
+    int labelled = 0;
+    for (const auto& [path, text] : ReadFolder(TestFile("../src/map/gates"))) {
+        for (const std::string& icon : Captures(text, R"re(\.icon = "([^"]+)"[^;]*?\.label = )re")) {
+            if (!Templates::Exists(icon)) continue;
+            EXPECT_TRUE(Make(fmt::format(R"(<Include template="{}"/>)", icon))->GetComponentInChildren<Text>())
+                << path << " labels the icon \"" << icon << "\", which has no Text";
+            ++labelled;
+        }
+    }
+    EXPECT_GT(labelled, 1);
 }
 
 }  // namespace
