@@ -62,6 +62,18 @@ TEST_F(SmallEvents, ReachedChestsArePaidOneAfterAnother) {
     EXPECT_EQ(Progress().carnie_reward_index, 2);
 }
 
+TEST_F(SmallEvents, AChestIsPaidAsItsPopupOpensSoAKillBeforeItsLastTapKeepsIt) {
+    Launch(34);
+    SetChests(5, 0);
+    const int coins = Wallet().coin, rockets = Wallet().tool_bring_1.num;
+    Run("tap \"Claim\"\nwait 0.4\ntap CarnieReward/bg/startBtn\nwait 0.6\ntap 360,900\nuntil \"Tap to claim\"");
+    Run("kill\nlaunch\ndismiss");
+    EXPECT_EQ(Progress().carnie_reward_index, 1);
+    EXPECT_EQ(Wallet().coin, coins + 50);
+    EXPECT_EQ(Wallet().tool_bring_1.num, rockets + 1);
+    Run("expect no \"Claim\"");
+}
+
 TEST_F(SmallEvents, AChestOfAPastPeriodMustBeClaimed) {
     Launch(34);
     SetChests(31, 2);
