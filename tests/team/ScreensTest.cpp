@@ -90,6 +90,27 @@ TEST_F(TeamScreens, FoundingNeverOverdrawsTheWallet) {
     EXPECT_EQ(Coins(), 0);
 }
 
+TEST_F(TeamScreens, ATeamFoundedByARequestThatAKillCutOffIsPaidForOnceTheServerNamesIt) {
+    server.AnswerData("team/save", R"({"id":3})");
+    for (const int founded : {1, 0}) {
+        Coins() = 150;
+        SaveManager::SaveGameData();
+        SaveManager::Flush();
+        OpenPage(0);
+        Run("setting network.delay 3\ntap nameInput\ntype Larks\ntap createBtn\nwait 1");
+        Relaunch(true);
+        Run("setting network.delay 0");
+        Global().curLevel = 120;
+        OpenPage(founded ? 3 : 0, founded);
+        EXPECT_EQ(Coins(), founded ? 50 : 150);
+        // Settled once: the next visit charges nothing.
+        page->Destroy();
+        OpenPage(founded ? 3 : 0, founded);
+        EXPECT_EQ(Coins(), founded ? 50 : 150);
+        page->Destroy();
+    }
+}
+
 TEST_F(TeamScreens, SearchNeedsThreeCharactersAndNeverKeepsItsIndicatorOrAStaleLogo) {
     OpenPage(0);
     Run("tap searchBtn\nwait 0.1\ntap nameInput\ntype \" ab \"\nkey enter\nuntil searchTxt");

@@ -22,6 +22,7 @@ void IntroducePlayer() {
 }
 
 void AdoptServerProfile(const MyTeam::UserInfo& server) {
+    SettleUnansweredFounding(server);
     UserConfig& profile = UserManager::GetUserConfig();
     MyTeam::UserInfo& user = profile.userInfo;
     user.id = server.id;

@@ -21,6 +21,9 @@ private:
     enum { kJoin, kCreate, kSearch };
 };
 
+/// Pays for a team that the server founded on a request whose reply never came, as the server's profile shows.
+void SettleUnansweredFounding(const MyTeam::UserInfo& server);
+
 /// The map's team page. It brings the profile up to date, then shows the team's feed or the tabs for finding one.
 class TeamControl : public Component {
     COMPONENT(TeamControl, Component, m_topBar, m_connectionLost, m_workSoon, m_coinBar, m_coinIcon, m_coinText,

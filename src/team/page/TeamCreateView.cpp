@@ -1,4 +1,5 @@
 #include "engine/base/Strings.h"
+#include "engine/io/Prefs.h"
 #include "map/scene/MapPages.h"
 #include "team/TeamRules.h"
 #include "team/page/TeamControl.h"
@@ -12,8 +13,27 @@ constexpr Array<const char*, 5> kDefaultLogos{"teamlogo_board_golden", "teamlogo
                                               "teamlogo_pattern_palm01", "teamlogo_pattern_icecone02",
                                               "teamlogo_pattern_sun02"};
 
+/// Set from the request to found a team until its reply, so that a team whose reply a kill cut off is paid for once
+/// the server names it.
+constexpr const char* kFoundingPref = "team_founding";
+
+/// Whether this launch has sent that request and waits for it.
+struct Founding {
+    bool isAsking = false;
+};
+
+void PayForTeam() {
+    Prefs::DeleteKey(kFoundingPref);
+    // Some of the coins may have been spent while a slow server was answering.
+    SaveManager::AddCoin(-std::min(kPrice, SaveManager::GetWalletData().coin), "create_team");
+    SaveManager::SaveGameData();
+    SaveManager::Flush();
+    Trigger(Event::ChangeCoin);
+}
+
 /// The coins are taken only once the server has named the new team.
 void BecomeFounder(const std::string& body) {
+    AppLocal<Founding>().isAsking = false;
     const auto team = Envelope(body).Record<MyTeam::TeamData>();
     if (team.id == 0) throw BadReply("the new team has no id");
     Log::Info("Founded team {}, \"{}\": {}", team.id, team.teamName, team.teamDescribe);
@@ -21,16 +41,17 @@ void BecomeFounder(const std::string& body) {
     user.isLeader = 1;
     user.teamId = team.id;
     UserManager::SaveData();
-
-    // Some of the coins may have been spent while a slow server was answering.
-    SaveManager::AddCoin(-std::min(kPrice, SaveManager::GetWalletData().coin), "create_team");
-    SaveManager::SaveGameData();
-    SaveManager::Flush();
-    Trigger(Event::ChangeCoin);
+    PayForTeam();
     if (const Ref<TeamControl> page = TeamControl::Instance()) page->ShowMyTeamView();
 }
 
 }  // namespace
+
+void SettleUnansweredFounding(const MyTeam::UserInfo& server) {
+    if (AppLocal<Founding>().isAsking || !Prefs::HasKey(kFoundingPref)) return;
+    if (server.teamId != 0 && server.isLeader == 1) return PayForTeam();
+    Prefs::DeleteKey(kFoundingPref);
+}
 
 /// The Create tab: founds a team for coins.
 class TeamCreateView : public Component {
@@ -57,7 +78,14 @@ class TeamCreateView : public Component {
             reset();
         };
         m_loadPanel.Show(this);
-        TeamManager::CreateTeamRequest(NewTeam(name), onCreated, m_loadPanel.OnFailureHideAndTell());
+        const auto onFailed = [tell = m_loadPanel.OnFailureHideAndTell()] {
+            AppLocal<Founding>().isAsking = false;
+            Prefs::DeleteKey(kFoundingPref);
+            tell();
+        };
+        Prefs::SetInt(kFoundingPref, 1);
+        AppLocal<Founding>().isAsking = true;
+        TeamManager::CreateTeamRequest(NewTeam(name), onCreated, onFailed);
     }
 
     MyTeam::TeamData NewTeam(const std::string& name) const {
