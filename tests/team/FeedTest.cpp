@@ -107,6 +107,29 @@ TEST_F(Feed, RepliesThatOutliveThePageAreStillBooked) {
     EXPECT_NE(UserManager::GetUserConfig().requestLivesTime, DateTime());
 }
 
+TEST_F(Feed, AHelpWhoseReplyAKillCutOffIsPaidOnlyWhenTheServerHasIt) {
+    for (const int id : {1, 2}) {
+        const bool reached = id == 1;
+        AnswerPage(kLives, fmt::format(R"({{"id":{},"time":"10:02"}})", id));
+        OpenPage(3);
+        Run("setting network.delay 3\ntap helpBtn\nwait 1");
+        Relaunch(true);
+        Run("setting network.delay 0");
+        Global().curLevel = 120;
+        const int coins = Coins();
+        const std::string helps = fmt::format("lives/{}/helps", id);
+        server.AnswerData(helps, reached ? R"([{"id":8,"livesId":1,"helpUserId":7}])" : "[]");
+        OpenPage(3);
+        Run("wait 1");
+        EXPECT_EQ(Sent(helps), 1u);
+        EXPECT_EQ(Coins(), coins + (reached ? 5 : 0));
+        EXPECT_EQ(UserManager::IsHelpUser(id), reached);
+        if (!reached) Run("tap helpBtn\nwait 1");
+        EXPECT_EQ(Coins(), coins + 5);
+        page->Destroy();
+    }
+}
+
 TEST_F(Feed, GiftsPayOnceEvenWhenTheGameIsKilledAtOnce) {
     AnswerPage(kOrders, R"({"id":1,"createTime":"10:01","remark":"vireo_pass"},
                            {"id":2,"createTime":"10:02","remark":"vireo_pack"})");

@@ -1,7 +1,10 @@
 #include "team/lives/AskItem.h"
 
 #include <limits>
+#include <set>
 
+#include "engine/base/Strings.h"
+#include "engine/io/Prefs.h"
 #include "team/TeamRules.h"
 #include "team/page/TeamControl.h"
 #include "team/widgets/Rows.h"
@@ -33,15 +36,59 @@ void OnUpdateUserHelpSuccess(const std::string&) {
     UserManager::SaveData();
 }
 
+/// The requests helped on a request whose reply has yet to come, as "4,9": a help that a kill cut off from its reply
+/// is paid once the server's list of the request's helps shows it.
+constexpr const char* kUnansweredPref = "team_helps_unanswered";
+
+List<int> UnansweredHelps() {
+    List<int> ids;
+    for (const std::string& id : SplitWords(Prefs::GetString(kUnansweredPref))) {
+        if (const std::optional<int> parsed = TryParseInt(id)) ids.push_back(*parsed);
+    }
+    return ids;
+}
+
+/// Those of them that this launch has asked, whose replies are still to come.
+struct HelpsAsked {
+    std::set<int> ids;
+};
+
+/// Unanswered in a launch that was killed.
+bool IsCutOff(int liveId) {
+    return UnansweredHelps().Contains(liveId) && !AppLocal<HelpsAsked>().ids.contains(liveId);
+}
+
+void SetUnanswered(int liveId, bool isUnanswered) {
+    std::set<int>& asked = AppLocal<HelpsAsked>().ids;
+    if (isUnanswered) {
+        asked.insert(liveId);
+    } else {
+        asked.erase(liveId);
+    }
+    List<int> ids = UnansweredHelps();
+    std::erase(ids, liveId);
+    if (isUnanswered) ids.push_back(liveId);
+    if (ids.empty()) return Prefs::DeleteKey(kUnansweredPref);
+    List<std::string> words;
+    for (const int id : ids) words.push_back(std::to_string(id));
+    Prefs::SetString(kUnansweredPref, Join(words, ","));
+}
+
+/// The request counts as helped; `isPaid` when the server took the help.
+void RecordHelp(int liveId, bool isPaid) {
+    SetUnanswered(liveId, false);
+    UserManager::GetUserConfig().helpList.push_back(liveId);
+    UserManager::SaveData();
+    if (!isPaid) return;
+    SaveManager::SaveRewardData({{RewardType::Coin, kCoinsPerHelp}}, "ask_coin");
+    TeamManager::UpdateUserHelps(1, OnUpdateUserHelpSuccess);
+}
+
 /// False when the server refused the help; the request counts as helped all the same.
 bool LivesHelpSuccess(int liveId, const std::string& body) {
     const bool refused = Envelope(body).IsRefusal();
-    UserManager::GetUserConfig().helpList.push_back(liveId);
-    UserManager::SaveData();
-    if (refused) return false;
-    SaveManager::SaveRewardData({{RewardType::Coin, kCoinsPerHelp}}, "ask_coin");
-    TeamManager::UpdateUserHelps(1, OnUpdateUserHelpSuccess);
-    return true;
+    RecordHelp(liveId, !refused);
+    return !refused;
 }
 
 }  // namespace
@@ -57,6 +104,7 @@ void AskItem::InitData(const MyTeam::LivesInfo& info) {
     ShowPlayerName(m_nameText, m_nameText2, info.userName, info.isGoldenPass);
     ShowCount(info.helpCount);
     if (UserManager::IsHelpUser(liveId)) m_helpBtn->SetInteractable(false);
+    if (!UserManager::IsHelpUser(liveId) && IsCutOff(liveId)) FindUnansweredHelp();
 
     const bool isComplete = count >= kHelpsPerRequest;
     if (info.userId != UserManager::GetUserInfo().id) {
@@ -88,13 +136,39 @@ void AskItem::Retire() {
     Log::Info("已经获得5个体力，删除体力请求!");
 }
 
+/// The server knows whether the help of a launch that was killed got there.
+void AskItem::FindUnansweredHelp() {
+    m_helpBtn->SetInteractable(false);
+    const auto onHelps = [id = liveId, ask = Bind(&AskItem::ShowHelpable)](const std::string& body) {
+        const int me = UserManager::GetUserInfo().id;
+        const List<MyTeam::HelpInfo> helps = Envelope(body).Records<MyTeam::HelpInfo>();
+        const bool hasHelped = std::ranges::count(helps, me, &MyTeam::HelpInfo::helpUserId) > 0;
+        if (!IsCutOff(id) || UserManager::IsHelpUser(id)) return;
+        if (hasHelped) return RecordHelp(id, true);
+        SetUnanswered(id, false);
+        ask();
+    };
+    // A failure leaves the button off until the next merge of the feed asks again.
+    TeamManager::GetLivesHelps(liveId, onHelps);
+}
+
+void AskItem::ShowHelpable() {
+    if (!UserManager::IsHelpUser(liveId)) m_helpBtn->SetInteractable(true);
+}
+
 void AskItem::OnHelpClick() {
     AudioManger::PlaySound("button");
     m_helpBtn->SetInteractable(false);
+    SetUnanswered(liveId, true);
     const auto onReply = [id = liveId, celebrate = Bind(&AskItem::OnHelpGiven)](const std::string& body) {
-        if (!Global().isGaming && LivesHelpSuccess(id, body)) celebrate();
+        if (Global().isGaming) return SetUnanswered(id, false);
+        if (LivesHelpSuccess(id, body)) celebrate();
     };
-    TeamManager::SetLivesHelp(liveId, onReply, Bind(&AskItem::LiveHelpFail));
+    const auto onFailure = [id = liveId, fail = Bind(&AskItem::LiveHelpFail)] {
+        SetUnanswered(id, false);
+        fail();
+    };
+    TeamManager::SetLivesHelp(liveId, onReply, onFailure);
 }
 
 void AskItem::OnHelpGiven() {

@@ -22,6 +22,8 @@ private:
     /// The player's own request has all its helps.
     void Retire();
 
+    void FindUnansweredHelp();
+    void ShowHelpable();
     void OnHelpClick();
     void OnHelpGiven();
     void LiveHelpFail();
