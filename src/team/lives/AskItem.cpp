@@ -139,12 +139,16 @@ void AskItem::Retire() {
 /// The server knows whether the help of a launch that was killed got there.
 void AskItem::FindUnansweredHelp() {
     m_helpBtn->SetInteractable(false);
-    const auto onHelps = [id = liveId, ask = Bind(&AskItem::ShowHelpable)](const std::string& body) {
+    const auto onHelps = [id = liveId, ask = Bind(&AskItem::ShowHelpable),
+                          fly = Bind(&AskItem::FlyHelpCoins)](const std::string& body) {
         const int me = UserManager::GetUserInfo().id;
         const List<MyTeam::HelpInfo> helps = Envelope(body).Records<MyTeam::HelpInfo>();
         const bool hasHelped = std::ranges::count(helps, me, &MyTeam::HelpInfo::helpUserId) > 0;
         if (!IsCutOff(id) || UserManager::IsHelpUser(id)) return;
-        if (hasHelped) return RecordHelp(id, true);
+        if (hasHelped) {
+            RecordHelp(id, true);
+            return fly();
+        }
         SetUnanswered(id, false);
         ask();
     };
@@ -171,8 +175,12 @@ void AskItem::OnHelpClick() {
     TeamManager::SetLivesHelp(liveId, onReply, onFailure);
 }
 
-void AskItem::OnHelpGiven() {
+void AskItem::FlyHelpCoins() {
     TeamControl::Instance()->FlyCoin(m_helpBtn->WorldPosition(), kCoinsPerHelp, 1);
+}
+
+void AskItem::OnHelpGiven() {
+    FlyHelpCoins();
     const Vec2 before = m_barImage->Size();
     ShowCount(count + 1);
     Tween(m_barImage).Size(m_barImage->Size(), 0.5f);

@@ -26,6 +26,7 @@ private:
     void ShowHelpable();
     void OnHelpClick();
     void OnHelpGiven();
+    void FlyHelpCoins();
     void LiveHelpFail();
 
     Ref<Button> m_helpBtn;
