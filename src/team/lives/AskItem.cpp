@@ -36,8 +36,8 @@ void OnUpdateUserHelpSuccess(const std::string&) {
     UserManager::SaveData();
 }
 
-/// The requests helped on a request whose reply has yet to come, as "4,9": a help that a kill cut off from its reply
-/// is paid once the server's list of the request's helps shows it.
+/// The requests for lives that have been helped and whose replies have yet to come, as "4,9": a help that a kill cut
+/// off from its reply is paid once the server's list of the request's helps shows it.
 constexpr const char* kUnansweredPref = "team_helps_unanswered";
 
 List<int> UnansweredHelps() {
