@@ -1,6 +1,7 @@
 #include "core/lives/LifeManager.h"
 #include "team/TeamTest.h"
 #include "team/feed/ChatItem.h"
+#include "team/lives/LivesTimeMgr.h"
 
 namespace vireo {
 namespace {
@@ -126,6 +127,25 @@ TEST_F(Feed, AHelpWhoseReplyAKillCutOffIsPaidOnlyWhenTheServerHasIt) {
         EXPECT_EQ(UserManager::IsHelpUser(id), reached);
         if (!reached) Run("tap helpBtn\nwait 1");
         EXPECT_EQ(Coins(), coins + 5);
+        page->Destroy();
+    }
+}
+
+TEST_F(Feed, ARequestForLivesThatAKillCutOffStartsTheWaitOnlyWhenTheServerHasIt) {
+    for (const bool reached : {true, false}) {
+        UserManager::GetUserConfig().requestLivesTime = DateTime();
+        UserManager::SaveData();
+        AnswerPage(kLives, R"({"id":3,"userId":9,"time":"10:01"})");
+        server.AnswerData("lives/save", R"({"id":5,"time":"10:02"})");
+        OpenPage(3);
+        Run("setting network.delay 3\ntap requestBtn\nwait 1");
+        Relaunch(true);
+        Run("setting network.delay 0");
+        Global().curLevel = 120;
+        AnswerPage(kLives, reached ? R"({"id":5,"userId":7},{"id":3,"userId":9})" : R"({"id":3,"userId":9})");
+        OpenPage(3);
+        Run("wait 1");
+        EXPECT_NEAR(static_cast<double>(LivesTimeMgr::SecondsLeft()), reached ? 14399 : 0, 3);
         page->Destroy();
     }
 }

@@ -1,4 +1,5 @@
 #include "engine/base/Strings.h"
+#include "engine/io/Prefs.h"
 #include "team/TeamLogo.h"
 #include "team/details/TeamInfo.h"
 #include "team/feed/ChatPrompt.h"
@@ -7,6 +8,47 @@
 #include "team/page/TeamControl.h"
 
 namespace vireo {
+namespace {
+
+/// Set from a request for lives until its reply, as the time of the request and the newest request of the feed then:
+/// a request that the server took on a reply that a kill cut off starts the wait for the next one all the same.
+constexpr const char* kAskingPref = "team_lives_asked";
+
+/// Whether this launch has sent that request and waits for it.
+struct AskingForLives {
+    bool isAsking = false;
+};
+
+void Ask(int newestId) {
+    AppLocal<AskingForLives>().isAsking = true;
+    Prefs::SetString(kAskingPref, fmt::format("{} {}", newestId, DateTime::Now().ToString()));
+}
+
+void StopAsking() {
+    AppLocal<AskingForLives>().isAsking = false;
+    Prefs::DeleteKey(kAskingPref);
+}
+
+/// The cut-off request is in the list when it is the player's and newer than the feed was. True when it is.
+bool SettleCutOffRequest(const List<MyTeam::LivesInfo>& requests) {
+    if (AppLocal<AskingForLives>().isAsking || !Prefs::HasKey(kAskingPref)) return false;
+    const std::string asked = Prefs::GetString(kAskingPref);
+    const size_t gap = asked.find(' ');
+    const std::optional<int> newestId = TryParseInt(asked.substr(0, gap));
+    const int me = UserManager::GetUserInfo().id;
+    const bool isTaken = newestId && std::ranges::any_of(requests, [&](const MyTeam::LivesInfo& request) {
+                             return request.userId == me && request.id > *newestId;
+                         });
+    StopAsking();
+    const std::optional<DateTime> askedAt =
+        gap == std::string::npos ? std::nullopt : DateTime::TryParse(asked.substr(gap + 1));
+    if (!isTaken || !askedAt) return false;
+    UserManager::GetUserConfig().requestLivesTime = *askedAt;
+    UserManager::SaveData();
+    return true;
+}
+
+}  // namespace
 
 /// The player's own team: it polls the server for the feed, and posts messages and requests for lives.
 class MyTeamView : public Component {
@@ -89,6 +131,8 @@ class MyTeamView : public Component {
 
     void OnTeamLivesListSuccess(const std::string& body) {
         m_requests = Envelope(body).Page<MyTeam::LivesInfo>();
+        for (const MyTeam::LivesInfo& request : *m_requests) m_newestLivesId = std::max(m_newestLivesId, request.id);
+        if (SettleCutOffRequest(*m_requests)) m_livesTimeMgr->Init();
         ShowChatView();
     }
 
@@ -177,13 +221,19 @@ class MyTeamView : public Component {
         auto request = NewItem<MyTeam::LivesInfo>();
         request.isGoldenPass = UserManager::GetUserInfo().isGoldenPass;
         const auto onSaved = [view = Ref<MyTeamView>(this), request](const std::string& body) {
+            StopAsking();
             const MyTeam::ItemInfo stored = ReadStored(body);
             UserManager::GetUserConfig().requestLivesTime = DateTime::Now();
             UserManager::SaveData();
             if (view) view->OnSaveLivesSuccess(request, stored);
         };
         m_loadPanel.Show(this);
-        TeamManager::SaveLivesInfo(request, onSaved, m_loadPanel.OnFailureHideAndTell());
+        const auto onFailed = [tell = m_loadPanel.OnFailureHideAndTell()] {
+            StopAsking();
+            tell();
+        };
+        Ask(m_newestLivesId);
+        TeamManager::SaveLivesInfo(request, onSaved, onFailed);
     }
 
     void OnSaveLivesSuccess(const MyTeam::LivesInfo& request, const MyTeam::ItemInfo& stored) {
@@ -207,6 +257,8 @@ class MyTeamView : public Component {
     std::optional<List<MyTeam::LivesInfo>> m_requests;
     std::optional<List<MyTeam::OrderInfo>> m_orders;
     bool m_outOfTeam = false;
+    /// Of the requests for lives that the server has listed.
+    int m_newestLivesId = 0;
     LoadIndicator m_loadPanel;
 };
 DEFINE_COMPONENT(MyTeamView)
