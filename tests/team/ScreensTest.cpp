@@ -1,3 +1,5 @@
+#include "engine/base/Strings.h"
+#include "engine/ui/controls/InputField.h"
 #include "team/TeamTest.h"
 #include "team/details/TeamInfo.h"
 
@@ -70,6 +72,14 @@ TEST_F(TeamScreens, FoundingChecksTheFormAndChargesOnlyForATeamWithAnId) {
         ExpectFailureShown();
         Run("expect walletData.coin 100\nexpect userInfo.teamId 0");
     }
+    server.Answer("team/save", R"({"code":500,"msg":"A team with this name already exists.","data":null})");
+    Run(R"(tap createBtn
+           until "A team with this name already exists."
+           expect no LoadTeam
+           expect walletData.coin 100
+           expect userInfo.teamId 0)");
+    const auto inputs = page->GetComponentsInChildren<InputField>();
+    EXPECT_TRUE(std::ranges::any_of(inputs, [](const auto& input) { return Trim(input->text) == "abc"; }));
     const auto sent = FromJson<MyTeam::TeamData>(server.Received("team/save").at(0).body);
     EXPECT_EQ(fmt::format("{} {} {} {}", sent.teamName, sent.teamType, sent.requiredLevel, sent.score),
               "abc Close 100 120");
@@ -109,6 +119,15 @@ TEST_F(TeamScreens, ATeamFoundedByARequestThatAKillCutOffIsPaidForOnceTheServerN
         EXPECT_EQ(Coins(), founded ? 50 : 150);
         page->Destroy();
     }
+
+    // A refused name is answered: leading a team later costs nothing.
+    server.Answer("team/save", R"({"code":500,"msg":"A team with this name already exists.","data":null})");
+    OpenPage(0);
+    Run("tap nameInput\ntype Larks\ntap createBtn\nuntil \"A team with this name already exists.\"");
+    Relaunch(true);
+    Global().curLevel = 120;
+    OpenPage(3, 1);
+    EXPECT_EQ(Coins(), 150);
 }
 
 TEST_F(TeamScreens, SearchNeedsThreeCharactersAndNeverKeepsItsIndicatorOrAStaleLogo) {

@@ -22,8 +22,14 @@ struct Founding {
     bool isAsking = false;
 };
 
-void PayForTeam() {
+/// The request has been answered: no team, or one that is paid for now.
+void StopFounding() {
+    AppLocal<Founding>().isAsking = false;
     Prefs::DeleteKey(kFoundingPref);
+}
+
+void PayForTeam() {
+    StopFounding();
     // Some of the coins may have been spent while a slow server was answering.
     SaveManager::AddCoin(-std::min(kPrice, SaveManager::GetWalletData().coin), "create_team");
     SaveManager::SaveGameData();
@@ -33,7 +39,6 @@ void PayForTeam() {
 
 /// The coins are taken only once the server has named the new team.
 void BecomeFounder(const std::string& body) {
-    AppLocal<Founding>().isAsking = false;
     const auto team = Envelope(body).Record<MyTeam::TeamData>();
     if (team.id == 0) throw BadReply("the new team has no id");
     Log::Info("Founded team {}, \"{}\": {}", team.id, team.teamName, team.teamDescribe);
@@ -50,7 +55,7 @@ void BecomeFounder(const std::string& body) {
 void SettleUnansweredFounding(const MyTeam::UserInfo& server) {
     if (AppLocal<Founding>().isAsking || !Prefs::HasKey(kFoundingPref)) return;
     if (server.teamId != 0 && server.isLeader == 1) return PayForTeam();
-    Prefs::DeleteKey(kFoundingPref);
+    StopFounding();
 }
 
 /// The Create tab: founds a team for coins.
@@ -73,14 +78,20 @@ class TeamCreateView : public Component {
             return TurnToTab(AreaTab::Shop);
         }
 
-        const auto onCreated = [reset = Bind(&TeamCreateView::Reset)](const std::string& body) {
+        m_loadPanel.Show(this);
+        // A refusal, of a name that is taken for one, says why; the form stays as it is.
+        const auto onCreated = [reset = Bind(&TeamCreateView::Reset),
+                                hide = m_loadPanel.OnFailureHide()](const std::string& body) {
+            if (const Envelope reply(body); !reply.HasData() && reply.IsRefusal() && !reply.Message().empty()) {
+                StopFounding();
+                hide();
+                return TeamControl::ShowTip(reply.Message());
+            }
             BecomeFounder(body);
             reset();
         };
-        m_loadPanel.Show(this);
         const auto onFailed = [tell = m_loadPanel.OnFailureHideAndTell()] {
-            AppLocal<Founding>().isAsking = false;
-            Prefs::DeleteKey(kFoundingPref);
+            StopFounding();
             tell();
         };
         Prefs::SetInt(kFoundingPref, 1);
