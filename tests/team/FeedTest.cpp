@@ -2,6 +2,7 @@
 #include "team/TeamTest.h"
 #include "team/feed/ChatItem.h"
 #include "team/lives/LivesTimeMgr.h"
+#include "team/page/TeamControl.h"
 
 namespace vireo {
 namespace {
@@ -148,6 +149,31 @@ TEST_F(Feed, ARequestForLivesThatAKillCutOffStartsTheWaitOnlyWhenTheServerHasIt)
         EXPECT_NEAR(static_cast<double>(LivesTimeMgr::SecondsLeft()), reached ? 14399 : 0, 3);
         page->Destroy();
     }
+}
+
+TEST_F(Feed, TheLaunchAfterAKillSettlesTheCutOffRequestsWithoutThePage) {
+    AnswerPage(kLives, R"({"id":1,"userId":9,"time":"10:02"})");
+    server.AnswerData("lives/save", R"({"id":5,"time":"10:03"})");
+    OpenPage(3);
+    Run("setting network.delay 3\ntap helpBtn\ntap requestBtn\nwait 1");
+    Relaunch(true);
+    Run("setting network.delay 0");
+    UserManager::GetUserConfig().teamName.clear();
+    const int coins = Coins();
+    server.AnswerData("lives/1/helps", R"([{"id":8,"livesId":1,"helpUserId":7}])");
+    AnswerPage(kLives, R"({"id":5,"userId":7},{"id":1,"userId":9})");
+    TeamManager::ContinueNet();
+    SettleCutOffRequests();
+    Pass(2);
+    EXPECT_EQ(Coins(), coins + 5);
+    EXPECT_TRUE(UserManager::IsHelpUser(1));
+    EXPECT_GT(LivesTimeMgr::SecondsLeft(), 14000);
+    EXPECT_EQ(UserManager::GetUserConfig().teamName, "Larks");
+    // Settled: the next launch asks nothing.
+    const size_t asked = Sent("user/info/me");
+    SettleCutOffRequests();
+    Pass(1);
+    EXPECT_EQ(Sent("user/info/me"), asked);
 }
 
 TEST_F(Feed, GiftsPayOnceEvenWhenTheGameIsKilledAtOnce) {

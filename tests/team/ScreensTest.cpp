@@ -2,6 +2,7 @@
 #include "engine/ui/controls/InputField.h"
 #include "team/TeamTest.h"
 #include "team/details/TeamInfo.h"
+#include "team/page/TeamControl.h"
 
 namespace vireo {
 namespace {
@@ -128,6 +129,16 @@ TEST_F(TeamScreens, ATeamFoundedByARequestThatAKillCutOffIsPaidForOnceTheServerN
     Global().curLevel = 120;
     OpenPage(3, 1);
     EXPECT_EQ(Coins(), 150);
+    page->Destroy();
+
+    // Answered, a founding names the team at once, though the page's own request for the team fails.
+    server.AnswerData("team/save", R"({"id":5,"teamName":"Larks","image":"teamlogo_owl"})");
+    server.Answer("team/info/5", "error");
+    UserManager::GetUserConfig().teamName = UserManager::GetUserConfig().teamLogo = "";
+    OpenPage(0);
+    Run("tap nameInput\ntype Larks\ntap createBtn\nwait 1\nexpect userInfo.teamId 5");
+    EXPECT_EQ(UserManager::GetUserConfig().teamName, "Larks");
+    EXPECT_EQ(UserManager::GetUserConfig().teamLogo, "teamlogo_owl");
 }
 
 TEST_F(TeamScreens, SearchNeedsThreeCharactersAndNeverKeepsItsIndicatorOrAStaleLogo) {
@@ -176,6 +187,32 @@ TEST_F(TeamScreens, SwitchingLeavesOnceAndJoinsThoughThePanelIsGone) {
     Run("until no Myteam\nuntil \"Wrens\"\nexpect userInfo.isLeader 0\nexpect userInfo.joinTeamTime 11:00");
     EXPECT_EQ(Sent("user/team/leave"), 1u);
     EXPECT_EQ(turnedTo, 3);
+}
+
+TEST_F(TeamScreens, AJoinKeepsTheTeamsHeadingAndOneThatAKillCutOffIsLearntAtTheNextLaunch) {
+    server.AnswerData("team/info/4", R"({"id":4,"teamName":"Wrens","image":"teamlogo_owl","teamType":"Open"})");
+    server.AnswerData("user/team/save", R"({"joinTeamTime":"11:00"})");
+    OpenPage(0);
+    ViewTeam(4);
+    Run("setting network.delay 3\ntap JoinBtn\nwait 1");
+    Relaunch(true);
+    Run("setting network.delay 0");
+    EXPECT_EQ(User().teamId, 0);
+    server.AnswerData("user/info/me", R"({"id":7,"teamId":4,"isLeader":0,"joinTeamTime":"11:00"})");
+    TeamManager::ContinueNet();
+    SettleCutOffRequests();
+    Pass(1);
+    EXPECT_EQ(User().teamId, 4);
+    EXPECT_EQ(UserManager::GetUserConfig().teamName, "Wrens");
+
+    // Answered, a join names the team at once, though the page's own request for the team fails.
+    UserManager::GetUserConfig().teamLogo.clear();
+    Global().curLevel = 120;
+    OpenPage(0);
+    ViewTeam(4);
+    server.Answer("team/info/4", "error");
+    Run("tap JoinBtn\nwait 1\nexpect userInfo.teamId 4");
+    EXPECT_EQ(UserManager::GetUserConfig().teamLogo, "teamlogo_owl");
 }
 
 TEST_F(TeamScreens, ALeaderKicksOnlyOtherMembersOfTheOwnTeam) {

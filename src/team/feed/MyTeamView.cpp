@@ -50,6 +50,15 @@ bool SettleCutOffRequest(const List<MyTeam::LivesInfo>& requests) {
 
 }  // namespace
 
+bool HasCutOffLivesRequest() {
+    return !AppLocal<AskingForLives>().isAsking && Prefs::HasKey(kAskingPref);
+}
+
+void SettleCutOffLivesRequest(int teamId) {
+    TeamManager::GetTeamLivesList(
+        teamId, [](const std::string& body) { SettleCutOffRequest(Envelope(body).Page<MyTeam::LivesInfo>()); });
+}
+
 /// The player's own team: it polls the server for the feed, and posts messages and requests for lives.
 class MyTeamView : public Component {
     COMPONENT(MyTeamView, Component, m_infoBtn, m_teamNameText, m_logoImage, m_feed, m_messageBtn, m_requestBtn,

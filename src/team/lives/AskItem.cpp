@@ -84,6 +84,20 @@ void RecordHelp(int liveId, bool isPaid) {
     TeamManager::UpdateUserHelps(1, OnUpdateUserHelpSuccess);
 }
 
+/// Books a help that a kill cut off by the server's list of the request's helps. Empty when there is none to book,
+/// and otherwise whether the help had got there and is paid.
+std::optional<bool> SettleCutOffHelp(int liveId, const std::string& body) {
+    const List<MyTeam::HelpInfo> helps = Envelope(body).Records<MyTeam::HelpInfo>();
+    if (!IsCutOff(liveId) || UserManager::IsHelpUser(liveId)) return std::nullopt;
+    const bool hasHelped = std::ranges::count(helps, UserManager::GetUserInfo().id, &MyTeam::HelpInfo::helpUserId) > 0;
+    if (hasHelped) {
+        RecordHelp(liveId, true);
+    } else {
+        SetUnanswered(liveId, false);
+    }
+    return hasHelped;
+}
+
 /// False when the server refused the help; the request counts as helped all the same.
 bool LivesHelpSuccess(int liveId, const std::string& body) {
     const bool refused = Envelope(body).IsRefusal();
@@ -92,6 +106,17 @@ bool LivesHelpSuccess(int liveId, const std::string& body) {
 }
 
 }  // namespace
+
+bool HasUnansweredHelps() {
+    return std::ranges::any_of(UnansweredHelps(), IsCutOff);
+}
+
+void SettleUnansweredHelps() {
+    for (const int id : UnansweredHelps()) {
+        if (!IsCutOff(id)) continue;
+        TeamManager::GetLivesHelps(id, [id](const std::string& body) { SettleCutOffHelp(id, body); });
+    }
+}
 
 DEFINE_COMPONENT(AskItem)
 
@@ -141,16 +166,7 @@ void AskItem::FindUnansweredHelp() {
     m_helpBtn->SetInteractable(false);
     const auto onHelps = [id = liveId, ask = Bind(&AskItem::ShowHelpable),
                           fly = Bind(&AskItem::FlyHelpCoins)](const std::string& body) {
-        const int me = UserManager::GetUserInfo().id;
-        const List<MyTeam::HelpInfo> helps = Envelope(body).Records<MyTeam::HelpInfo>();
-        const bool hasHelped = std::ranges::count(helps, me, &MyTeam::HelpInfo::helpUserId) > 0;
-        if (!IsCutOff(id) || UserManager::IsHelpUser(id)) return;
-        if (hasHelped) {
-            RecordHelp(id, true);
-            return fly();
-        }
-        SetUnanswered(id, false);
-        ask();
+        if (const std::optional<bool> isPaid = SettleCutOffHelp(id, body)) *isPaid ? fly() : ask();
     };
     // A failure leaves the button off until the next merge of the feed asks again.
     TeamManager::GetLivesHelps(liveId, onHelps);

@@ -42,15 +42,21 @@ void BecomeFounder(const std::string& body) {
     const auto team = Envelope(body).Record<MyTeam::TeamData>();
     if (team.id == 0) throw BadReply("the new team has no id");
     Log::Info("Founded team {}, \"{}\": {}", team.id, team.teamName, team.teamDescribe);
-    MyTeam::UserInfo& user = UserManager::GetUserInfo();
-    user.isLeader = 1;
-    user.teamId = team.id;
+    UserConfig& profile = UserManager::GetUserConfig();
+    profile.userInfo.isLeader = 1;
+    profile.userInfo.teamId = team.id;
+    profile.teamName = team.teamName;
+    profile.teamLogo = team.image;
     UserManager::SaveData();
     PayForTeam();
     if (const Ref<TeamControl> page = TeamControl::Instance()) page->ShowMyTeamView();
 }
 
 }  // namespace
+
+bool HasUnansweredFounding() {
+    return !AppLocal<Founding>().isAsking && Prefs::HasKey(kFoundingPref);
+}
 
 void SettleUnansweredFounding(const MyTeam::UserInfo& server) {
     if (AppLocal<Founding>().isAsking || !Prefs::HasKey(kFoundingPref)) return;
