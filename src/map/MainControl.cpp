@@ -5,6 +5,7 @@
 #include "core/popup/UIPopManager.h"
 #include "map/gates/Gates.h"
 #include "map/level/CurrentLevel.h"
+#include "map/level/LevelBooking.h"
 #include "map/level/LoadingLayer.h"
 #include "map/scene/CoverScreen.h"
 #include "map/scene/OwedLives.h"
@@ -44,6 +45,8 @@ void MainControl::Awake() {
     Global().isGaming = false;
     InitAdptor();
     InitData();
+    // The bonus phase of a level that was won before the app stopped counts as skipped.
+    PayBonusEarnings();
     InitLevel();
     InitBackground();
     InitChampion();
@@ -138,7 +141,7 @@ void MainControl::EnterComplete() {
         return Trigger(Event::UiPopEvent, isFirstEntry ? login : game_back);
     }
     ShowChangerName();
-    OweWinProgress();
+    ShowWonLevel();
     StartRoutine(CompleteAction());
     InitHunderdLevel();
     if (global.curLevel == kSecondAdSwitchLevel) AdSwitchConfig::Instance().SetCurAdSwitch();

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <future>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <thread>
 
 #include <poll.h>
@@ -172,6 +173,22 @@ TEST_F(SocialServerTest, BoardsAreSeededAndRanked) {
     const Json suggested = Get(ann, "team/random/less/fifty").Data();
     EXPECT_EQ(suggested.size(), 20u);
     for (const Json& team : suggested) EXPECT_LT(team.at("capacity"), 50);
+}
+
+TEST_F(SocialServerTest, TheBestPlayersAreSpreadOverTeamsThatEachWearTheirOwnLogo) {
+    const Player ann = LogIn("Ann");
+    std::set<std::string> teams, logos;
+    for (const Json& player : Get(ann, "user/list?pageNo=1&limit=10").List()) {
+        teams.insert(player.at("teamName"));
+        logos.insert(player.at("teamImage"));
+    }
+    EXPECT_GE(teams.size(), 5u);
+    EXPECT_EQ(logos.size(), teams.size());
+
+    std::set<std::string> worn;
+    const Json seeded = Search(ann, "");
+    for (const Json& team : seeded) worn.insert(team.at("image"));
+    EXPECT_EQ(worn.size(), seeded.size());
 }
 
 TEST_F(SocialServerTest, JoinIsRefusedInsideAnOkReply) {

@@ -25,6 +25,9 @@ void LoadingLayer::EnterGame() {
     // A popup that opened behind the curtain would go unseen, and its offer with it.
     UIPopManager::HoldUntilNextLevel();
     Debt::SettleAll();
+    // The last won level has booked what has not flown in.
+    Global().bookScore = Global().carnieWinsToShow = 0;
+    Global().superBallCounted = false;
     ABManager::Instance().LoadFromFile("effect");
     ABManager::Instance().LoadFromFile("element_prefabs");
     Leave("GameScene", 0.3f, 0.5f);

@@ -30,7 +30,7 @@ Data LogIn(const Call& call) {
     const std::string token = NewToken();
     db.Run(
         "INSERT INTO tokens (hash, userId, serial) "
-        "VALUES (?1, ?2, (SELECT ifnull(max(serial), 0) + 1 FROM tokens WHERE userId = ?2))",
+        "VALUES (?1, ?2, (SELECT coalesce(max(serial), 0) + 1 FROM tokens WHERE userId = ?2))",
         {HashSecret(token), userId});
     db.Run(
         "DELETE FROM tokens WHERE userId = ?1 AND hash NOT IN "
