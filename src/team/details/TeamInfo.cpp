@@ -1,6 +1,6 @@
 #include "team/details/TeamInfo.h"
 
-#include "engine/io/Prefs.h"
+#include "core/save/OwedRecord.h"
 #include "map/scene/MapPages.h"
 #include "team/TeamLogo.h"
 #include "team/TeamRules.h"
@@ -27,8 +27,8 @@ const char* WhyNotJoin(const MyTeam::TeamData& team) {
     return nullptr;
 }
 
-/// Set from a request to join until its reply: a kill between them leaves the server's profile to be asked at launch.
-constexpr const char* kJoiningPref = "team_joining";
+/// Kept from a request to join until its reply: a kill between them leaves the server's profile to be asked at launch.
+constexpr std::string_view kJoiningOwner = "team_join";
 
 void BecomeMember(const MyTeam::TeamData& team, const std::string& joinTeamTime) {
     TurnToPage(MapPage::Team);
@@ -45,11 +45,11 @@ void BecomeMember(const MyTeam::TeamData& team, const std::string& joinTeamTime)
 }  // namespace
 
 bool HasUnansweredJoin() {
-    return Prefs::HasKey(kJoiningPref);
+    return !Owed::Of(kJoiningOwner).empty();
 }
 
 void ForgetUnansweredJoin() {
-    Prefs::DeleteKey(kJoiningPref);
+    Owed::Take(kJoiningOwner);
 }
 
 /// Marks the card with the team's figures.
@@ -217,7 +217,7 @@ void TeamInfo::Join(const Ref<TeamInfo>& panel, MyTeam::TeamData team) {
         ForgetUnansweredJoin();
         if (tell) tell();
     };
-    Prefs::SetInt(kJoiningPref, 1);
+    Owed::Keep(kJoiningOwner, {{"request", 1}});
     TeamManager::UserJoinTeam({team.id}, onReply, onFailed);
 }
 

@@ -1,5 +1,5 @@
+#include "core/save/OwedRecord.h"
 #include "engine/base/Strings.h"
-#include "engine/io/Prefs.h"
 #include "team/TeamLogo.h"
 #include "team/details/TeamInfo.h"
 #include "team/feed/ChatPrompt.h"
@@ -10,9 +10,16 @@
 namespace vireo {
 namespace {
 
-/// Set from a request for lives until its reply, as the time of the request and the newest request of the feed then:
-/// a request that the server took on a reply that a kill cut off starts the wait for the next one all the same.
-constexpr const char* kAskingPref = "team_lives_asked";
+/// Kept from a request for lives until its reply: the newest request of the feed then, and when it was made. A request
+/// that the server took on a reply that a kill cut off starts the wait for the next one all the same.
+constexpr std::string_view kAskingOwner = "team_lives_request";
+constexpr const char* kNewest = "newest";
+/// In seconds from `Epoch()`.
+constexpr const char* kAskedAt = "asked_at";
+
+DateTime Epoch() {
+    return {2000, 1, 1};
+}
 
 /// Whether this launch has sent that request and waits for it.
 struct AskingForLives {
@@ -21,29 +28,27 @@ struct AskingForLives {
 
 void Ask(int newestId) {
     AppLocal<AskingForLives>().isAsking = true;
-    Prefs::SetString(kAskingPref, fmt::format("{} {}", newestId, DateTime::Now().ToString()));
+    const auto since = static_cast<int>((DateTime::Now() - Epoch()).TotalSeconds());
+    Owed::Keep(kAskingOwner, {{kNewest, newestId}, {kAskedAt, since}});
 }
 
 void StopAsking() {
     AppLocal<AskingForLives>().isAsking = false;
-    Prefs::DeleteKey(kAskingPref);
+    Owed::Take(kAskingOwner);
 }
 
 /// The cut-off request is in the list when it is the player's and newer than the feed was. True when it is.
 bool SettleCutOffRequest(const List<MyTeam::LivesInfo>& requests) {
-    if (AppLocal<AskingForLives>().isAsking || !Prefs::HasKey(kAskingPref)) return false;
-    const std::string asked = Prefs::GetString(kAskingPref);
-    const size_t gap = asked.find(' ');
-    const std::optional<int> newestId = TryParseInt(asked.substr(0, gap));
+    if (AppLocal<AskingForLives>().isAsking) return false;
+    Owed::Amounts asked = Owed::Of(kAskingOwner);
+    if (asked.empty()) return false;
     const int me = UserManager::GetUserInfo().id;
-    const bool isTaken = newestId && std::ranges::any_of(requests, [&](const MyTeam::LivesInfo& request) {
-                             return request.userId == me && request.id > *newestId;
-                         });
+    const bool isTaken = std::ranges::any_of(requests, [&](const MyTeam::LivesInfo& request) {
+        return request.userId == me && request.id > asked[kNewest];
+    });
     StopAsking();
-    const std::optional<DateTime> askedAt =
-        gap == std::string::npos ? std::nullopt : DateTime::TryParse(asked.substr(gap + 1));
-    if (!isTaken || !askedAt) return false;
-    UserManager::GetUserConfig().requestLivesTime = *askedAt;
+    if (!isTaken) return false;
+    UserManager::GetUserConfig().requestLivesTime = Epoch().AddSeconds(asked[kAskedAt]);
     UserManager::SaveData();
     return true;
 }
@@ -51,7 +56,7 @@ bool SettleCutOffRequest(const List<MyTeam::LivesInfo>& requests) {
 }  // namespace
 
 bool HasCutOffLivesRequest() {
-    return !AppLocal<AskingForLives>().isAsking && Prefs::HasKey(kAskingPref);
+    return !AppLocal<AskingForLives>().isAsking && !Owed::Of(kAskingOwner).empty();
 }
 
 void SettleCutOffLivesRequest(int teamId) {

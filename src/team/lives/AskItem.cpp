@@ -3,8 +3,8 @@
 #include <limits>
 #include <set>
 
+#include "core/save/OwedRecord.h"
 #include "engine/base/Strings.h"
-#include "engine/io/Prefs.h"
 #include "team/TeamRules.h"
 #include "team/page/TeamControl.h"
 #include "team/widgets/Rows.h"
@@ -36,13 +36,13 @@ void OnUpdateUserHelpSuccess(const std::string&) {
     UserManager::SaveData();
 }
 
-/// The requests for lives that have been helped and whose replies have yet to come, as "4,9": a help that a kill cut
-/// off from its reply is paid once the server's list of the request's helps shows it.
-constexpr const char* kUnansweredPref = "team_helps_unanswered";
+/// The requests for lives that have been helped and whose replies have yet to come, by id: a help that a kill cut off
+/// from its reply is paid once the server's list of the request's helps shows it.
+constexpr std::string_view kUnansweredOwner = "team_help";
 
 List<int> UnansweredHelps() {
     List<int> ids;
-    for (const std::string& id : SplitWords(Prefs::GetString(kUnansweredPref))) {
+    for (const auto& [id, count] : Owed::Of(kUnansweredOwner)) {
         if (const std::optional<int> parsed = TryParseInt(id)) ids.push_back(*parsed);
     }
     return ids;
@@ -65,13 +65,9 @@ void SetUnanswered(int liveId, bool isUnanswered) {
     } else {
         asked.erase(liveId);
     }
-    List<int> ids = UnansweredHelps();
-    std::erase(ids, liveId);
-    if (isUnanswered) ids.push_back(liveId);
-    if (ids.empty()) return Prefs::DeleteKey(kUnansweredPref);
-    List<std::string> words;
-    for (const int id : ids) words.push_back(std::to_string(id));
-    Prefs::SetString(kUnansweredPref, Join(words, ","));
+    Owed::Amounts ids = Owed::Of(kUnansweredOwner);
+    ids[std::to_string(liveId)] = isUnanswered ? 1 : 0;
+    Owed::Keep(kUnansweredOwner, ids);
 }
 
 /// The request counts as helped; `isPaid` when the server took the help.

@@ -1,5 +1,5 @@
+#include "core/save/OwedRecord.h"
 #include "engine/base/Strings.h"
-#include "engine/io/Prefs.h"
 #include "map/scene/MapPages.h"
 #include "team/TeamRules.h"
 #include "team/page/TeamControl.h"
@@ -13,9 +13,10 @@ constexpr Array<const char*, 5> kDefaultLogos{"teamlogo_board_golden", "teamlogo
                                               "teamlogo_pattern_palm01", "teamlogo_pattern_icecone02",
                                               "teamlogo_pattern_sun02"};
 
-/// Set from the request to found a team until its reply, so that a team whose reply a kill cut off is paid for once
-/// the server names it.
-constexpr const char* kFoundingPref = "team_founding";
+/// Owes the team's price from the request to found it until its reply, so that a team whose reply a kill cut off is
+/// paid for once the server names it.
+constexpr std::string_view kFoundingOwner = "team_founding";
+constexpr const char* kCoins = "coins";
 
 /// Whether this launch has sent that request and waits for it.
 struct Founding {
@@ -25,7 +26,7 @@ struct Founding {
 /// The request has been answered: no team, or one that is paid for now.
 void StopFounding() {
     AppLocal<Founding>().isAsking = false;
-    Prefs::DeleteKey(kFoundingPref);
+    Owed::Take(kFoundingOwner);
 }
 
 void PayForTeam() {
@@ -55,11 +56,11 @@ void BecomeFounder(const std::string& body) {
 }  // namespace
 
 bool HasUnansweredFounding() {
-    return !AppLocal<Founding>().isAsking && Prefs::HasKey(kFoundingPref);
+    return !AppLocal<Founding>().isAsking && !Owed::Of(kFoundingOwner).empty();
 }
 
 void SettleUnansweredFounding(const MyTeam::UserInfo& server) {
-    if (AppLocal<Founding>().isAsking || !Prefs::HasKey(kFoundingPref)) return;
+    if (!HasUnansweredFounding()) return;
     if (server.teamId != 0 && server.isLeader == 1) return PayForTeam();
     StopFounding();
 }
@@ -100,7 +101,7 @@ class TeamCreateView : public Component {
             StopFounding();
             tell();
         };
-        Prefs::SetInt(kFoundingPref, 1);
+        Owed::Keep(kFoundingOwner, {{kCoins, kPrice}});
         AppLocal<Founding>().isAsking = true;
         TeamManager::CreateTeamRequest(NewTeam(name), onCreated, onFailed);
     }
