@@ -114,10 +114,7 @@ TEST_F(Feed, AHelpWhoseReplyAKillCutOffIsPaidOnlyWhenTheServerHasIt) {
         const bool reached = id == 1;
         AnswerPage(kLives, fmt::format(R"({{"id":{},"time":"10:02"}})", id));
         OpenPage(3);
-        Run("setting network.delay 3\ntap helpBtn\nwait 1");
-        Relaunch(true);
-        Run("setting network.delay 0");
-        Global().curLevel = 120;
+        KillBeforeTheReplies("tap helpBtn");
         const int coins = Coins();
         const std::string helps = fmt::format("lives/{}/helps", id);
         server.AnswerData(helps, reached ? R"([{"id":8,"livesId":1,"helpUserId":7}])" : "[]");
@@ -139,10 +136,7 @@ TEST_F(Feed, ARequestForLivesThatAKillCutOffStartsTheWaitOnlyWhenTheServerHasIt)
         AnswerPage(kLives, R"({"id":3,"userId":9,"time":"10:01"})");
         server.AnswerData("lives/save", R"({"id":5,"time":"10:02"})");
         OpenPage(3);
-        Run("setting network.delay 3\ntap requestBtn\nwait 1");
-        Relaunch(true);
-        Run("setting network.delay 0");
-        Global().curLevel = 120;
+        KillBeforeTheReplies("tap requestBtn");
         AnswerPage(kLives, reached ? R"({"id":5,"userId":7},{"id":3,"userId":9})" : R"({"id":3,"userId":9})");
         OpenPage(3);
         Run("wait 1");
@@ -155,9 +149,7 @@ TEST_F(Feed, TheLaunchAfterAKillSettlesTheCutOffRequestsWithoutThePage) {
     AnswerPage(kLives, R"({"id":1,"userId":9,"time":"10:02"})");
     server.AnswerData("lives/save", R"({"id":5,"time":"10:03"})");
     OpenPage(3);
-    Run("setting network.delay 3\ntap helpBtn\ntap requestBtn\nwait 1");
-    Relaunch(true);
-    Run("setting network.delay 0");
+    KillBeforeTheReplies("tap helpBtn\ntap requestBtn");
     UserManager::GetUserConfig().teamName.clear();
     const int coins = Coins();
     server.AnswerData("lives/1/helps", R"([{"id":8,"livesId":1,"helpUserId":7}])");

@@ -108,10 +108,7 @@ TEST_F(TeamScreens, ATeamFoundedByARequestThatAKillCutOffIsPaidForOnceTheServerN
         SaveManager::SaveGameData();
         SaveManager::Flush();
         OpenPage(0);
-        Run("setting network.delay 3\ntap nameInput\ntype Larks\ntap createBtn\nwait 1");
-        Relaunch(true);
-        Run("setting network.delay 0");
-        Global().curLevel = 120;
+        KillBeforeTheReplies("tap nameInput\ntype Larks\ntap createBtn");
         OpenPage(founded ? 3 : 0, founded);
         EXPECT_EQ(Coins(), founded ? 50 : 150);
         // Settled once: the next visit charges nothing.
@@ -194,9 +191,7 @@ TEST_F(TeamScreens, AJoinKeepsTheTeamsHeadingAndOneThatAKillCutOffIsLearntAtTheN
     server.AnswerData("user/team/save", R"({"joinTeamTime":"11:00"})");
     OpenPage(0);
     ViewTeam(4);
-    Run("setting network.delay 3\ntap JoinBtn\nwait 1");
-    Relaunch(true);
-    Run("setting network.delay 0");
+    KillBeforeTheReplies("tap JoinBtn");
     EXPECT_EQ(User().teamId, 0);
     server.AnswerData("user/info/me", R"({"id":7,"teamId":4,"isLeader":0,"joinTeamTime":"11:00"})");
     TeamManager::ContinueNet();
