@@ -53,6 +53,24 @@ protected:
 
     void KillAndRelaunch() { Run("kill\nlaunch\nwait 3\ndismiss"); }
 
+    /// As the saves are once the bonus phase of `level` is paid.
+    Shares Paid(int level) const {
+        Shares paid = m_before;
+        paid.level = level + 1;
+        paid.coins += Global().coinNum;
+        paid.bookPoints += Global().bookScore;
+        paid.streak = 1;
+        return paid;
+    }
+
+    /// At whatever stage the book's points have reached.
+    void KillAndExpect(Shares expected) {
+        KillAndRelaunch();
+        const Shares after = Now();
+        expected.bookStage = after.bookStage;
+        EXPECT_EQ(after, expected);
+    }
+
     static Shares Now() {
         const BookData& book = SaveManager::GetBookData();
         const List<BookStep> stages = BookEvent::LoadStages();
@@ -100,16 +118,7 @@ TEST_F(KilledWin, InTheFrameTheBonusPhaseIsPaidLosesNothing) {
     Begin(kLevel, 6);
     Win();
     Await("the payment", [](const GameControl& board) { return board.m_isPaid; });
-    Shares expected = m_before;
-    expected.level = kLevel + 1;
-    expected.coins += Global().coinNum;
-    expected.bookPoints += Global().bookScore;
-    expected.streak = 1;
-
-    KillAndRelaunch();
-    const Shares after = Now();
-    expected.bookStage = after.bookStage;
-    EXPECT_EQ(after, expected);
+    KillAndExpect(Paid(kLevel));
 }
 
 /// Right after one file's write, in the frame of the win or in that of the bonus phase's payment: the main save
@@ -157,16 +166,7 @@ TEST_P(KilledBetweenWrites, InThePaymentsFramePaysTheBonusPhaseOnce) {
     Await("the end of the bonus phase", [](const GameControl& board) { return board.m_isShow; });
     StopAfterWriting("", "the payment", [](const GameControl& board) { return board.m_isPaid; });
     if (HasFatalFailure()) return;
-    Shares expected = m_before;
-    expected.level = kLevel + 1;
-    expected.coins += Global().coinNum;
-    expected.bookPoints += Global().bookScore;
-    expected.streak = 1;
-
-    KillAndRelaunch();
-    const Shares after = Now();
-    expected.bookStage = after.bookStage;
-    EXPECT_EQ(after, expected);
+    KillAndExpect(Paid(kLevel));
 }
 INSTANTIATE_TEST_SUITE_P(Writes, KilledBetweenWrites, testing::Values("GameConfig.save", "Owed.save"));
 

@@ -74,7 +74,7 @@ struct Payee {
     /// Unique among the payment's payees; the record notes their values under it.
     std::string name;
     std::string kind;
-    /// What the save holds now; paying a positive amount must change it, unless paying again changes nothing either.
+    /// What the save holds now; paying must change it, unless paying again changes nothing either.
     std::function<int()> held;
     /// Into the live record; the save may be written later, by `Payment::persist`.
     std::function<void(int amount)> pay;
