@@ -64,7 +64,8 @@ void Keep(std::string_view owner, const Amounts& amounts);
 /// As above, for amounts earned with a booking in another save: they are owed only while `Payment::booking` gives
 /// `booking`, which is what that save holds once the booking is on disk. Write that save after this, never before.
 void Keep(std::string_view owner, const Amounts& amounts, int booking);
-/// All that `owner` is owed, which is forgotten and saved.
+/// All that `owner` is owed, which is forgotten and saved. A kill can fall between this and the write of what it
+/// pays: a payment into another save goes through `Pay`.
 Amounts Take(std::string_view owner);
 /// Without taking it.
 Amounts Of(std::string_view owner);
