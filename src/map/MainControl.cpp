@@ -7,7 +7,6 @@
 #include "map/level/CurrentLevel.h"
 #include "map/level/LoadingLayer.h"
 #include "map/scene/CoverScreen.h"
-#include "map/scene/OwedLives.h"
 #include "platform/config/AdSwitchConfig.h"
 #include "platform/config/RemoteConfigData.h"
 
@@ -165,7 +164,6 @@ void MainControl::ShowShopLayer() {
 }
 
 void MainControl::ShowMoreLife() {
-    LandOwedLives();
     OpenFromButton(LifeManager::IsFullLife() ? "team/FreeLives" : "UI/layer/MoreLives");
 }
 

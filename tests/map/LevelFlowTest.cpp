@@ -1,6 +1,7 @@
 #include "board/GameControl.h"
 #include "board/MapManager.h"
 #include "core/popup/UIPopManager.h"
+#include "drive/Targets.h"
 #include "events/album/PasterManager.h"
 #include "map/MapTest.h"
 #include "map/level/FuhuoLayer.h"
@@ -13,6 +14,11 @@
 namespace vireo {
 
 using LevelFlow = MapTest;
+
+/// The count on the map's lives bar.
+std::string LivesShown() {
+    return RequireComponent<Text>(FindShown({"topPanel/lifeBar/icon/lifeTxt"}).at(0))->text;
+}
 
 TEST_F(LevelFlow, ANewPlayerUnlocksEveryBoosterAndIsAskedToRate) {
     for (int level = 1; level <= 20; ++level) ServeEasyLevel(level);
@@ -121,6 +127,29 @@ TEST_F(LevelFlow, PaidLivesSurviveLeavingAndQuittingInMidFlight) {
     EXPECT_EQ(Wallet().energy, 4);
     Run("quit\nlaunch\ndismiss\ntap lifeBar\nwait 0.4\ntap \"900\"\nquit");
     Run("expect walletData.energy 5\nexpect walletData.coin 0");
+}
+
+TEST_F(LevelFlow, RefilledLivesArriveWithTheirPriceWhenTheGameIsKilledWhileTheyFly) {
+    Run("set walletData.energy 2");
+    Launch(45);
+    const int coins = Wallet().coin;
+    Run("tap lifeBar\nwait 0.5\ntap MoreLives/bg/Image/buyBtn\nwait 0.3");
+    EXPECT_EQ(LivesShown(), "2");
+    Run("kill\nlaunch");
+    EXPECT_EQ(Wallet().coin, coins - 900);
+    EXPECT_EQ(Wallet().energy, 5);
+}
+
+TEST_F(LevelFlow, ALifeForAVideoIsShownWhenItLandsAndKeptWhenTheGameIsKilledBefore) {
+    Run("set walletData.energy 2");
+    Launch(45);
+    const std::string_view watch = "wait 5\ntap lifeBar\nwait 0.5\ntap \"Free\"\nuntil no MoreLives";
+    Run(watch);
+    EXPECT_EQ(LivesShown(), "2");
+    Pass(2);
+    EXPECT_EQ(LivesShown(), "3");
+    Run(watch);
+    Run("kill\nlaunch\nexpect walletData.energy 4");
 }
 
 TEST_F(LevelFlow, LivesInFlightAreNotSoldAgain) {

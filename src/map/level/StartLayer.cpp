@@ -8,7 +8,6 @@
 #include "map/level/CurrentLevel.h"
 #include "map/level/LoadingLayer.h"
 #include "map/popups/BoosterLayer.h"
-#include "map/scene/OwedLives.h"
 #include "platform/ads/VideoButton.h"
 #include "platform/analytics/UserEventSdk.h"
 #include "platform/config/RemoteConfigData.h"
@@ -32,7 +31,6 @@ bool IsFirstTime(std::string_view pref) {
 }
 
 bool HasLife() {
-    LandOwedLives();
     return !LifeManager::IsNoEnoughLife();
 }
 
@@ -158,7 +156,6 @@ void StartLayer::VideoSuccess() {
 
 void StartLayer::EnterLevel() {
     if (std::exchange(m_isLeaving, true)) return;
-    // The curtain books the lives that are still flying in, which must not refill the one spent here.
     LoadingLayer::Create(Parent())->EnterGame();
     LifeManager::UseLife(1);
     SaveManager::SaveGameData();
