@@ -54,6 +54,11 @@ TEST_F(LevelFlow, ADoubleTapOnPlaySpendsOneLife) {
     EXPECT_EQ(Wallet().energy, 4);
 }
 
+TEST_F(LevelFlow, TheStartScreensGiftOfBoostersIsKeptByAKillAsItOpens) {
+    Launch(7);
+    Run("tap startBtn\nwait 0.05\nkill\nexpect pref.guide_lv_7 1\nexpect walletData.tool_bring_1.num 3");
+}
+
 TEST_F(LevelFlow, TheVideoPlayNeedsALifeAndBringsAFreeBooster) {
     Run("set walletData.energy 0");
     Launch(14);
