@@ -169,6 +169,13 @@ TEST_F(MapPopups, TheWelcomeGiftIsGrantedOnceAsItOpens) {
     EXPECT_NEAR(Wallet().tool_bring_1.UnlimitSecondsLeft(), 3600, 20);
 }
 
+TEST_F(MapPopups, TheWelcomeGiftEarnedAtLaunchIsGrantedOnceAfterAKillBeforeItsTurn) {
+    Run("set pref.Last_Login_time 1\nset gameProgress.Last_Login_time \"2026-02-20 10:00:00\"");
+    Run("set walletData.curLevel 45\nlaunch\nkill\nexpect walletData.tool_game_1.num 0");
+    for (int launch = 0; launch < 2; ++launch)
+        Run("launch\ndismiss\nquit\nexpect walletData.tool_game_1.num 1\nexpect walletData.tool_bring_1.num 1");
+}
+
 TEST_F(MapPopups, OnlyAGoodRatingEndsThePrompts) {
     Run("setting review.mode request-failure");
     Launch(5);

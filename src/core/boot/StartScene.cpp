@@ -41,6 +41,7 @@ class StartScene : public Component {
         DDALevelManager::Instance().Init();
         SDKApiToolClass::initAdSDK();
         UIPopManager::Init();
+        QueueOwedWelcomeGift();
         PasterManager::LoadAllPasterStar();
         CheckCountry();
         StartRoutine(EnterMainAsync());
