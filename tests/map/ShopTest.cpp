@@ -117,6 +117,16 @@ TEST_F(Shop, ThePassBoughtInThePopupLeadsBackAndNothingBeneathTakesATapWhileTheP
     EXPECT_TRUE(SaveManager::GetVireoData().buyGoldPass);
 }
 
+TEST_F(Shop, APaidCircleStepThatAKillKeptFromItsResultIsGrantedOnceAtTheNextEntry) {
+    Launch(45);
+    Run("set gameProgress.cicle_pack_index 3\nopen UI/pack/CirclePack\nwait 0.5\ntap step3/payBtn\nwait 0.5\n"
+        "expect PurchaseComplete\nkill\nexpect walletData.tool_game_1.num 0");
+    for (int launch = 0; launch < 2; ++launch) {
+        Run("launch\ndismiss\nquit\nexpect walletData.tool_game_1.num 1\nexpect walletData.tool_bring_1.num 1");
+        Run("expect gameProgress.cicle_pack_index 4\nexpect gameProgress.cicle_pack_buy 1");
+    }
+}
+
 TEST_F(MapPopups, EachIsLeftByADoubleTapOnItsWayOutThatActsOnce) {
     struct Case {
         const char *open, *wayOut;
