@@ -7,6 +7,7 @@
 #include "map/level/CurrentLevel.h"
 #include "map/level/LoadingLayer.h"
 #include "map/scene/CoverScreen.h"
+#include "map/scene/OwedPacks.h"
 #include "platform/config/AdSwitchConfig.h"
 #include "platform/config/RemoteConfigData.h"
 
@@ -41,6 +42,7 @@ void MainControl::Awake() {
     Global().UIRoot2 = m_uiRoot2;
     Global().touchPanel = m_touchPanel;
     Global().isGaming = false;
+    OpenOwedCardPacksUnseen();
     InitAdptor();
     InitData();
     InitLevel();
@@ -61,10 +63,12 @@ void MainControl::Start() {
 
 void MainControl::OnDestroy() {
     Debt::SettleAll();
+    OpenOwedCardPacksUnseen();
 }
 
 void MainControl::OnApplicationQuit() {
     Debt::SettleAll();
+    OpenOwedCardPacksUnseen();
 }
 
 void MainControl::InitAdptor() {

@@ -61,7 +61,6 @@ private:
     Routine OnGetRewardEnumertor(RewardConfig reward);
     Routine ShowRewardList(List<RewardStep> rewards);
     void JumpOntoStartButton(const RewardStep& step, Vec2 position, int index, int count);
-    Debt OweCardPack(int level);
     void CardPackCallBack();
     Routine FlyCoin(int num);
     void FlyLives(int lives);
@@ -79,8 +78,8 @@ private:
     /// What the won level brings, and the parts of it that wait for their animations.
     WonLevel m_won;
     Debt m_eventDebt, m_crownDebt, m_bookDebt;
-    /// The card packs that have been shown and wait to be opened, oldest first.
-    List<Debt> cardPackList;
+    /// The levels of the card packs that have been shown and wait to be opened, oldest first.
+    List<int> cardPackList;
 };
 
 }  // namespace vireo

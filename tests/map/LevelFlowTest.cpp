@@ -172,6 +172,17 @@ TEST_F(LevelFlow, CardPacksThatWereNotOpenedYetSurviveQuitting) {
     EXPECT_GE(PasterManager::GetPasterTotalCount(), 1);
 }
 
+TEST_F(LevelFlow, CardPacksThatAKillKeptFromTheirPopupAreDrawnOnceAtTheNextLaunch) {
+    Launch(73);
+    const int cards = PasterManager::GetPasterTotalCount();
+    Trigger(Event::OnGetReward, RewardConfig{.list = {{RewardType::cardPack_1, 1}}, .coin = 10});
+    Run("wait 0.5\nkill\nlaunch");
+    const int drawn = PasterManager::GetPasterTotalCount();
+    EXPECT_GT(drawn, cards);
+    Run("quit\nlaunch");
+    EXPECT_EQ(PasterManager::GetPasterTotalCount(), drawn);
+}
+
 TEST_F(LevelFlow, NoPopupIsSpentBehindTheCurtain) {
     Launch(5);
     Run("tap startBtn\nwait 0.5\ntap \"Play\"");

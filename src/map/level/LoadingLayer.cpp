@@ -5,6 +5,7 @@
 #include "core/popup/UIPopManager.h"
 #include "map/scene/CoverScreen.h"
 #include "map/scene/Owed.h"
+#include "map/scene/OwedPacks.h"
 #include "team/TeamManager.h"
 
 namespace vireo {
@@ -25,6 +26,7 @@ void LoadingLayer::EnterGame() {
     // A popup that opened behind the curtain would go unseen, and its offer with it.
     UIPopManager::HoldUntilNextLevel();
     Debt::SettleAll();
+    OpenOwedCardPacksUnseen();
     ABManager::Instance().LoadFromFile("effect");
     ABManager::Instance().LoadFromFile("element_prefabs");
     Leave("GameScene", 0.3f, 0.5f);

@@ -5,9 +5,8 @@
 #include "core/popup/UIManager.h"
 #include "core/reward/RewardCtrl.h"
 #include "core/reward/RewardItem.h"
-#include "events/album/PasterManager.h"
-#include "events/album/PasterReward.h"
 #include "map/MainControl.h"
+#include "map/scene/OwedPacks.h"
 #include "map/scene/TopBarFlights.h"
 
 namespace vireo {
@@ -17,12 +16,6 @@ constexpr int kFlyingCoins = 10;
 /// Every third coin or item lands with a burst.
 constexpr int kBurstEvery = 3;
 constexpr float kItemGap = 0.1f;
-
-void AddPackUnseen(int level) {
-    for (const DrawnCard& drawn : PasterManager::DrawPack(level)) {
-        if (!drawn.isNew) PasterManager::AddStars(PasterManager::GetCardData(drawn.card).star);
-    }
-}
 
 void FloatCoinCount(int num) {
     const Ref<Text> label = Instantiate<Text>("game_prefabs/coinText", Global().UIRoot);
@@ -47,10 +40,11 @@ Routine MainControl::OnGetRewardEnumertor(RewardConfig reward) {
         LifeManager::HoldBar(this);
         LifeManager::GiveLives(reward.lives);
     }
-    List<Debt> packs;
+    List<int> packs;
     for (const RewardStep& step : reward.list) {
-        if (IsCardPack(step.type)) packs.push_back(OweCardPack(CardPackLevel(step.type)));
+        if (IsCardPack(step.type)) packs.push_back(CardPackLevel(step.type));
     }
+    OweCardPacks(packs);
     m_touchPanel->SetActive(true);
     if (reward.coin > 0) {
         StartRoutine(FlyCoin(reward.coin));
@@ -116,20 +110,12 @@ void MainControl::JumpOntoStartButton(const RewardStep& step, Vec2 position, int
     });
 }
 
-Debt MainControl::OweCardPack(int level) {
-    return Debt([level, next = Bind(&MainControl::CardPackCallBack)](bool onShow) {
-        if (!onShow) return AddPackUnseen(level);
-        PasterReward::Open(
-            level, [next](bool) { next(); }, Global().UIRoot);
-    });
-}
-
-/// Opens the next pack; after the last, the map goes on.
+/// Opens the next pack that is still owed; after the last, the map goes on.
 void MainControl::CardPackCallBack() {
-    if (!cardPackList.empty()) {
-        const Debt pack = cardPackList.front();
+    while (!cardPackList.empty()) {
+        const int level = cardPackList.front();
         cardPackList.RemoveAt(0);
-        return pack.Settle();
+        if (OpenOwedCardPack(level, Bind(&MainControl::CardPackCallBack))) return;
     }
     m_touchPanel->SetActive(false);
     UIManager::ShowNextUI();
