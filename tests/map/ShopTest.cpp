@@ -117,6 +117,13 @@ TEST_F(Shop, ThePassBoughtInThePopupLeadsBackAndNothingBeneathTakesATapWhileTheP
     EXPECT_TRUE(SaveManager::GetVireoData().buyGoldPass);
 }
 
+TEST_F(Shop, BoostersBoughtForCoinsAreOnDiskWithTheirPriceByTheEndOfTheFrame) {
+    Launch(45);
+    const int coins = Wallet().coin;
+    Run("tap startBtn\nwait 0.5\ntap tool1\nwait 0.7\ntap BoosterLayer/bg/buyBtn\nkill");
+    Run(fmt::format("expect walletData.tool_bring_1.num 3\nexpect walletData.coin {}", coins - 600));
+}
+
 TEST_F(Shop, APaidCircleStepThatAKillKeptFromItsResultIsGrantedOnceAtTheNextEntry) {
     Launch(45);
     Run("set gameProgress.cicle_pack_index 3\nopen UI/pack/CirclePack\nwait 0.5\ntap step3/payBtn\nwait 0.5\n"
