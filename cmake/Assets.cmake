@@ -6,6 +6,7 @@ foreach(folder templates animations tables)
   file(CREATE_LINK ${CMAKE_SOURCE_DIR}/assets/${folder} ${baked}/${folder} SYMBOLIC)
 endforeach()
 file(CREATE_LINK ${CMAKE_SOURCE_DIR}/tests ${CMAKE_BINARY_DIR}/test-sources SYMBOLIC)
+file(CREATE_LINK ${CMAKE_SOURCE_DIR}/dev/soak/flows ${CMAKE_BINARY_DIR}/sweep-flows SYMBOLIC)
 
 # The bakers work out for themselves what has changed.
 add_custom_target(assets ALL)

@@ -44,7 +44,6 @@ function(vireo_program name)
   if(sources)
     add_executable(${name} ${sources})
     target_link_libraries(${name} PRIVATE ${ARG_LINK})
-    target_compile_definitions(${name} PRIVATE VIREO_VERSION="${PROJECT_VERSION}")
   endif()
 endfunction()
 

@@ -57,12 +57,22 @@ const LOOKS = {
     15: () => 'obstacle/energy_ball',
     17: () => 'element_pic/mogu1',
     18: () => [{ sprite: 'obstacle/long_box_closed', size: e.level === 1 ? [2, 1] : [1, 2] }],
-  })[e.kind](),
-  objBigObstacles: (e) => [{ sprite: BIG_SPRITES[e.kind], size: BIG_SIZES[e.kind] ?? [2, 2] }],
+  })[e.kind]?.(),
+  objBigObstacles: (e) => BIG_SPRITES[e.kind] && [{ sprite: BIG_SPRITES[e.kind], size: BIG_SIZES[e.kind] ?? [2, 2] }],
   objCage: (e) => (e.kind === 0 ? `obstacle/cage_${e.level}` : []),
   objRubber: (e) => [[{ tint: '#ff9d1f' }], curtain(e), 'obstacle/roof_mid',
     [{ sprite: `obstacle/barrier_${e.level}`, size: BARRIER_SIZES[e.level - 1] }]][e.kind],
   objTp: () => [{ sprite: 'obstacle/exit_arrow', dx: 0.25, dy: -0.8, size: [0.5, 0.4] }],
+};
+
+// A kind that the looks above do not know is drawn with its picture in the editor's catalogue.
+const CATALOGUE = Object.values(JSON.parse(fs.readFileSync(path.join(ROOT, 'assets/tables/M3Editer/obj_cofig.json'))));
+const CATALOGUE_LAYERS = ['objBoxes', 'objObstacles', 'objFloor', 'objBigObstacles', 'objRubber', 'objCage'];
+const catalogued = (list, { kind, type, level }) => {
+  const types = Object.values(CATALOGUE[CATALOGUE_LAYERS.indexOf(list)] ?? {})[kind] ?? [];
+  const sprites = Object.values(types[type - 1] ?? types[0] ?? {})[1] ?? [];
+  const sprite = sprites[level - 1] ?? sprites[0];
+  return sprite ? `element/${sprite}` : [];
 };
 
 /** A level's card as SVG; `idOf` gives the id of a sprite's picture. */
@@ -75,7 +85,7 @@ function drawLevel(number, map, idOf) {
     return code < 0 ? '' : draw(x, y, { tint: (x + y) % 2 ? '#3a86ad' : '#2f7499' });
   });
   const objects = Object.entries(LOOKS).flatMap(([list, look]) => map[list].flatMap((entry) => {
-    const marks = look(entry);
+    const marks = look(entry) ?? catalogued(list, entry);
     return (typeof marks === 'string' ? [{ sprite: marks }] : marks).map((m) => draw(entry.x, map.height - 1 - entry.y, m));
   }));
   const goals = map.targets.map(({ type }, i) => draw(5.5 + i, 0.2, { sprite: `target/${type}` }));

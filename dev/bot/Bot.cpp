@@ -82,6 +82,8 @@ Outcome PlayLevel(Driver& driver) {
         }
     }
     outcome.won = OpenBoard().m_isWin;
+    // The win is decided as the last goal is met, and saved once the board has come to rest.
+    if (outcome.won) Await(driver, "the win was saved", [] { return OpenBoard().m_isComplete; });
     return outcome;
 }
 

@@ -1,8 +1,7 @@
 #include "bot/Sight.h"
 
-#include <bitset>
-
 #include "board/GameControl.h"
+#include "board/level/KindTable.h"
 #include "board/pieces/Element.h"
 #include "obstacles/Floor.h"
 #include "obstacles/Obstacle.h"
@@ -21,50 +20,45 @@ constexpr float kAnyPiece = 0.12f;
 constexpr float kNearness = 0.3f;
 constexpr int kNearnessReach = 3;
 
-/// The goals that hitting a thing serves, by its kind.
+/// The goals that hitting a thing serves.
 using Served = Array<Goal, 2>;
 using enum Goal;
-constexpr Array<Served, 19> kObstacleGoals{{{Crate, ColourBox},
-                                            {Toast, Cookie},
-                                            {Stone},
-                                            {Ruler},
-                                            {Pink},
-                                            {Cup},
-                                            {Ice},
-                                            {},
-                                            {SteelRuler},
-                                            {Carrot},
-                                            {Grass},
-                                            {Popcorn},
-                                            {Coffee},
-                                            {BubbleGun},
-                                            {Macaroon},
-                                            {EnergyBuilding},
-                                            {BubbleGun},
-                                            {Mud},
-                                            {Carpet}}};
-constexpr Array<Served, 14> kBigObstacleGoals{{{Book},
-                                               {Can},
-                                               {Turf},
-                                               {Trunk},
-                                               {Firework},
-                                               {ChickHouse},
-                                               {Lamp},
-                                               {Ball},
-                                               {Popcorn},
-                                               {Cactus},
-                                               {JellyDuck},
-                                               {Alien},
-                                               {FlowerFruit},
-                                               {EnergyBuilding}}};
+
+/// What serves a goal other than its own: it feeds a goal's obstacle, or shows only in play.
+struct Feeder {
+    ObstacleKind kind;
+    Goal serves;
+};
+constexpr Feeder kFeeders[] = {
+    {ObstacleKind::EnergyBall, EnergyBuilding},
+    {ObstacleKind::Mushroom, Mud},
+    {ObstacleKind::PopcornBag, Popcorn},
+    {ObstacleKind::Bubble, BubbleGun},
+};
+
+/// By the kind of an obstacle, and of a multi-cell one: its rows' goals, or what they make if they count for none.
+Served ServedBy(bool big, int kind) {
+    Served served{};
+    int found = 0;
+    for (const Thing& thing : AllThings()) {
+        if (thing.layer != (big ? ObjectType::BIGOBSTACLE : ObjectType::OBSTACLE) || thing.kind != kind) continue;
+        const Goal goal = thing.goal != None ? thing.goal : thing.makes;
+        if (goal != None && found < 2) served[found++] = goal;
+    }
+    for (const Feeder& feeder : kFeeders) {
+        if (!big && Code(feeder.kind) == kind && found < 2) served[found++] = feeder.serves;
+    }
+    return served;
+}
+
 constexpr Array<Served, 4> kFloorGoals{{{Grass}, {PinkGrass}, {LFloor}, {Mud}}};
 
 /// Weighs a board against its open goals.
 class Appraiser {
 public:
-    explicit Appraiser(const GameControl& board) : m_board(board) {
+    explicit Appraiser(const GameControl& board) : m_board(board), m_open(GoalIdEnd()) {
         for (int i = 0; i < board.m_targetNum; ++i) {
-            if (board.m_targetCounts[i] > 0 || board.IsCoinLevel()) m_open.set(board.m_collectTargets[i].type);
+            if (board.m_targetCounts[i] > 0 || board.IsCoinLevel()) Open(board.m_collectTargets[i].type);
         }
         for (const auto& [id, window] : board.m_windowList) {
             if (window) Want(window->m_quota);
@@ -96,8 +90,10 @@ public:
 
 private:
     void Want(const Quota& quota) {
-        if (quota.m_curNum > 0) m_open.set(Code(quota.wants));
+        if (quota.m_curNum > 0) Open(Code(quota.wants));
     }
+
+    void Open(int goal) { m_open.at(goal) = true; }
 
     float Worth(const Served& goals) const { return IsOpen(goals[0]) || IsOpen(goals[1]) ? kGoalHit : kClutterHit; }
 
@@ -114,7 +110,7 @@ private:
 
     void LookAtObstacle(SeenCell& cell, Obstacle& obstacle, const Ref<Floor>& floor) const {
         if (obstacle.m_closing || obstacle.Is(ObstacleKind::Cannon)) return;
-        float worth = Worth(obstacle.m_bigObj ? kBigObstacleGoals[obstacle.m_kind] : kObstacleGoals[obstacle.m_kind]);
+        float worth = Worth(ServedBy(obstacle.m_bigObj, obstacle.m_kind));
         const bool isEndless = obstacle.Is(ObstacleKind::Toaster) || obstacle.Is(ObstacleKind::CoffeeMachine);
         if (isEndless && worth < kGoalHit) return;
         // What stands on a wanted floor, or in the way of the carpet, is wanted too.
@@ -144,7 +140,7 @@ private:
     }
 
     const GameControl& m_board;
-    std::bitset<Code(Barrier) + 1> m_open;
+    std::vector<bool> m_open;  ///< by goal id
 };
 
 /// Chicks and monsters come down when what lies below them is cleared.

@@ -5,6 +5,7 @@
 #include "engine/base/Strings.h"
 #include "engine/io/Resources.h"
 #include "levels/LevelText.h"
+#include "levels/Things.h"
 #include "obstacles/AlgorithmDoObj.h"
 #include "obstacles/Obstacle.h"
 #include "rules/AlgorithmMatch.h"
@@ -79,6 +80,12 @@ const DriverCommand kCell{"cell", 1, 1,
                           [](Driver& driver, const Words& words) { TapCell(driver, ParseCell(words[0])); }};
 const DriverCommand kHit{"hit", 1, 1, Strike};
 const DriverCommand kSettle{"settle", 0, 0, [](Driver& driver, const Words&) { Settle(driver); }};
+const DriverCommand kDecided{"decided", 0, 0, [](Driver& driver, const Words&) {
+                                 driver.Until("the level's end to be booked", [] {
+                                     const GameControl& board = OpenBoard();
+                                     return board.m_isComplete || board.m_isLost;
+                                 });
+                             }};
 const DriverCommand kBoard{"board", 0, 0, [](Driver& driver, const Words&) {
                                driver.print(DrawBoard());
                                driver.print(DescribeProgress());
@@ -153,7 +160,9 @@ std::string DescribeProgress() {
     const GameControl& board = OpenBoard();
     std::string text = fmt::format("moves {}, goals", board.m_moveNum);
     for (int i = 0; i < board.m_targetNum; ++i) {
-        text += fmt::format(" {}:{}", board.m_collectTargets[i].type, board.m_targetCounts[i]);
+        const int goal = board.m_collectTargets[i].type;
+        const std::string_view name = GoalName(static_cast<Goal>(goal));
+        text += fmt::format(" {}:{}", name.empty() ? std::to_string(goal) : std::string(name), board.m_targetCounts[i]);
     }
     return text;
 }

@@ -32,7 +32,7 @@ std::string FindBoardFault();
 /// The cells, top row first, in the symbols of docs/levels.md: "r y -\nb _ 1". Goal pieces are "G", obstacles other
 /// than crates "O".
 std::string DrawBoard();
-/// "moves 12, goals 1:20 6:3", with goals by id.
+/// "moves 12, goals red:20 crate:3", with goals by the names of the text form, and the count still wanted.
 std::string DescribeProgress();
 
 }  // namespace vireo

@@ -41,11 +41,17 @@ void TapTarget(Driver& driver, const Words& words) {
     driver.Tap(*point);
 }
 
+/// A tap on it now would be taken, by the router's own rule.
+bool IsTappable(const Word& target) {
+    const auto point = TapPoint(target);
+    return point && Input::TakesTaps(Input::HitTest(*point));
+}
+
 void WaitUntil(Driver& driver, const Words& words) {
     const Word& target = words.back();
     const std::string mode = words.Count() == 2 ? words[0].text : "";
     if (mode == "scene") return driver.Until("it", [&] { return Scene::Name() == target.text; }), driver.Step(2);
-    if (mode == "tappable") return driver.Until("it", [&] { return TapPoint(target).has_value(); });
+    if (mode == "tappable") return driver.Until("it", [&] { return IsTappable(target); });
     if (!mode.empty() && mode != "no") throw Error("\"{}\" is not one of: no tappable scene", mode);
     driver.Until("it", [&] { return IsShown(driver, target) == mode.empty(); });
 }

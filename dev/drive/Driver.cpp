@@ -48,8 +48,8 @@ Driver::Driver(AppOptions options) : m_options(std::move(options)) {
 
 Driver::~Driver() = default;
 
-void Driver::Run(std::string_view script, std::string_view scriptName) {
-    int number = 0;
+void Driver::Run(std::string_view script, std::string_view scriptName, int firstLine) {
+    int number = firstLine - 1;
     for (const std::string& line : Split(script, '\n')) {
         ++number;
         try {

@@ -20,8 +20,9 @@ public:
     explicit Driver(AppOptions options = {});
     ~Driver();
 
-    /// Throws, naming the line, when a command fails or the game logs an unexpected error.
-    void Run(std::string_view script, std::string_view scriptName = "script");
+    /// Throws, naming the line, when a command fails or the game logs an unexpected error. A part of a longer script
+    /// names its lines from `firstLine` on.
+    void Run(std::string_view script, std::string_view scriptName = "script", int firstLine = 1);
 
     /// Starts the app and runs to the first scene after the boot.
     void Launch();

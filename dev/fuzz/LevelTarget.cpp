@@ -1,5 +1,6 @@
 // The level loader. An input is a level file; one that passes the structural check is built and played for a while.
 
+#include "board/level/KindTable.h"
 #include "board/level/LevelCheck.h"
 #include "bot/Moves.h"
 #include "core/base/GameConfig.h"
@@ -73,7 +74,7 @@ void Edit(MapData& map, RandomSource& random) {
     switch (random.Range(0, 10)) {
         case 0: map.boradData[map.IndexOf(cell)] = random.Range(-3, 2); break;
         case 1: map.creators.push_back({random.Range(1, 18), random.Range(-1, 200)}); break;
-        case 2: map.targets[0] = {random.Range(1, 57), random.Range(0, 30)}; break;
+        case 2: map.targets[0] = {random.Range(1, GoalIdEnd()), random.Range(0, 30)}; break;
         case 3: Accepts([&] { map = FromJsonValue<MapData>(MutateJson(ToJsonValue(map), random)); }); break;
         case 4:
             if (!layer.empty()) layer.RemoveAt(random.Range(0, layer.Count()));

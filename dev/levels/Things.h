@@ -5,63 +5,14 @@
 #include <string_view>
 #include <vector>
 
-#include "board/level/MapData.h"
+#include "board/level/KindTable.h"
 
-// The catalogue of all that a level can hold, by the names that the text form uses.
+// What the level tools know of a level's contents, from the rows of board/level/KindTable.cpp.
 
 namespace vireo::levels {
 
-/// How the cells drawn with one symbol become objects.
-enum class Form {
-    Cell,      ///< One object on each cell.
-    Block,     ///< The drawn area is tiled with the kind's footprint.
-    Ruler,     ///< One object on each straight run.
-    Cannon,    ///< Two cells in its direction.
-    Group,     ///< Connected cells share a group number.
-    Window,    ///< One object on each rectangle.
-    Barrier,   ///< One object on each rectangle.
-    Gun,       ///< A line with two ends.
-    Macaroon,  ///< A line or a ring.
-    Spawner,   ///< A spawn cell's setting.
-};
-
-enum Trait : unsigned {
-    kPlain = 0,
-    kLevelled = 1 << 0,    ///< Its number is its `level`.
-    kCounted = 1 << 1,     ///< Its number is its `specified`.
-    kColoured = 1 << 2,    ///< Takes a colour.
-    kColourList = 1 << 3,  ///< Takes colour letters, such as "rryb".
-    kDirected = 1 << 4,    ///< Takes a direction.
-    kPermanent = 1 << 5,   ///< Never leaves the board.
-    kThrower = 1 << 6,     ///< Reserves cells for what it throws.
-    kGoalPiece = 1 << 7,   ///< Falls, but does not match.
-    kBasic = 1 << 8,       ///< Needs no introduction.
-};
-
 /// Hats, carrot pots and flower beds throw this many at a time, and never fewer.
 constexpr int kItemsPerThrow = 3;
-
-/// A `Thing::yield` without limit.
-constexpr int kEndless = -1;
-
-struct Thing {
-    std::string_view name;
-    ObjectType layer;
-    int kind;
-    int type;
-    int level;
-    Form form;
-    unsigned traits;
-    float effort;  ///< Roughly the moves that one adds to a level, per level of strength.
-    Goal goal = Goal::None;
-    int yield = 1;            ///< What one entry counts for `goal`.
-    Goal makes = Goal::None;  ///< The goal whose items it puts on the board.
-
-    bool Has(Trait trait) const { return (traits & trait) != 0; }
-};
-
-std::span<const Thing> AllThings();
-const Thing* FindThing(std::string_view name);
 
 /// The ways in which a piece can be dropped in during play.
 struct Drop {
@@ -73,9 +24,6 @@ struct Drop {
 
 std::span<const Drop> AllDrops();
 const Drop* FindDrop(std::string_view name);
-
-std::string_view GoalName(Goal goal);
-std::optional<Goal> FindGoal(std::string_view name);
 
 /// The colours' letters, in the order of their numbers.
 constexpr std::string_view kColourLetters = "rybgp";

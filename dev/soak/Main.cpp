@@ -13,6 +13,7 @@ struct Options {
     /// 0 lets each run's seed choose.
     int level = 0;
     int days = 90, taps = 1000, kills = 1000;
+    SweepPlan sweep;
     std::string pictures = ".";
     bool trace = false;
 };
@@ -89,10 +90,19 @@ int Main(int argc, char** argv) {
     cli.add_subcommand("monkey", "Random taps and drags")->add_option("--taps", options.taps, "Of each run");
     CLI::App* kill = cli.add_subcommand("kill", "SIGKILLs during saving");
     kill->add_option("--kills", options.kills, "How many");
+    CLI::App* sweep = cli.add_subcommand("sweep", "Kills each flow at a spread of frames, and compares the saves");
+    sweep->add_option("--flow", options.sweep.flows, "A name in dev/soak/flows, NAME@slow, or a file; all if none");
+    sweep->add_option("--points", options.sweep.points, "Kill points of each flow")->check(CLI::PositiveNumber);
+    sweep->add_option("--at", options.sweep.at, "A frame of the window, to play one kill again");
     CLI11_PARSE(cli, argc, argv);
     Log::SetConsoleLevel(options.trace ? Log::Level::Warning : Log::Level::Off);
 
-    Figures figures = *kill ? KillWhileSaving(options.seed, options.kills) : PlayRuns(options, life->parsed());
+    options.sweep.seed = options.seed;
+    options.sweep.jobs = options.jobs;
+    options.sweep.trace = options.trace;
+    Figures figures = *kill    ? KillWhileSaving(options.seed, options.kills)
+                      : *sweep ? Sweep(options.sweep)
+                               : PlayRuns(options, life->parsed());
     Print(figures);
     return figures.counts["findings"] == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }

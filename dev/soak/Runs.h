@@ -19,4 +19,18 @@ void Monkey(Player& player, int actions);
 /// Kills a process that does nothing but save, that many times, and checks every file after each.
 Figures KillWhileSaving(uint64_t seed, int kills);
 
+struct SweepPlan {
+    /// Names in the flows' folder, or paths; none for every flow.
+    List<std::string> flows;
+    /// Of each flow.
+    int points = 40;
+    /// One frame alone, to play a finding again.
+    std::optional<int> at;
+    uint64_t seed = 1;
+    int jobs = 1;
+    bool trace = false;
+};
+/// Plays each flow left alone and killed at `points` frames of its window, and reports every save that a kill changes.
+Figures Sweep(const SweepPlan& plan);
+
 }  // namespace vireo::soak

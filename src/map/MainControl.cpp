@@ -5,6 +5,7 @@
 #include "core/popup/UIPopManager.h"
 #include "map/gates/Gates.h"
 #include "map/level/CurrentLevel.h"
+#include "map/level/LevelBooking.h"
 #include "map/level/LoadingLayer.h"
 #include "map/scene/CoverScreen.h"
 #include "map/scene/OwedPacks.h"
@@ -45,6 +46,8 @@ void MainControl::Awake() {
     OpenOwedCardPacksUnseen();
     InitAdptor();
     InitData();
+    // The bonus phase of a level that was won before the app stopped counts as skipped.
+    PayBonusEarnings();
     InitLevel();
     InitBackground();
     InitChampion();
@@ -141,7 +144,7 @@ void MainControl::EnterComplete() {
         return Trigger(Event::UiPopEvent, isFirstEntry ? login : game_back);
     }
     ShowChangerName();
-    OweWinProgress();
+    ShowWonLevel();
     StartRoutine(CompleteAction());
     InitHunderdLevel();
     if (global.curLevel == kSecondAdSwitchLevel) AdSwitchConfig::Instance().SetCurAdSwitch();

@@ -42,7 +42,7 @@ private:
     void ButtonAction();
 
     // scene/ReturnSequence.cpp
-    void OweWinProgress();
+    void ShowWonLevel();
     Routine CompleteAction();
     void VireoPassAction();
     Routine PlayAddItemAction();
@@ -52,9 +52,8 @@ private:
     void EndReturn();
 
     // scene/BookFlyIn.cpp
-    void OweBookScore();
     Routine PlayBookAction();
-    void AddBookScore(int points, bool onShow);
+    void ShowBookScore();
 
     // scene/RewardDisplay.cpp
     void OnGetReward(const RewardConfig& reward);
@@ -75,9 +74,8 @@ private:
     /// Keeps taps off the map, but not off its popups.
     Ref<Object> m_touchPanel;
 
-    /// What the won level brings, and the parts of it that wait for their animations.
+    /// What the won level has brought, for the fly-ins to show.
     WonLevel m_won;
-    Debt m_eventDebt, m_crownDebt, m_bookDebt;
     /// The levels of the card packs that have been shown and wait to be opened, oldest first.
     List<int> cardPackList;
 };

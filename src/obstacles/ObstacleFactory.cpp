@@ -1,5 +1,6 @@
 #include "obstacles/ObstacleFactory.h"
 
+#include "board/level/KindTable.h"
 #include "board/pieces/Element.h"
 #include "obstacles/Floor.h"
 #include "obstacles/MapGround.h"
@@ -17,30 +18,21 @@
 namespace vireo {
 namespace {
 
-/// By `BigObstacleKind`.
-constexpr Array<const char*, 14> kBigTemplates{
-    "book_cabinet", "refrigerator_old", "caopi",     "trunk",     "FireworkObs", "chick_house", "LampObs",
-    "basketball",   "PopcornMachine",   "CactusObs", "JellyDuck", "AlienObs",    "FlowerFruit", "EnergyBuilding"};
-
-/// For the entries of `objObstacles` that are one object and nothing more; empty for all others.
+/// For the entries of `objObstacles` that are one object and nothing more; empty for all others. Most kinds name
+/// theirs in their row of the kinds' table.
 std::string_view TemplateOf(const ObjElement& entry) {
     using enum ObstacleKind;
     switch (static_cast<ObstacleKind>(entry.kind)) {
-        case Crate:
-        case Mushroom: return "obstacle/crate";
         case Toaster: return entry.type == kCookieBoxType ? "element_prefabs/CookieBox" : "obstacle/toaster";
-        case Stone: return "obstacle/stone";
         case Ruler: return entry.level == 1 ? "element_prefabs/Ruler" : "";
         case SteelRuler: return entry.level == 1 ? "element_prefabs/SteelRuler" : "";
-        case MagicHat: return "element_prefabs/MagicBox";
-        case CarrotPot: return "element_prefabs/CarrotPot";
-        case FlowerBed: return "element_prefabs/FlowerBed";
-        case CoffeeMachine: return "element_prefabs/CoffeeMachine";
-        case BubbleGun: return "element_prefabs/BubbleGun";
         case TwoCellBox:
             if (entry.level == Code(PipeAxis::Horizontal)) return "element_prefabs/GuojiangBox1";
             return entry.level == Code(PipeAxis::Vertical) ? "element_prefabs/GuojiangBox2" : "";
-        default: return "";
+        default: {
+            const Thing* thing = FindThing(ObjectType::OBSTACLE, entry);
+            return thing ? thing->look : "";
+        }
     }
 }
 
@@ -95,7 +87,7 @@ void GameControl::PlaceObstacles(const MapData& map) {
 }
 
 Ref<Obstacle> CreateMogu(GameControl& board, int r, int c) {
-    const ObjElement entry = EntryOf(ObstacleKind::Mushroom, {r, c});
+    const ObjElement entry = EntryOf(ObstacleKind::Mushroom, {r, c}, 1);
     return Place(board, TemplateOf(entry), entry);
 }
 
@@ -179,8 +171,9 @@ void ObstacleFactory::CreateGroups(ObstacleKind kind, const Grid<int>& groups, G
 }
 
 void ObstacleFactory::CreateBigObstacle(const ObjElement& entry) {
-    if (entry.kind < 0 || entry.kind >= kBigTemplates.Count()) return;
-    Place(m_board, fmt::format("element_prefabs/{}", kBigTemplates[entry.kind]), entry, ObjectType::BIGOBSTACLE);
+    const Thing* thing = FindThing(ObjectType::BIGOBSTACLE, entry);
+    if (!thing || thing->look.empty()) return;
+    Place(m_board, thing->look, entry, ObjectType::BIGOBSTACLE);
     if (entry.Is(BigObstacleKind::ChickHouse)) m_board.m_remainNutNums -= kItemsInThrow;
 }
 

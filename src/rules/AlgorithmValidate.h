@@ -4,6 +4,8 @@
 
 namespace vireo {
 
+struct BonusEarnings;
+
 /// Decides what follows once the board is at rest: another move, a reshuffle, the win or the loss.
 class AlgorithmValidate : public AlgorithmBase<AlgorithmValidate> {
 public:
@@ -60,6 +62,11 @@ private:
     Routine DoHarvest();
     bool HasSpecial() const;
     void ShowWinLayer();
+    /// Book points with the level's multiple and the double reward.
+    int WithMultiple(int bookPoints) const;
+    /// What the bonus phase owes if it ended now, with so many moves not converted.
+    BonusEarnings BonusSoFar(int unconverted) const;
+    Routine KeepBonusEachFrame();
 
     void ShowReviveOffer();
     void ResumePlay(int moves);
@@ -69,6 +76,14 @@ private:
 
     Ref<Object> m_logoSpine;
     Timer m_nextShuffle, m_reviveOffer;
+
+    /// What the won level booked as its win was saved, from which the bonus phase counts on.
+    struct Booked {
+        int coins = 0;
+        int bookPoints = 0;  ///< before the multiple
+        int taskCount = 0;
+    } m_booked;
+    Timer m_keepingBonus;
 };
 
 }  // namespace vireo

@@ -1,6 +1,7 @@
 #include "tools/TestDevice.h"
 
 #include "core/Core.h"
+#include "engine/base/Version.h"
 #include "engine/io/DataFolder.h"
 #include "engine/io/Resources.h"
 #include "platform/services/Device.h"
@@ -12,7 +13,7 @@ DEFINE_COMPONENT(TestDiviceCtls)
 DEFINE_COMPONENT(TestDiviceOpenCtls)
 
 void TestDiviceCtls::Start() {
-    versionText->SetText("Version:" VIREO_VERSION);
+    versionText->SetText(fmt::format("Version:{}", GameVersion()));
     Log::Info("【device id】: {}", Service<Device>().UniqueId());
     ReadJson();
     Global().isTestDevice = IsTestDevice();

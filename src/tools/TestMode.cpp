@@ -65,15 +65,27 @@ class TestMode : public Component {
     void EnterPreScene() { Play(std::max(Global().curLevel - 1, 1)); }
 
     void OnJumpEvent() {
-        const int level = ParseInt(levelInput->text);
-        if (level < 1) throw Error("there is no level {}", level);
-        Play(level);
+        const std::optional<int> level = FieldNumber();
+        if (!level) return;
+        if (*level < 1) return Utils::ShowGuideTip(fmt::format("There is no level {}", *level));
+        Play(*level);
     }
 
     void OnClickPlayActiveLevel() {
         if (Global().curLevel >= GameConfig::MaxLevel) return;
         const auto next = std::ranges::upper_bound(Global().levelNumList, Global().curLevel);
         if (next != Global().levelNumList.end()) Play(*next);
+    }
+
+    /// What the tester has typed, when it is a whole number; otherwise the panel says so, and there is none.
+    std::optional<int> FieldNumber() const {
+        const std::string_view typed = Trim(levelInput->text);
+        const std::optional<int> number = TryParseInt(typed);
+        if (!number) {
+            Utils::ShowGuideTip(typed.empty() ? "Type a whole number first"
+                                              : fmt::format("{} is not a whole number", typed));
+        }
+        return number;
     }
 
     // The level being played.
@@ -110,9 +122,12 @@ class TestMode : public Component {
     }
 
     void AddPassExp() {
-        const int64_t points = std::abs(int64_t{ParseInt(levelInput->text)});
+        const std::optional<int> number = FieldNumber();
+        if (!number) return;
+        const int64_t points = std::abs(int64_t{*number});
         int& passExp = SaveManager::GetVireoData().passExp;
-        if (!std::in_range<int>(passExp + points)) throw Error("the pass cannot hold {} more points", points);
+        if (!std::in_range<int>(passExp + points))
+            return Utils::ShowGuideTip(fmt::format("The pass cannot hold {} more points", points));
         passExp += points;
         SaveManager::SaveGameData();
         Utils::ShowGuideTip(fmt::format("Pass Exp Add:{}", points));

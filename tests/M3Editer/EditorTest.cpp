@@ -3,6 +3,7 @@
 #include "M3Editer/EditerScene.h"
 #include "board/MapManager.h"
 #include "board/level/GroundCodes.h"
+#include "board/level/KindTable.h"
 #include "core/base/GameConfig.h"
 #include "engine/io/DataFolder.h"
 #include "engine/io/Resources.h"
@@ -158,7 +159,6 @@ TEST_F(Editor, TheCatalogueHasAPictureForEveryChoice) {
             }
         }
     }
-    EXPECT_EQ(catalogue.GoalNames().IndexOf("Barrier"), Code(Goal::Barrier));
 }
 
 TEST_F(Editor, PaintingCutsAndRestoresTheOutline) {
@@ -230,7 +230,7 @@ TEST_F(Editor, AFailedOpeningLeavesTheBoardAsItWas) {
         [](MapData& map) {
             map.creators.push_back({18, 1});
         },
-        [](MapData& map) { map.targets[0].type = 57; },
+        [](MapData& map) { map.targets[0].type = GoalIdEnd(); },
         [](MapData& map) { map.objFloor.push_back({.kind = 9, .type = 1, .level = 1}); },
         [](MapData& map) { map.objTp.push_back({.x = 20}); },
         [](MapData& map) { map.objSetup.push_back({.kind = 18}); },

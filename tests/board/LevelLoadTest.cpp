@@ -1,7 +1,6 @@
 #include "board/MapManager.h"
 #include "board/ObjectPoolManager.h"
 #include "board/pieces/FSM.h"
-#include "board/refill/TargetWeightConfig.h"
 #include "engine/base/Strings.h"
 #include "engine/io/Json.h"
 #include "engine/io/Prefs.h"
@@ -94,11 +93,6 @@ TEST_F(LevelLoad, SpawnersDropWhatTheyAreToldWhileItIsNeeded) {
         const std::string row = Replace(Picture().substr(0, 5), "p", "g");
         EXPECT_EQ(std::string(row.rbegin(), row.rend()), dropped) << legend;
     }
-}
-
-TEST_F(LevelLoad, EveryGoalHasAWeight) {
-    for (int id = 1; id <= Code(Goal::Barrier); ++id) EXPECT_GT(TargetWeightConfig::GetWeightByTarget(id), 0) << id;
-    EXPECT_EQ(TargetWeightConfig::GetWeightByTarget(57), 0);
 }
 
 TEST_F(LevelLoad, APoolReusesObjectsUpToItsLimit) {

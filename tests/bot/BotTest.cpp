@@ -20,10 +20,21 @@ TEST_F(BotPlay, PrefersTheMatchThatServesAGoal) {
     }
 }
 
+TEST_F(BotPlay, AWinIsSavedWhenItReturns) {
+    Run("level 3 \"goals red:3;r r g r;g y p y;y p g p;p g y g\"\nenter 3\nbot\nexpect walletData.curLevel 4");
+}
+
 TEST_F(BotPlay, ReportsABoardThatNeverSettles) {
     EnterLevel(driver, 22);
     const BusyGuard stuck = OpenBoard().m_flyNum.Hold();
     EXPECT_THROW(PlayLevel(driver), Stall);
+}
+
+TEST_F(BotPlay, TheBoardCommandNamesTheGoalsAsTheTextFormDoes) {
+    ServeLevel(driver, 3, ParseLevelText("moves 9\ngoals red:30 crate\nr r g 1\ng y 1 y"));
+    EnterLevel(driver, 3);
+    const std::string answer = Ask("board");
+    EXPECT_EQ(answer.substr(answer.rfind('\n') + 1), "moves 9, goals red:30 crate:2");
 }
 
 TEST(BotAttempt, TheSameSeedGivesTheSameGame) {

@@ -11,13 +11,6 @@
 namespace vireo {
 namespace {
 
-void ReadSources(const std::string& folder, std::map<std::string, std::string>& sources) {
-    for (const std::string& name : Files::List(folder)) {
-        const std::string path = fmt::format("{}/{}", folder, name);
-        Files::IsFolder(path) ? ReadSources(path, sources) : void(sources[path] = Files::Read(path));
-    }
-}
-
 /// The texts that are the whole first argument in calls of `function`, with or without template arguments.
 List<std::string> FirstArguments(std::string_view code, std::string_view function) {
     List<std::string> names;
@@ -48,8 +41,7 @@ TEST_F(Names, EverySpriteSoundClipTableAndTemplateInTheCodeExists) {
         {{"LoadTable", "ReadText"}, Resources::Exists},
     };
 
-    std::map<std::string, std::string> sources;
-    ReadSources(TestFile("../src"), sources);
+    const std::map<std::string, std::string> sources = ReadFolder(TestFile("../src"));
     for (const auto& [functions, exists] : kinds) {
         int checked = 0;
         for (const auto& [path, code] : sources) {
@@ -69,8 +61,7 @@ TEST_F(Names, EverySpriteThatATableNamesExists) {
     for (const Sprite& sprite : Sprite::All("")) folders.insert(sprite.Name().substr(0, sprite.Name().find('/')));
 
     // A sprite's name in a table is a whole cell or string: a first-level folder of the sprites, a slash and the rest.
-    std::map<std::string, std::string> tables;
-    ReadSources(TestFile("../assets/tables"), tables);
+    const std::map<std::string, std::string> tables = ReadFolder(TestFile("../assets/tables"));
     const auto isNamePart = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '/'; };
     int checked = 0;
     for (const auto& [path, text] : tables) {

@@ -174,6 +174,18 @@ TEST_F(Popups, FourEventsAreHandledBetweenLevelsButTheFifthStillSetsTheCondition
     Run("expect WelcomeGift\nexpect no RateLayer");
 }
 
+TEST_F(Popups, TheLogNamesTheConditionThatTheWalkGoesBy) {
+    List<std::string> lines;
+    const Log::Watcher watcher([&](Log::Level, std::string_view line) {
+        if (line.starts_with("ui_pop_event")) lines.emplace_back(line);
+    });
+    Enqueue({Rate});
+    Arrive(Condition::keep);
+    Arrive(Condition::game_win);
+    Arrive(Condition::keep);
+    EXPECT_EQ(lines, (List<std::string>{"ui_pop_event : login", "ui_pop_event : game_win", "ui_pop_event : game_win"}));
+}
+
 TEST_F(Popups, LeavingTheSceneKeepsTheNamesThatWait) {
     Enqueue({PiggyBank, Rate});
     Arrive(Condition::game_win);

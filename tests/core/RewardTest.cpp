@@ -16,7 +16,8 @@ TEST_F(Rewards, EachDisplayCountsInItsOwnWay) {
     };
     for (const Case& c : {Case{{Coin, 250}, "250", "250", "x250", "+250"},
                           {{Coin, 80}, "80", "x80", "x80", "+80"},
-                          {{Rocket, -90}, "1h", "1h", "1h", "90m"},
+                          {{Rocket, -90}, "1h 30m", "1h 30m", "1h 30m", "90m"},
+                          {{limitLife, -120}, "2h", "2h", "2h", "120m"},
                           {{limitLife, -59}, "59m", "59m", "59m", "59m"},
                           {{TNT, 0}, "0m", "x0", "x0", "0m"},
                           {{Glove, 3}, "x3", "x3", "x3", "x3"},
@@ -37,6 +38,18 @@ TEST_F(Rewards, EachDisplayCountsInItsOwnWay) {
         const Ref<Text> gained = gain->Find<Text>("numText");
         EXPECT_EQ(gained->IsActive() ? gained->text : "", c.gain);
     }
+}
+
+TEST_F(Rewards, TapToClaimLooksReadyOnlyWhenItTakesTheTap) {
+    int claims = 0;
+    const Ref<RewardCtrl> popup = RewardCtrl::Open({.list = {{Coin, 100}, {TNT, 2}}}, [&](bool) { ++claims; });
+    Run("until \"Tap to claim\"");
+    const Ref<CanvasGroup> prompt = popup->Find("continueText")->GetComponent<CanvasGroup>();
+    ASSERT_TRUE(prompt);
+    EXPECT_LT(prompt->alpha, 1);
+    EXPECT_FALSE(Input::TakesTaps(popup));
+    Run("until tappable \"Tap to claim\"\ntap \"Tap to claim\"\nwait 1");
+    EXPECT_EQ(claims, 1);
 }
 
 TEST_F(Rewards, DoublingAlsoDoublesATime) {

@@ -5,6 +5,7 @@
 #include "core/save/VideoManager.h"
 #include "engine/base/Required.h"
 #include "engine/io/DataFolder.h"
+#include "engine/io/SaveFile.h"
 #include "engine/io/Settings.h"
 #include "engine/io/net/Crypto.h"
 #include "support/UiTest.h"
@@ -20,6 +21,23 @@ struct MainSave : UiTest {
         SaveManager::SaveGameData();
     }
 };
+
+using Saves = EngineTest;
+
+/// Two saves of one file would overwrite each other, and the driver's `get TypeName.member` would find only one.
+TEST_F(Saves, EachHasAFileAndANameOfItsOwn) {
+    std::map<std::string, const AnySaveFile*> owners;
+    for (const AnySaveFile* file : AnySaveFile::All()) {
+        const std::string stem = file->FileName().substr(0, file->FileName().find('.'));
+        for (const std::string& name : {file->FileName(), stem, std::string(file->Root().type->name)}) {
+            if (name.empty()) continue;
+            const auto [owner, isNew] = owners.emplace(name, file);
+            EXPECT_TRUE(isNew || owner->second == file) << "two saves, of " << owner->second->Root().type->name
+                                                        << " and " << file->Root().type->name << ", answer to " << name;
+        }
+    }
+    EXPECT_GT(owners.size(), 10u);
+}
 
 TEST_F(MainSave, RequestsShareOneWriteATenthOfASecondAfterTheFirst) {
     EXPECT_EQ(Coins(), 1000);

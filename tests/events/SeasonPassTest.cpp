@@ -173,6 +173,21 @@ TEST_F(SeasonPassTest, TheFinishPaysOnceAndOnlyThenMovesTheMonthOn) {
     EXPECT_FALSE(Record().buyGoldPass);
 }
 
+TEST_F(SeasonPassTest, TheFinishShowsMergedLivesForAllTheTimeTheyGive) {
+    // The first season level whose unlimited lives, merged, are more than an hour and not whole hours.
+    int minutes = 0;
+    for (int passLv = 1; passLv <= SeasonPass::kMaxLevel && (minutes <= 60 || minutes % 60 == 0); ++passLv) {
+        Record() = {.passLv = passLv, .buyGoldPass = true};
+        minutes = 0;
+        for (const RewardStep& step : SeasonPass::Unclaimed({Track::Free, Track::Gold})) {
+            if (step.type == RewardType::limitLife && step.num < 0) minutes = -step.num;
+        }
+    }
+    ASSERT_TRUE(minutes > 60 && minutes % 60 != 0);
+    Run(fmt::format("open UI/vireopass/VireoFinish\nwait 0.5\ntap \"Collect\"\nwait 2\nexpect \"{}h {}m\"",
+                    minutes / 60, minutes % 60));
+}
+
 TEST_F(SeasonPassTest, ThePremiumLivesStayOwedWhenTheShowcaseIsCutShort) {
     Run("open UI/vireopass/BuyPassLayer\nwait 0.5\ntap payBtn\nwait 0.5\ntap 10,10\nwait 0.5\nexpect \"Thank you!\"");
     Relaunch(true);

@@ -168,7 +168,7 @@ TEST_F(Gates, ThePiggyBankFillsExactlyAndRestsForTheDayItIsBought) {
 TEST_F(Gates, TheTenthWinUnlocksVaradEzorEvenWithoutItsButton) {
     Enter(InitSuperBall, 291, kTue);
     for (int win = 1; win <= 11; ++win) {
-        RunFlyIns({.level = 291, .items = 1});
+        BookEventWins({.level = 291, .items = 1});
         EXPECT_EQ(Progress().superball_open, win >= 10);
     }
     EXPECT_EQ(Progress().superball_count, 10);

@@ -3,6 +3,7 @@
 #include "core/popup/UIPopManager.h"
 #include "drive/Targets.h"
 #include "events/album/PasterManager.h"
+#include "events/pass/SeasonPass.h"
 #include "map/MapTest.h"
 #include "map/level/FuhuoLayer.h"
 #include "map/level/LoadingLayer.h"
@@ -93,15 +94,21 @@ TEST_F(LevelFlow, TheVideoPaysTheLevelsCoinsOnceMore) {
 class Impatience : public MapTest, public testing::WithParamInterface<double> {};
 
 TEST_P(Impatience, AWinIsBookedOnceWheneverTheMapIsLeft) {
+    ServeEasyLevel(42);
     Launch(42);
-    Global().playNext = Global().doubleReward = true;
-    Global().coinNum = 10;
-    Progress().get_item_count = 1;
-    Scene::Load("MainScene");
-    Pass(0.2);
     Progress().bingo_open = true;
     const int cards = Progress().bingoCardNum;
-    const auto crowns = [] { return SaveManager::GetVireoData().getExp + SaveManager::GetVireoData().passExp; };
+    // With those that the pass has turned into its levels.
+    const auto crowns = [] {
+        const VireoData& pass = SaveManager::GetVireoData();
+        const SeasonTable table;
+        int crowns = pass.getExp + pass.passExp;
+        for (int level = 0; level < pass.passLv; ++level) crowns += table.NeedAt(level);
+        return crowns;
+    };
+    TapPlay();
+    Global().doubleReward = true;
+    WinAndReturn();
 
     Pass(GetParam());
     LoadingLayer::Create(Global().UIRoot)->EnterGame();

@@ -1,5 +1,6 @@
 // Every kind, from its first hit to the won level.
 
+#include "bot/Sight.h"
 #include "obstacles/ObstacleTest.h"
 
 namespace vireo {
@@ -67,6 +68,9 @@ TEST_F(Catalogue, EachKindFallsToExactlyItsHitsAndWinsTheLevel) {
         const std::string_view goals = kind.goals;
         Open(fmt::format("goals {};X = {};{}", goals == "cans" ? "cans:2" : goals, kind.thing, kind.picture));
         const auto expectOpen = [&] { ASSERT_FALSE(OpenBoard().m_isWin); };
+        // The bot knows what it is there for: a hit on it is worth a goal's, not the 0.9 of clearing the way.
+        constexpr CellPos kThingCell{1, 0};
+        EXPECT_GT(bot::Sight(OpenBoard())[kThingCell].blastWorth, 1);
         for (int hit = 0; hit < kind.specialHits; ++hit) {
             expectOpen();
             // Its red cans are the last that special hits take.

@@ -1,8 +1,10 @@
 #include "core/difficulty/LevelRecordManager.h"
 #include "engine/base/Strings.h"
+#include "engine/io/net/Crypto.h"
 #include "platform/PlatformTest.h"
 #include "platform/analytics/UserEventSdk.h"
 #include "platform/services/Device.h"
+#include "team/UserManager.h"
 
 namespace vireo {
 namespace {
@@ -104,6 +106,16 @@ TEST_F(Reports, OnlyDebugModeLogsAndNeverTheLogin) {
     OrvaneSdk::UserDataSetOnce();
     EXPECT_TRUE(log.starts_with("OrvaneUserSetOnce:--->>>{"));
     EXPECT_EQ(log.find(Service<Device>().UniqueId()), log.npos);
+}
+
+TEST_F(Reports, TheAccountAndTheDeviceAreDigests) {
+    OrvaneSdk::InitSDK();
+    OrvaneSdk::UserDataSetOnce();
+    const Json user = Json::Parse(Calls("plugin.OrvaneUserSetOnce").at(0));
+    EXPECT_EQ(user["account_id"], Json(Crypto::Hex(Crypto::Sha256(UserManager::GetUserInfo().googleId))));
+    EXPECT_EQ(user["device_id"], Json(Crypto::Hex(Crypto::Sha256(Service<Device>().UniqueId()))));
+    EXPECT_EQ(Files::Read(DataFolder::Path(StandIn::kAnalyticsFile)).find(Service<Device>().UniqueId()),
+              std::string::npos);
 }
 
 TEST_F(Reports, TheFileStaysBounded) {

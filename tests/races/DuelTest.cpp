@@ -1,5 +1,6 @@
 #include "RivalsTest.h"
 #include "races/duel/BoxingDuelManager.h"
+#include "rules/outcome/LevelEvents.h"
 
 namespace vireo {
 namespace {
@@ -67,9 +68,26 @@ TEST_F(DuelTest, HitsLandOnceWhenTheScreenOpensBeforeTheFlyIns) {
     Win(4);
     const int hits = Duel().curLightGet;
     ASSERT_GT(hits, 0);
-    ASSERT_EQ(Duel().ownLightGet, 0);
+    ASSERT_EQ(Duel().ownLightGet, hits);
     Run("open UI/BoxingDuel/BoxingDuelStart\nwait 8");
     EXPECT_EQ(Duel().ownLightGet, hits);
+}
+
+TEST_F(DuelTest, TheRivalsStrikeSavesNoHitsOfALevelStillPlayed) {
+    Fight();
+    const int level = Global().curLevel;
+    Run(fmt::format("level {} \"moves 5;goals red:900;r r b r;g y g y;b g y b\"", level));
+    Run(fmt::format("tap \"Level {}\"\nwait 0.5\ntap playBtn2\nuntil scene GameScene\nwait 5", level));
+    // As a light ball would.
+    BoxingDuelManager::AddHits(30);
+    Duel().updateLightTime = 0;
+    driver.Until("the rival's strike", [] { return Duel().userLightNum > 0; });
+    KillAndRelaunch();
+    EXPECT_EQ(Duel().curLightGet, 0);
+    EXPECT_EQ(Duel().ownLightGet, 0);
+    Win(2);
+    EXPECT_EQ(Duel().ownLightGet, Duel().curLightGet);
+    EXPECT_EQ(Duel().ownLightGet, 2 * LevelEvents::kDuelHitsPerMove);
 }
 
 TEST_F(DuelTest, OverdueStrikesLandAtOnceAndALossIsDismissed) {

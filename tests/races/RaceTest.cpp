@@ -171,6 +171,22 @@ TEST_F(RaceTest, FourthPlacePaysNothingAndLeavesThePopupQueueMoving) {
     EXPECT_EQ(Coins(), coins);
 }
 
+TEST_F(RaceTest, ARivalPastTheFinishReadsAsFinished) {
+    Join(kFriday);
+    // One was already home when the screen last showed it, the other lands now; both won levels after their finish.
+    SkyRaceUserInfo &shown = Race().userLists[0], &landing = Race().userLists[1];
+    shown.level = shown.tempLevel = shown.startLevel + 26;
+    landing.level = landing.startLevel + 46;
+    landing.tempLevel = landing.startLevel + 3;
+    SkyRaceManager::SaveData();
+    const std::string screen = Ask("tap RaceBtn\nwait 3\nui");
+    for (const char* count : {R"(text "26")", R"(text "46")", R"(text "3")"})
+        EXPECT_EQ(screen.find(count), std::string::npos) << count;
+    int finished = 0;
+    for (size_t at = 0; (at = screen.find(R"(text "Finished")", at)) != std::string::npos; ++at) ++finished;
+    EXPECT_EQ(finished, 2) << screen;
+}
+
 TEST_F(RaceTest, ThePanelJoinsARaceAndAClaimThroughItLeavesNoHiddenScreen) {
     Begin(kLevel, kFriday);
     Run("tap \"Level 41\"\nwait 0.5\ntap \"Join\"\nwait 3\nexpect SkyRace\nexpect no StartLayer\ndismiss");

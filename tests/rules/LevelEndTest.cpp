@@ -40,7 +40,7 @@ TEST_F(LevelEnd, TheBonusPhaseTurnsMovesIntoSpecialsAndCoins) {
     driver.Until("the win", [] { return Game().m_isComplete; });
     EXPECT_EQ(Wallet().curLevel, kPlainLevel + 1);
     EXPECT_EQ(Wallet().energy, 4);
-    EXPECT_EQ(Wallet().coin, coins);
+    EXPECT_EQ(Wallet().coin, coins + 10);
 
     Run("until WinLayer");
     EXPECT_EQ(Game().m_moveNum, -1);

@@ -8,6 +8,11 @@
 #include <fstream>
 #include <future>
 #include <nlohmann/json.hpp>
+#include <set>
+#include <thread>
+
+#include <poll.h>
+#include <sqlite3.h>
 
 namespace vireo {
 namespace {
@@ -131,7 +136,7 @@ TEST_F(SocialServerTest, DateFollowsTheClockAndNeedsNoToken) {
     EXPECT_EQ(Get({}, "common/date").Data(), "2024-02-29 13:05:09");
 }
 
-TEST_F(SocialServerTest, LoginFindsTheSamePlayerAndKeepsOlderTokens) {
+TEST_F(SocialServerTest, LoginFindsTheSamePlayerAndKeepsItsLastFewTokens) {
     const Player first = LogIn("Ann"), again = LogIn("Ann"), other = LogIn("Bob");
     EXPECT_NE(first.token, again.token);
     EXPECT_EQ(Me(first).at("id"), again.id);
@@ -140,6 +145,12 @@ TEST_F(SocialServerTest, LoginFindsTheSamePlayerAndKeepsOlderTokens) {
     EXPECT_EQ(both.Data().size(), 2u);
     EXPECT_EQ(both.body.find("device__"), std::string::npos);
     EXPECT_EQ(Get(other, "user/info/" + to_string(first.id)).Data().at("name"), "Ann");
+
+    std::vector<Player> logins{first, again};
+    for (int i = 0; i < 8; ++i)
+        logins.push_back({Post({}, "google/login", {{"googleId", "device__Ann"}}).Data().at("token")});
+    for (size_t i = 0; i < logins.size(); ++i) EXPECT_EQ(Get(logins[i], "user/info/me").status, i < 5 ? 401 : 200) << i;
+    EXPECT_EQ(Me(other).at("id"), other.id);
 }
 
 TEST_F(SocialServerTest, BoardsAreSeededAndRanked) {
@@ -164,6 +175,22 @@ TEST_F(SocialServerTest, BoardsAreSeededAndRanked) {
     for (const Json& team : suggested) EXPECT_LT(team.at("capacity"), 50);
 }
 
+TEST_F(SocialServerTest, TheBestPlayersAreSpreadOverTeamsThatEachWearTheirOwnLogo) {
+    const Player ann = LogIn("Ann");
+    std::set<std::string> teams, logos;
+    for (const Json& player : Get(ann, "user/list?pageNo=1&limit=10").List()) {
+        teams.insert(player.at("teamName"));
+        logos.insert(player.at("teamImage"));
+    }
+    EXPECT_GE(teams.size(), 5u);
+    EXPECT_EQ(logos.size(), teams.size());
+
+    std::set<std::string> worn;
+    const Json seeded = Search(ann, "");
+    for (const Json& team : seeded) worn.insert(team.at("image"));
+    EXPECT_EQ(worn.size(), seeded.size());
+}
+
 TEST_F(SocialServerTest, JoinIsRefusedInsideAnOkReply) {
     const Player ann = LogIn("Ann");
     for (const int team : {9999, Seeded(ann, "Golden"), Seeded(ann, "Owls"), Seeded(ann, "Rocket")})
@@ -183,14 +210,16 @@ TEST_F(SocialServerTest, TeamIsEditedInheritedAndDeleted) {
               Json({"Testers", "Close", 3, 120}));
     EXPECT_EQ(Get(ann, "user/teams/list?pageNo=1&limit=50&teamId=" + to_string(team)).List().at(0).at("name"), "Cat");
 
-    for (int i = 0; i < 2; ++i) Post(cat, "user/update/helps", {{"helps", 1}});
+    for (const Player& asker : {ann, bob}) EXPECT_TRUE(Help(cat, Ask(asker)).Succeeded());
     EXPECT_EQ(Me(cat).at("helps"), 2);
     Ask(cat);
     EXPECT_TRUE(Post(ann, "team/kick_out", {{"kickOutUserId", cat.id}}).Succeeded());
     EXPECT_EQ(Me(cat).at("teamId"), 0);
     EXPECT_EQ(Me(cat).at("helps"), 0);
     EXPECT_EQ(Me(bob).at("isLeader"), 0);
-    EXPECT_TRUE(Lives(bob, team).empty());
+    const Json left = Lives(bob, team);
+    EXPECT_EQ(left.size(), 2u);
+    EXPECT_TRUE(std::ranges::none_of(left, [&](const Json& lives) { return lives.at("userId") == cat.id; }));
 
     Post(ann, "user/team/leave");
     EXPECT_EQ(Me(ann).at("isLeader"), 0);
@@ -244,7 +273,84 @@ TEST_F(SocialServerTest, RequestTakesFiveHelpsEvenWhenTheyRace) {
 
     for (int i = 0; i < 2; ++i) EXPECT_TRUE(Post(ann, "lives/delete/" + to_string(lives)).Succeeded());
     EXPECT_TRUE(Lives(ann, team).empty());
+    Pass(4h);
     EXPECT_GT(Ask(ann), lives);
+}
+
+TEST_F(SocialServerTest, ServerKeepsTheRulesOfTheClient) {
+    const Player ann = LogIn("Ann", 300), bob = LogIn("Bob");
+    const int team = Found(ann);
+    Join(bob, team);
+
+    // One request for lives in each cooldown, even once the last one is complete and gone.
+    const int first = Ask(ann);
+    Post(ann, "lives/delete/" + to_string(first));
+    Pass(4h - 1s);
+    const Answer early = Post(ann, "lives/save", Json::object());
+    EXPECT_EQ(early.status, 429);
+    EXPECT_EQ(Json({early.Member("code"), early.Member("msg"), early.Data()}),
+              Json({429, "wait to request lives again", nullptr}));
+    Pass(1s);
+    const int second = Ask(ann);
+    EXPECT_GT(second, first);
+
+    // A help counts when it is given; the client's report of it adds nothing.
+    EXPECT_TRUE(Help(bob, second).Succeeded());
+    for (const int helps : {1, 5}) EXPECT_TRUE(Post(bob, "user/update/helps", {{"helps", helps}}).Succeeded());
+    EXPECT_EQ(Me(bob).at("helps"), 1);
+
+    // A level lies within the game's and never falls.
+    for (const int level : {0, 5001, 100'000})
+        EXPECT_EQ(Post(ann, "user/update/level", {{"level", level}}).status, 400);
+    EXPECT_TRUE(Post(ann, "user/update/level", {{"level", 200}}).Succeeded());
+    EXPECT_EQ(Me(ann).at("level"), 300);
+    EXPECT_TRUE(Post(ann, "user/update/level", {{"level", 5000}}).Succeeded());
+    EXPECT_EQ(Me(ann).at("level"), 5000);
+
+    // A gift is ordered one at a time.
+    const auto order = [](int amount) {
+        return Json{{"id", 0}, {"amount", amount}, {"orderType", "GIFT_BAG"}, {"remark", "vireo_pass"}};
+    };
+    EXPECT_EQ(Post(ann, "order/save", order(100)).status, 400);
+    EXPECT_TRUE(Post(ann, "order/save", order(1)).Succeeded());
+    EXPECT_EQ(Get(bob, "order/list/teams/" + to_string(team)).List().size(), 1u);
+}
+
+TEST_F(SocialServerTest, NamesThatDeceiveAreRefusedAndTeamNamesAreUnique) {
+    const Player ann = LogIn("Ann"), bob = LogIn("Bob");
+    const std::string taken = Search(ann, "Sunny").at(0).at("teamName");
+    const std::string invisible = "A name cannot hold control, invisible or direction-changing characters.";
+    const std::string blank = "A name cannot be blank.";
+    const struct {
+        std::string name, message;
+    } cases[] = {
+        {taken, "A team with this name already exists."},
+        {" sunny   MEADOW ", "A team with this name already exists."},
+        {"Sunny\u00A0Meadow", "A team with this name already exists."},
+        {"   ", blank},
+        {"\u3000\u2003\u00A0", blank},
+        {"Sun\u200Bny", invisible},
+        {"\u202Eyknus", invisible},
+        {"Tea\u2067m", invisible},
+        {std::string("Te\0am", 5), invisible},
+        {"Team\u001B", invisible},
+        {"Star\U000E0041s", invisible},
+    };
+    for (const auto& [name, message] : cases) {
+        const Answer team = Post(bob, "team/save", {{"teamName", name}, {"teamType", "Open"}});
+        EXPECT_TRUE(team.RefusedPolitely()) << name;
+        EXPECT_EQ(team.Member("msg"), message) << name;
+        if (message != invisible && message != blank) continue;
+        const Answer player = Post(bob, "user/update", {{"name", name}});
+        EXPECT_EQ(player.status, 400) << name;
+        EXPECT_EQ(player.Member("msg"), message) << name;
+    }
+    EXPECT_EQ(Me(bob).at("name"), "Bob");
+    EXPECT_EQ(Me(bob).at("teamId"), 0);
+
+    // Players may share a name; the team is told by its own.
+    EXPECT_TRUE(Post(bob, "user/update", {{"name", "Ann"}}).Succeeded());
+    EXPECT_GT(Found(bob, "Sunny Meadows"), 0);
 }
 
 TEST_F(SocialServerTest, BadRequestsGet4xxAndLeaveTheFileUntouched) {
@@ -310,6 +416,35 @@ TEST_F(SocialServerTest, OddFramingIsAnswered) {
     EXPECT_EQ(ReadStatusAndClose(Connect("nonsense\r\n\r\n")), "400");
 }
 
+TEST_F(SocialServerTest, CrawlingClientsAreCutOffAndStallNobody) {
+    // Four of each: one that pauses in its header, one that pauses in its body, two that trickle without a pause.
+    const std::string header = "GET /social_app/app/common/date HTTP/1.1\r\n";
+    const std::string body = "POST /social_app/app/google/login HTTP/1.1\r\nContent-Length: 99\r\n\r\n{";
+    std::vector<std::future<std::string>> crawlers;
+    for (int i = 0; i < 4; ++i)
+        for (const auto& [start, trickles] : {std::pair(header, false), {body, false}, {header, true}, {body, true}})
+            crawlers.push_back(std::async(std::launch::async, [this, start, trickles] {
+                const int connection = Connect(start);
+                const timeval patience{4, 0};
+                setsockopt(connection, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+                // A byte every 0.4 s until the server answers, for 5 s at most.
+                pollfd answer{connection, POLLIN, 0};
+                for (int sent = 0; trickles && sent < 12 && poll(&answer, 1, 400) == 0; ++sent)
+                    send(connection, " ", 1, MSG_NOSIGNAL);
+                return ReadStatusAndClose(connection);
+            }));
+    std::this_thread::sleep_for(100ms);
+
+    httplib::Client client("127.0.0.1", m_server->Port());
+    client.set_connection_timeout(1s);
+    client.set_read_timeout(1s);
+    for (int i = 0; i < 3; ++i) {
+        const auto date = client.Get("/social_app/app/common/date");
+        EXPECT_TRUE(date && date->status == 200) << i;
+    }
+    for (auto& crawler : crawlers) EXPECT_EQ(crawler.get(), "400");
+}
+
 TEST_F(SocialServerTest, RestartKeepsEverythingButNoSecret) {
     Start(false, File());
     const Player ann = LogIn("Ann");
@@ -319,10 +454,32 @@ TEST_F(SocialServerTest, RestartKeepsEverythingButNoSecret) {
     Start(false, File());
     EXPECT_EQ(Me(ann).at("teamId"), team);
     EXPECT_EQ(Search(ann, "").size(), teamCount);
-    EXPECT_GT(Ask(ann), lives);
-    EXPECT_EQ(Lives(ann, team).at(0).at("time"), "2024-01-01 00:00:02");
+    EXPECT_EQ(Post(ann, "chat/save", {{"descn", "Back"}}).Data().at("time"), "2024-01-01 00:00:02");
+    EXPECT_EQ(Post(ann, "lives/save", Json::object()).status, 429);
     EXPECT_EQ(FileBytes().find(ann.token), std::string::npos);
     EXPECT_EQ(FileBytes().find("device__"), std::string::npos);
+}
+
+TEST_F(SocialServerTest, FileOfTheFirstVersionIsUpgraded) {
+    Start(false, File());
+    const Player ann = LogIn("Ann");
+    const int team = Found(ann);
+    m_server.reset();
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(File().c_str(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db,
+                           "ALTER TABLE players DROP COLUMN askedAt; ALTER TABLE tokens DROP COLUMN serial; "
+                           "PRAGMA user_version = 1;",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+
+    Start(false, File());
+    EXPECT_EQ(Me(ann).at("teamId"), team);
+    Ask(ann);
+    EXPECT_EQ(Post(ann, "lives/save", Json::object()).status, 429);
+    for (int i = 0; i < 5; ++i) LogIn("Ann");
+    EXPECT_EQ(Get(ann, "user/info/me").status, 401);
 }
 
 TEST_F(SocialServerTest, DamagedFileIsMovedAside) {

@@ -38,4 +38,17 @@ std::string TestFile(std::string_view path) {
     return fmt::format("{}/../test-sources/{}", Files::ExecutableFolder(), path);
 }
 
+std::map<std::string, std::string> ReadFolder(const std::string& folder) {
+    std::map<std::string, std::string> files;
+    for (const std::string& name : Files::List(folder)) {
+        const std::string path = fmt::format("{}/{}", folder, name);
+        if (Files::IsFolder(path)) {
+            files.merge(ReadFolder(path));
+        } else {
+            files[path] = Files::Read(path);
+        }
+    }
+    return files;
+}
+
 }  // namespace vireo

@@ -43,5 +43,7 @@ private:
 
 /// The path of a file under tests/.
 std::string TestFile(std::string_view path);
+/// Every file under a folder and its subfolders, read whole, by path.
+std::map<std::string, std::string> ReadFolder(const std::string& folder);
 
 }  // namespace vireo

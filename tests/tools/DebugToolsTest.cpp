@@ -75,16 +75,20 @@ protected:
 };
 
 TEST_F(TestPanel, ChangesLevel) {
-    ExpectError("there is no level 0");
     const std::pair<const char*, int> steps[] = {
         {"Next", 4}, {"Previous", 3}, {"Previous", 2}, {"Previous", 1}, {"Previous", 1}};
     for (const auto& [button, level] : steps) {
         Press(button);
         Run(fmt::format("expect \"level: {0}\"\nexpect walletData.curLevel {0}", level));
     }
-    Type("0");
-    Press("Jump to Level");
-    Run("expect walletData.curLevel 1");
+    // What is not a level is refused on the panel, and nothing is logged.
+    for (const auto& [typed, notice] : {std::pair{"0", "There is no level 0"},
+                                        {"", "Type a whole number first"},
+                                        {" two", "two is not a whole number"}}) {
+        Type(typed);
+        PressFor("Jump to Level", notice);
+        Run("expect walletData.curLevel 1");
+    }
     Global().levelNumList = {1, 4, 9};
     Press("Next Tutorial");
     Run("expect walletData.curLevel 4");
@@ -102,6 +106,8 @@ TEST_F(TestPanel, ChangesTheLevelAndTheSave) {
     Press("Last Move");
     EXPECT_EQ(Game().m_moveText->text, "1");
     Press("+10000 Coins");
+    Type("");
+    PressFor("Add Pass Exp", "Type a whole number first");
     Type("-30");
     PressFor("Add Pass Exp", "Pass Exp Add:30");
     Run("expect walletData.coin 10005\nexpect vireoData.passExp 30");

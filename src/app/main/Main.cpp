@@ -5,6 +5,7 @@
 #include "app/Terminal.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
+#include "engine/base/Version.h"
 #include "engine/io/DataFolder.h"
 
 namespace vireo {
@@ -28,7 +29,7 @@ int main(int argc, char** argv) try {
     vireo::AppOptions options{.dataFolder = vireo::DataFolder::Default(), .seed = std::random_device()()};
     std::string screen = "720x1440";
     CLI::App cli("Vireo, a match-3 game.", "vireo");
-    cli.set_version_flag("--version", "Vireo " VIREO_VERSION);
+    cli.set_version_flag("--version", fmt::format("Vireo {}", vireo::GameVersion()));
     cli.add_option("--data-dir", options.dataFolder, "Where saves and settings are kept")->capture_default_str();
     cli.add_option("--screen", screen, "The screen's size, WIDTHxHEIGHT")->capture_default_str();
     try {

@@ -19,7 +19,8 @@ enum class SpecialType { No_Clear, Row_Clear, Col_Clear, Area_Clear, Color_Clear
 
 enum class LevelDifficulty { Normal, Hard, SuperHard };
 
-/// `Target::type`. Nothing counts towards id 39.
+/// `Target::type`, for the goals that the code names. Nothing counts towards id 39. A new goal needs no name here:
+/// its row in KindTable.cpp gives its id.
 enum class Goal {
     None = 0,
     Red = 1,
@@ -78,10 +79,6 @@ enum class Goal {
     Mud = 55,
     Barrier = 56,
 };
-
-constexpr bool IsGoalId(int id) {
-    return id >= Code(Goal::Red) && id <= Code(Goal::Barrier) && id != 39;
-}
 
 /// An entry of `MapData::boradData`.
 enum class CellCode {

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "board/level/Footprints.h"
+#include "board/level/KindTable.h"
 
 namespace vireo {
 namespace {

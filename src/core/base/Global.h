@@ -17,8 +17,12 @@ struct GlobalState {
     bool doubleReward = false;
     Array<bool, 3> bringBoosts;  ///< rocket, TNT, light ball
     bool isOpenBooks = false;
-    int bookScore = 0;
-    int coinNum = 0;  ///< earned, but not yet flown into the coin bar
+    int bookScore = 0;  ///< of the level; after a win, with its multiple, until they have flown into their bar
+    int coinNum = 0;    ///< earned, but not yet flown into the coin bar
+    // What a won level has booked already, for the win screen and the map to show.
+    int winStreakBefore = 0;  ///< the streak as the level found it
+    bool superBallCounted = false;
+    int carnieWinsToShow = 0;
     int taskNum = 0;
     int fuhuo_step = 0;
     int left_step = 0;

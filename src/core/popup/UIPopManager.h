@@ -5,7 +5,8 @@
 
 namespace vireo {
 
-/// The popups that open by themselves on the map.
+/// The popups that open by themselves on the map, with fixed numbers: a new one goes at the end. Each has its row in
+/// `kPopups` (UIPopManager.cpp) at the same place, which the build checks.
 enum class PopLayerName {
     VireoPassStart,
     VireoPassFinish,
@@ -47,7 +48,8 @@ enum class PopLayerName {
 };
 
 /// The queue of automatic popups. Features put a name in; each `Event::UiPopEvent` opens the first that its condition
-/// accepts, and every popup that closes sends the event again, until four have been handled since the last level.
+/// accepts, and every popup that closes sends the event again, until four have been handled since the last level. The
+/// four are shared by every feature: a name that stops the walk takes one from the names behind it.
 class UIPopManager : public SingletonMonoBase<UIPopManager> {
     COMPONENT(UIPopManager, Component)
 

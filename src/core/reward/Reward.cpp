@@ -32,7 +32,10 @@ std::string ChestSprite(int kind) {
 }
 
 std::string UnlimitText(int minutes) {
-    return minutes >= 60 ? fmt::format("{}h", minutes / 60) : fmt::format("{}m", minutes);
+    constexpr int kMinutesPerHour = 60;
+    if (minutes < kMinutesPerHour) return fmt::format("{}m", minutes);
+    const int hours = minutes / kMinutesPerHour, rest = minutes % kMinutesPerHour;
+    return rest == 0 ? fmt::format("{}h", hours) : fmt::format("{}h {}m", hours, rest);
 }
 
 std::string RewardCountText(const RewardStep& step) {

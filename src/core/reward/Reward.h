@@ -114,7 +114,7 @@ struct PackRewardConfigs {
 std::string RewardSprite(RewardType type);
 std::string CardPackSprite(int level);
 std::string ChestSprite(int kind);
-/// "45m", or whole hours from an hour on: 90 minutes read "1h".
+/// "45m" below an hour, then hours and any minutes left: "2h", "1h 15m".
 std::string UnlimitText(int minutes);
 /// "x3", the bare number for coins, the time for an unlimited reward, nothing for a card pack.
 std::string RewardCountText(const RewardStep& step);

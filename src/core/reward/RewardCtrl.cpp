@@ -2,6 +2,7 @@
 
 #include "core/Core.h"
 #include "core/reward/RewardItem.h"
+#include "engine/ui/TapLock.h"
 #include "events/album/PasterReward.h"
 
 namespace vireo {
@@ -99,11 +100,11 @@ Routine RewardCtrl::Reveal(List<RewardStep> rewards) {
         ShowReward(rewards[i], slots->Child(i)->LocalPosition(), rewards.Count());
         co_await Wait(0.1f);
     }
+    slots->Destroy();
     co_await Wait(0.3f);
     Utils::PopScale(m_continueText, 0.2f, 1);
-    co_await Wait(0.6f);
-    slots->Destroy();
     m_acceptsTap = true;
+    TapLock::Hold(this, kClaimLockSeconds, m_continueText);
 }
 
 void RewardCtrl::ShowReward(const RewardStep& step, Vec2 position, int count) {

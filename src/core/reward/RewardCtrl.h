@@ -56,10 +56,14 @@ public:
     void SetDetailText();
     Routine DoFireWork();
     void OnPointerClick(const PointerEvent&) override;
+    bool TakesTaps() const override { return m_acceptsTap; }
 
     Ref<Text> detailText;
 
 private:
+    /// From when "Tap to claim" is told to come in.
+    static constexpr float kClaimLockSeconds = 0.6f;
+
     void Awake() override;
     Routine Reveal(List<RewardStep> rewards);
     void ShowReward(const RewardStep& step, Vec2 position, int count);

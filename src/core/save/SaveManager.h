@@ -25,8 +25,9 @@ public:
 
     // The wallet. Only `SaveRewardData` asks for a write, and nothing checks the balance.
 
-    /// `reason` is the source tag for analytics. Only a gain fires `Event::ChangeCoin`.
-    static void AddCoin(int num, std::string_view reason);
+    /// `reason` is the source tag for analytics; without `report` the caller tells analytics itself. Only a gain fires
+    /// `Event::ChangeCoin`.
+    static void AddCoin(int num, std::string_view reason, bool report = true);
     /// `report` tells analytics of a gain of an in-level booster.
     static void AddTool(RewardType type, int num, bool report);
     /// Spends nothing during an unlimited period.

@@ -31,9 +31,9 @@ int Booster::UnlimitSecondsLeft() const {
     return static_cast<int>(std::clamp<int64_t>(SecondsLeftOf(unlimitTime, continueCount), 0, INT32_MAX));
 }
 
-void SaveManager::AddCoin(int num, std::string_view reason) {
+void SaveManager::AddCoin(int num, std::string_view reason, bool report) {
     GetWalletData().coin += num;
-    if (num != 0) OrvaneSdk::SetCurrencyEvent(num > 0 ? "Get" : "Use", reason, num);
+    if (report && num != 0) OrvaneSdk::SetCurrencyEvent(num > 0 ? "Get" : "Use", reason, num);
     if (num <= 0) return;
     AnimalManager::DOAnimalTask(AnimalTaskType::coin, num);
     Trigger(Event::ChangeCoin);

@@ -2,10 +2,12 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 
 #include "engine/base/AppLocal.h"
 #include "engine/io/Files.h"
@@ -35,6 +37,23 @@ int Lock(const std::string& path) {
     return lock;
 }
 
+/// Takes every right of everyone but the owner from the folder and all it holds. A folder that the game neither made
+/// nor used before may hold other programs' files, and a shared one such as /tmp must stay shared: those keep theirs.
+void KeepToOwner(const std::string& path, bool made) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    if (!made && !fs::exists(path + "/.lock", error)) return;
+    if ((fs::status(path, error).permissions() & fs::perms::sticky_bit) != fs::perms::none) return;
+    fs::permissions(path, fs::perms::owner_all, error);
+    for (auto entry = fs::recursive_directory_iterator(path, error); !error && entry != fs::end(entry);
+         entry.increment(error)) {
+        const fs::file_status status = entry->symlink_status(error);
+        if (fs::is_directory(status)) fs::permissions(entry->path(), fs::perms::owner_all, error);
+        if (fs::is_regular_file(status))
+            fs::permissions(entry->path(), fs::perms::owner_read | fs::perms::owner_write, error);
+    }
+}
+
 std::string Environment(const char* name) {
     const char* value = std::getenv(name);
     return value ? value : "";
@@ -50,7 +69,11 @@ std::string Default() {
 
 void Open(const std::string& path, bool durable) {
     if (IsOpen()) throw Error("the data folder {} is open already", Path());
+    const bool made = !Files::Exists(path);
     Files::MakeFolders(path);
+    // The files hold the social login, which is as good as the player's password.
+    umask(S_IRWXG | S_IRWXO);
+    KeepToOwner(path, made);
     Folder& folder = AppLocal<Folder>();
     folder.lock = Lock(path);
     folder.path = path;

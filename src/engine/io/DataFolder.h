@@ -11,6 +11,7 @@ std::string Default();
 
 /// Makes the folder and holds it against other processes until the app ends. Throws one line for the player when it
 /// cannot be written or is taken. Unless `durable`, writes do not wait for the disk.
+/// The folder and its files become the owner's alone, and so does every file that the process makes from then on.
 void Open(const std::string& path, bool durable = true);
 bool IsOpen();
 

@@ -36,6 +36,7 @@ public:
     void OnPointerDown(const PointerEvent&) override;
     void OnPointerUp(const PointerEvent&) override;
     void OnPointerClick(const PointerEvent&) override;
+    bool TakesTaps() const override { return interactable; }
 
 protected:
     void Awake() override;

@@ -5,6 +5,7 @@
 #include "engine/scene/frame/Stage.h"
 #include "engine/ui/InputRouter.h"
 #include "engine/ui/Painter.h"
+#include "engine/ui/TapLock.h"
 
 namespace vireo {
 namespace {
@@ -23,6 +24,11 @@ void ForEachHandler(const Ref<Object>& object, Call call) {
 template <class Handler>
 void Send(const Ref<Object>& object, void (Handler::*method)(const PointerEvent&), const PointerEvent& event) {
     ForEachHandler<Handler>(object, [&](Handler& handler) { (handler.*method)(event); });
+}
+
+bool IsHeld(const Ref<Object>& handler) {
+    const Ref<TapLock> lock = handler->GetComponent<TapLock>();
+    return lock && lock->IsHolding();
 }
 
 bool PassesFilters(Ref<Object> object, Vec2 screenPosition) {
@@ -96,7 +102,11 @@ void InputRouter::Release() {
     touching = false;
     const bool clicks = m_clickTarget && m_clickTarget == FindHandler<ClickHandler>(Input::HitTest(pointer.position));
     Send(m_pressTarget, &PressHandler::OnPointerUp, pointer);
-    if (clicks) Send(m_clickTarget, &ClickHandler::OnPointerClick, pointer);
+    if (clicks && !IsHeld(m_clickTarget)) {
+        ForEachHandler<ClickHandler>(m_clickTarget, [&](ClickHandler& handler) {
+            if (handler.TakesTaps()) handler.OnPointerClick(pointer);
+        });
+    }
     if (pointer.dragging) Send(m_dragTarget, &DragHandler::OnEndDrag, pointer);
     pointer.dragging = false;
 }
@@ -141,6 +151,14 @@ Ref<Object> HitTest(Vec2 screenPosition) {
         if (PassesFilters(shown.graphic, screenPosition)) return shown.graphic;
     }
     return nullptr;
+}
+
+bool TakesTaps(const Ref<Object>& object) {
+    const Ref<Object> handler = FindHandler<ClickHandler>(object);
+    if (!handler || IsHeld(handler)) return false;
+    bool takes = false;
+    ForEachHandler<ClickHandler>(handler, [&](const ClickHandler& click) { takes |= click.TakesTaps(); });
+    return takes;
 }
 
 void SetFocus(const Ref<Component>& component) {

@@ -30,6 +30,8 @@ struct PressHandler {
 /// The press and release were over the same handler, and no other object's drag took the press over.
 struct ClickHandler {
     virtual void OnPointerClick(const PointerEvent&) = 0;
+    /// False while the handler would ignore a click, being not ready or done; the router then gives it none.
+    virtual bool TakesTaps() const { return true; }
 };
 
 struct DragHandler {
@@ -77,6 +79,9 @@ Vec2 TouchPosition();
 
 /// The object of the frontmost graphic that takes taps there.
 Ref<Object> HitTest(Vec2 screenPosition);
+/// A click on `object` now would be taken: no `TapLock` holds back the nearest click handlers at or above it, and one
+/// of them takes taps. The router goes by it, and so does the driver's `until tappable`.
+bool TakesTaps(const Ref<Object>& object);
 /// The component must be a `KeyHandler`; empty gives the keyboard up.
 void SetFocus(const Ref<Component>& component);
 Ref<Component> Focus();

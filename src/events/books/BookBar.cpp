@@ -7,10 +7,10 @@ namespace vireo {
 
 DEFINE_COMPONENT(BookBar)
 
-void BookBar::ShowSaved(const List<BookStep>& stages) {
+void BookBar::ShowSaved(const List<BookStep>& stages, int unshown) {
     const BookData& data = SaveManager::GetBookData();
     if (data.level < stages.Count()) {
-        ShowPoints(data.score, stages[data.level].needs);
+        ShowPoints(std::max(data.score - unshown, 0), stages[data.level].needs);
         return ShowReward(stages[data.level]);
     }
     m_rolling.Kill();

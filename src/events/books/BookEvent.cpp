@@ -53,6 +53,11 @@ void AddPoints(int points) {
     SaveManager::SaveGameData();
 }
 
+int PointsToShow() {
+    const int points = std::max(Global().bookScore, 0);
+    return Global().doubleReward ? 2 * points : points;
+}
+
 bool IsStageFilled(const List<BookStep>& stages) {
     const BookData& data = SaveManager::GetBookData();
     return data.level < stages.Count() && data.score >= stages[data.level].needs;

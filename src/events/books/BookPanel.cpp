@@ -18,12 +18,17 @@ void BookPanel::Start() {
 }
 
 void BookPanel::InitData() {
-    if (const List<RewardStep> paid = BookEvent::PayFilledStages(); !paid.empty()) {
+    // The won level's points fill their stages when they have flown in.
+    m_unshown = Global().playNext ? BookEvent::PointsToShow() : 0;
+    if (const List<RewardStep> paid = m_unshown > 0 ? List<RewardStep>{} : BookEvent::PayFilledStages();
+        !paid.empty()) {
         // The map knows where rewards fly to only once its curtain has gone.
         constexpr float kAfterCurtain = 0.5f;
         After(kAfterCurtain, [paid] { Trigger(Event::OnGetReward, RewardConfig::FromRewards(paid)); });
     }
     BookEvent::StartIfDue();
+    // A half-week that has begun has cleared them.
+    m_unshown = std::min(m_unshown, BookEvent::PointsToShow());
     m_bookConfigs = BookEvent::LoadStages();
     Global().isOpenBooks = SaveManager::GetBookData().level < m_bookConfigs.Count();
     // The level after the last stage still counted points, which no give-up warning should threaten.
@@ -31,7 +36,7 @@ void BookPanel::InitData() {
 }
 
 void BookPanel::InitUi() {
-    m_bar->ShowSaved(m_bookConfigs);
+    m_bar->ShowSaved(m_bookConfigs, m_unshown);
     m_bar->m_timer->RunUntil(SaveManager::GetBookData().endDate, Bind(&BookPanel::OnTimeUp));
 }
 
@@ -57,12 +62,16 @@ void BookPanel::BookReStart() {
 }
 
 void BookPanel::SetScore(int num) {
+    BookEvent::AddPoints(num);
+    ShowScore(num);
+}
+
+void BookPanel::ShowScore(int num) {
     // The points may arrive just after the half-week has ended and hidden the bar.
     m_restart.Cancel();
     SetActive(true);
-    const int shown = SaveManager::GetBookData().score;
-    BookEvent::AddPoints(num);
-    StartRoutine(TakePoints(shown));
+    m_unshown = 0;
+    StartRoutine(TakePoints(std::max(SaveManager::GetBookData().score - num, 0)));
 }
 
 }  // namespace vireo

@@ -9,10 +9,13 @@ class BookPanel : public Component {
     COMPONENT(BookPanel, Component, m_bar)
 
 public:
-    /// Adds the points and pays every stage that they fill. Not again before the end action has run.
+    /// Rolls the bar up by the points, which it has already, and pays every stage that they fill. Not again before the
+    /// end action has run.
+    void ShowScore(int num);
+    /// Adds the points first.
     void SetScore(int num);
     void SetStartBtnPos(Vec2 position) { m_startBtnPos = position; }
-    /// Runs once, when the next `SetScore` has paid all.
+    /// Runs once, when the next `ShowScore` has paid all.
     void SetEndAction(Action endAction) { m_endAction = std::move(endAction); }
 
 private:
@@ -31,8 +34,10 @@ private:
     Routine OfferChest(BookStep stage);
     Routine DeliverReward(BookStep stage);
     Routine ShowNextStage(BookStep stage);
-    /// For a popup's callback: pays the stage, and lets the payment go on.
+    /// For a popup: pays the stage, doubled or not. A stage left unpaid by a kill is paid at the next entry.
     std::function<void(bool)> PayWhenClaimed(const BookStep& stage);
+    /// For a popup's end: lets the payment go on.
+    Action GoOn();
     /// The stage's card pack has closed.
     void CallBack2() { m_popupEnded = true; }
     Routine UntilPopupEnds();
@@ -44,6 +49,8 @@ private:
     Vec2 m_startBtnPos{};
     Action m_endAction;
     bool m_isPaying = false;
+    /// The won level's points, which the bar has and has yet to show.
+    int m_unshown = 0;
     bool m_popupEnded = false;
     /// The half-week is over; the bar restarts as soon as no payment runs.
     bool m_isTimeUp = false;

@@ -1,9 +1,13 @@
 #include "events/chest/BoxReward.h"
 
 #include "core/Core.h"
+#include "engine/ui/TapLock.h"
 
 namespace vireo {
 namespace {
+
+/// From when "Tap to claim" is told to come in.
+constexpr float kClaimLockSeconds = 0.6f;
 
 /// The places after the first two, which stand left and right.
 List<Vec2> InnerPlaces(int count) {
@@ -101,8 +105,8 @@ Routine BoxReward::RevealWithoutChest() {
     co_await Wait(SpreadSeconds());
     m_continueText->SetText("Tap to claim");
     Utils::PopScale(m_continueText, 0.2f, 1);
-    co_await Wait(0.6f);
     m_canTouch = false;
+    TapLock::Hold(this, kClaimLockSeconds, m_continueText);
 }
 
 Routine BoxReward::Claim() {

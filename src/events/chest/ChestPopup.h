@@ -16,6 +16,7 @@ public:
     /// Shows the closed chest. `action`, which may be empty, runs once when all is done and the popup may be gone.
     virtual void SetReward(RewardAction action, const BookStep& step, Vec2 startBtnPos) = 0;
     void OnPointerClick(const PointerEvent&) override;
+    bool TakesTaps() const override { return !m_canTouch; }
 
     /// Of the rewards laid out. From five on the rows stand so close that a larger reward would cover the count above
     /// it.

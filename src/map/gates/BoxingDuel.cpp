@@ -36,9 +36,11 @@ void InitBoxingDuel(MapEntry& entry) {
     entry.AddButton(entry.left, "UI/BoxingDuel/BoxingBtn", kButton);
 }
 
+/// The win has landed them, and left them in the record until the duel screen shows them.
 void FlyDuelHits(const WonLevel& won) {
-    const int hits = BoxingDuelManager::LandHits();
-    if (hits == 0) return;
+    const BoxingDuelData& duel = BoxingDuelManager::GetBoxingDuelData();
+    const int hits = duel.isOpen ? duel.curLightGet : 0;
+    if (hits < 1) return;
     const Hop hop{.icon = "UI/BoxingDuel/lighting2", .from = {100, -50}, .scale = 1.2f};
     if (const Ref<Object> icon = HopOnto(won.Button(kButton), hop)) icon->GetComponent<LightingCtrl>()->SetNum(hits);
 }

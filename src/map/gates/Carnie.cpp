@@ -37,15 +37,22 @@ void InitCarnieReward(MapEntry& entry) {
     entry.AddButton(entry.left, "UI/pack/CarnieRewardBtn", "CarnieBtn");
 }
 
+/// As the way was before the win, which has booked them.
 void FlyCandy(const WonLevel& won) {
-    if (!IsCollecting(SaveManager::GetGameProgress()) || ActivityManager::GetCarnieFinish()) return;
-    DriftOnto(won.Button("CarnieBtn"), "UI/pack/icon_candy", [] { Trigger(Event::GetCarnieLv); });
+    const GameProgress& progress = SaveManager::GetGameProgress();
+    if (!IsCollecting(progress) || progress.carnie_finish || ChestTrack::GetFinish(ChestTrack::Shown())) return;
+    DriftOnto(won.Button("CarnieBtn"), "UI/pack/icon_candy", [] {
+        Global().carnieWinsToShow = 0;
+        Trigger(Event::GetCarnieLv);
+    });
 }
 
 void AddCarnieWins(const WonLevel& won) {
     GameProgress& progress = SaveManager::GetGameProgress();
+    Global().carnieWinsToShow = 0;
     if (!IsCollecting(progress) || won.items < 1) return;
     progress.carnie_progress_lv += won.items;
+    Global().carnieWinsToShow = won.items;
     SaveManager::SaveGameData();
 }
 

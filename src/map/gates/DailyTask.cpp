@@ -24,7 +24,7 @@ void InitDailyTask(MapEntry& entry) {
         UIPopManager::AddPopList(PopLayerName::TaskLayer);
 }
 
-/// The win screen has booked the count.
+/// The win has booked the count.
 void FlyTaskCount(const WonLevel& won) {
     const GameProgress& progress = SaveManager::GetGameProgress();
     if (!progress.task_open || Global().taskNum < 1) return;

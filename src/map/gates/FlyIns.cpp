@@ -10,8 +10,8 @@ constexpr float kHopHeight = 80;
 constexpr float kHopSeconds = 0.7f;
 
 using FlyIn = void (*)(const WonLevel&);
-constexpr FlyIn kFlyIns[] = {AddCarnieWins, AddBingoCards, FlyDuelHits, FlySuperBall, FlyRaceStep,
-                             FlyPiggyCoins, FlyTaskCount,  FlyMergeBox, FlyMilk};
+constexpr FlyIn kBookings[] = {AddCarnieWins, AddBingoCards, CountSuperBallWin};
+constexpr FlyIn kFlyIns[] = {FlyDuelHits, FlySuperBall, FlyRaceStep, FlyPiggyCoins, FlyTaskCount, FlyMergeBox, FlyMilk};
 
 void Burst(const Ref<Object>& button) {
     // Not in the column, whose layout would make room for it.
@@ -20,13 +20,17 @@ void Burst(const Ref<Object>& button) {
 
 }  // namespace
 
+void BookEventWins(const WonLevel& won) {
+    // A booking that fails must not cost the others their progress.
+    for (const FlyIn booking : kBookings) Guarded([&] { booking(won); });
+}
+
 void ShowItemIcons(const WonLevel& won) {
     Guarded([&] { FlyCandy(won); });
     Guarded([&] { FlyBingoCard(won); });
 }
 
 void RunFlyIns(const WonLevel& won) {
-    // A fly-in that fails must not cost the others their progress.
     for (const FlyIn flyIn : kFlyIns) Guarded([&] { flyIn(won); });
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
-// After a won level each running event books its share, and an icon hops onto its button.
+// A won level books each running event's share in the frame its win is saved; back on the map, an icon hops onto the
+// event's button to show it.
 
 #include "engine/anim/Tween.h"
 
@@ -14,9 +15,8 @@ struct WonLevel {
     int items = 0;
     Ref<Object> left{}, right{};
 
-    /// Empty when the map has no such button, or is being left. That skips the icon, never the booking.
+    /// Empty when the map has no such button. That skips the icon.
     Ref<Object> Button(std::string_view name) const;
-    WonLevel WithoutButtons() const { return {level, items}; }
 };
 
 /// An icon that appears beside a side button and hops onto it. Positions are local to the button.
@@ -36,9 +36,11 @@ Ref<Object> HopOnto(const Ref<Object>& button, const Hop& hop);
 /// One of a stream of items, which fades in at a random place on the button's inner side, and out again on the button.
 void DriftOnto(const Ref<Object>& button, std::string_view icon, Action onGone = {});
 
-/// The icons that fly once for each item. They book nothing.
+/// The shares of the events, without buttons. Each saves what it books.
+void BookEventWins(const WonLevel& won);
+/// The icons that fly once for each item.
 void ShowItemIcons(const WonLevel& won);
-/// All the bookings, with the icons that fly once, in their order.
+/// The icons that fly once, in their order. They book nothing.
 void RunFlyIns(const WonLevel& won);
 
 void FlyCrown(const WonLevel& won);
@@ -47,6 +49,7 @@ void AddCarnieWins(const WonLevel& won);
 void FlyBingoCard(const WonLevel& won);
 void AddBingoCards(const WonLevel& won);
 void FlyDuelHits(const WonLevel& won);
+void CountSuperBallWin(const WonLevel& won);
 void FlySuperBall(const WonLevel& won);
 void FlyRaceStep(const WonLevel& won);
 void FlyPiggyCoins(const WonLevel& won);

@@ -22,15 +22,22 @@ void InitSuperBall(MapEntry& entry) {
     }
 }
 
-void FlySuperBall(const WonLevel& won) {
+void CountSuperBallWin(const WonLevel&) {
     GameProgress& progress = SaveManager::GetGameProgress();
-    if (!progress.superball_appear || progress.superball_open) return;
+    Global().superBallCounted = progress.superball_appear && !progress.superball_open;
+    if (!Global().superBallCounted) return;
     progress.superball_open = ++progress.superball_count >= kSuperBallWins;
     if (progress.superball_open) UIPopManager::AddPopList(PopLayerName::ActiveSuperBall);
     SaveManager::SaveGameData();
+}
+
+void FlySuperBall(const WonLevel& won) {
+    if (!Global().superBallCounted) return;
     const Ref<Object> button = won.Button("SuperBallBtn");
-    HopOnto(button,
-            {.icon = "UI/SuperBall/ball", .onLanded = [button] { button->GetComponent<SuperBallBtn>()->UpdateUI(); }});
+    HopOnto(button, {.icon = "UI/SuperBall/ball", .onLanded = [button] {
+                         Global().superBallCounted = false;
+                         button->GetComponent<SuperBallBtn>()->UpdateUI();
+                     }});
 }
 
 }  // namespace vireo

@@ -1,7 +1,9 @@
 #include "map/level/LevelBooking.h"
 
 #include "core/Core.h"
+#include "core/save/OwedRecord.h"
 #include "events/animals/AnimalManager.h"
+#include "map/gates/FlyIns.h"
 #include "map/gates/Minigames.h"
 #include "map/gates/Piggy.h"
 #include "map/level/CurrentLevel.h"
@@ -16,6 +18,16 @@ namespace vireo {
 namespace {
 
 constexpr int kFirstReportedLevel = 15;
+
+constexpr std::string_view kBonusOwner = "bonus phase";
+constexpr std::string_view kCoins = "coins";
+constexpr std::string_view kBookPoints = "book points";
+constexpr std::string_view kDuelHits = "duel hits";
+constexpr std::string_view kTaskCount = "daily task";
+constexpr std::string_view kGreenPieces = "rescue green pieces";
+constexpr std::string_view kRockets = "rescue rockets";
+constexpr std::string_view kTnt = "rescue tnt";
+constexpr std::string_view kLightBalls = "rescue light balls";
 
 /// For the leaderboards.
 void ReportLevel() {
@@ -32,28 +44,54 @@ bool WasSuperHard() {
     return CurrentLevel::Difficulty() == LevelDifficulty::SuperHard;
 }
 
+/// As the map will show it: the next level to play, and the items for the events.
+WonLevel NextOnTheMap() {
+    const int multiple = SaveManager::GetGameProgress().get_item_count;
+    const int level = std::min(SaveManager::GetWalletData().curLevel, GameConfig::MaxLevel + 1);
+    return {level, Global().doubleReward ? 2 * multiple : multiple};
+}
+
+void BookCrowns(const WonLevel& won) {
+    if (won.level > GameConfig::OpenVireoPass && won.items >= 1) SaveManager::GetVireoData().getExp += won.items;
+}
+
+void BookStreak() {
+    int& streak = SaveManager::GetSingleData().winCount;
+    Global().winStreakBefore = std::clamp(streak, 0, kLongestStreak);
+    if (Global().curLevel >= GameConfig::OpenWinLevel) streak = std::min(streak + 1, kLongestStreak);
+}
+
+void BookRescue() {
+    if (WasSuperHard()) AnimalManager::DOAnimalTask(AnimalTaskType::super_hard, 1);
+    AnimalManager::DoLevelWin();
+}
+
 }  // namespace
 
-void BookWonLevel() {
+void BookWonLevel(int coins, int bookPoints) {
     ReportLevel();
     FeedPiggyBank();
     SaveManager::GetGameProgress().levelFailCount = 0;
-    if (int& streak = SaveManager::GetSingleData().winCount; Global().curLevel >= GameConfig::OpenWinLevel)
-        streak = std::min(streak + 1, kLongestStreak);
+    BookStreak();
+    // Analytics hears of them with the bonus phase's.
+    SaveManager::AddCoin(coins, "level_win", false);
+    if (Global().isOpenBooks && bookPoints > 0) SaveManager::GetBookData().score += bookPoints;
+    const WonLevel won = NextOnTheMap();
+    BookCrowns(won);
+    TaskManager::SetTaskNum(DailyTask::Wins, 1);
+    TaskManager::SaveTaskNum();
+    BookEventWins(won);
     SaveManager::SaveGameData();
     OrvaneSdk::UserDataUpdata();
 
-    TaskManager::SetTaskNum(DailyTask::Wins, 1);
-    TaskManager::SaveTaskNum();
-    BoxingDuelManager::KeepHits();
-
+    BoxingDuelManager::LandHits();
     SupplyMinigames();
-
-    if (WasSuperHard()) AnimalManager::DOAnimalTask(AnimalTaskType::super_hard, 1);
-    AnimalManager::DoLevelWin();
+    BookRescue();
 
     PackManager::CountBigCatchWin();
     ++Global().winCount;
+    // On disk before anything else can happen.
+    SaveManager::Flush();
 }
 
 void BookLostLevel() {
@@ -70,6 +108,37 @@ void BookLostLevel() {
 
     AnimalManager::DoLevelLose();
     Global().bookScore = 0;
+}
+
+void KeepBonusEarnings(const BonusEarnings& earned) {
+    Owed::Keep(kBonusOwner, {{std::string(kCoins), earned.coins},
+                             {std::string(kBookPoints), earned.bookPoints},
+                             {std::string(kDuelHits), earned.duelHits},
+                             {std::string(kTaskCount), earned.taskCount},
+                             {std::string(kGreenPieces), earned.greenPieces},
+                             {std::string(kRockets), earned.rockets},
+                             {std::string(kTnt), earned.tnt},
+                             {std::string(kLightBalls), earned.lightBalls}});
+}
+
+void PayBonusEarnings() {
+    const Owed::Amounts owed = Owed::Of(kBonusOwner);
+    if (owed.empty()) return;
+    const auto amount = [&owed](std::string_view kind) {
+        const auto found = owed.find(kind);
+        return found == owed.end() ? 0 : found->second;
+    };
+    SaveManager::AddCoin(amount(kCoins), "level_win", false);
+    SaveManager::GetBookData().score += amount(kBookPoints);
+    SaveManager::GetGameProgress().task_num += amount(kTaskCount);
+    SaveManager::SaveGameData();
+    SaveManager::Flush();
+    if (const int hits = amount(kDuelHits); hits > 0) BoxingDuelManager::LandHits(hits);
+    AnimalManager::DOAnimalTask(AnimalTaskType::element, amount(kGreenPieces));
+    AnimalManager::DOAnimalTask(AnimalTaskType::rocket, amount(kRockets));
+    AnimalManager::DOAnimalTask(AnimalTaskType::boom, amount(kTnt));
+    AnimalManager::DOAnimalTask(AnimalTaskType::color, amount(kLightBalls));
+    Owed::Take(kBonusOwner);
 }
 
 }  // namespace vireo

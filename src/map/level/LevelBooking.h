@@ -1,12 +1,34 @@
 #pragma once
 
-// What the end of a level means for the events around it. The win and lose screens call these once, as they start.
+// What the end of a level means for the events around it. A won level books all it earns in the frame its win is
+// saved; the win screen and the map's return sequence only show it.
 
 namespace vireo {
 
 inline constexpr int kLongestStreak = 3;
 
-void BookWonLevel();
+/// The level's coins and its book points, with the multiple and the double reward already applied to the points.
+/// `GameProgress::get_item_count` holds the level's multiple. Analytics is not told of the coins.
+void BookWonLevel(int coins, int bookPoints);
 void BookLostLevel();
+
+/// What a won level's bonus phase has earned so far, with what its moves not yet converted pay if it ends now.
+struct BonusEarnings {
+    int coins = 0;
+    int bookPoints = 0;
+    int duelHits = 0;
+    int taskCount = 0;
+    // The animal rescue's counts.
+    int greenPieces = 0;
+    int rockets = 0;
+    int tnt = 0;
+    int lightBalls = 0;
+};
+
+/// Kept in the owed record, which is saved at once when it changed.
+void KeepBonusEarnings(const BonusEarnings& earned);
+/// Pays what `KeepBonusEarnings` kept, exactly once: when the bonus phase ends, or at the next map entry after the app
+/// was stopped in it. Then nothing is owed. It does not tell analytics of the coins.
+void PayBonusEarnings();
 
 }  // namespace vireo

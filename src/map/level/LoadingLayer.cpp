@@ -27,6 +27,9 @@ void LoadingLayer::EnterGame() {
     UIPopManager::HoldUntilNextLevel();
     Debt::SettleAll();
     OpenOwedCardPacksUnseen();
+    // The last won level has booked what has not flown in.
+    Global().bookScore = Global().carnieWinsToShow = 0;
+    Global().superBallCounted = false;
     ABManager::Instance().LoadFromFile("effect");
     ABManager::Instance().LoadFromFile("element_prefabs");
     Leave("GameScene", 0.3f, 0.5f);

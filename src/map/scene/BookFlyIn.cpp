@@ -1,4 +1,4 @@
-// The won level's book or drone points fly into their bar.
+// The won level's book or drone points fly into their bar, which has them already.
 
 #include "core/Core.h"
 #include "events/books/BookEvent.h"
@@ -7,10 +7,6 @@
 
 namespace vireo {
 namespace {
-
-int EarnedPoints() {
-    return Global().doubleReward ? 2 * Global().bookScore : Global().bookScore;
-}
 
 /// A "x2" badge hops onto the points.
 Routine ShowDoubling(Ref<Text> label, int doubled) {
@@ -25,27 +21,19 @@ Routine ShowDoubling(Ref<Text> label, int doubled) {
 
 }  // namespace
 
-void MainControl::OweBookScore() {
-    if (!Global().isOpenBooks || Global().bookScore <= 0) return;
-    m_bookDebt = Debt([self = Keep(this), points = EarnedPoints()](bool onShow) {
-        // A half-week that has begun meanwhile has cleared them.
-        const bool stillCount = std::exchange(Global().bookScore, 0) > 0;
-        self->AddBookScore(stillCount ? points : 0, onShow);
-    });
-}
-
-/// On show, the return sequence goes on when the bar has taken the points.
-void MainControl::AddBookScore(int points, bool onShow) {
-    if (!onShow) return BookEvent::AddPoints(points);
+/// The return sequence goes on when the bar has shown the points.
+void MainControl::ShowBookScore() {
+    const int points = BookEvent::PointsToShow();
+    Global().bookScore = 0;
     const Ref<BookPanel> panel = m_bookPanel->GetComponent<BookPanel>();
     panel->SetStartBtnPos(m_startBtn->WorldPosition());
     panel->SetEndAction(Bind(&MainControl::VireoPassAction));
-    panel->SetScore(points);
+    panel->ShowScore(points);
 }
 
 Routine MainControl::PlayBookAction() {
     const int points = Global().bookScore;
-    const int earned = EarnedPoints();
+    const int earned = BookEvent::PointsToShow();
     co_await Wait(0.6f);
     const Ref<Image> dimming = Instantiate<Image>("UI/book/bookNode", Global().UIRoot);
     const Ref<Object> shine = Instantiate("UI/book/BigBook", dimming);
@@ -75,7 +63,7 @@ Routine MainControl::PlayBookAction() {
     item->Destroy();
     AudioManger::PlaySound("book2");
     Instantiate("UI/book/BookMark", m_canvasRoot)->SetWorldPosition(target);
-    m_bookDebt.Settle();
+    ShowBookScore();
     co_await Wait(0.6f);
     m_bookPanel->SetParent(barHome);
     dimming->Destroy();

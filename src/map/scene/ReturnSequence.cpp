@@ -26,16 +26,9 @@ bool EarnsCrowns() {
 
 }  // namespace
 
-void MainControl::OweWinProgress() {
+void MainControl::ShowWonLevel() {
     const int multiple = SaveManager::GetGameProgress().get_item_count;
     m_won = {Global().curLevel, Global().doubleReward ? 2 * multiple : multiple, m_leftPanel, m_rightPanel};
-    OweBookScore();
-    m_eventDebt = Debt([won = m_won](bool onShow) { RunFlyIns(onShow ? won : won.WithoutButtons()); });
-    if (!EarnsCrowns() || m_won.items < 1) return;
-    m_crownDebt = Debt([crowns = m_won.items](bool) {
-        SaveManager::GetVireoData().getExp += crowns;
-        SaveManager::SaveGameData();
-    });
 }
 
 Routine MainControl::CompleteAction() {
@@ -77,13 +70,12 @@ Routine MainControl::PlayAddItemAction() {
         ShowItemIcons(m_won);
         co_await Wait(kIconGap);
     }
-    m_eventDebt.Settle();
+    RunFlyIns(m_won);
 }
 
 Routine MainControl::PlayAddVireoPassCount() {
     co_await Wait(0.4f);
     if (m_won.items >= 1) {
-        m_crownDebt.Settle();
         for (int i = 0; i < m_won.items; ++i) {
             FlyCrown(m_won);
             co_await Wait(kIconGap);

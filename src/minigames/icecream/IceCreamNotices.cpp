@@ -1,6 +1,7 @@
 #include "minigames/icecream/IceCreamNotices.h"
 
 #include "core/Core.h"
+#include "engine/ui/TapLock.h"
 
 namespace vireo {
 
@@ -27,7 +28,8 @@ void ShowEfficiencyBoost::Awake() {
     Utils::PopScale(logoImage, 0.1f, scale);
     Utils::PopScale(detailText, 0.2f, scale);
     Utils::PopScale(tapObj, 0.4f, scale);
-    After(0.8f, [this] { canTouch = true; });
+    canTouch = true;
+    TapLock::Hold(this, 0.8f, tapObj);
 }
 
 void ShowEfficiencyBoost::OnPointerClick(const PointerEvent&) {

@@ -30,6 +30,7 @@ public:
     /// Runs at the tap that closes the notice.
     void SetCallBack(Action action) { callback = std::move(action); }
     void OnPointerClick(const PointerEvent&) override;
+    bool TakesTaps() const override { return canTouch; }
 
 private:
     void Awake() override;

@@ -92,7 +92,7 @@ class PiggyBank : public OfferPopup {
             return detailText->SetText("Keep completing levels and earn at least {0} coins to buy!", tier.buyMinimum);
         coinObj1->SetActive(false);
         m_fullBadge->SetActive(total == tier.full);
-        detailText->SetText(total == tier.full ? "Piggy bank is full! Hurry to buy itat a great price!"
+        detailText->SetText(total == tier.full ? "Piggy bank is full!\nHurry to buy it at a great price!"
                                                : "You can buy it or continue to fill up your piggy bank!");
     }
 

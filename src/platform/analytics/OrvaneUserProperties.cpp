@@ -4,6 +4,7 @@
 #include "core/difficulty/LevelRecordManager.h"
 #include "core/save/SaveManager.h"
 #include "engine/io/Prefs.h"
+#include "engine/io/net/Crypto.h"
 #include "platform/analytics/OrvaneRecords.h"
 #include "platform/analytics/OrvaneSdk.h"
 #include "platform/services/Device.h"
@@ -11,11 +12,20 @@
 #include "team/UserManager.h"
 
 namespace vireo {
+namespace {
+
+/// The social login is made of the device's id and logs in as the player, so neither leaves the game: a digest tells
+/// players and devices apart as well.
+std::string Digest(std::string_view id) {
+    return Crypto::Hex(Crypto::Sha256(id));
+}
+
+}  // namespace
 
 void OrvaneSdk::UserDataSetOnce() {
     Device& device = Service<Device>();
-    const OrvaneUserData user{.account_id = UserManager::GetUserInfo().googleId,
-                              .device_id = device.UniqueId(),
+    const OrvaneUserData user{.account_id = Digest(UserManager::GetUserInfo().googleId),
+                              .device_id = Digest(device.UniqueId()),
                               .channel = "google play",
                               .area = device.Region(),
                               .first_login_time = CurrrentTime(DateTime::Now())};

@@ -5,15 +5,15 @@
 namespace vireo {
 namespace {
 
-int CountedWins() {
-    return std::min(SaveManager::GetGameProgress().superball_count, kSuperBallWins);
+int CountedWins(int unshown = 0) {
+    return std::min(SaveManager::GetGameProgress().superball_count - unshown, kSuperBallWins);
 }
 
 }  // namespace
 
-void ShowSuperBallCount(Image& loadBar, Text& numText) {
-    loadBar.SetFill(static_cast<float>(CountedWins()) / kSuperBallWins);
-    numText.SetText("{}/{}", CountedWins(), kSuperBallWins);
+void ShowSuperBallCount(Image& loadBar, Text& numText, int unshown) {
+    loadBar.SetFill(static_cast<float>(CountedWins(unshown)) / kSuperBallWins);
+    numText.SetText("{}/{}", CountedWins(unshown), kSuperBallWins);
 }
 
 DEFINE_COMPONENT(SuperBallBtn)
@@ -24,8 +24,10 @@ void SuperBallBtn::Start() {
 }
 
 void SuperBallBtn::UpdateUI() {
-    ShowSuperBallCount(*loadBar, *numText);
-    iconSpine->Play(CountedWins() < kSuperBallWins ? "coin_2" : "coin_1", true);
+    // Until its ball has flown in, the won level's count is not shown.
+    const int unshown = Global().superBallCounted ? 1 : 0;
+    ShowSuperBallCount(*loadBar, *numText, unshown);
+    iconSpine->Play(CountedWins(unshown) < kSuperBallWins ? "coin_2" : "coin_1", true);
 }
 
 void SuperBallBtn::OnShowLayer() {

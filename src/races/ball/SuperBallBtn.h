@@ -8,8 +8,8 @@ namespace vireo {
 
 inline constexpr int kSuperBallWins = 10;
 
-/// Shows the wins counted towards the super ball, as "7/10".
-void ShowSuperBallCount(Image& loadBar, Text& numText);
+/// Shows the wins counted towards the super ball, as "7/10", less those not to be shown yet.
+void ShowSuperBallCount(Image& loadBar, Text& numText, int unshown = 0);
 
 /// The map's button of Varad Ezor.
 class SuperBallBtn : public Component {

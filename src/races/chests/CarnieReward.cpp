@@ -55,7 +55,8 @@ class CaarnieRewardBtn : public MapButton {
     void OnTimeUp() override {}
 
     void SetOpen(bool ani) {
-        const int waiting = ChestTrack::CountWaiting();
+        const int shown = ChestTrack::Shown();
+        const int waiting = ChestTrack::CountWaiting(shown);
         ShowDotCount(waiting);
         barmage->KillTweens();
         if (ChestTrack::IsOver()) {
@@ -67,8 +68,8 @@ class CaarnieRewardBtn : public MapButton {
             return barmage->SetFill(1);
         }
         RunCountdown();
-        if (!ani) return barmage->SetFill(ChestTrack::StepShare());
-        Tween(barmage).FillTo(ChestTrack::StepShare(), 0.3f);
+        if (!ani) return barmage->SetFill(ChestTrack::StepShare(shown));
+        Tween(barmage).FillTo(ChestTrack::StepShare(shown), 0.3f);
     }
 
     Ref<Image> barmage;

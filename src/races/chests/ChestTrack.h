@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/base/Global.h"
 #include "core/save/SaveManager.h"
 
 /// The way to the three chests of a half-week, which Rizivodi Div and Christmas Bells share.
@@ -13,22 +14,27 @@ inline int Collected() {
     return SaveManager::GetGameProgress().carnie_progress_lv;
 }
 
+/// Without what a won level has booked and the map has yet to fly in.
+inline int Shown() {
+    return Collected() - Global().carnieWinsToShow;
+}
+
 inline int Claimed() {
     return SaveManager::GetGameProgress().carnie_reward_index;
 }
 
-inline int Reached() {
-    return static_cast<int>(std::ranges::count_if(claimLv, [](int needed) { return Collected() >= needed; }));
+inline int Reached(int collected = Collected()) {
+    return static_cast<int>(std::ranges::count_if(claimLv, [collected](int needed) { return collected >= needed; }));
 }
 
 /// The last chest is reached.
-inline bool GetFinish() {
-    return Reached() == kChests;
+inline bool GetFinish(int collected = Collected()) {
+    return Reached(collected) == kChests;
 }
 
 /// Chests that are reached and not claimed.
-inline int CountWaiting() {
-    return std::max(Reached() - Claimed(), 0);
+inline int CountWaiting(int collected = Collected()) {
+    return std::max(Reached(collected) - Claimed(), 0);
 }
 
 inline bool IsOver() {
@@ -36,14 +42,15 @@ inline bool IsOver() {
 }
 
 /// The chest that is being collected for; the last one once all are reached.
-inline int NextChest() {
-    return std::min(Reached(), kChests - 1);
+inline int NextChest(int collected = Collected()) {
+    return std::min(Reached(collected), kChests - 1);
 }
 
 /// How much of the way from the chest before to `NextChest` is done; above 1 past the last.
-inline float StepShare() {
-    const int from = NextChest() == 0 ? 0 : claimLv[NextChest() - 1];
-    return static_cast<float>(Collected() - from) / static_cast<float>(claimLv[NextChest()] - from);
+inline float StepShare(int collected = Collected()) {
+    const int next = NextChest(collected);
+    const int from = next == 0 ? 0 : claimLv[next - 1];
+    return static_cast<float>(collected - from) / static_cast<float>(claimLv[next] - from);
 }
 
 }  // namespace vireo::ChestTrack

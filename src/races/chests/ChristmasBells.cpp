@@ -66,7 +66,7 @@ class ChristmasBellsBtn : public MapButton {
     void OnTimeUp() override {}
 
     void SetOpen() {
-        const bool isReady = ChestTrack::CountWaiting() > 0;
+        const bool isReady = ChestTrack::CountWaiting(ChestTrack::Shown()) > 0;
         iconImage->SetSprite(openSprite[isReady ? 0 : 1]);
         m_timer->SetActive(!isReady);
     }

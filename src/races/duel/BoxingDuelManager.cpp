@@ -143,32 +143,37 @@ void BoxingDuelManager::ResetDuel() {
     UIPopManager::RemovePopList(PopLayerName::BoxingFinish);
 }
 
+void BoxingDuelManager::BeginLevel() {
+    Instance().m_levelHits = kDuelSave->curLightGet = 0;
+}
+
 void BoxingDuelManager::AddHits(int hits) {
-    if (IsRunning()) kDuelSave->curLightGet += hits;
+    if (IsRunning()) Instance().m_levelHits += hits;
 }
 
 void BoxingDuelManager::DropHits() {
+    Instance().m_levelHits = 0;
     if (!IsRunning()) return;
     kDuelSave->curLightGet = 0;
     SaveData();
 }
 
 int BoxingDuelManager::LandHits() {
+    return LandHits(std::exchange(Instance().m_levelHits, 0));
+}
+
+int BoxingDuelManager::LandHits(int hits) {
     BoxingDuelData& duel = *kDuelSave;
-    Instance().m_hasHitsToLand = false;
     if (!duel.isOpen) return 0;
-    if (duel.isFinish || duel.curLightGet < 0) duel.curLightGet = 0;
-    duel.ownLightGet += duel.curLightGet;
-    if (duel.curLightGet > 0 && duel.ownLightGet >= duel.MaxHp) {
+    if (duel.isFinish || hits < 0) hits = duel.curLightGet = 0;
+    duel.ownLightGet += hits;
+    duel.curLightGet += hits;
+    if (hits > 0 && duel.ownLightGet >= duel.MaxHp) {
         KnockOut(duel, BoxingDuelData::kWon);
         UIPopManager::AddPopList(PopLayerName::BoxingFinish);
     }
     SaveData();
-    return duel.curLightGet;
-}
-
-void BoxingDuelManager::LandKeptHits() {
-    if (Instance().m_hasHitsToLand) LandHits();
+    return hits;
 }
 
 }  // namespace vireo

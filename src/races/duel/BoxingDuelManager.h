@@ -15,7 +15,7 @@ struct BoxingDuelData {
 
     int boxing_start_day = 0;  ///< the weekend's week
     int ownLightGet = 0;       ///< hits that the player has landed
-    int curLightGet = 0;       ///< earned in this level; after a win, landed but not yet shown on the duel screen
+    int curLightGet = 0;       ///< landed by the last won level, and not yet shown on the duel screen
     int userLightNum = 0;      ///< hits that the rival has landed
     int userLightGet = 0;      ///< the rival's last strike
     std::string userName = kNoRival;
@@ -73,23 +73,27 @@ public:
 
     // The player's hits.
 
-    /// Earned in a level; they count only while a duel runs.
+    /// A level begins; it has earned none yet.
+    static void BeginLevel();
+    /// Earned in a level; they count only while a duel runs. They stay out of the record until the level is won.
     static void AddHits(int hits);
+    /// Earned in the level being played and not yet landed.
+    static int LevelHits() { return Instance().m_levelHits; }
+    /// Their worth is kept elsewhere.
+    static void ForgetLevelHits() { Instance().m_levelHits = 0; }
     /// The level is lost.
     static void DropHits();
-    /// The level is won; its hits land when the map's fly-ins get to them.
-    static void KeepHits() { Instance().m_hasHitsToLand = true; }
-    /// The won level's hits strike the rival. Gives their number.
+    /// The level's hits land on the rival, when it is won. Gives their number.
     static int LandHits();
-    /// For the duel screen, which takes `curLightGet` for landed and can be opened before the fly-ins.
-    static void LandKeptHits();
+    /// These hits land on the rival, and are left in `curLightGet` for the duel screen. Gives the number landed.
+    static int LandHits(int hits);
 
 private:
     void OnTimer();
     static void ShowPanel();
 
     bool isTiming = false;
-    bool m_hasHitsToLand = false;
+    int m_levelHits = 0;
 };
 
 }  // namespace vireo

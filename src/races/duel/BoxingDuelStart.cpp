@@ -45,7 +45,6 @@ class BoxingDuelStart : public BaseUI {
     }
 
     void InitData() {
-        BoxingDuelManager::LandKeptHits();
         const BoxingDuelData& duel = Duel();
         m_manager = &BoxingDuelManager::Instance();
         ownItem->InitOwn();

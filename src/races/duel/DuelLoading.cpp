@@ -17,7 +17,7 @@ DEFINE_COMPONENT(DuelLoading)
 void DuelLoading::OpenLevel(const Ref<Object>& canvas, Action action) {
     if (!BoxingDuelManager::IsRunning()) return action();
     Instantiate<DuelLoading>("UI/BoxingDuel/DuelLoading", canvas)->EnterPKGame(std::move(action));
-    BoxingDuelManager::GetBoxingDuelData().curLightGet = 0;
+    BoxingDuelManager::BeginLevel();
 }
 
 void DuelLoading::Start() {

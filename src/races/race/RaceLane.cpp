@@ -8,6 +8,7 @@ namespace {
 
 constexpr float kMoveDelay = 0.5f;
 constexpr float kExitSeconds = 0.8f;
+constexpr const char* kFinishedText = "Finished";
 
 }  // namespace
 
@@ -25,7 +26,7 @@ void RaceLane::InitData(const SkyRaceUserInfo& info) {
 }
 
 void RaceLane::ShowProgress() {
-    lvText->SetText(Progress());
+    ShowCount(Progress());
     if (Progress() >= EndCount) return Arrive(false);
     ballenObj->SetLocalPosition(ballenObj->LocalPosition() + Step() * static_cast<float>(std::max(Progress(), 0)));
 }
@@ -38,7 +39,7 @@ void RaceLane::MoveBallon(int level, bool isFail, Action done) {
 Routine RaceLane::MoveAndArrive(int startLv, int endLv, bool isFail, Action done) {
     co_await Wait(kMoveDelay);
     co_await MoveBallontor(startLv, endLv, isFail);
-    lvText->SetText(endLv);
+    ShowCount(endLv);
     if (endLv >= EndCount) Arrive(true);
     done();
 }
@@ -52,8 +53,14 @@ Routine RaceLane::Travel(int startLv, int endLv, float stepSeconds, Ease ease, f
     for (int reached = startLv + 1; reached <= endLv; ++reached) {
         Tween(ballenObj).MoveBy(Step(), stepSeconds).Eased(ease);
         co_await Wait(stepSeconds);
-        lvText->SetText(reached);
+        ShowCount(reached);
     }
+}
+
+void RaceLane::ShowCount(int progress) {
+    // A rival goes on winning levels once home, but the race counts only as far as its finish.
+    if (progress >= EndCount) return lvText->SetText(kFinishedText);
+    lvText->SetText(progress);
 }
 
 void RaceLane::Arrive(bool popIn) {

@@ -42,6 +42,8 @@ protected:
 
 private:
     void ShowProgress();
+    /// The progress, or that the racer is home.
+    void ShowCount(int progress);
     Routine MoveAndArrive(int startLv, int endLv, bool isFail, Action done);
     void Arrive(bool popIn);
     void HideBallon() { ballenObj->SetActive(false); }

@@ -20,6 +20,12 @@ bool HasBookEvent() {
     return Global().isOpenBooks && Global().curLevel >= GameConfig::OpenBooksLevel;
 }
 
+/// Before the multiple.
+int BookPointsForMoves(int moves) {
+    if (!HasBookEvent() || GameControl::Current()->m_isPaid) return 0;
+    return Collects(BookData::TaskType::book) ? kBooksPerMove * moves : moves;
+}
+
 void AddBookScore(int points) {
     GameControl& board = *GameControl::Current();
     if (!board.m_isPaid) Global().bookScore = board.m_bookScore += points;
@@ -57,8 +63,30 @@ void SpecialBuilt(SpecialType type) {
 
 void MovesLeftOver(int moves) {
     AddDuelHits(kDuelHitsPerMove * moves);
-    if (HasBookEvent()) AddBookScore(Collects(BookData::TaskType::book) ? kBooksPerMove * moves : moves);
+    if (HasBookEvent()) AddBookScore(BookPointsForMoves(moves));
     CountTask(DailyTask::GreenPieces, kTaskPointsPerMove * moves);
+}
+
+BonusEarnings WorthOfMoves(int moves) {
+    const bool countsGreen = SaveManager::GetGameProgress().task_type == static_cast<int>(DailyTask::GreenPieces);
+    return {.bookPoints = BookPointsForMoves(moves),
+            .duelHits = IsDuelRunning() ? kDuelHitsPerMove * moves : 0,
+            .taskCount = countsGreen ? kTaskPointsPerMove * moves : 0};
+}
+
+void AddCountedSinceWin(BonusEarnings& earned) {
+    const AnimalManager& rescue = AnimalManager::Instance();
+    earned.duelHits += BoxingDuelManager::LevelHits();
+    earned.greenPieces += rescue.elementNum;
+    earned.rockets += rescue.rocketNum;
+    earned.tnt += rescue.bombNum;
+    earned.lightBalls += rescue.colorNum;
+}
+
+void ForgetCountedSinceWin() {
+    BoxingDuelManager::ForgetLevelHits();
+    // Drops the rescue's counts of the level, as a loss does.
+    AnimalManager::DoLevelLose();
 }
 
 bool IsDuelRunning() {

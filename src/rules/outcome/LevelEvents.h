@@ -1,6 +1,7 @@
 #pragma once
 
 #include "board/pieces/Element.h"
+#include "map/level/LevelBooking.h"
 #include "races/tasks/TaskManager.h"
 
 /// What play on the board earns in the events outside it: books and drones, the daily task, the animal rescue and the
@@ -20,6 +21,12 @@ void ScoreBook(const Element& piece);
 void SpecialBuilt(SpecialType type);
 /// Moves that were left at the win.
 void MovesLeftOver(int moves);
+/// What `MovesLeftOver` would add to the book points (before the multiple), the duel's hits and the daily task.
+BonusEarnings WorthOfMoves(int moves);
+/// Adds what the events have counted since the won level was booked: the duel's hits and the rescue's counts.
+void AddCountedSinceWin(BonusEarnings& earned);
+/// Those counts have gone into the owed record.
+void ForgetCountedSinceWin();
 
 inline constexpr int kDuelHitsPerMove = 5;
 bool IsDuelRunning();

@@ -13,6 +13,10 @@
 
 // From the win test to the win screen: the win is booked, a show of 2.3 s follows, the moves that are left become
 // special pieces, and those fire in waves. A tap skips to the end from the show on.
+//
+// All that the level has earned is booked in the frame its win is saved. What the bonus phase adds is kept in the
+// owed record at the end of every frame, as much as a skip would pay just then, and paid when the phase ends; after a
+// kill or a quit the map pays it at its next entry.
 
 namespace vireo {
 namespace {
@@ -65,12 +69,20 @@ void AlgorithmValidate::BookWin() {
     board.m_coinNum = board.IsCoinLevel() ? board.m_targetCounts[0] : board.m_coinNum + WinCoins(difficulty);
     Global().fuhuo_step = board.m_fuhuoStep;
     board.remainMove = Global().left_step = board.m_fuhuoStep > 0 ? -board.m_fuhuoStep : board.m_moveNum;
+    GameProgress& progress = SaveManager::GetGameProgress();
+    // Before the win clears the failures.
+    if (board.remainMove < 0 || progress.levelFailCount > 0) board.remainMove = 0;
     OrvaneSdk::SetLevelEndEvent("level_win", 0);
 
     LifeManager::AddLife(1);
     WalletData& wallet = SaveManager::GetWalletData();
     ++(wallet.curLevel > GameConfig::MaxLevel ? wallet.championLv : wallet.curLevel);
-    SaveManager::SaveGameData();
+    progress.get_item_count = board.m_multiple;
+    SaveManager::GetSingleData().createSpecialRate = 0;
+    BookWonLevel(board.m_coinNum, WithMultiple(board.m_bookScore));
+    m_booked = {board.m_coinNum, board.m_bookScore, Global().taskNum};
+    KeepBonusEarnings(BonusSoFar(std::max(board.m_moveNum, 0)));
+    m_keepingBonus = board.StartRoutine(KeepBonusEachFrame());
     MapManager::EndAttempt();
 
     board.m_isComplete = true;
@@ -209,24 +221,46 @@ void AlgorithmValidate::OnSkipPanelClick() {
     board.After(0.3f, [this] { ShowWinLayer(); });
 }
 
+int AlgorithmValidate::WithMultiple(int bookPoints) const {
+    return bookPoints * gameControl->m_multiple * (Global().doubleReward ? 2 : 1);
+}
+
+BonusEarnings AlgorithmValidate::BonusSoFar(int unconverted) const {
+    const GameControl& board = *gameControl;
+    BonusEarnings earned = LevelEvents::WorthOfMoves(unconverted);
+    earned.coins = board.m_coinNum - m_booked.coins + unconverted;
+    earned.bookPoints = WithMultiple(board.m_bookScore - m_booked.bookPoints + earned.bookPoints);
+    earned.taskCount += Global().taskNum - m_booked.taskCount;
+    LevelEvents::AddCountedSinceWin(earned);
+    return earned;
+}
+
+Routine AlgorithmValidate::KeepBonusEachFrame() {
+    while (true) {
+        co_await EndOfFrame();
+        KeepBonusEarnings(BonusSoFar(std::max(gameControl->m_moveNum, 0)));
+        co_await NextFrame();
+    }
+}
+
 void AlgorithmValidate::ShowWinLayer() {
     GameControl& board = *gameControl;
     const int unconverted = std::max(board.m_moveNum, 0);
     board.m_coinNum += unconverted;
     LevelEvents::MovesLeftOver(unconverted);
 
-    GameProgress& progress = SaveManager::GetGameProgress();
-    progress.get_item_count = board.m_multiple;
+    // Every move has been paid for now.
+    m_keepingBonus.Cancel();
+    KeepBonusEarnings(BonusSoFar(0));
+    LevelEvents::ForgetCountedSinceWin();
+    PayBonusEarnings();
+    if (board.m_coinNum > 0) OrvaneSdk::SetCurrencyEvent("Get", "level_win", board.m_coinNum);
     Global().coinNum = board.m_coinNum;
     Global().playNext = true;
     Global().bookScore *= board.m_multiple;
     board.m_isPaid = true;
-    SaveManager::GetSingleData().createSpecialRate = 0;
-    SaveManager::AddCoin(Global().coinNum, "level_win");
-    SaveManager::SaveGameData();
     AudioManger::PlaySound("success");
 
-    if (board.remainMove < 0 || progress.levelFailCount > 0) board.remainMove = 0;
     if (board.IsCoinLevel()) {
         LevelRecordManager::UpdateDdaPrecent(Global().curLevel);
     } else {

@@ -12,6 +12,10 @@ constexpr uint64_t kWorldSeed = 23;
 /// Teams open at this level, and the leaderboard shows nobody below it.
 constexpr int64_t kLowestLevel = 23;
 constexpr int64_t kPassOneIn = 7;
+/// One player in this many plays far beyond what their team asks, in any team, as the best players of a real game are
+/// spread over its teams. They stay below the game's last thousand levels.
+constexpr int64_t kStrongOneIn = 9;
+constexpr int64_t kStrongFrom = 1800, kStrongTo = 3900;
 constexpr int64_t kMostSeededHelps = 60;
 constexpr Seconds kWorldAge = 30 * 24 * kHour;
 
@@ -56,9 +60,17 @@ constexpr SeededTeam kTeams[] = {
     {"Toadstool Town",  "teamlogo_mushroom",          kOpenTeam,     0,  9,  140, "A small team with room to grow."},
     {"Tulip Tea Party", "teamlogo_tulip",             kOpenTeam,    50, 12,  280, "Put the kettle on and stay a while."},
     {"Lucky Clovers",   "teamlogo_clover",            kOpenTeam,     0, 15,  300, "May every cascade fall your way."},
-    {"Early Birds",     "teamlogo_pattern_sun02",     kOpenTeam,     0,  7,  110, "Five lives before breakfast."},
-    {"Star Voyagers",   "teamlogo_pattern_rocket01",  kOpenTeam,  1000,  9, 2200, "For those who have seen it all."},
+    {"Early Birds",     "teamlogo_rainbow",           kOpenTeam,     0,  7,  110, "Five lives before breakfast."},
+    {"Star Voyagers",   "teamlogo_unicorn",           kOpenTeam,  1000,  9, 2200, "For those who have seen it all."},
 };
+
+consteval bool EachTeamHasItsOwnLogo() {
+    for (const SeededTeam& team : kTeams) {
+        if (std::ranges::count(kTeams, team.logo.name, [](const SeededTeam& t) { return t.logo.name; }) > 1) return false;
+    }
+    return true;
+}
+static_assert(EachTeamHasItsOwnLogo());
 
 constexpr std::string_view kGivenNames[] = {
     "Ada", "Amir", "Anya", "Bea", "Bruno", "Carmen", "Chen", "Cleo", "Dara", "Diego", "Elif", "Emma", "Farah", "Finn",
@@ -102,7 +114,8 @@ void Seed(Database& db, Seconds now) {
 
 Id AddSimulatedMember(World& world, Id teamId, int64_t requiredLevel, int64_t levelSpread, std::string_view joinTime) {
     const std::string name = NameFor(world.db.Number("SELECT max(id) FROM players"));
-    const int64_t level = std::max(requiredLevel, kLowestLevel) + world.dice.Roll(0, levelSpread);
+    int64_t level = std::max(requiredLevel, kLowestLevel) + world.dice.Roll(0, levelSpread);
+    if (world.dice.Roll(0, kStrongOneIn) == 0) level = std::max(level, world.dice.Roll(kStrongFrom, kStrongTo));
     const int64_t hasPass = world.dice.Roll(0, kPassOneIn) == 0;
     return world.db.Insert(
         "INSERT INTO players (name, level, isGoldenPass, teamId, joinTeamTime) VALUES (?, ?, ?, ?, ?)",

@@ -83,9 +83,12 @@ void Service::Open() {
     m_db = std::make_unique<Database>(m_options.databaseFile);
     Database& db = *m_db;
     db.Transact([&] {
-        if (HasSchema(db)) return db.RequireIntact();
-        CreateSchema(db);
-        Seed(db, Now());
+        if (!HasSchema(db)) {
+            CreateSchema(db);
+            return Seed(db, Now());
+        }
+        db.RequireIntact();
+        Upgrade(db);
     });
 }
 

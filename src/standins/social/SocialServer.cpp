@@ -3,7 +3,12 @@
 #include <fmt/core.h>
 #include <httplib.h>
 
+#include <arpa/inet.h>
+#include <poll.h>
+
+#include <array>
 #include <condition_variable>
+#include <cstring>
 #include <mutex>
 #include <set>
 #include <thread>
@@ -14,11 +19,88 @@ namespace vireo {
 namespace {
 
 using namespace social;
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
 
 constexpr const char* kLoopback = "127.0.0.1";
 constexpr size_t kMaxBodyBytes = 16 * 1024;
-constexpr size_t kWorkerCount = 8;
+
+/// Enough that a few crawling clients, each cut off within seconds, leave most of them free.
+constexpr size_t kWorkerCount = 32;
+/// The longest a peer may fall silent while it sends its request or takes the reply.
+constexpr auto kLongestPause = 1s;
+/// The time for the whole of a request to come, and for the whole of its reply to go.
+constexpr auto kTransferTime = 3s;
 constexpr const char* kRubbish = "<html>{\"code\":0,\"data\":[{\"id\":\xff\xfe";
+
+/// A connection whose peer must keep pace: a pause or a transfer that takes too long ends it, so that a client that
+/// crawls holds a worker for seconds at most, whatever its pace.
+class PacedStream final : public httplib::Stream {
+public:
+    explicit PacedStream(socket_t socket) : m_socket(socket), m_readBy(Clock::now() + kTransferTime) {}
+
+    bool is_readable() const override { return m_next < m_filled || Await(POLLIN, m_readBy); }
+    bool is_writable() const override { return Await(POLLOUT, WriteBy()); }
+
+    ssize_t read(char* bytes, size_t size) override {
+        if (m_next == m_filled) {
+            if (!Await(POLLIN, m_readBy)) return -1;
+            const ssize_t received = recv(m_socket, m_buffer.data(), m_buffer.size(), 0);
+            if (received <= 0) return received;
+            m_next = 0;
+            m_filled = static_cast<size_t>(received);
+        }
+        const size_t taken = std::min(size, m_filled - m_next);
+        std::memcpy(bytes, m_buffer.data() + m_next, taken);
+        m_next += taken;
+        return static_cast<ssize_t>(taken);
+    }
+
+    ssize_t write(const char* bytes, size_t size) override {
+        return Await(POLLOUT, WriteBy()) ? send(m_socket, bytes, size, MSG_NOSIGNAL) : -1;
+    }
+
+    void get_remote_ip_and_port(std::string& ip, int& port) const override { Describe(getpeername, ip, port); }
+    void get_local_ip_and_port(std::string& ip, int& port) const override { Describe(getsockname, ip, port); }
+    socket_t socket() const override { return m_socket; }
+
+private:
+    /// The reply's time starts with its first byte.
+    Clock::time_point WriteBy() const {
+        if (!m_writeBy) m_writeBy = Clock::now() + kTransferTime;
+        return *m_writeBy;
+    }
+
+    /// False once the pause or the transfer has lasted too long.
+    bool Await(short event, Clock::time_point deadline) const {
+        const Clock::time_point limit = std::min(deadline, Clock::now() + kLongestPause);
+        for (;;) {
+            const auto left = std::chrono::ceil<std::chrono::milliseconds>(limit - Clock::now()).count();
+            if (left <= 0) return false;
+            pollfd watched{m_socket, event, 0};
+            const int ready = poll(&watched, 1, static_cast<int>(left));
+            if (ready != -1 || errno != EINTR) return ready > 0;
+        }
+    }
+
+    void Describe(int (*name)(int, sockaddr*, socklen_t*), std::string& ip, int& port) const {
+        sockaddr_in address{};
+        socklen_t length = sizeof address;
+        std::array<char, INET_ADDRSTRLEN> text{};
+        if (name(m_socket, reinterpret_cast<sockaddr*>(&address), &length) != 0 ||
+            !inet_ntop(AF_INET, &address.sin_addr, text.data(), text.size()))
+            return;
+        ip = text.data();
+        port = ntohs(address.sin_port);
+    }
+
+    socket_t m_socket;
+    Clock::time_point m_readBy;
+    mutable std::optional<Clock::time_point> m_writeBy;
+    std::array<char, 4096> m_buffer{};
+    size_t m_next = 0;
+    size_t m_filled = 0;
+};
 
 /// An HTTP server that takes one request per connection and can hang up on all of them, so that stopping never waits
 /// for a silent peer.
@@ -77,12 +159,9 @@ private:
     }
 
     bool ServeOneRequest(socket_t socket) {
-        const auto serve = [this](httplib::Stream& stream) {
-            bool closedByPeer = false;
-            return process_request(stream, /*close_connection=*/true, closedByPeer, nullptr);
-        };
-        return httplib::detail::process_client_socket(socket, read_timeout_sec_, read_timeout_usec_, write_timeout_sec_,
-                                                      write_timeout_usec_, serve);
+        PacedStream stream(socket);
+        bool closedByPeer = false;
+        return process_request(stream, /*close_connection=*/true, closedByPeer, nullptr);
     }
 
     std::thread m_thread;
@@ -112,7 +191,6 @@ public:
 
     /// Sits out the delay, then says what happens to a request for `path`.
     SocialFault Await(const std::string& path) {
-        using Clock = std::chrono::steady_clock;
         const auto arrival = Clock::now();
         std::unique_lock lock(m_mutex);
         while (!m_stopping && Clock::now() < arrival + m_delay) m_changed.wait_until(lock, arrival + m_delay);

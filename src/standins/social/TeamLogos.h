@@ -5,8 +5,8 @@
 
 namespace vireo::social {
 
-/// The logos that the seeded teams wear. The bundle "team/teamlogo" must hold a sprite for each.
-inline constexpr std::array<std::string_view, 20> kTeamLogos = {
+/// The logos that the seeded teams wear, one each. The bundle "team/teamlogo" must hold a sprite for each.
+inline constexpr std::array<std::string_view, 22> kTeamLogos = {
     "teamlogo_board_golden",
     "teamlogo_pattern_rocket01",
     "teamlogo_pattern_palm01",
@@ -27,6 +27,8 @@ inline constexpr std::array<std::string_view, 20> kTeamLogos = {
     "teamlogo_mushroom",
     "teamlogo_tulip",
     "teamlogo_clover",
+    "teamlogo_rainbow",
+    "teamlogo_unicorn",
 };
 
 }  // namespace vireo::social

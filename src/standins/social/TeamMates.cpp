@@ -116,7 +116,6 @@ private:
         if (helpers.empty()) return false;
         const Id helper = m_world.dice.Pick(helpers);
         m_world.At(when).Help(helper, livesId);
-        m_world.CountHelps(helper, 1);
         return true;
     }
 

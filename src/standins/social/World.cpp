@@ -44,22 +44,20 @@ void World::MakeLeader(Id userId) {
     db.Run("UPDATE players SET isLeader = 1 WHERE id = ?", {userId});
 }
 
-void World::CountHelps(Id userId, int64_t count) {
-    db.Run("UPDATE players SET helps = helps + ? WHERE id = ?", {count, userId});
-}
-
 Id World::Say(Id userId, Id teamId, std::string_view text) {
     return db.Insert("INSERT INTO chat (teamId, userId, time, descn) VALUES (?, ?, ?, ?)",
                      {teamId, userId, Stamp(), text});
 }
 
 Id World::AskForLives(Id userId, Id teamId) {
+    db.Run("UPDATE players SET askedAt = ? WHERE id = ?", {now, userId});
     return db.Insert("INSERT INTO lives (teamId, userId, time, waitingSince) VALUES (?, ?, ?, ?)",
                      {teamId, userId, Stamp(), now});
 }
 
 void World::Help(Id userId, Id livesId) {
     db.Run("INSERT INTO helps (livesId, helpUserId, createTime) VALUES (?, ?, ?)", {livesId, userId, Stamp()});
+    db.Run("UPDATE players SET helps = helps + 1 WHERE id = ?", {userId});
 }
 
 bool World::HasHelped(Id userId, Id livesId) {

@@ -10,6 +10,8 @@ class Dice;
 inline constexpr Id kNoTeam = 0;
 inline constexpr int64_t kTeamCapacity = 50;
 inline constexpr int64_t kHelpsPerRequest = 5;
+/// How long a player waits after asking for lives before asking again.
+inline constexpr Seconds kLivesCooldown = 4 * kHour;
 inline constexpr std::string_view kOpenTeam = "Open";
 inline constexpr std::string_view kClosedTeam = "Close";
 
@@ -44,10 +46,10 @@ struct World {
     /// Hands a leaderless team to another member, and deletes an empty one.
     void Leave(Id userId, Id teamId);
     void MakeLeader(Id userId);
-    void CountHelps(Id userId, int64_t count);
 
     Id Say(Id userId, Id teamId, std::string_view text);
     Id AskForLives(Id userId, Id teamId);
+    /// Counts the help among the helper's too.
     void Help(Id userId, Id livesId);
     bool HasHelped(Id userId, Id livesId);
 };

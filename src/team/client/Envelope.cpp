@@ -22,6 +22,11 @@ bool Envelope::HasData() const {
     return !data.IsNull() && data != Json("");
 }
 
+std::string Envelope::Message() const {
+    const Json& message = m_json["msg"];
+    return message.IsString() ? message.AsString() : std::string();
+}
+
 void Envelope::Read(const Json& json, Value target) {
     if (json.IsNull()) throw BadReply("the reply has no data");
     try {

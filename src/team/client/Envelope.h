@@ -20,6 +20,8 @@ public:
     /// The code is 500, as a number or as a text.
     bool IsRefusal() const;
     bool HasData() const;
+    /// The "msg", such as the reason of a refusal; empty when there is none.
+    std::string Message() const;
 
     template <class T>
     T Record() const {

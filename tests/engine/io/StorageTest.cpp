@@ -1,5 +1,6 @@
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "engine/io/IoTest.h"
@@ -50,6 +51,47 @@ TEST(DataFolderOpening, RefusesATakenOrImpossibleFolder) {
     close(otherGame);
     DataFolder::Open(folder.Path());
     EXPECT_TRUE(DataFolder::IsOpen());
+}
+
+mode_t ModeOf(const std::string& path) {
+    struct stat status {};
+    EXPECT_EQ(stat(path.c_str(), &status), 0) << path;
+    return status.st_mode & 07777;
+}
+
+TEST(DataFolderOpening, KeepsTheFolderAndItsFilesToTheirOwner) {
+    const TempFolder parent;
+    const std::string used = parent.Path("used"), foreign = parent.Path("foreign"), fresh = parent.Path("fresh");
+    const std::string shared = parent.Path("shared");
+    // The data folder of an earlier launch, and a folder that the game has never used, both open to all.
+    for (const std::string& folder : {used, foreign, shared}) {
+        Files::MakeFolders(folder + "/Resources");
+        Files::Write(folder + "/Resources/UserConfig.save", "login");
+        for (const auto& [path, mode] :
+             {std::pair{folder, 0755}, {folder + "/Resources", 0755}, {folder + "/Resources/UserConfig.save", 0644}})
+            ASSERT_EQ(chmod(path.c_str(), mode), 0);
+    }
+    for (const std::string& folder : {used, shared}) Files::Write(folder + "/.lock", "");
+    ASSERT_EQ(chmod(shared.c_str(), 01777), 0);
+    {
+        const AppScope app;
+        DataFolder::Open(used);
+        for (const std::string& folder : {used, used + "/Resources"}) EXPECT_EQ(ModeOf(folder), 0700u);
+        EXPECT_EQ(ModeOf(used + "/Resources/UserConfig.save"), 0600u);
+        DataFolder::Write("prefs.json", "{}");
+        Log::SetFile(DataFolder::Path("vireo.log"));
+        Log::Info("the log names the device");
+        Log::SetFile("");
+        for (const char* file : {"prefs.json", "vireo.log", ".lock"}) EXPECT_EQ(ModeOf(used + "/" + file), 0600u);
+    }
+    for (const std::string& folder : {fresh, foreign, shared}) {
+        const AppScope app;
+        DataFolder::Open(folder);
+    }
+    EXPECT_EQ(ModeOf(fresh), 0700u);
+    EXPECT_EQ(ModeOf(foreign), 0755u);
+    EXPECT_EQ(ModeOf(shared), 01777u);
+    for (const std::string& folder : {foreign, shared}) EXPECT_EQ(ModeOf(folder + "/Resources/UserConfig.save"), 0644u);
 }
 
 /// Sets an environment variable, or clears it, until the end of the scope.

@@ -1,4 +1,5 @@
 #include "core/Core.h"
+#include "engine/ui/TapLock.h"
 #include "map/level/CurrentLevel.h"
 #include "map/level/LevelBooking.h"
 #include "map/level/LoadingLayer.h"
@@ -8,7 +9,8 @@
 
 namespace vireo {
 
-/// Books a won level, counts its coins and the win streak up, and offers to double the coins for a video.
+/// Counts a won level's coins and the win streak up, which the win has booked, and offers to double the coins for a
+/// video.
 class WinLayer2 : public Component {
     COMPONENT(WinLayer2, Component, m_titleObj, m_levelText, m_guangObj, m_continueObj, m_doubleBg, m_testAuto,
               m_numText, m_videoButton, m_panel, m_box, m_numImage, m_numSps, m_boxSps, fillObjs, qiqiuRoot)
@@ -20,10 +22,11 @@ public:
 
 private:
     static constexpr int kRaisedShineLevel = 10;
+    /// From when Continue starts to come in.
+    static constexpr float kContinueLockSeconds = 0.6f;
 
     void Start() override {
-        const int streak = std::clamp(SaveManager::GetSingleData().winCount, 0, kLongestStreak);
-        BookWonLevel();
+        const int streak = Global().winStreakBefore;
         FitToScreen();
         LayOutForLevel();
         if (Global().curLevel >= GameConfig::OpenWinLevel) StartRoutine(ShowWinStreak(streak));
@@ -65,7 +68,7 @@ private:
         co_await CountCoins(1, Global().coinNum);
         co_await Wait(0.6f);
         Utils::PopScale(m_continueObj, 0, m_scale);
-        co_await Wait(0.6f);
+        TapLock::Hold(m_continueObj, kContinueLockSeconds);
         isTouch = false;
     }
 
@@ -116,6 +119,7 @@ private:
         Global().coinNum = 2 * coins;
         SaveManager::AddCoin(coins, "video_double");
         SaveManager::SaveGameData();
+        SaveManager::Flush();
         StartRoutine(DoubleAction(coins));
     }
 
@@ -154,7 +158,7 @@ private:
     List<Ref<Image>> fillObjs;
 
     float m_scale = Screen::NarrowFactor();
-    /// Continue is ignored.
+    /// Continue is ignored: it has not come in, or the screen is leaving.
     bool isTouch = true;
     bool isVideo = false;
     bool isCoinLv = false;

@@ -1,10 +1,13 @@
+#include <algorithm>
+
 #include "standins/social/endpoints/Endpoint.h"
 
 namespace vireo::social {
 namespace {
 
 constexpr Range kMessageLength{1, 1000};
-constexpr Range kAmountRange{1, 100};
+/// The client orders one gift at a time.
+constexpr Range kAmountRange{1, 1};
 
 /// One page of a team's feed, for members only. `list` takes the team, the page's size and its offset.
 Page ListFeed(const Call& call, Id teamId, Sql count, Sql list) {
@@ -38,6 +41,10 @@ Data ListChat(const Call& call) {
 
 Data SaveLives(const Call& call) {
     RequireOwnTeam(call, call.ReadBody());
+    // A clock set back shortens the wait to one cooldown from now.
+    const Seconds askedAt = call.world.db.Number("SELECT askedAt FROM players WHERE id = ?", {call.userId});
+    if (call.world.now < std::min(askedAt, call.world.now) + kLivesCooldown)
+        throw Rejection(Status::TooManyRequests, "wait to request lives again");
     return Found(FindLives(call, call.world.AskForLives(call.userId, call.teamId)));
 }
 

@@ -2,6 +2,7 @@
 
 #include "standins/social/Secrets.h"
 #include "standins/social/endpoints/Endpoint.h"
+#include "standins/social/endpoints/Names.h"
 
 namespace vireo::social {
 namespace {
@@ -9,6 +10,10 @@ namespace {
 constexpr Range kLoginLength{1, 256};
 constexpr Range kFlagRange{0, 1};
 constexpr Range kHelpsRange{1, kHelpsPerRequest};
+/// The game's levels. Past the last one a player's level is no longer reported.
+constexpr Range kPlayedLevelRange{1, 5000};
+/// Enough for a request still on its way while the client logs in anew.
+constexpr int64_t kKeptTokens = 5;
 /// Tokens do not expire, but the reply has to name a lifetime.
 constexpr int64_t kTokenLifetime = INT32_MAX;
 
@@ -21,9 +26,16 @@ Data LogIn(const Call& call) {
     const std::string login = HashSecret(call.ReadBody().Text("googleId", kLoginLength));
     Id userId = db.Number("SELECT id FROM players WHERE loginHash = ?", {login});
     if (userId == 0) userId = db.Insert("INSERT INTO players (loginHash) VALUES (?)", {login});
-    // Older tokens stay valid: the client logs in anew while its earlier requests are still on their way.
+    // The last few tokens stay valid: the client logs in anew while its earlier requests are still on their way.
     const std::string token = NewToken();
-    db.Run("INSERT INTO tokens (hash, userId) VALUES (?, ?)", {HashSecret(token), userId});
+    db.Run(
+        "INSERT INTO tokens (hash, userId, serial) "
+        "VALUES (?1, ?2, (SELECT coalesce(max(serial), 0) + 1 FROM tokens WHERE userId = ?2))",
+        {HashSecret(token), userId});
+    db.Run(
+        "DELETE FROM tokens WHERE userId = ?1 AND hash NOT IN "
+        "(SELECT hash FROM tokens WHERE userId = ?1 ORDER BY serial DESC LIMIT ?2)",
+        {userId, kKeptTokens});
     return Record{{{"expire", kTokenLifetime}, {"token", token}}};
 }
 
@@ -54,20 +66,24 @@ Data ListBestPlayers(const Call& call) {
 
 Data UpdateProfile(const Call& call) {
     const Body body = call.ReadBody();
+    // Names need not be unique: the client renames without waiting for an answer, and makes up names that may meet.
+    const std::string name = body.Text("name", {1, kLabelLength.max});
+    if (const auto fault = FaultOfName(name)) throw Rejection(Status::BadRequest, *fault);
     call.world.db.Run("UPDATE players SET name = ?, country = ?, isGoldenPass = ? WHERE id = ?",
-                      {body.Text("name", {1, kLabelLength.max}), body.Text("country", kLabelLength),
-                       body.Int("isGoldenPass", kFlagRange), call.userId});
+                      {name, body.Text("country", kLabelLength), body.Int("isGoldenPass", kFlagRange), call.userId});
     return {};
 }
 
 Data UpdateLevel(const Call& call) {
-    const int64_t level = call.ReadBody().Int("level", {1, kLevelRange.max});
-    call.world.db.Run("UPDATE players SET level = ? WHERE id = ?", {level, call.userId});
+    // A lower level is a report overtaken by a later one.
+    const int64_t level = call.ReadBody().Int("level", kPlayedLevelRange);
+    call.world.db.Run("UPDATE players SET level = max(level, ?) WHERE id = ?", {level, call.userId});
     return {};
 }
 
+/// Helps are counted as they are given, so the client's report of them is only checked.
 Data AddHelps(const Call& call) {
-    call.world.CountHelps(call.userId, call.ReadBody().Int("helps", kHelpsRange));
+    call.ReadBody().Int("helps", kHelpsRange);
     return {};
 }
 

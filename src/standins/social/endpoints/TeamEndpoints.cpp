@@ -2,6 +2,7 @@
 
 #include "standins/social/Dice.h"
 #include "standins/social/endpoints/Endpoint.h"
+#include "standins/social/endpoints/Names.h"
 
 namespace vireo::social {
 namespace {
@@ -59,11 +60,20 @@ Data ListMembers(const Call& call) {
                        {teamId, paging.size, paging.Offset()})};
 }
 
+bool IsTeamNameTaken(Database& db, std::string_view name) {
+    const std::u32string key = NameKey(name);
+    return std::ranges::any_of(db.All("SELECT teamName FROM teams"),
+                               [&](const Record& team) { return NameKey(team.Text("teamName")) == key; });
+}
+
+/// A name that cannot stand is refused inside an OK reply, so that the founder reads why.
 Data CreateTeam(const Call& call) {
     const Body body = call.ReadBody();
     const std::string name = body.Text("teamName", kTeamNameLength);
+    if (const auto fault = FaultOfName(name)) throw PoliteRefusal(*fault);
     const TeamSettings settings = ReadSettings(body);
     if (call.teamId != kNoTeam) throw Rejection(Status::Conflict, "already in a team");
+    if (IsTeamNameTaken(call.world.db, name)) throw PoliteRefusal("A team with this name already exists.");
     const Id teamId = call.world.AddTeam(name, settings);
     call.world.Join(call.userId, teamId);
     call.world.MakeLeader(call.userId);

@@ -1,5 +1,7 @@
 #include "standins/social/storage/Schema.h"
 
+#include <iterator>
+
 namespace vireo::social {
 namespace {
 
@@ -51,6 +53,17 @@ CREATE TABLE orders (
 PRAGMA user_version = 1;
 )";
 
+// Every database is made as the first version and then taken through each step, the step to version N+1 at index N-1.
+constexpr Sql kUpgrades[] = {
+    R"(
+-- When a real player last asked for lives; 0 for never.
+ALTER TABLE players ADD COLUMN askedAt INTEGER NOT NULL DEFAULT 0;
+-- A player's tokens counted from 1 in the order they were issued; 0 for those from before the count.
+ALTER TABLE tokens ADD COLUMN serial INTEGER NOT NULL DEFAULT 0;
+PRAGMA user_version = 2;
+)",
+};
+
 // Each view is one record of the protocol, column for member. None shows a login.
 constexpr Sql kViews = R"(
 CREATE VIEW UserInfo AS
@@ -93,6 +106,12 @@ bool HasSchema(Database& db) {
 void CreateSchema(Database& db) {
     db.RunScript(kTables);
     db.RunScript(kViews);
+    Upgrade(db);
+}
+
+void Upgrade(Database& db) {
+    for (auto step = db.Number("PRAGMA user_version"); step <= std::ssize(kUpgrades); ++step)
+        db.RunScript(kUpgrades[step - 1]);
 }
 
 }  // namespace vireo::social

@@ -1,0 +1,393 @@
+// A flow is played once left alone, then again killed at each of a spread of frames of its window. Each killed run is
+// launched again and finished as a player would, and its saves are compared with those of the run left alone; a kill
+// in the bonus phase is compared with the same run skipped there, since a kill counts as the player's skip.
+
+#include "board/GameControl.h"
+#include "drive/Targets.h"
+#include "engine/base/Strings.h"
+#include "engine/io/Json.h"
+#include "engine/io/SaveFile.h"
+#include "engine/ui/Input.h"
+#include "soak/Runs.h"
+#include "tune/WorkerPool.h"
+
+namespace vireo::soak {
+namespace {
+
+/// The line of a flow after which kills may fall; with "slow" the flow is also swept with a slow network.
+constexpr std::string_view kWindowMark = "sweep";
+/// Of a finding; the rest are counted.
+constexpr int kMostMembersShown = 16;
+/// As slow as the soak makes it: a reply comes long after its request, so that a kill falls in between.
+constexpr double kSlowNetworkSeconds = 2.5;
+/// From the end of the run left alone to the launch after a kill. Every run, the one left alone too, is launched again
+/// at the same moment, so that nothing that a launch writes (its counts, the day's login, timers, analytics) tells the
+/// runs apart, and no member needs to be left out of the comparison.
+constexpr int kRelaunchSeconds = 60;
+/// The game writes a save when something changes; so much time after the last frame, nothing is left to write.
+constexpr double kSettleSeconds = 2;
+
+struct Flow {
+    std::string name;
+    List<std::string> lines;
+    /// Of the first line that a kill may interrupt, and of the command before it, which starts what is swept.
+    int window = 0, start = 0;
+    double networkDelay = 0;
+};
+
+enum class Ending { Alone, Kill, Skip };
+
+struct Run {
+    Ending ending = Ending::Alone;
+    /// Counted from the window's start.
+    int frame = -1;
+    std::optional<DateTime> relaunchAt;
+};
+
+struct KilledHere {};
+
+std::string FlowsFolder() {
+    return Files::ExecutableFolder() + "/../sweep-flows";
+}
+
+List<Flow> ReadFlow(const std::string& path) {
+    const std::string file = path.substr(path.rfind('/') + 1);
+    Flow flow{.name = file.substr(0, file.rfind('.')), .lines = Split(Files::Read(path), '\n')};
+    bool isSlowToo = false;
+    for (; flow.window < flow.lines.Count(); ++flow.window) {
+        const List<std::string> words = SplitWords(flow.lines[flow.window]);
+        if (words.empty() || words[0] != kWindowMark) continue;
+        isSlowToo = words.Count() > 1 && words[1] == "slow";
+        flow.lines[flow.window++] = "";
+        break;
+    }
+    if (flow.window >= flow.lines.Count()) throw Error("{} has no line \"{}\"", path, kWindowMark);
+    for (flow.start = flow.window - 2; flow.start > 0 && Trim(flow.lines[flow.start]).empty();) --flow.start;
+    if (!isSlowToo) return {flow};
+    Flow slow = flow;
+    slow.name += "@slow";
+    slow.networkDelay = kSlowNetworkSeconds;
+    return {flow, slow};
+}
+
+/// A name is a file of the flows' folder, with its slow variant; NAME@slow is that one alone; a path is a file.
+List<Flow> ReadFlows(const List<std::string>& names) {
+    List<Flow> flows;
+    const auto add = [&](const std::string& path, const std::string& only) {
+        for (Flow& flow : ReadFlow(path))
+            if (only.empty() || flow.name == only) flows.push_back(std::move(flow));
+    };
+    if (names.empty()) {
+        for (const std::string& file : Files::List(FlowsFolder()))
+            if (file.ends_with(".flow")) add(FlowsFolder() + "/" + file, "");
+    }
+    for (const std::string& name : names) {
+        if (name.find('/') != name.npos) {
+            add(name, "");
+            continue;
+        }
+        const std::string file = name.substr(0, name.find('@'));
+        add(fmt::format("{}/{}.flow", FlowsFolder(), file), name.find('@') == name.npos ? "" : name);
+    }
+    if (flows.empty()) throw Error("no flow to sweep");
+    return flows;
+}
+
+bool IsBonusPhase() {
+    const Ref<GameControl> board = GameControl::Current();
+    return board && board->m_isComplete && !board->m_isShow;
+}
+
+/// The player's tap that skips the bonus phase, once it takes one.
+bool TapSkip(App& app) {
+    const auto point = TapPoint(Word{"TouchPanel"});
+    if (!point) return false;
+    Input::Post({InputEvent::Press, *point});
+    app.Step();
+    Input::Post({InputEvent::Release, *point});
+    app.Step();
+    return true;
+}
+
+void Flatten(const Json& json, const std::string& path, std::map<std::string, std::string>& members) {
+    if (json.IsObject()) {
+        for (int i = 0; i < json.Count(); ++i) Flatten(json[i], path + "." + json.KeyAt(i), members);
+    } else if (json.IsArray()) {
+        for (int i = 0; i < json.Count(); ++i) Flatten(json[i], fmt::format("{}.{}", path, i), members);
+        // An empty list still differs from one that has lost its items.
+        members[path + ".length"] = std::to_string(json.Count());
+    } else {
+        members[path] = json.Dump();
+    }
+}
+
+Json ReadSaves(Driver& driver) {
+    std::map<std::string, std::string> members;
+    driver.WithApp([&] {
+        for (const AnySaveFile* file : AnySaveFile::All()) {
+            const std::string& name = file->FileName();
+            Flatten(WriteJson(file->Root()), name.substr(0, name.rfind('.')), members);
+        }
+    });
+    const std::string prefs = driver.DataFolderPath() + "/prefs.json";
+    if (Files::Exists(prefs)) Flatten(Json::Parse(Files::Read(prefs)), "pref", members);
+    Json json = Json::Object();
+    for (const auto& [path, value] : members) json.Add(path, value);
+    return json;
+}
+
+/// A driver script that comes near the kill, for a report: a kill inside a `wait` is exact.
+std::string ScriptTo(const Flow& flow, int line, int framesIntoLine, DateTime relaunchAt) {
+    List<std::string> lines;
+    for (int i = 0; i < line && i < flow.lines.Count(); ++i)
+        if (!Trim(flow.lines[i]).empty()) lines.push_back(std::string(Trim(flow.lines[i])));
+    const bool isWait = line < flow.lines.Count() && SplitWords(flow.lines[line]).Count() == 2 &&
+                        SplitWords(flow.lines[line])[0] == "wait";
+    if (line >= flow.lines.Count()) {
+        lines.push_back("dismiss  # killed in it, after about:");
+        lines.push_back(fmt::format("wait {:.2f}", framesIntoLine * Runtime::kFixedStep));
+    } else if (isWait) {
+        lines.push_back(fmt::format("wait {:.4f}", framesIntoLine * Runtime::kFixedStep));
+    } else {
+        lines.push_back(fmt::format("# killed {} frames into: {}", framesIntoLine, Trim(flow.lines[line])));
+    }
+    for (const std::string& step : {std::string("kill"), fmt::format("clock \"{}\"", relaunchAt.ToString()),
+                                    std::string("launch"), std::string("dismiss")})
+        lines.push_back(step);
+    return Join(lines, "\n");
+}
+
+/// Plays the flow, ends it as the run asks, launches it again and gives what the saves hold, as JSON.
+std::string PlayFlow(const Flow& flow, const Run& run, uint64_t seed, bool trace) {
+    Driver driver(AppOptions{.seed = seed});
+    if (!trace) driver.print = [](std::string_view) {};
+    // Otherwise each data folder makes a device of its own, and the team's records tell the runs apart.
+    driver.Run("set pref.standin_device_id sweep");
+    if (flow.networkDelay > 0) driver.Run(fmt::format("setting network.delay {}", flow.networkDelay));
+    Json answer = Json::Object();
+    int counted = -1, line = 0, lineStart = 0;
+    bool isSkipDue = false;
+    driver.runFrame = [&](App& app) {
+        if (counted >= 0 && counted++ == run.frame) {
+            answer.Set("bonus", IsBonusPhase());
+            if (run.ending == Ending::Kill) throw KilledHere();
+            isSkipDue = IsBonusPhase();
+        }
+        if (isSkipDue) isSkipDue = IsBonusPhase() && !TapSkip(app);
+        app.Step();
+    };
+    const auto note = [&](std::string_view what) {
+        if (trace) fmt::print(stderr, "{} {}\n", driver.Now().ToString(), what);
+    };
+    try {
+        for (; line < flow.lines.Count(); ++line) {
+            if (line == flow.window) counted = 0;
+            // What the starting command and the window change, so that a flow that books nothing shows. Read from a
+            // stopped game, the saves would go through a launch of their own.
+            if (line == flow.start && run.ending == Ending::Alone && driver.IsRunning())
+                answer.Set("before", ReadSaves(driver));
+            lineStart = std::max(counted, 0);
+            if (!Trim(flow.lines[line]).empty()) note(Trim(flow.lines[line]));
+            driver.Run(flow.lines[line], flow.name, line + 1);
+        }
+        lineStart = counted;
+        note("dismiss");
+        driver.Run("dismiss", flow.name + " after its end");
+        driver.Wait(kSettleSeconds);
+        answer.Set("frames", counted);
+        counted = -1;
+        if (answer.Has("before")) answer.Set("after", ReadSaves(driver));
+        driver.Quit();
+    } catch (const KilledHere&) {
+        note(fmt::format("kill at frame {}", run.frame));
+        driver.Kill();
+    } catch (const std::exception& error) {
+        answer.Set("error", error.what());
+        return answer.Dump();
+    }
+    const int frameInLine = run.frame - lineStart;
+    answer.Set("where", line < flow.lines.Count() ? fmt::format("line {}: {}", line + 1, Trim(flow.lines[line]))
+                                                  : std::string("the dismiss after the flow's end"));
+    // Whole seconds, as the other runs read it.
+    const DateTime relaunchAt =
+        run.relaunchAt.value_or(DateTime::Parse(driver.Now().AddSeconds(kRelaunchSeconds).ToString()));
+    answer.Set("relaunch", relaunchAt.ToString());
+    if (run.ending == Ending::Kill) answer.Set("script", ScriptTo(flow, line, frameInLine, relaunchAt));
+    try {
+        if (driver.Now() > relaunchAt) throw Error("the run outlasted the one left alone");
+        driver.SetClock(relaunchAt);
+        note("launch");
+        driver.Launch();
+        note("dismiss");
+        driver.Run("dismiss", "the launch after the flow");
+        driver.Wait(kSettleSeconds);
+        driver.Quit();
+        answer.Set("saves", ReadSaves(driver));
+    } catch (const std::exception& error) {
+        answer.Set("error", error.what());
+    }
+    return answer.Dump();
+}
+
+/// Each member that differs, as "path: alone A, killed K".
+List<std::string> Differences(const Json& alone, const Json& killed) {
+    std::map<std::string, std::pair<std::string, std::string>> values;
+    for (int i = 0; i < alone.Count(); ++i) values[alone.KeyAt(i)].first = alone[i].AsString();
+    for (int i = 0; i < killed.Count(); ++i) values[killed.KeyAt(i)].second = killed[i].AsString();
+    List<std::string> lines;
+    for (const auto& [path, pair] : values) {
+        if (pair.first == pair.second) continue;
+        const auto shown = [](const std::string& value) { return value.empty() ? std::string("absent") : value; };
+        lines.push_back(fmt::format("{}: alone {}, killed {}", path, shown(pair.first), shown(pair.second)));
+    }
+    return lines;
+}
+
+/// Kill points spread over the window, one in each of `points` equal stretches, where the seed puts it.
+List<int> KillPoints(int frames, int points, uint64_t seed) {
+    RandomSource dice(seed);
+    List<int> chosen;
+    if (frames <= points) {
+        for (int frame = 0; frame < frames; ++frame) chosen.push_back(frame);
+        return chosen;
+    }
+    const double stretch = static_cast<double>(frames) / points;
+    for (int i = 0; i < points; ++i) {
+        chosen.push_back(std::min(frames - 1, static_cast<int>((i + dice.Value()) * stretch)));
+    }
+    return chosen;
+}
+
+/// Kill points whose saves differ in the same members.
+struct Finding {
+    List<int> frames;
+    /// Of the first kill point.
+    List<std::string> differences;
+    std::string where, script;
+    bool isBonus = false;
+};
+
+struct Swept {
+    Flow flow;
+    Json alone;
+    int points = 0, findings = 0;
+    /// Runs not yet compared.
+    int pending = 0;
+    std::map<std::string, Finding> findingsByMembers;
+};
+
+std::string MembersOf(const List<std::string>& differences, bool isBonus) {
+    List<std::string> paths;
+    for (const std::string& line : differences) paths.push_back(line.substr(0, line.find(": ")));
+    return Join(paths, " ") + (isBonus ? " bonus" : "");
+}
+
+void PrintFindings(const Swept& sweep, const SweepPlan& plan) {
+    for (const auto& [members, finding] : sweep.findingsByMembers) {
+        List<int> sorted = finding.frames;
+        std::ranges::sort(sorted);
+        List<std::string> frames;
+        for (const int frame : sorted) frames.push_back(std::to_string(frame));
+        fmt::print("FINDING in {} at {} of {} kill points, frames {} of {}{}:\n", sweep.flow.name,
+                   finding.frames.Count(), sweep.points, Join(frames, ", "), sweep.alone["frames"].AsInt(),
+                   finding.isBonus ? ", in the bonus phase, against a skip there" : "");
+        fmt::print("  first in {}\n", finding.where);
+        const int shown = std::min(finding.differences.Count(), kMostMembersShown);
+        for (int i = 0; i < shown; ++i) fmt::print("  {}\n", finding.differences[i]);
+        if (shown < finding.differences.Count())
+            fmt::print("  and {} more members\n", finding.differences.Count() - shown);
+        fmt::print("  again: vireo-soak sweep --flow {} --seed {} --at {} --trace\n", sweep.flow.name, plan.seed,
+                   finding.frames[0]);
+        if (plan.at && !finding.script.empty())
+            fmt::print("  near it, as a driver script:\n    {}\n", Replace(finding.script, "\n", "\n    "));
+    }
+    std::fflush(stdout);
+}
+
+}  // namespace
+
+Figures Sweep(const SweepPlan& plan) {
+    List<Swept> swept;
+    for (Flow& flow : ReadFlows(plan.flows)) swept.push_back({.flow = std::move(flow)});
+    Figures figures{.counts = {{"findings", 0}, {"flows", swept.Count()}, {"kill points", 0}, {"runs", 0}}};
+    levels::WorkerPool pool(plan.jobs);
+    const auto play = [&plan](const Flow& flow, Run run) {
+        return [&plan, &flow, run] { return PlayFlow(flow, run, plan.seed, plan.trace); };
+    };
+    const auto report = [&](Swept& sweep, int frame, const Json& killed, const List<std::string>& differences) {
+        ++sweep.findings;
+        ++figures.counts["findings"];
+        const bool isBonus = killed.Has("bonus") && killed["bonus"].AsBool();
+        Finding& finding = sweep.findingsByMembers[MembersOf(differences, isBonus)];
+        finding.frames.push_back(frame);
+        if (finding.frames.Count() > 1) return;
+        finding.differences = differences;
+        finding.isBonus = isBonus;
+        finding.where = killed.Has("where") ? killed["where"].AsString() : "an unknown line";
+        if (killed.Has("script")) finding.script = killed["script"].AsString();
+    };
+    const auto compare = [&](Swept& sweep, int frame, const Json& reference, const std::optional<std::string>& answer) {
+        ++figures.counts["runs"];
+        const Json killed = answer ? Json::Parse(*answer) : Json::Object();
+        if (!answer) {
+            report(sweep, frame, killed, {"a crash or a hang; --trace shows the way there"});
+        } else if (killed.Has("error")) {
+            report(sweep, frame, killed, {killed["error"].AsString()});
+        } else if (reference.Has("error")) {
+            report(sweep, frame, killed, {"the skip: " + reference["error"].AsString()});
+        } else if (const List<std::string> differences = Differences(reference["saves"], killed["saves"]);
+                   !differences.empty()) {
+            report(sweep, frame, killed, differences);
+        }
+        if (--sweep.pending == 0) PrintFindings(sweep, plan);
+    };
+    for (Swept& sweep : swept) {
+        pool.Add(play(sweep.flow, {}), [&](const std::optional<std::string>& answer) {
+            ++figures.counts["runs"];
+            sweep.alone = answer ? Json::Parse(*answer) : Json::Object({{"error", "a crash or a hang"}});
+            if (sweep.alone.Has("error")) {
+                ++figures.counts["flows that do not run"];
+                ++figures.counts["findings"];
+                return fmt::print("FLOW {} DOES NOT RUN: {}\n", sweep.flow.name, sweep.alone["error"].AsString());
+            }
+            const Run kill{.ending = Ending::Kill, .relaunchAt = DateTime::Parse(sweep.alone["relaunch"].AsString())};
+            const List<int> frames =
+                plan.at ? List<int>{*plan.at} : KillPoints(sweep.alone["frames"].AsInt(), plan.points, plan.seed);
+            for (const int frame : frames) {
+                ++sweep.points;
+                ++sweep.pending;
+                ++figures.counts["kill points"];
+                Run at = kill;
+                at.frame = frame;
+                pool.Add(play(sweep.flow, at), [&, at](const std::optional<std::string>& answer) {
+                    const bool isBonus =
+                        answer && Json::Parse(*answer).Has("bonus") && Json::Parse(*answer)["bonus"].AsBool();
+                    if (!isBonus) return compare(sweep, at.frame, sweep.alone, answer);
+                    ++figures.counts["kill points in the bonus phase"];
+                    Run skip = at;
+                    skip.ending = Ending::Skip;
+                    pool.AddFirst(play(sweep.flow, skip), [&, at, answer](const std::optional<std::string>& skipped) {
+                        ++figures.counts["runs"];
+                        const Json reference =
+                            skipped ? Json::Parse(*skipped) : Json::Object({{"error", "a crash or a hang"}});
+                        compare(sweep, at.frame, reference, answer);
+                    });
+                });
+            }
+        });
+    }
+    pool.Run();
+    for (const Swept& sweep : swept) {
+        if (!sweep.alone.Has("saves")) continue;
+        // A window that changes no save cannot lose anything: the flow is wrong.
+        const bool isKnown = sweep.alone.Has("before");
+        const int changed = isKnown ? Differences(sweep.alone["before"], sweep.alone["after"]).Count() : -1;
+        if (changed == 0) ++figures.counts["flows whose window changes no save"];
+        fmt::print("{:>9} {}: {} frames, {} members changed, {} kill points, {} of them with findings\n", "",
+                   sweep.flow.name, sweep.alone["frames"].AsInt(), isKnown ? std::to_string(changed) : "?",
+                   sweep.points, sweep.findings);
+    }
+    return figures;
+}
+
+}  // namespace vireo::soak

@@ -1,0 +1,170 @@
+// A won level keeps all it earned when the app is killed between its win and the map's last popup.
+
+#include "board/GameControl.h"
+#include "events/books/BookEvent.h"
+#include "map/MapTest.h"
+
+namespace vireo {
+namespace {
+
+/// A Tuesday morning: books, the bingo on the map, no duel.
+constexpr const char* kTuesday = "2025-06-17 10:00:00";
+
+/// What the saves hold of a won level's shares.
+struct Shares {
+    int level = 0;
+    int coins = 0;
+    int bookPoints = 0;  ///< with those that paid a stage
+    int bookStage = 0;
+    int streak = 0;
+    int crowns = 0;
+    int bingoCards = 0;
+
+    bool operator==(const Shares&) const = default;
+};
+
+void PrintTo(const Shares& shares, std::ostream* out) {
+    *out << fmt::format("level {}, coins {}, book points {} at stage {}, streak {}, crowns {}, bingo cards {}",
+                        shares.level, shares.coins, shares.bookPoints, shares.bookStage, shares.streak, shares.crowns,
+                        shares.bingoCards);
+}
+
+class KilledWin : public MapTest {
+protected:
+    /// To the map, on a level that one move wins with `moves - 1` left.
+    void Begin(int level, int moves) {
+        Run(fmt::format("clock \"{}\"", kTuesday));
+        Run(fmt::format(R"(level {} "moves {};goals red:3;r r b y;g b r g;y g y b;b y p p")", level, moves));
+        Run("set walletData.removeAds true");
+        Launch(level);
+        m_before = Now();
+    }
+
+    void Win() {
+        TapPlay();
+        MakeMove();
+    }
+
+    /// The frame after the one in which it came true.
+    void Await(const char* what, std::function<bool(const GameControl&)> test) {
+        driver.Until(what, [&test] { return GameControl::Current() && test(*GameControl::Current()); });
+    }
+
+    void KillAndRelaunch() { Run("kill\nlaunch\nwait 3\ndismiss"); }
+
+    static Shares Now() {
+        const BookData& book = SaveManager::GetBookData();
+        const List<BookStep> stages = BookEvent::LoadStages();
+        int points = book.score;
+        for (int stage = 0; stage < book.level; ++stage) points += stages[stage].needs;
+        const VireoData& pass = SaveManager::GetVireoData();
+        return {Wallet().curLevel,          Wallet().coin,          points, book.level, Single().winCount,
+                pass.getExp + pass.passExp, Progress().bingoCardNum};
+    }
+
+    Shares m_before;
+};
+
+/// Seconds from the win: in its own frame, in the show, while moves turn into specials, while those fire, just before
+/// the win screen.
+class KilledInTheBonusPhase : public KilledWin, public testing::WithParamInterface<double> {};
+
+TEST_P(KilledInTheBonusPhase, CountsAsASkipAndIsPaidOnce) {
+    constexpr int kLevel = 35, kMoves = 6;
+    Begin(kLevel, kMoves);
+    Win();
+    Await("the win", [](const GameControl& board) { return board.m_isComplete; });
+    Pass(GetParam());
+    const GameControl& board = *GameControl::Current();
+    ASSERT_TRUE(board.m_isComplete);
+    ASSERT_FALSE(board.m_isPaid);
+    const int unconverted = std::max(board.m_moveNum, 0);
+    Shares expected = m_before;
+    expected.level = kLevel + 1;
+    expected.coins += board.m_coinNum + unconverted;
+    expected.bookPoints += board.m_multiple * (board.m_bookScore + 5 * unconverted);
+    expected.streak = 1;
+
+    KillAndRelaunch();
+    Shares after = Now();
+    expected.bookStage = after.bookStage;
+    EXPECT_EQ(after, expected);
+    Run("quit\nlaunch\nwait 3\ndismiss");
+    EXPECT_EQ(Now(), after);
+}
+INSTANTIATE_TEST_SUITE_P(Seconds, KilledInTheBonusPhase, testing::Values(0, 0.5, 2.9, 4.0, 5.5));
+
+TEST_F(KilledWin, InTheFrameTheBonusPhaseIsPaidLosesNothing) {
+    constexpr int kLevel = 35;
+    Begin(kLevel, 6);
+    Win();
+    Await("the payment", [](const GameControl& board) { return board.m_isPaid; });
+    Shares expected = m_before;
+    expected.level = kLevel + 1;
+    expected.coins += Global().coinNum;
+    expected.bookPoints += Global().bookScore;
+    expected.streak = 1;
+
+    KillAndRelaunch();
+    const Shares after = Now();
+    expected.bookStage = after.bookStage;
+    EXPECT_EQ(after, expected);
+}
+
+/// On the win screen, and on the map before its fly-ins and popups.
+class KilledAfterTheBonusPhase : public KilledWin, public testing::WithParamInterface<std::string> {};
+
+TEST_P(KilledAfterTheBonusPhase, LosesNothing) {
+    constexpr int kLevel = 42;
+    Begin(kLevel, 2);
+    Progress().bingo_open = true;
+    m_before.bingoCards = Progress().bingoCardNum;
+    Win();
+    Run("until WinLayer");
+    const int bookPoints = Global().bookScore;
+    ASSERT_GT(bookPoints, 0);
+    const int coins = Global().coinNum;
+    Run(GetParam());
+
+    KillAndRelaunch();
+    Shares expected = m_before;
+    expected.level = kLevel + 1;
+    expected.coins += coins;
+    expected.bookPoints += bookPoints;
+    expected.streak = 1;
+    expected.crowns += 1;
+    expected.bingoCards += 1;
+    const Shares after = Now();
+    expected.bookStage = after.bookStage;
+    EXPECT_EQ(after, expected);
+}
+const std::string kContinue = "until tappable \"Continue\"\nwait 0.7\ntap \"Continue\"\n";
+INSTANTIATE_TEST_SUITE_P(Moments, KilledAfterTheBonusPhase,
+                         testing::Values("wait 1", kContinue + "until LoadingLayer",
+                                         kContinue + "until scene MainScene\nwait 0.3",
+                                         kContinue + "until scene MainScene\nwait 2"));
+
+TEST_F(KilledWin, TheDoubledCoinsKeepTheLevelsBookPointsAndTheirStage) {
+    constexpr int kLevel = 42;
+    Begin(kLevel, 2);
+    // One point more fills the first stage.
+    SaveManager::GetBookData().score = BookEvent::LoadStages()[0].needs - 1;
+    SaveManager::SaveGameData();
+    m_before = Now();
+    Win();
+    Run("until tappable \"Claim x2\"\nwait 0.5");
+    const int coins = Global().coinNum, bookPoints = Global().bookScore;
+    ASSERT_GT(bookPoints, 0);
+    Run("tap \"Claim x2\"");
+    driver.Until("the double coins", [this, coins] { return Wallet().coin == m_before.coins + 2 * coins; });
+
+    KillAndRelaunch();
+    const Shares after = Now();
+    EXPECT_EQ(after.coins, m_before.coins + 2 * coins);
+    EXPECT_EQ(after.bookPoints, m_before.bookPoints + bookPoints);
+    EXPECT_EQ(after.bookStage, 1);
+    EXPECT_EQ(after.crowns, m_before.crowns + 1);
+}
+
+}  // namespace
+}  // namespace vireo
