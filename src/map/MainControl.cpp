@@ -65,12 +65,10 @@ void MainControl::Start() {
 }
 
 void MainControl::OnDestroy() {
-    Debt::SettleAll();
     OpenOwedCardPacksUnseen();
 }
 
 void MainControl::OnApplicationQuit() {
-    Debt::SettleAll();
     OpenOwedCardPacksUnseen();
 }
 

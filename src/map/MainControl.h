@@ -4,7 +4,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "map/gates/FlyIns.h"
-#include "map/scene/Owed.h"
 
 namespace vireo {
 
