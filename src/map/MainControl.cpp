@@ -8,7 +8,7 @@
 #include "map/level/LevelBooking.h"
 #include "map/level/LoadingLayer.h"
 #include "map/scene/CoverScreen.h"
-#include "map/scene/OwedLives.h"
+#include "map/scene/OwedPacks.h"
 #include "platform/config/AdSwitchConfig.h"
 #include "platform/config/RemoteConfigData.h"
 
@@ -43,6 +43,7 @@ void MainControl::Awake() {
     Global().UIRoot2 = m_uiRoot2;
     Global().touchPanel = m_touchPanel;
     Global().isGaming = false;
+    OpenOwedCardPacksUnseen();
     InitAdptor();
     InitData();
     // The bonus phase of a level that was won before the app stopped counts as skipped.
@@ -64,11 +65,11 @@ void MainControl::Start() {
 }
 
 void MainControl::OnDestroy() {
-    Debt::SettleAll();
+    OpenOwedCardPacksUnseen();
 }
 
 void MainControl::OnApplicationQuit() {
-    Debt::SettleAll();
+    OpenOwedCardPacksUnseen();
 }
 
 void MainControl::InitAdptor() {
@@ -168,7 +169,6 @@ void MainControl::ShowShopLayer() {
 }
 
 void MainControl::ShowMoreLife() {
-    LandOwedLives();
     OpenFromButton(LifeManager::IsFullLife() ? "team/FreeLives" : "UI/layer/MoreLives");
 }
 

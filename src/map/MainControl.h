@@ -4,7 +4,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "map/gates/FlyIns.h"
-#include "map/scene/Owed.h"
 
 namespace vireo {
 
@@ -60,7 +59,6 @@ private:
     Routine OnGetRewardEnumertor(RewardConfig reward);
     Routine ShowRewardList(List<RewardStep> rewards);
     void JumpOntoStartButton(const RewardStep& step, Vec2 position, int index, int count);
-    Debt OweCardPack(int level);
     void CardPackCallBack();
     Routine FlyCoin(int num);
     void FlyLives(int lives);
@@ -77,8 +75,8 @@ private:
 
     /// What the won level has brought, for the fly-ins to show.
     WonLevel m_won;
-    /// The card packs that have been shown and wait to be opened, oldest first.
-    List<Debt> cardPackList;
+    /// The levels of the card packs that have been shown and wait to be opened, oldest first.
+    List<int> cardPackList;
 };
 
 }  // namespace vireo

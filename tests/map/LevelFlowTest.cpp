@@ -1,6 +1,7 @@
 #include "board/GameControl.h"
 #include "board/MapManager.h"
 #include "core/popup/UIPopManager.h"
+#include "drive/Targets.h"
 #include "events/album/PasterManager.h"
 #include "events/pass/SeasonPass.h"
 #include "map/MapTest.h"
@@ -14,6 +15,11 @@
 namespace vireo {
 
 using LevelFlow = MapTest;
+
+/// The count on the map's lives bar.
+std::string LivesShown() {
+    return RequireComponent<Text>(FindShown({"topPanel/lifeBar/icon/lifeTxt"}).at(0))->text;
+}
 
 TEST_F(LevelFlow, ANewPlayerUnlocksEveryBoosterAndIsAskedToRate) {
     for (int level = 1; level <= 20; ++level) ServeEasyLevel(level);
@@ -47,6 +53,11 @@ TEST_F(LevelFlow, ADoubleTapOnPlaySpendsOneLife) {
     driver.Tap(play);
     Run("until scene GameScene");
     EXPECT_EQ(Wallet().energy, 4);
+}
+
+TEST_F(LevelFlow, TheStartScreensGiftOfBoostersIsKeptByAKillAsItOpens) {
+    Launch(7);
+    Run("tap startBtn\nwait 0.05\nkill\nexpect pref.guide_lv_7 1\nexpect walletData.tool_bring_1.num 3");
 }
 
 TEST_F(LevelFlow, TheVideoPlayNeedsALifeAndBringsAFreeBooster) {
@@ -130,6 +141,29 @@ TEST_F(LevelFlow, PaidLivesSurviveLeavingAndQuittingInMidFlight) {
     Run("expect walletData.energy 5\nexpect walletData.coin 0");
 }
 
+TEST_F(LevelFlow, RefilledLivesArriveWithTheirPriceWhenTheGameIsKilledWhileTheyFly) {
+    Run("set walletData.energy 2");
+    Launch(45);
+    const int coins = Wallet().coin;
+    Run("tap lifeBar\nwait 0.5\ntap MoreLives/bg/Image/buyBtn\nwait 0.3");
+    EXPECT_EQ(LivesShown(), "2");
+    Run("kill\nlaunch");
+    EXPECT_EQ(Wallet().coin, coins - 900);
+    EXPECT_EQ(Wallet().energy, 5);
+}
+
+TEST_F(LevelFlow, ALifeForAVideoIsShownWhenItLandsAndKeptWhenTheGameIsKilledBefore) {
+    Run("set walletData.energy 2");
+    Launch(45);
+    const std::string_view watch = "wait 5\ntap lifeBar\nwait 0.5\ntap \"Free\"\nuntil no MoreLives";
+    Run(watch);
+    EXPECT_EQ(LivesShown(), "2");
+    Pass(2);
+    EXPECT_EQ(LivesShown(), "3");
+    Run(watch);
+    Run("kill\nlaunch\nexpect walletData.energy 4");
+}
+
 TEST_F(LevelFlow, LivesInFlightAreNotSoldAgain) {
     Run("set walletData.energy 0\nset walletData.coin 1800");
     Launch(5);
@@ -143,6 +177,17 @@ TEST_F(LevelFlow, CardPacksThatWereNotOpenedYetSurviveQuitting) {
     Trigger(Event::OnGetReward, RewardConfig{.list = {{RewardType::cardPack_1, 1}}, .coin = 10});
     Run("wait 0.5\nquit\nlaunch");
     EXPECT_GE(PasterManager::GetPasterTotalCount(), 1);
+}
+
+TEST_F(LevelFlow, CardPacksThatAKillKeptFromTheirPopupAreDrawnOnceAtTheNextLaunch) {
+    Launch(73);
+    const int cards = PasterManager::GetPasterTotalCount();
+    Trigger(Event::OnGetReward, RewardConfig{.list = {{RewardType::cardPack_1, 1}}, .coin = 10});
+    Run("wait 0.5\nkill\nlaunch");
+    const int drawn = PasterManager::GetPasterTotalCount();
+    EXPECT_GT(drawn, cards);
+    Run("quit\nlaunch");
+    EXPECT_EQ(PasterManager::GetPasterTotalCount(), drawn);
 }
 
 TEST_F(LevelFlow, NoPopupIsSpentBehindTheCurtain) {

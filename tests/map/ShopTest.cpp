@@ -117,6 +117,23 @@ TEST_F(Shop, ThePassBoughtInThePopupLeadsBackAndNothingBeneathTakesATapWhileTheP
     EXPECT_TRUE(SaveManager::GetVireoData().buyGoldPass);
 }
 
+TEST_F(Shop, BoostersBoughtForCoinsAreOnDiskWithTheirPriceByTheEndOfTheFrame) {
+    Launch(45);
+    const int coins = Wallet().coin;
+    Run("tap startBtn\nwait 0.5\ntap tool1\nwait 0.7\ntap BoosterLayer/bg/buyBtn\nkill");
+    Run(fmt::format("expect walletData.tool_bring_1.num 3\nexpect walletData.coin {}", coins - 600));
+}
+
+TEST_F(Shop, APaidCircleStepThatAKillKeptFromItsResultIsGrantedOnceAtTheNextEntry) {
+    Launch(45);
+    Run("set gameProgress.cicle_pack_index 3\nopen UI/pack/CirclePack\nwait 0.5\ntap step3/payBtn\nwait 0.5\n"
+        "expect PurchaseComplete\nkill\nexpect walletData.tool_game_1.num 0");
+    for (int launch = 0; launch < 2; ++launch) {
+        Run("launch\ndismiss\nquit\nexpect walletData.tool_game_1.num 1\nexpect walletData.tool_bring_1.num 1");
+        Run("expect gameProgress.cicle_pack_index 4\nexpect gameProgress.cicle_pack_buy 1");
+    }
+}
+
 TEST_F(MapPopups, EachIsLeftByADoubleTapOnItsWayOutThatActsOnce) {
     struct Case {
         const char *open, *wayOut;
@@ -167,6 +184,13 @@ TEST_F(MapPopups, TheWelcomeGiftIsGrantedOnceAsItOpens) {
     EXPECT_EQ(Wallet().coin, 2500);
     EXPECT_EQ(Wallet().tool_game_1.num, 2);
     EXPECT_NEAR(Wallet().tool_bring_1.UnlimitSecondsLeft(), 3600, 20);
+}
+
+TEST_F(MapPopups, TheWelcomeGiftEarnedAtLaunchIsGrantedOnceAfterAKillBeforeItsTurn) {
+    Run("set pref.Last_Login_time 1\nset gameProgress.Last_Login_time \"2026-02-20 10:00:00\"");
+    Run("set walletData.curLevel 45\nlaunch\nkill\nexpect walletData.tool_game_1.num 0");
+    for (int launch = 0; launch < 2; ++launch)
+        Run("launch\ndismiss\nquit\nexpect walletData.tool_game_1.num 1\nexpect walletData.tool_bring_1.num 1");
 }
 
 TEST_F(MapPopups, OnlyAGoodRatingEndsThePrompts) {

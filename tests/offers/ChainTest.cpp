@@ -51,6 +51,14 @@ TEST_F(CircleChain, AClaimCannotBeLeftOrRepeated) {
     EXPECT_EQ(Progress().cicle_pack_index, 1);
 }
 
+TEST_F(CircleChain, AFreeStepIsOnDiskInTheFrameOfItsTap) {
+    OpenAt(0);
+    DoubleTap(ButtonOf(0, "freeBtn"));
+    Relaunch(true);
+    EXPECT_EQ(CoinsGained(), 50);
+    EXPECT_EQ(Progress().cicle_pack_index, 1);
+}
+
 TEST_F(CircleChain, APaidStepIsGrantedHoweverItsResultIsLeft) {
     OpenAt(3);
     DoubleTap(ButtonOf(0, "payBtn"));

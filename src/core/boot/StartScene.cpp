@@ -42,6 +42,7 @@ class StartScene : public Component {
         DDALevelManager::Instance().Init();
         SDKApiToolClass::initAdSDK();
         UIPopManager::Init();
+        QueueOwedWelcomeGift();
         PasterManager::LoadAllPasterStar();
         CheckCountry();
         StartRoutine(EnterMainAsync());

@@ -2,6 +2,7 @@
 
 #include "core/Core.h"
 #include "core/popup/UIPopManager.h"
+#include "core/save/OwedRecord.h"
 #include "engine/io/Json.h"
 #include "engine/io/Prefs.h"
 #include "platform/config/RemoteConfigData.h"
@@ -12,6 +13,8 @@ namespace {
 /// A flag here; the date itself is in the main save.
 constexpr std::string_view kHasLoginDateKey = "Last_Login_time";
 constexpr int kFirstWelcomeLevel = 8;
+/// From 1, since an amount of 0 is owed nothing.
+constexpr std::string_view kOwedGift = "welcome gift", kTier = "tier";
 
 void StoreLoginDate(DateTime date) {
     SaveManager::GetGameProgress().Last_Login_time = date;
@@ -28,14 +31,39 @@ int WelcomeTier(double daysAway) {
     return tier;
 }
 
+/// A gift that was earned and whose popup has not granted it yet; -1 for none.
+int OwedTier() {
+    const Owed::Amounts owed = Owed::Of(kOwedGift);
+    const auto tier = owed.find(kTier);
+    return tier == owed.end() ? -1 : tier->second - 1;
+}
+
+/// Kept until the popup grants it, so that a kill before its turn loses nothing.
+void QueueGift(int tier) {
+    Global().WelcomeType = tier;
+    if (tier < 0) return;
+    Owed::Keep(kOwedGift, {{std::string(kTier), tier + 1}});
+    UIPopManager::AddPopList(PopLayerName::WelcomeGift);
+}
+
 void InitWelcomeGiftBtn() {
     GlobalState& global = Global();
-    global.WelcomeType = WelcomeTier((global.NetTime - SaveManager::GetGameProgress().Last_Login_time).TotalDays());
-    if (global.WelcomeType >= 0) UIPopManager::AddPopList(PopLayerName::WelcomeGift);
+    const int tier = WelcomeTier((global.NetTime - SaveManager::GetGameProgress().Last_Login_time).TotalDays());
+    QueueGift(std::max(tier, OwedTier()));
     StoreLoginDate(global.NetTime);
 }
 
 }  // namespace
+
+void QueueOwedWelcomeGift() {
+    QueueGift(OwedTier());
+}
+
+void WelcomeGiftGranted() {
+    // On disk before it stops being owed.
+    SaveManager::Flush();
+    Owed::Take(kOwedGift);
+}
 
 void GetNetDateAction(const std::string& reply) {
     const DateTime date = DateTime::Parse(Json::Parse(reply, "the server's date")["data"].AsString());

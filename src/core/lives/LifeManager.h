@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/base/Singleton.h"
+#include "engine/scene/Ref.h"
 
 namespace vireo {
 
@@ -17,6 +18,8 @@ public:
     static void AddLife(int num);
     static void UseLife(int num);
     static void RestoreMaxLife();
+    /// A reward's or a purchase's lives: one, or for any other number a full refill. They are on disk at once.
+    static void GiveLives(int lives);
     static bool IsFullLife();
     static bool IsNoEnoughLife();
 
@@ -26,8 +29,15 @@ public:
     /// 0 when no period is open or it has run out.
     static int64_t UnlimitSecondsLeft();
 
+    /// Lives that have been given may fly to the bar first. The bar keeps the count that it shows from the first hold
+    /// until the last is released or its holder is gone, so that a flight cut short shows nothing twice.
+    static void HoldBar(const Ref<Object>& holder);
+    static void ReleaseBar(const Ref<Object>& holder);
+    static bool IsBarHeld();
+
 private:
     int m_maxLife = 5;
+    List<Ref<Object>> m_barHolders;
 };
 
 }  // namespace vireo

@@ -54,6 +54,7 @@ class LifeMgr : public Component {
     }
 
     void Show() {
+        if (LifeManager::IsBarHeld()) return;
         const int64_t unlimited = LifeManager::UnlimitSecondsLeft();
         unlimitObj->SetActive(unlimited > 0);
         lifeTxt->SetActive(unlimited == 0);

@@ -4,7 +4,7 @@
 #include "core/assets/ABManager.h"
 #include "core/popup/UIPopManager.h"
 #include "map/scene/CoverScreen.h"
-#include "map/scene/Owed.h"
+#include "map/scene/OwedPacks.h"
 #include "team/TeamManager.h"
 
 namespace vireo {
@@ -24,7 +24,7 @@ void LoadingLayer::Awake() {
 void LoadingLayer::EnterGame() {
     // A popup that opened behind the curtain would go unseen, and its offer with it.
     UIPopManager::HoldUntilNextLevel();
-    Debt::SettleAll();
+    OpenOwedCardPacksUnseen();
     // The last won level has booked what has not flown in.
     Global().bookScore = Global().carnieWinsToShow = 0;
     Global().superBallCounted = false;

@@ -8,7 +8,6 @@
 #include "map/level/CurrentLevel.h"
 #include "map/level/LoadingLayer.h"
 #include "map/popups/BoosterLayer.h"
-#include "map/scene/OwedLives.h"
 #include "platform/ads/VideoButton.h"
 #include "platform/analytics/UserEventSdk.h"
 #include "platform/config/RemoteConfigData.h"
@@ -32,7 +31,6 @@ bool IsFirstTime(std::string_view pref) {
 }
 
 bool HasLife() {
-    LandOwedLives();
     return !LifeManager::IsNoEnoughLife();
 }
 
@@ -106,7 +104,9 @@ void StartLayer::InitTool() {
     if (Global().curLevel == BoosterSlot::kUnlockLevel && IsFirstTime("guide_lv_7")) {
         for (const RewardType type : {RewardType::Rocket, RewardType::TNT, RewardType::Lightball})
             SaveManager::AddTool(type, kGiftedBoosters, true);
+        // With the preference, which is written at the end of the frame.
         SaveManager::SaveGameData();
+        SaveManager::Flush();
         After(kTipDelay, &StartLayer::GuideTip);
     }
     for (int i = 0; i < toolBgs.Count(); ++i) {
@@ -158,7 +158,6 @@ void StartLayer::VideoSuccess() {
 
 void StartLayer::EnterLevel() {
     if (std::exchange(m_isLeaving, true)) return;
-    // The curtain books the lives that are still flying in, which must not refill the one spent here.
     LoadingLayer::Create(Parent())->EnterGame();
     LifeManager::UseLife(1);
     SaveManager::SaveGameData();

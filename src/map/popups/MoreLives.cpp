@@ -33,12 +33,9 @@ class MoreLives : public BaseUI {
     }
 
     void Give(int lives) {
-        if (Global().isGaming) {
-            LifeManager::AddLife(lives);
-            SaveManager::SaveGameData();
-        } else {
-            Trigger(Event::FlyLives, lives);
-        }
+        // The heart sets off first, so that the bar keeps its count until it lands.
+        if (!Global().isGaming) Trigger(Event::FlyLives, lives);
+        LifeManager::GiveLives(lives);
         Leave();
     }
 

@@ -1,4 +1,5 @@
 #include "core/Core.h"
+#include "core/boot/WelcomeBack.h"
 #include "core/popup/UIManager.h"
 #include "core/reward/RewardItem.h"
 #include "engine/io/Resources.h"
@@ -21,6 +22,7 @@ class WelcomeGift : public BaseUI {
         btn_claim->SetScale(0);
         m_config = Resources::LoadTable<ShopConfigs>("Configs/WelcomeConfigs").configs[Global().WelcomeType];
         GrantBundle(m_config, "welcome");
+        WelcomeGiftGranted();
         OrvaneSdk::SetWelcomeGiftEvent(Global().WelcomeType);
         for (int i = 0; i < kCoinSlot; ++i) obj_list->Child(i)->SetActive(i < m_config.list.Count());
         ShowReward();

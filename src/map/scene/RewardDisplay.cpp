@@ -1,13 +1,12 @@
-// How the map shows a reward that has been granted elsewhere. Only lives and card packs are given here.
+// How the map shows a reward that has been granted elsewhere. Only a notice's lives and card packs are given here.
 
 #include "core/Core.h"
+#include "core/lives/LifeManager.h"
 #include "core/popup/UIManager.h"
 #include "core/reward/RewardCtrl.h"
 #include "core/reward/RewardItem.h"
-#include "events/album/PasterManager.h"
-#include "events/album/PasterReward.h"
 #include "map/MainControl.h"
-#include "map/scene/OwedLives.h"
+#include "map/scene/OwedPacks.h"
 #include "map/scene/TopBarFlights.h"
 
 namespace vireo {
@@ -17,16 +16,6 @@ constexpr int kFlyingCoins = 10;
 /// Every third coin or item lands with a burst.
 constexpr int kBurstEvery = 3;
 constexpr float kItemGap = 0.1f;
-
-void FlyOwedLives(int lives, Debt debt) {
-    FlyHeart(lives, Global().lifePos).OnComplete([debt] { debt.Settle(); });
-}
-
-void AddPackUnseen(int level) {
-    for (const DrawnCard& drawn : PasterManager::DrawPack(level)) {
-        if (!drawn.isNew) PasterManager::AddStars(PasterManager::GetCardData(drawn.card).star);
-    }
-}
 
 void FloatCoinCount(int num) {
     const Ref<Text> label = Instantiate<Text>("game_prefabs/coinText", Global().UIRoot);
@@ -46,11 +35,16 @@ void MainControl::OnGetReward(const RewardConfig& reward) {
 }
 
 Routine MainControl::OnGetRewardEnumertor(RewardConfig reward) {
-    const Debt lives = reward.lives > 0 ? OweLives(reward.lives) : Debt();
-    List<Debt> packs;
-    for (const RewardStep& step : reward.list) {
-        if (IsCardPack(step.type)) packs.push_back(OweCardPack(CardPackLevel(step.type)));
+    if (reward.lives > 0) {
+        // Given now; the bar shows them when their heart lands.
+        LifeManager::HoldBar(this);
+        LifeManager::GiveLives(reward.lives);
     }
+    List<int> packs;
+    for (const RewardStep& step : reward.list) {
+        if (IsCardPack(step.type)) packs.push_back(CardPackLevel(step.type));
+    }
+    OweCardPacks(packs);
     m_touchPanel->SetActive(true);
     if (reward.coin > 0) {
         StartRoutine(FlyCoin(reward.coin));
@@ -59,7 +53,8 @@ Routine MainControl::OnGetRewardEnumertor(RewardConfig reward) {
     if (!reward.list.empty()) co_await ShowRewardList(reward.list);
     cardPackList.insert(cardPackList.end(), packs.begin(), packs.end());
     if (reward.lives > 0) {
-        FlyOwedLives(reward.lives, lives);
+        FlyHeart(reward.lives, Global().lifePos);
+        LifeManager::ReleaseBar(this);
         co_await Wait(0.7f);
     }
     if (reward.unlimitLife > 0) {
@@ -115,20 +110,12 @@ void MainControl::JumpOntoStartButton(const RewardStep& step, Vec2 position, int
     });
 }
 
-Debt MainControl::OweCardPack(int level) {
-    return Debt([level, next = Bind(&MainControl::CardPackCallBack)](bool onShow) {
-        if (!onShow) return AddPackUnseen(level);
-        PasterReward::Open(
-            level, [next](bool) { next(); }, Global().UIRoot);
-    });
-}
-
-/// Opens the next pack; after the last, the map goes on.
+/// Opens the next pack that is still owed; after the last, the map goes on.
 void MainControl::CardPackCallBack() {
-    if (!cardPackList.empty()) {
-        const Debt pack = cardPackList.front();
+    while (!cardPackList.empty()) {
+        const int level = cardPackList.front();
         cardPackList.RemoveAt(0);
-        return pack.Settle();
+        if (OpenOwedCardPack(level, Bind(&MainControl::CardPackCallBack))) return;
     }
     m_touchPanel->SetActive(false);
     UIManager::ShowNextUI();
@@ -145,7 +132,7 @@ Routine MainControl::FlyCoin(int num) {
 }
 
 void MainControl::FlyLives(int lives) {
-    FlyOwedLives(lives, OweLives(lives));
+    FlyHeart(lives, Global().lifePos);
 }
 
 void MainControl::FlyUnlimitLives(int minutes) {

@@ -1,6 +1,7 @@
 #include "map/scene/TopBarFlights.h"
 
 #include "core/Core.h"
+#include "core/lives/LifeManager.h"
 
 namespace vireo {
 namespace {
@@ -12,12 +13,12 @@ Tween& Swoop(Tween& tween, Vec2 target, float seconds, float scale) {
     return tween.MoveWorld(target, seconds).Eased(Ease::InBack).Scale(scale, seconds / 2).Delay(seconds / 2).Then();
 }
 
-Tween PopUpHeart(std::string_view path, std::string label, float scale) {
+Ref<Object> PopUpHeart(std::string_view path, std::string label, float scale) {
     const Ref<Object> heart = Instantiate(path, Global().UIRoot);
     heart->GetComponentInChildren<Text>()->SetText(std::move(label));
     heart->SetLocalPosition({0, -80});
     Utils::PopScale(heart, 0, scale);
-    return Tween(heart).Wait(0.4f);
+    return heart;
 }
 
 }  // namespace
@@ -34,14 +35,17 @@ Tween FlyOneCoin(const Ref<Object>& parent, Vec2 start, Vec2 target, float delay
     return flight.Fade(0, kFadeSeconds).ThenDestroy();
 }
 
-Tween FlyHeart(int lives, Vec2 target) {
-    Tween flight = PopUpHeart("game_prefabs/livesobj", std::to_string(lives), 1);
-    return Swoop(flight, target, 1, 0.8f).Fade(0, kFadeSeconds).ThenDestroy();
+void FlyHeart(int lives, Vec2 target) {
+    const Ref<Object> heart = PopUpHeart("game_prefabs/livesobj", std::to_string(lives), 1);
+    LifeManager::HoldBar(heart);
+    Tween flight(heart);
+    Swoop(flight.Wait(0.4f), target, 1, 0.8f).Call([heart] { LifeManager::ReleaseBar(heart); });
+    flight.Fade(0, kFadeSeconds).ThenDestroy();
 }
 
 void FlyUnlimitedHeart(int minutes, Vec2 target) {
-    Tween flight = PopUpHeart("game_prefabs/unlimtLiveObj", UnlimitText(minutes), 1.5f);
-    Swoop(flight, target, 0.8f, 1).Fade(0, kFadeSeconds).ThenDestroy();
+    Tween flight(PopUpHeart("game_prefabs/unlimtLiveObj", UnlimitText(minutes), 1.5f));
+    Swoop(flight.Wait(0.4f), target, 0.8f, 1).Fade(0, kFadeSeconds).ThenDestroy();
 }
 
 }  // namespace vireo

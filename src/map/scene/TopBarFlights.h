@@ -8,8 +8,9 @@ namespace vireo {
 
 /// One coin, which appears at `start` in `parent` after `delay`. It bursts on arrival when asked to.
 Tween FlyOneCoin(const Ref<Object>& parent, Vec2 start, Vec2 target, float delay, bool burst);
-/// A heart that shows `lives`.
-Tween FlyHeart(int lives, Vec2 target);
+/// A heart that shows `lives`, which have been given: the lives bar keeps its count until the heart gets there.
+/// Whoever gives them sends it first.
+void FlyHeart(int lives, Vec2 target);
 /// A heart that shows a time of unlimited lives.
 void FlyUnlimitedHeart(int minutes, Vec2 target);
 

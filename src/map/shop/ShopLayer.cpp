@@ -39,6 +39,8 @@ bool PayOrOpenShop(BaseUI& screen, int price, std::string_view reason) {
     }
     SaveManager::AddCoin(-price, reason);
     SaveManager::SaveGameData();
+    // With the goods, which the caller adds in this frame.
+    CallAtFrameEnd(AppOwner(), SaveManager::Flush);
     Trigger(Event::ChangeCoin);
     return true;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/reward/Reward.h"
+
 /// The order of the circle pack's steps. They come in groups of three; spending makes the chain skip groups.
 namespace vireo::CicleChain {
 
@@ -19,5 +21,12 @@ struct SkipRange {
 SkipRange Skipped(int next);
 /// Moves the saved chain on past a claimed step; after the last it goes back two groups.
 void MarkClaimed(int step);
+
+/// A paid step is owed from its tap, which has counted the buy, until its rewards are granted as its result is left.
+void OweStep(int step);
+/// Grants a claimed step and moves the chain past it.
+void GrantStep(int step, const List<RewardStep>& rewards);
+/// Grants the paid step that a kill kept from its result; the map's entry calls it before anything else of the chain.
+void PayOwedStep();
 
 }  // namespace vireo::CicleChain

@@ -99,6 +99,7 @@ void CicleFrame::OnFreeClick() {
 void CicleFrame::OnPayClick() {
     if (!BeginClaim()) return;
     ++SaveManager::GetGameProgress().cicle_pack_buy;
+    CicleChain::OweStep(m_curIndex);
     PurchaseComplete::Open()->SetDoneAction([self = Ref<CicleFrame>(this)] {
         if (!self) return;
         Tween(self->payBtn).Scale(0, 0.2f);
@@ -107,6 +108,8 @@ void CicleFrame::OnPayClick() {
 }
 
 Routine CicleFrame::PlayAction() {
+    // Granted in the frame of the claim; the rest only shows it.
+    CicleChain::GrantStep(m_curIndex, m_step.list);
     Tween(freeBtn).Scale(0, 0.2f);
     Tween(btnBgObj).Scale(0, 0.2f);
     co_await Wait(0.1f);
@@ -114,8 +117,6 @@ Routine CicleFrame::PlayAction() {
     Tween(gouObj).Scale(1, 0.2f);
     ShowBurstAt("UI/book/RewardIn_2", gouObj);
     StartRoutine(GetReward());
-    CicleChain::MarkClaimed(m_curIndex);
-    SaveManager::SaveRewardData(m_step.list, "cicle_reward");
     co_await Wait(0.8f + 0.1f * static_cast<float>(m_step.list.Count()));
 
     Trigger(Event::UnlockNextStep, m_curIndex);

@@ -3,6 +3,7 @@
 #include "core/Core.h"
 #include "core/save/RmbUserManager.h"
 #include "map/gates/Gates.h"
+#include "offers/chain/CicleChain.h"
 
 namespace vireo {
 namespace {
@@ -29,6 +30,7 @@ bool IsCurrentCircle(const GameProgress& progress, HalfWeek period) {
 
 void InitCiclePack(MapEntry& entry) {
     if (entry.level < GameConfig::CirclePack) return;
+    CicleChain::PayOwedStep();
     GameProgress& progress = SaveManager::GetGameProgress();
     if (const HalfWeek period = HalfWeek::Now(); !IsCurrentCircle(progress, period)) {
         progress.cicle_pack_start_day = period.week;
