@@ -1,6 +1,7 @@
 // A won level keeps all it earned when the app is killed between its win and the map's last popup.
 
 #include "board/GameControl.h"
+#include "core/difficulty/LevelRecordManager.h"
 #include "events/books/BookEvent.h"
 #include "map/MapTest.h"
 
@@ -19,14 +20,16 @@ struct Shares {
     int streak = 0;
     int crowns = 0;
     int bingoCards = 0;
+    int plays = 0;  ///< in the play record that tunes the difficulty
 
     bool operator==(const Shares&) const = default;
 };
 
 void PrintTo(const Shares& shares, std::ostream* out) {
-    *out << fmt::format("level {}, coins {}, book points {} at stage {}, streak {}, crowns {}, bingo cards {}",
-                        shares.level, shares.coins, shares.bookPoints, shares.bookStage, shares.streak, shares.crowns,
-                        shares.bingoCards);
+    *out << fmt::format(
+        "level {}, coins {}, book points {} at stage {}, streak {}, crowns {}, bingo cards {}, plays {}", shares.level,
+        shares.coins, shares.bookPoints, shares.bookStage, shares.streak, shares.crowns, shares.bingoCards,
+        shares.plays);
 }
 
 class KilledWin : public MapTest {
@@ -58,8 +61,14 @@ protected:
         int points = book.score;
         for (int stage = 0; stage < book.level; ++stage) points += stages[stage].needs;
         const VireoData& pass = SaveManager::GetVireoData();
-        return {Wallet().curLevel,          Wallet().coin,          points, book.level, Single().winCount,
-                pass.getExp + pass.passExp, Progress().bingoCardNum};
+        return {Wallet().curLevel,
+                Wallet().coin,
+                points,
+                book.level,
+                Single().winCount,
+                pass.getExp + pass.passExp,
+                Progress().bingoCardNum,
+                LevelRecordManager::GetRecordData().playCount};
     }
 
     Shares m_before;
@@ -84,6 +93,7 @@ TEST_P(KilledInTheBonusPhase, CountsAsASkipAndIsPaidOnce) {
     expected.coins += board.m_coinNum + unconverted;
     expected.bookPoints += board.m_multiple * (board.m_bookScore + 5 * unconverted);
     expected.streak = 1;
+    ++expected.plays;
 
     KillAndRelaunch();
     Shares after = Now();
@@ -104,6 +114,7 @@ TEST_F(KilledWin, InTheFrameTheBonusPhaseIsPaidLosesNothing) {
     expected.coins += Global().coinNum;
     expected.bookPoints += Global().bookScore;
     expected.streak = 1;
+    ++expected.plays;
 
     KillAndRelaunch();
     const Shares after = Now();
@@ -132,6 +143,7 @@ TEST_P(KilledAfterTheBonusPhase, LosesNothing) {
     expected.coins += coins;
     expected.bookPoints += bookPoints;
     expected.streak = 1;
+    ++expected.plays;
     expected.crowns += 1;
     expected.bingoCards += 1;
     const Shares after = Now();
