@@ -19,6 +19,7 @@ struct Shares {
     int bookStage = 0;
     int streak = 0;
     int crowns = 0;
+    int pendingCrowns = 0;  ///< not yet taken in by the pass
     int bingoCards = 0;
     int plays = 0;  ///< in the play record that tunes the difficulty
 
@@ -27,9 +28,9 @@ struct Shares {
 
 void PrintTo(const Shares& shares, std::ostream* out) {
     *out << fmt::format(
-        "level {}, coins {}, book points {} at stage {}, streak {}, crowns {}, bingo cards {}, plays {}", shares.level,
-        shares.coins, shares.bookPoints, shares.bookStage, shares.streak, shares.crowns, shares.bingoCards,
-        shares.plays);
+        "level {}, coins {}, book points {} at stage {}, streak {}, crowns {} ({} pending), bingo cards {}, plays {}",
+        shares.level, shares.coins, shares.bookPoints, shares.bookStage, shares.streak, shares.crowns,
+        shares.pendingCrowns, shares.bingoCards, shares.plays);
 }
 
 class KilledWin : public MapTest {
@@ -61,14 +62,9 @@ protected:
         int points = book.score;
         for (int stage = 0; stage < book.level; ++stage) points += stages[stage].needs;
         const VireoData& pass = SaveManager::GetVireoData();
-        return {Wallet().curLevel,
-                Wallet().coin,
-                points,
-                book.level,
-                Single().winCount,
-                pass.getExp + pass.passExp,
-                Progress().bingoCardNum,
-                LevelRecordManager::GetRecordData().playCount};
+        return {Wallet().curLevel, Wallet().coin,           points,
+                book.level,        Single().winCount,       pass.getExp + pass.passExp,
+                pass.getExp,       Progress().bingoCardNum, LevelRecordManager::GetRecordData().playCount};
     }
 
     Shares m_before;
