@@ -73,7 +73,9 @@ TEST(KindRows, TheGeneratorHasARecipeForEveryKindThatIsNotLeftToHandMadeLevels) 
     }
     for (const levels::Recipe& recipe : levels::AllRecipes()) {
         EXPECT_TRUE(FindThing(recipe.thing)) << "a recipe for " << recipe.thing << ", which has no row";
-        if (const Thing* thing = FindThing(recipe.thing)) EXPECT_FALSE(thing->Has(kHandMade)) << recipe.thing;
+        if (const Thing* thing = FindThing(recipe.thing)) {
+            EXPECT_FALSE(thing->Has(kHandMade)) << recipe.thing;
+        }
     }
 }
 

@@ -1,4 +1,6 @@
 #include "core/save/OwedRecord.h"
+#include "engine/io/DataFolder.h"
+#include "engine/io/Prefs.h"
 #include "support/EngineTest.h"
 
 namespace vireo {
@@ -21,6 +23,51 @@ TEST_F(OwedRecord, KeepsEachOwnersAmountsThroughAKillUntilTheyAreTakenOnce) {
     Run("kill\nlaunch");
     EXPECT_TRUE(Owed::Of("bonus").empty());
     EXPECT_EQ(Owed::Take("gift"), (Amounts{{"coins", 7}}));
+}
+
+/// Pays each kind into a preference of its own; all of them are one file beside the record.
+Owed::Payment IntoPrefs(std::function<int()> booking = {}) {
+    const auto payee = [](const char* kind) {
+        return Owed::Payee{kind, kind, [kind] { return Prefs::GetInt(kind); },
+                           [kind](int amount) { Prefs::SetInt(kind, Prefs::GetInt(kind) + amount); }};
+    };
+    return {.payees = {payee("coins"), payee("lives")}, .persist = Prefs::Flush, .booking = std::move(booking)};
+}
+
+/// Killed right after the record notes the payment, right after the payment is written, or not at all.
+class OwedPayment : public GameTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(OwedPayment, PaysEachKindOnceWhereverAKillFalls) {
+    Run("launch");
+    Owed::Keep("gift", {{"coins", 5}, {"lives", 2}});
+    if (*GetParam()) DataFolder::StopWritingAfter(GetParam());
+    EXPECT_EQ(Owed::Pay("gift", IntoPrefs()), (Amounts{{"coins", 5}, {"lives", 2}}));
+    EXPECT_EQ(DataFolder::HasStoppedWriting(), *GetParam() != 0);
+    Run("kill\nlaunch");
+    Owed::Pay("gift", IntoPrefs());
+    Run("kill\nlaunch");
+    EXPECT_TRUE(Owed::Pay("gift", IntoPrefs()).empty());
+    EXPECT_EQ(Prefs::GetInt("coins"), 5);
+    EXPECT_EQ(Prefs::GetInt("lives"), 2);
+}
+INSTANTIATE_TEST_SUITE_P(Kills, OwedPayment, testing::Values("Owed.save", "prefs.json", ""));
+
+TEST_F(OwedRecord, PaysWhatABookingEarnedOnlyWhileItsSaveShowsTheBooking) {
+    Run("launch");
+    Owed::Keep("bonus", {{"coins", 3}}, 7);
+    Owed::Keep("gift", {{"coins", 4}});
+    Run("kill\nlaunch");
+    EXPECT_EQ(Owed::Of("bonus"), (Amounts{{"coins", 3}}));
+    EXPECT_TRUE(Owed::Pay("bonus", IntoPrefs([] { return 6; })).empty());
+    EXPECT_TRUE(Owed::Of("bonus").empty());
+    EXPECT_EQ(Prefs::GetInt("coins"), 0);
+
+    Owed::Keep("bonus", {{"coins", 3}}, 7);
+    Owed::Pay("bonus", IntoPrefs([] { return 7; }));
+    EXPECT_EQ(Prefs::GetInt("coins"), 3);
+    // Amounts kept without a booking are owed as they stand.
+    Owed::Pay("gift", IntoPrefs([] { return 0; }));
+    EXPECT_EQ(Prefs::GetInt("coins"), 7);
 }
 
 }  // namespace

@@ -113,6 +113,21 @@ TEST_F(BooksTest, AVideoDoublesOnlyThatPayment) {
     EXPECT_EQ(Coins(), coins + 150);
 }
 
+TEST_F(BooksTest, AVideoThatDoublesAStageIsPaidAsItEnds) {
+    ShowBar();
+    const int coins = Coins();
+    AddPoints(100);
+    Run("until tappable videoBtn");
+    Global().UIRoot->GetComponentInChildren<VideoButton>()->completeAction();
+    // The reward is still doubling on the screen.
+    Run("wait 0.2");
+    Relaunch(true);
+    ShowBar();
+    Run("wait 1");
+    EXPECT_EQ(Coins(), coins + 100);
+    EXPECT_EQ(Record().level, 1);
+}
+
 TEST_F(BooksTest, ACardPackIsOpenedButNotOfferedForDoubling) {
     ShowBar(R"({"list": [{"needs": 5, "list": [{"type": "cardPack_1", "num": 1}]}]})");
     AddPoints(5);

@@ -2,6 +2,7 @@
 
 #include "board/GameControl.h"
 #include "core/difficulty/LevelRecordManager.h"
+#include "engine/io/DataFolder.h"
 #include "events/books/BookEvent.h"
 #include "map/MapTest.h"
 
@@ -56,6 +57,25 @@ protected:
 
     void KillAndRelaunch() { Run("kill\nlaunch\nwait 3\ndismiss"); }
 
+    /// As the saves are once the bonus phase of `level` is paid.
+    Shares Paid(int level) const {
+        Shares paid = m_before;
+        paid.level = level + 1;
+        paid.coins += Global().coinNum;
+        paid.bookPoints += Global().bookScore;
+        paid.streak = 1;
+        ++paid.plays;
+        return paid;
+    }
+
+    /// At whatever stage the book's points have reached.
+    void KillAndExpect(Shares expected) {
+        KillAndRelaunch();
+        const Shares after = Now();
+        expected.bookStage = after.bookStage;
+        EXPECT_EQ(after, expected);
+    }
+
     static Shares Now() {
         const BookData& book = SaveManager::GetBookData();
         const List<BookStep> stages = BookEvent::LoadStages();
@@ -105,18 +125,58 @@ TEST_F(KilledWin, InTheFrameTheBonusPhaseIsPaidLosesNothing) {
     Begin(kLevel, 6);
     Win();
     Await("the payment", [](const GameControl& board) { return board.m_isPaid; });
-    Shares expected = m_before;
-    expected.level = kLevel + 1;
-    expected.coins += Global().coinNum;
-    expected.bookPoints += Global().bookScore;
-    expected.streak = 1;
-    ++expected.plays;
+    KillAndExpect(Paid(kLevel));
+}
+
+/// Right after one file's write, in the frame of the win or in that of the bonus phase's payment: the main save
+/// ("GameConfig.save") and the owed record are written one after the other, and a kill can fall in between.
+class KilledBetweenWrites : public KilledWin, public testing::WithParamInterface<const char*> {
+protected:
+    static constexpr int kLevel = 35;
+
+    /// Runs `start`, then frames until the write, and asserts that it came in the frame in which `isDue` came true.
+    void StopAfterWriting(const char* start, const char* what, std::function<bool(const GameControl&)> isDue) {
+        ASSERT_FALSE(isDue(*GameControl::Current()));
+        DataFolder::StopWritingAfter(GetParam());
+        Run(start);
+        Await(GetParam(), [](const GameControl&) { return DataFolder::HasStoppedWriting(); });
+        ASSERT_TRUE(isDue(*GameControl::Current())) << GetParam() << " was written before " << what;
+    }
+};
+
+TEST_P(KilledBetweenWrites, InTheWinsFramePaysTheBonusPhaseOnlyWithTheWin) {
+    Begin(kLevel, 6);
+    TapPlay();
+    Run("wait 1\nsettle");
+    StopAfterWriting("swap 2,3 2,2", "the win", [](const GameControl& board) { return board.m_isComplete; });
+    if (HasFatalFailure()) return;
+    // As a skip then would pay it.
+    const GameControl& board = *GameControl::Current();
+    Shares won = m_before;
+    won.level = kLevel + 1;
+    won.coins += board.m_coinNum + board.m_moveNum;
+    won.bookPoints += board.m_multiple * (board.m_bookScore + 5 * board.m_moveNum);
+    won.streak = 1;
+    // The play record is written after both saves, and a kill between them loses it.
 
     KillAndRelaunch();
-    const Shares after = Now();
-    expected.bookStage = after.bookStage;
-    EXPECT_EQ(after, expected);
+    Shares after = Now();
+    won.bookStage = after.bookStage;
+    // Either the win reached the disk with all it earns, or neither did.
+    EXPECT_EQ(after, after.level == kLevel ? m_before : won);
+    Run("quit\nlaunch\nwait 3\ndismiss");
+    EXPECT_EQ(Now(), after);
 }
+
+TEST_P(KilledBetweenWrites, InThePaymentsFramePaysTheBonusPhaseOnce) {
+    Begin(kLevel, 6);
+    Win();
+    Await("the end of the bonus phase", [](const GameControl& board) { return board.m_isShow; });
+    StopAfterWriting("", "the payment", [](const GameControl& board) { return board.m_isPaid; });
+    if (HasFatalFailure()) return;
+    KillAndExpect(Paid(kLevel));
+}
+INSTANTIATE_TEST_SUITE_P(Writes, KilledBetweenWrites, testing::Values("GameConfig.save", "Owed.save"));
 
 /// On the win screen, and on the map before its fly-ins and popups.
 class KilledAfterTheBonusPhase : public KilledWin, public testing::WithParamInterface<std::string> {};

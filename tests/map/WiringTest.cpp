@@ -1,5 +1,5 @@
-// What a feature must list besides writing its code: a gate that no list runs, or a button or popup without its
-// template, fails here by name, before any test of the feature's own could.
+// What a feature must list besides writing its code: a gate that no list runs, or a button, popup or fly-in's icon
+// without its template, fails here by name, before any test of the feature's own could.
 
 #include <regex>
 
@@ -79,6 +79,32 @@ TEST_F(Wiring, EveryButtonOfAGateAndEveryAutomaticPopupHasItsTemplate) {
         EXPECT_TRUE(Templates::Exists(popup) || Templates::Exists(popup + "1"))
             << "kPopups (UIPopManager.cpp) opens \"" << popup << "\", which no template defines";
     }
+}
+
+TEST_F(Wiring, EveryIconThatAFlyInSendsHasItsTemplateAndATextForItsLabel) {
+    int icons = 0;
+    for (const auto& [path, text] : ReadFolder(TestFile("../src/map/gates"))) {
+        for (const char* pattern : {R"re(\.icon = "([^"]+)")re", R"re(DriftOnto\([^;]+?, "([^"]+)")re"}) {
+            for (const std::string& icon : Captures(text, pattern)) {
+                EXPECT_TRUE(Templates::Exists(icon))
+                    << path << " sends the icon \"" << icon << "\", which no template defines";
+                ++icons;
+            }
+        }
+    }
+    EXPECT_GT(icons, 8) << "the fly-ins' calls have changed their form: mend this test";
+
+    // `HopOnto` writes a label into the icon's text.
+    int labelled = 0;
+    for (const auto& [path, text] : ReadFolder(TestFile("../src/map/gates"))) {
+        for (const std::string& icon : Captures(text, R"re(\.icon = "([^"]+)"[^;]*?\.label = )re")) {
+            if (!Templates::Exists(icon)) continue;
+            EXPECT_TRUE(Make(fmt::format(R"(<Include template="{}"/>)", icon))->GetComponentInChildren<Text>())
+                << path << " labels the icon \"" << icon << "\", which has no Text";
+            ++labelled;
+        }
+    }
+    EXPECT_GT(labelled, 1);
 }
 
 }  // namespace

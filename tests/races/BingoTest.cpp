@@ -62,6 +62,20 @@ TEST_F(Bingo, AWinEarnsACardAndEveryFlipPaysEvenAfterTheScreenHasClosed) {
     EXPECT_EQ(Wallet().coin, coins + 6);
 }
 
+TEST_F(Bingo, AFlipPaysItsCoinsWithTheCardSoAKillDuringTheirFlightKeepsThem) {
+    Deal(0, 1, {});
+    const int coins = Wallet().coin;
+    Open();
+    Run("tap flipBtn");
+    for (int step = 0; step < 40 && Progress().bingoNumList.empty(); ++step) Run("wait 0.05");
+    ASSERT_EQ(Progress().bingoNumList.Count(), 1);
+    // The coin is still rising.
+    Run("wait 0.3\nkill\nlaunch");
+    EXPECT_EQ(Progress().bingoNumList.Count(), 1);
+    EXPECT_EQ(Progress().bingoCardNum, 0);
+    EXPECT_EQ(Wallet().coin, coins + BingoRules::kCoinsPerFlip);
+}
+
 TEST_F(Bingo, TheThirdLinePaysEachBoxOnceHoweverOftenClaimIsTapped) {
     Deal(1, 1, AllBut(16, 2));
     Progress().bingoCount = 2;

@@ -62,6 +62,29 @@ TEST_F(SmallEvents, ReachedChestsArePaidOneAfterAnother) {
     EXPECT_EQ(Progress().carnie_reward_index, 2);
 }
 
+TEST_F(SmallEvents, AChestIsPaidAsItsPopupOpensSoAKillBeforeItsLastTapKeepsIt) {
+    struct Case {
+        int collected;
+        const char* claim;
+        int coins;
+    };
+    const Case cases[] = {
+        {5, "tap \"Claim\"\nwait 0.4\ntap CarnieReward/bg/startBtn\nwait 0.6\ntap 360,900\nuntil \"Tap to claim\"", 50},
+        // The video doubles the third chest of Christmas Bells, and its popup opens as the video ends.
+        {30, "open UI/pack/ChristmasBells\nwait 0.4\ntap videoBtn\nuntil VideoAd\nwait 4\nuntil \"Tap to open\"", 400},
+    };
+    Launch(34);
+    for (const Case& chest : cases) {
+        SetChests(chest.collected, chest.collected == 5 ? 0 : 2);
+        const int coins = Wallet().coin;
+        Run(chest.claim);
+        Run("kill\nlaunch\ndismiss");
+        EXPECT_EQ(Progress().carnie_reward_index, chest.collected == 5 ? 1 : 3);
+        EXPECT_EQ(Wallet().coin, coins + chest.coins);
+        Run("expect no \"Claim\"");
+    }
+}
+
 TEST_F(SmallEvents, AChestOfAPastPeriodMustBeClaimed) {
     Launch(34);
     SetChests(31, 2);

@@ -1,6 +1,8 @@
 #include "core/lives/LifeManager.h"
 #include "team/TeamTest.h"
 #include "team/feed/ChatItem.h"
+#include "team/lives/LivesTimeMgr.h"
+#include "team/page/TeamControl.h"
 
 namespace vireo {
 namespace {
@@ -105,6 +107,65 @@ TEST_F(Feed, RepliesThatOutliveThePageAreStillBooked) {
     EXPECT_EQ(Coins(), 5);
     EXPECT_EQ(User().helps, 1);
     EXPECT_NE(UserManager::GetUserConfig().requestLivesTime, DateTime());
+}
+
+TEST_F(Feed, AHelpWhoseReplyAKillCutOffIsPaidOnlyWhenTheServerHasIt) {
+    for (const int id : {1, 2}) {
+        const bool reached = id == 1;
+        AnswerPage(kLives, fmt::format(R"({{"id":{},"time":"10:02"}})", id));
+        OpenPage(3);
+        KillBeforeTheReplies("tap helpBtn");
+        const int coins = Coins();
+        const std::string helps = fmt::format("lives/{}/helps", id);
+        server.AnswerData(helps, reached ? R"([{"id":8,"livesId":1,"helpUserId":7}])" : "[]");
+        OpenPage(3);
+        Run("wait 1");
+        EXPECT_EQ(Sent(helps), 1u);
+        EXPECT_EQ(Coins(), coins + (reached ? 5 : 0));
+        EXPECT_EQ(UserManager::IsHelpUser(id), reached);
+        if (!reached) Run("tap helpBtn\nwait 1");
+        EXPECT_EQ(Coins(), coins + 5);
+        page->Destroy();
+    }
+}
+
+TEST_F(Feed, ARequestForLivesThatAKillCutOffStartsTheWaitOnlyWhenTheServerHasIt) {
+    for (const bool reached : {true, false}) {
+        UserManager::GetUserConfig().requestLivesTime = DateTime();
+        UserManager::SaveData();
+        AnswerPage(kLives, R"({"id":3,"userId":9,"time":"10:01"})");
+        server.AnswerData("lives/save", R"({"id":5,"time":"10:02"})");
+        OpenPage(3);
+        KillBeforeTheReplies("tap requestBtn");
+        AnswerPage(kLives, reached ? R"({"id":5,"userId":7},{"id":3,"userId":9})" : R"({"id":3,"userId":9})");
+        OpenPage(3);
+        Run("wait 1");
+        EXPECT_NEAR(static_cast<double>(LivesTimeMgr::SecondsLeft()), reached ? 14399 : 0, 3);
+        page->Destroy();
+    }
+}
+
+TEST_F(Feed, TheLaunchAfterAKillSettlesTheCutOffRequestsWithoutThePage) {
+    AnswerPage(kLives, R"({"id":1,"userId":9,"time":"10:02"})");
+    server.AnswerData("lives/save", R"({"id":5,"time":"10:03"})");
+    OpenPage(3);
+    KillBeforeTheReplies("tap helpBtn\ntap requestBtn");
+    UserManager::GetUserConfig().teamName.clear();
+    const int coins = Coins();
+    server.AnswerData("lives/1/helps", R"([{"id":8,"livesId":1,"helpUserId":7}])");
+    AnswerPage(kLives, R"({"id":5,"userId":7},{"id":1,"userId":9})");
+    TeamManager::ContinueNet();
+    SettleCutOffRequests();
+    Pass(2);
+    EXPECT_EQ(Coins(), coins + 5);
+    EXPECT_TRUE(UserManager::IsHelpUser(1));
+    EXPECT_GT(LivesTimeMgr::SecondsLeft(), 14000);
+    EXPECT_EQ(UserManager::GetUserConfig().teamName, "Larks");
+    // Settled: the next launch asks nothing.
+    const size_t asked = Sent("user/info/me");
+    SettleCutOffRequests();
+    Pass(1);
+    EXPECT_EQ(Sent("user/info/me"), asked);
 }
 
 TEST_F(Feed, GiftsPayOnceEvenWhenTheGameIsKilledAtOnce) {

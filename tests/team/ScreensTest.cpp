@@ -2,6 +2,7 @@
 #include "engine/ui/controls/InputField.h"
 #include "team/TeamTest.h"
 #include "team/details/TeamInfo.h"
+#include "team/page/TeamControl.h"
 
 namespace vireo {
 namespace {
@@ -100,6 +101,43 @@ TEST_F(TeamScreens, FoundingNeverOverdrawsTheWallet) {
     EXPECT_EQ(Coins(), 0);
 }
 
+TEST_F(TeamScreens, ATeamFoundedByARequestThatAKillCutOffIsPaidForOnceTheServerNamesIt) {
+    server.AnswerData("team/save", R"({"id":3})");
+    for (const int founded : {1, 0}) {
+        Coins() = 150;
+        SaveManager::SaveGameData();
+        SaveManager::Flush();
+        OpenPage(0);
+        KillBeforeTheReplies("tap nameInput\ntype Larks\ntap createBtn");
+        OpenPage(founded ? 3 : 0, founded);
+        EXPECT_EQ(Coins(), founded ? 50 : 150);
+        // Settled once: the next visit charges nothing.
+        page->Destroy();
+        OpenPage(founded ? 3 : 0, founded);
+        EXPECT_EQ(Coins(), founded ? 50 : 150);
+        page->Destroy();
+    }
+
+    // A refused name is answered: leading a team later costs nothing.
+    server.Answer("team/save", R"({"code":500,"msg":"A team with this name already exists.","data":null})");
+    OpenPage(0);
+    Run("tap nameInput\ntype Larks\ntap createBtn\nuntil \"A team with this name already exists.\"");
+    Relaunch(true);
+    Global().curLevel = 120;
+    OpenPage(3, 1);
+    EXPECT_EQ(Coins(), 150);
+    page->Destroy();
+
+    // Answered, a founding names the team at once, though the page's own request for the team fails.
+    server.AnswerData("team/save", R"({"id":5,"teamName":"Larks","image":"teamlogo_owl"})");
+    server.Answer("team/info/5", "error");
+    UserManager::GetUserConfig().teamName = UserManager::GetUserConfig().teamLogo = "";
+    OpenPage(0);
+    Run("tap nameInput\ntype Larks\ntap createBtn\nwait 1\nexpect userInfo.teamId 5");
+    EXPECT_EQ(UserManager::GetUserConfig().teamName, "Larks");
+    EXPECT_EQ(UserManager::GetUserConfig().teamLogo, "teamlogo_owl");
+}
+
 TEST_F(TeamScreens, SearchNeedsThreeCharactersAndNeverKeepsItsIndicatorOrAStaleLogo) {
     OpenPage(0);
     Run("tap searchBtn\nwait 0.1\ntap nameInput\ntype \" ab \"\nkey enter\nuntil searchTxt");
@@ -146,6 +184,30 @@ TEST_F(TeamScreens, SwitchingLeavesOnceAndJoinsThoughThePanelIsGone) {
     Run("until no Myteam\nuntil \"Wrens\"\nexpect userInfo.isLeader 0\nexpect userInfo.joinTeamTime 11:00");
     EXPECT_EQ(Sent("user/team/leave"), 1u);
     EXPECT_EQ(turnedTo, 3);
+}
+
+TEST_F(TeamScreens, AJoinKeepsTheTeamsHeadingAndOneThatAKillCutOffIsLearntAtTheNextLaunch) {
+    server.AnswerData("team/info/4", R"({"id":4,"teamName":"Wrens","image":"teamlogo_owl","teamType":"Open"})");
+    server.AnswerData("user/team/save", R"({"joinTeamTime":"11:00"})");
+    OpenPage(0);
+    ViewTeam(4);
+    KillBeforeTheReplies("tap JoinBtn");
+    EXPECT_EQ(User().teamId, 0);
+    server.AnswerData("user/info/me", R"({"id":7,"teamId":4,"isLeader":0,"joinTeamTime":"11:00"})");
+    TeamManager::ContinueNet();
+    SettleCutOffRequests();
+    Pass(1);
+    EXPECT_EQ(User().teamId, 4);
+    EXPECT_EQ(UserManager::GetUserConfig().teamName, "Wrens");
+
+    // Answered, a join names the team at once, though the page's own request for the team fails.
+    UserManager::GetUserConfig().teamLogo.clear();
+    Global().curLevel = 120;
+    OpenPage(0);
+    ViewTeam(4);
+    server.Answer("team/info/4", "error");
+    Run("tap JoinBtn\nwait 1\nexpect userInfo.teamId 4");
+    EXPECT_EQ(UserManager::GetUserConfig().teamLogo, "teamlogo_owl");
 }
 
 TEST_F(TeamScreens, ALeaderKicksOnlyOtherMembersOfTheOwnTeam) {

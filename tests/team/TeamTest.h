@@ -38,6 +38,14 @@ protected:
         Run(fmt::format("until {0}\nexpect no LoadTeam\nwait 1\ntap {0}\nuntil no {0}", kNetworkNotice));
     }
 
+    /// Does what the taps ask of the server, and kills the game before the replies come; then launches it again.
+    void KillBeforeTheReplies(const std::string& taps) {
+        Run("setting network.delay 3\n" + taps + "\nwait 1");
+        Relaunch(true);
+        Run("setting network.delay 0");
+        Global().curLevel = 120;
+    }
+
     size_t Sent(const std::string& path) const { return server.Received(path).size(); }
     static int& Coins() { return SaveManager::GetWalletData().coin; }
     static MyTeam::UserInfo& User() { return UserManager::GetUserInfo(); }

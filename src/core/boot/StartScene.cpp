@@ -12,6 +12,7 @@
 #include "platform/services/Reporting.h"
 #include "platform/services/Services.h"
 #include "team/TeamManager.h"
+#include "team/page/TeamControl.h"
 
 namespace vireo {
 
@@ -50,7 +51,10 @@ class StartScene : public Component {
         progress.Trick_is_show = false;
         SaveManager::SaveGameData();
 
-        if (SaveManager::GetWalletData().curLevel >= TeamManager::kFirstLoginLevel) TeamManager::ContinueNet();
+        if (SaveManager::GetWalletData().curLevel >= TeamManager::kFirstLoginLevel) {
+            TeamManager::ContinueNet();
+            SettleCutOffRequests();
+        }
         OrvaneSdk::InitSDK();
         OrvaneSdk::SetFristLoginGameEvent();
     }

@@ -19,6 +19,8 @@ struct Folder {
     std::string path;
     Durability durability = Durability::Flushed;
     int lock = -1;
+    std::string stopAfter;
+    bool hasStopped = false;
 
     ~Folder() {
         if (lock >= 0) close(lock);
@@ -95,10 +97,22 @@ std::string Path(std::string_view name) {
 
 void Write(std::string_view name, std::string_view bytes) {
     const std::string path = Path(name);
+    Folder& folder = AppLocal<Folder>();
+    if (folder.hasStopped) return;
+    folder.hasStopped = !folder.stopAfter.empty() && name == folder.stopAfter;
     // Many saves change nothing, and reading a file back is far quicker than waiting for the disk.
     if (Files::Size(path) == std::ssize(bytes) && !bytes.empty() && Files::Read(path) == bytes) return;
     Files::MakeFolders(Files::FolderOf(path));
-    Files::Write(path, bytes, AppLocal<Folder>().durability);
+    Files::Write(path, bytes, folder.durability);
+}
+
+void StopWritingAfter(std::string_view name) {
+    AppLocal<Folder>().stopAfter = name;
+}
+
+bool HasStoppedWriting() {
+    const Folder* folder = ExistingAppLocal<Folder>();
+    return folder && folder->hasStopped;
 }
 
 }  // namespace vireo::DataFolder

@@ -20,4 +20,10 @@ std::string Path(std::string_view name = "");
 /// Replaces a file atomically, making its folder if need be. Throws on failure.
 void Write(std::string_view name, std::string_view bytes);
 
+/// For tests of a kill between two writes: once `name` has next been written, no write reaches the disk any more, as
+/// if the process had been killed right then. Until the app ends.
+void StopWritingAfter(std::string_view name);
+/// Whether that has come.
+bool HasStoppedWriting();
+
 }  // namespace vireo::DataFolder

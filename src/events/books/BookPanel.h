@@ -34,8 +34,10 @@ private:
     Routine OfferChest(BookStep stage);
     Routine DeliverReward(BookStep stage);
     Routine ShowNextStage(BookStep stage);
-    /// For a popup's callback: pays the stage, and lets the payment go on.
+    /// For a popup: pays the stage, doubled or not. A stage left unpaid by a kill is paid at the next entry.
     std::function<void(bool)> PayWhenClaimed(const BookStep& stage);
+    /// For a popup's end: lets the payment go on.
+    Action GoOn();
     /// The stage's card pack has closed.
     void CallBack2() { m_popupEnded = true; }
     Routine UntilPopupEnds();

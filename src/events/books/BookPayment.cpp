@@ -41,9 +41,11 @@ class BookReward : public Component {
     COMPONENT(BookReward, Component, m_continueObj, m_tilleObj, m_guangObj, m_videoBtn)
 
 public:
-    /// `action` runs once, and is told whether the reward was doubled.
-    void SetReward(RewardAction action, const Ref<RewardItem>& item, bool hasDouble) {
-        m_action = std::move(action);
+    /// `pay` runs once, and is told whether the reward was doubled: at the claim, or as soon as a video has paid for
+    /// twice as much, before that is shown. `onEnd` runs when the popup has gone.
+    void SetReward(RewardAction pay, Action onEnd, const Ref<RewardItem>& item, bool hasDouble) {
+        m_pay = std::move(pay);
+        m_onEnd = std::move(onEnd);
         rewardItem = item;
         m_guangObj->SetActive(true);
         Utils::PopScale(m_tilleObj, 0, Screen::NarrowFactor());
@@ -59,23 +61,28 @@ private:
     }
 
     void OnClaimClick() {
-        if (!std::exchange(isTouch, true)) Finish(false);
+        if (std::exchange(isTouch, true)) return;
+        m_pay(false);
+        Finish();
     }
 
     void VideoSuccess() {
-        if (!std::exchange(isTouch, true)) StartRoutine(rewardItem->SetDouble([this] { Finish(true); }));
+        if (std::exchange(isTouch, true)) return;
+        m_pay(true);
+        StartRoutine(rewardItem->SetDouble([this] { Finish(); }));
     }
 
-    void Finish(bool isDouble) {
+    void Finish() {
         Destroy();
-        m_action(isDouble);
+        m_onEnd();
     }
 
     Ref<Button> m_continueObj;
     Ref<Object> m_tilleObj, m_guangObj;
     Ref<VideoButton> m_videoBtn;
     bool isTouch = false;
-    RewardAction m_action;
+    RewardAction m_pay;
+    Action m_onEnd;
     Ref<RewardItem> rewardItem;
 };
 DEFINE_COMPONENT(BookReward)
@@ -127,7 +134,7 @@ Routine BookPanel::OfferSingleReward(BookStep stage) {
     const auto popup = Instantiate<BookReward>("UI/book/BookReward", Global().UIRoot);
     Tween(m_bar->m_rewardItem).Move({0, 0}, kLiftSeconds).Scale(1.2f, kLiftSeconds);
     co_await Wait(kLiftSeconds);
-    popup->SetReward(PayWhenClaimed(stage), m_bar->m_rewardItem, !IsCardPack(stage.list[0].type));
+    popup->SetReward(PayWhenClaimed(stage), GoOn(), m_bar->m_rewardItem, !IsCardPack(stage.list[0].type));
     Burst("UI/book/RewardIn");
 }
 
@@ -135,7 +142,10 @@ Routine BookPanel::OfferChest(BookStep stage) {
     Tween(m_bar->m_rewardItem).MoveWorld({0, -1.5f}, kLiftSeconds).Scale(1.3f, kLiftSeconds);
     co_await Wait(kLiftSeconds);
     m_bar->RemoveReward();
-    ChestPopup::Open(stage, PayWhenClaimed(stage));
+    ChestPopup::Open(stage, [pay = PayWhenClaimed(stage), goOn = GoOn()](bool) {
+        pay(false);
+        goOn();
+    });
 }
 
 std::function<void(bool)> BookPanel::PayWhenClaimed(const BookStep& stage) {
@@ -144,7 +154,12 @@ std::function<void(bool)> BookPanel::PayWhenClaimed(const BookStep& stage) {
         List<RewardStep> rewards = stage.list;
         if (isDouble) rewards[0].num *= 2;
         BookEvent::PayStage(self->m_bookConfigs, rewards);
-        self->m_popupEnded = true;
+    };
+}
+
+Action BookPanel::GoOn() {
+    return [self = Ref<BookPanel>(this)] {
+        if (self) self->m_popupEnded = true;
     };
 }
 

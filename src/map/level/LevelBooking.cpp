@@ -21,6 +21,7 @@ constexpr int kFirstReportedLevel = 15;
 
 constexpr std::string_view kBonusOwner = "bonus phase";
 constexpr std::string_view kCoins = "coins";
+constexpr std::string_view kRescueCoins = "rescue coins";
 constexpr std::string_view kBookPoints = "book points";
 constexpr std::string_view kDuelHits = "duel hits";
 constexpr std::string_view kTaskCount = "daily task";
@@ -66,6 +67,58 @@ void BookRescue() {
     AnimalManager::DoLevelWin();
 }
 
+/// Grows by one with every won level, champion rounds included.
+int WinsBooked() {
+    const WalletData& wallet = SaveManager::GetWalletData();
+    return wallet.curLevel + wallet.championLv;
+}
+
+/// What the rescue's task of that type has counted; 0 without such a task.
+int RescueCount(AnimalTaskType type) {
+    const List<AnimalDataStep>& steps = AnimalManager::GetAnimalData().stepLists;
+    const auto step = std::ranges::find(steps, static_cast<int>(type), &AnimalDataStep::type);
+    return step == steps.end() ? 0 : step->num;
+}
+
+Owed::Payee RescuePayee(std::string_view name, std::string_view kind, AnimalTaskType type) {
+    return {std::string(name), std::string(kind), [type] { return RescueCount(type); },
+            [type](int amount) { AnimalManager::DOAnimalTask(type, amount); }};
+}
+
+Owed::Payee RescuePayee(std::string_view kind, AnimalTaskType type) {
+    return RescuePayee(kind, kind, type);
+}
+
+Owed::Payee MainSavePayee(std::string_view kind, int& (*member)()) {
+    return {std::string(kind), std::string(kind), [member] { return member(); },
+            [member](int amount) { member() += amount; }};
+}
+
+/// Each payee changes one save, so that the record can tell which of them a kill let through.
+Owed::Payment BonusPayment() {
+    // What `SaveManager::AddCoin` does, one save at a time.
+    Owed::Payee coins{std::string(kCoins), std::string(kCoins), [] { return SaveManager::GetWalletData().coin; },
+                      [](int amount) {
+                          SaveManager::GetWalletData().coin += amount;
+                          Trigger(Event::ChangeCoin);
+                      }};
+    Owed::Payee duelHits{std::string(kDuelHits), std::string(kDuelHits),
+                         [] { return BoxingDuelManager::GetBoxingDuelData().ownLightGet; },
+                         [](int hits) { BoxingDuelManager::LandHits(hits); }};
+    return {.payees = {std::move(coins), RescuePayee(kRescueCoins, kCoins, AnimalTaskType::coin),
+                       MainSavePayee(kBookPoints, []() -> int& { return SaveManager::GetBookData().score; }),
+                       MainSavePayee(kTaskCount, []() -> int& { return SaveManager::GetGameProgress().task_num; }),
+                       std::move(duelHits), RescuePayee(kGreenPieces, AnimalTaskType::element),
+                       RescuePayee(kRockets, AnimalTaskType::rocket), RescuePayee(kTnt, AnimalTaskType::boom),
+                       RescuePayee(kLightBalls, AnimalTaskType::color)},
+            .persist =
+                [] {
+                    SaveManager::SaveGameData();
+                    SaveManager::Flush();
+                },
+            .booking = WinsBooked};
+}
+
 }  // namespace
 
 void BookWonLevel(int coins, int bookPoints) {
@@ -90,8 +143,6 @@ void BookWonLevel(int coins, int bookPoints) {
 
     PackManager::CountBigCatchWin();
     ++Global().winCount;
-    // On disk before anything else can happen.
-    SaveManager::Flush();
 }
 
 void BookLostLevel() {
@@ -111,34 +162,22 @@ void BookLostLevel() {
 }
 
 void KeepBonusEarnings(const BonusEarnings& earned) {
-    Owed::Keep(kBonusOwner, {{std::string(kCoins), earned.coins},
-                             {std::string(kBookPoints), earned.bookPoints},
-                             {std::string(kDuelHits), earned.duelHits},
-                             {std::string(kTaskCount), earned.taskCount},
-                             {std::string(kGreenPieces), earned.greenPieces},
-                             {std::string(kRockets), earned.rockets},
-                             {std::string(kTnt), earned.tnt},
-                             {std::string(kLightBalls), earned.lightBalls}});
+    Owed::Keep(kBonusOwner,
+               {{std::string(kCoins), earned.coins},
+                {std::string(kBookPoints), earned.bookPoints},
+                {std::string(kDuelHits), earned.duelHits},
+                {std::string(kTaskCount), earned.taskCount},
+                {std::string(kGreenPieces), earned.greenPieces},
+                {std::string(kRockets), earned.rockets},
+                {std::string(kTnt), earned.tnt},
+                {std::string(kLightBalls), earned.lightBalls}},
+               WinsBooked());
+    // After the record, which pays only if the win that it depends on is on disk.
+    SaveManager::Flush();
 }
 
 void PayBonusEarnings() {
-    const Owed::Amounts owed = Owed::Of(kBonusOwner);
-    if (owed.empty()) return;
-    const auto amount = [&owed](std::string_view kind) {
-        const auto found = owed.find(kind);
-        return found == owed.end() ? 0 : found->second;
-    };
-    SaveManager::AddCoin(amount(kCoins), "level_win", false);
-    SaveManager::GetBookData().score += amount(kBookPoints);
-    SaveManager::GetGameProgress().task_num += amount(kTaskCount);
-    SaveManager::SaveGameData();
-    SaveManager::Flush();
-    if (const int hits = amount(kDuelHits); hits > 0) BoxingDuelManager::LandHits(hits);
-    AnimalManager::DOAnimalTask(AnimalTaskType::element, amount(kGreenPieces));
-    AnimalManager::DOAnimalTask(AnimalTaskType::rocket, amount(kRockets));
-    AnimalManager::DOAnimalTask(AnimalTaskType::boom, amount(kTnt));
-    AnimalManager::DOAnimalTask(AnimalTaskType::color, amount(kLightBalls));
-    Owed::Take(kBonusOwner);
+    Owed::Pay(kBonusOwner, BonusPayment());
 }
 
 }  // namespace vireo

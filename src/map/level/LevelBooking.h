@@ -8,7 +8,8 @@ namespace vireo {
 inline constexpr int kLongestStreak = 3;
 
 /// The level's coins and its book points, with the multiple and the double reward already applied to the points.
-/// `GameProgress::get_item_count` holds the level's multiple. Analytics is not told of the coins.
+/// `GameProgress::get_item_count` holds the level's multiple. Analytics is not told of the coins. The main save is
+/// written by the `KeepBonusEarnings` that follows in the same frame.
 void BookWonLevel(int coins, int bookPoints);
 void BookLostLevel();
 
@@ -25,10 +26,12 @@ struct BonusEarnings {
     int lightBalls = 0;
 };
 
-/// Kept in the owed record, which is saved at once when it changed.
+/// Kept in the owed record, which is saved at once when it changed, and then the main save is written: the record
+/// pays it only if the win that it follows reached the disk.
 void KeepBonusEarnings(const BonusEarnings& earned);
 /// Pays what `KeepBonusEarnings` kept, exactly once: when the bonus phase ends, or at the next map entry after the app
-/// was stopped in it. Then nothing is owed. It does not tell analytics of the coins.
+/// was stopped in it, even at a write in the middle of the payment. Then nothing is owed. It does not tell analytics
+/// of the coins.
 void PayBonusEarnings();
 
 }  // namespace vireo

@@ -89,7 +89,7 @@ List<Line> Turn(int key) {
     progress.bingoNumList.push_back(key);
     const List<Line> lines = CheckBingo(key);
     progress.bingoCount = std::min(progress.bingoCount + lines.Count(), kBoxes);
-    SaveManager::SaveGameData();
+    SaveManager::SaveRewardData({{RewardType::Coin, kCoinsPerFlip}}, kReason);
     return lines;
 }
 

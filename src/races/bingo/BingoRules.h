@@ -19,7 +19,7 @@ bool IsTurned(int key);
 List<int> FaceDown();
 /// The complete lines through a cell: its row, its column, the main diagonal, the other one.
 List<Line> CheckBingo(int key);
-/// Spends a card on the cell, and fills a box for each line that it completes. Gives those lines.
+/// Spends a card on the cell, pays its coins, and fills a box for each line that it completes. Gives those lines.
 List<Line> Turn(int key);
 
 RewardStep Prize(int box);

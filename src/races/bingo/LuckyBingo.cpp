@@ -4,7 +4,6 @@
 #include "core/guide/GuideCtrl.h"
 #include "core/widgets/CountdownLabel.h"
 #include "map/scene/ActivityManager.h"
-#include "map/scene/Owed.h"
 #include "races/HalfWeekTime.h"
 #include "races/PrizePreview.h"
 #include "races/bingo/BingoBox.h"
@@ -40,12 +39,8 @@ void FloatCoinCount(Vec2 position) {
     rise.Scale(0.5f, 0.4f).Fade(1, 0.3f).Fade(0, 0.3f).Delay(0.6f).MoveBy({0, kRise}, 0.8f).Delay(0.1f).ThenDestroy();
 }
 
-/// The coin belongs to the scene, so it pays even when the screen has closed.
+/// The coin was paid with the flip; it belongs to the scene, so it flies on when the screen has closed.
 Routine FlyCoin(Vec2 position) {
-    const Debt coins([](bool) {
-        SaveManager::AddCoin(kCoinsPerFlip, BingoRules::kReason);
-        SaveManager::SaveGameData();
-    });
     co_await Wait(0.3f);
     FloatCoinCount(position);
     const Ref<Graphic> coin = Instantiate<Graphic>("game_prefabs/coin", Global().UIRoot);
@@ -53,7 +48,7 @@ Routine FlyCoin(Vec2 position) {
     coin->SetScale(0.7f);
     coin->SetAlpha(0);
     Tween rise(coin);
-    rise.Fade(1, 0.1f).Then().MoveBy({0, kRise}, 0.8f).Call([coins] { coins.Settle(); }).Fade(0, 0.1f).ThenDestroy();
+    rise.Fade(1, 0.1f).Then().MoveBy({0, kRise}, 0.8f).Then().Fade(0, 0.1f).ThenDestroy();
 }
 
 }  // namespace

@@ -86,20 +86,21 @@ void ChestTrackScreen::OpenStartLayer() {
     UIManager::OpenOnce("UI/layer/StartLayer", Global().UIRoot)->GetOrAddComponent<UIInterface>();
 }
 
+/// The chest is booked before its popup opens, which only shows it: a kill meanwhile neither loses nor repeats it.
 void ChestTrackScreen::Claim(bool isDouble) {
     if (!IsChestReady() || std::exchange(m_isClaiming, true)) return;
     const int step = ChestTrack::Claimed() + 1;
     if (isDouble) carnieConfig.DoubleReward(step);
-    ChestPopup::Open(carnieConfig.list[step], [self = Ref<ChestTrackScreen>(this), step](bool) {
-        if (self) self->ClaimCallBack(step);
+    SaveManager::GetGameProgress().carnie_reward_index = step;
+    SaveManager::SaveRewardData(carnieConfig.list[step].list, GetTheme().reason);
+    ChestPopup::Open(carnieConfig.list[step], [self = Ref<ChestTrackScreen>(this)](bool) {
+        if (self) self->ClaimCallBack();
     });
     SetScale(0);
 }
 
-void ChestTrackScreen::ClaimCallBack(int step) {
+void ChestTrackScreen::ClaimCallBack() {
     m_isClaiming = false;
-    SaveManager::GetGameProgress().carnie_reward_index = step;
-    SaveManager::SaveRewardData(carnieConfig.list[step].list, GetTheme().reason);
     Trigger(Event::GetCarnieLv);
     OnChestPaid();
 }

@@ -33,7 +33,7 @@ protected:
 
     void Start() override;
     void InitData();
-    /// Opens the next chest, if it is reached.
+    /// Pays the next chest, if it is reached, and opens it.
     void Claim(bool isDouble);
     static bool IsChestReady();
 
@@ -48,7 +48,7 @@ private:
     void OnStartEvent();
     void OpenStartLayer();
     void OnBoxClick(int step);
-    void ClaimCallBack(int step);
+    void ClaimCallBack();
 
     Ref<Image> m_progressBar;
     List<Ref<Button>> m_rewardBoxs;

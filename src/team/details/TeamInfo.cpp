@@ -1,5 +1,6 @@
 #include "team/details/TeamInfo.h"
 
+#include "core/save/OwedRecord.h"
 #include "map/scene/MapPages.h"
 #include "team/TeamLogo.h"
 #include "team/TeamRules.h"
@@ -26,17 +27,30 @@ const char* WhyNotJoin(const MyTeam::TeamData& team) {
     return nullptr;
 }
 
-void BecomeMember(int teamId, const std::string& joinTeamTime) {
+/// Kept from a request to join until its reply: a kill between them leaves the server's profile to be asked at launch.
+constexpr std::string_view kJoiningOwner = "team_join";
+
+void BecomeMember(const MyTeam::TeamData& team, const std::string& joinTeamTime) {
     TurnToPage(MapPage::Team);
-    MyTeam::UserInfo& user = UserManager::GetUserInfo();
-    user.teamId = teamId;
-    user.isLeader = 0;
-    user.joinTeamTime = joinTeamTime;
+    UserConfig& profile = UserManager::GetUserConfig();
+    profile.userInfo.teamId = team.id;
+    profile.userInfo.isLeader = 0;
+    profile.userInfo.joinTeamTime = joinTeamTime;
+    profile.teamName = team.teamName;
+    profile.teamLogo = team.image;
     UserManager::SaveData();
     if (const Ref<TeamControl> page = TeamControl::Instance()) page->ShowMyTeamView();
 }
 
 }  // namespace
+
+bool HasUnansweredJoin() {
+    return !Owed::Of(kJoiningOwner).empty();
+}
+
+void ForgetUnansweredJoin() {
+    Owed::Take(kJoiningOwner);
+}
 
 /// Marks the card with the team's figures.
 class TeamInfoView : public Component {
@@ -167,7 +181,7 @@ void TeamInfo::OnJoinClick() {
     if (const char* reason = WhyNotJoin(*m_teamData)) return Utils::ShowGuideTip(reason);
     const int currentTeam = UserManager::GetUserInfo().teamId;
     if (currentTeam != 0 && currentTeam != m_teamId) return AskToSwitch();
-    Join(this, m_teamId);
+    Join(this, JoinedTeam());
 }
 
 void TeamInfo::AskToSwitch() {
@@ -175,24 +189,36 @@ void TeamInfo::AskToSwitch() {
     const UserConfig& profile = UserManager::GetUserConfig();
     const Ref<LevelTeam> question = Instantiate<LevelTeam>("team/LevelTeam", Global().UIRoot2);
     question->InitName(profile.teamName, m_teamData->teamName, profile.teamLogo, m_teamData->image);
-    question->SetAction([panel = Ref<TeamInfo>(this), teamId = m_teamId] {
+    question->SetAction([panel = Ref<TeamInfo>(this), team = JoinedTeam()] {
         if (panel) panel->HideActions();
-        Join(panel, teamId);
+        Join(panel, team);
     });
 }
 
-void TeamInfo::Join(const Ref<TeamInfo>& panel, int teamId) {
-    const auto onReply = [panel, teamId](const std::string& body) {
+MyTeam::TeamData TeamInfo::JoinedTeam() const {
+    MyTeam::TeamData team = m_teamData.value_or(MyTeam::TeamData{});
+    team.id = m_teamId;
+    return team;
+}
+
+void TeamInfo::Join(const Ref<TeamInfo>& panel, MyTeam::TeamData team) {
+    const auto onReply = [panel, team](const std::string& body) {
+        ForgetUnansweredJoin();
         const Envelope reply(body);
         if (!reply.IsSuccess()) {
             if (panel) panel->m_joining.Hide();
             return;
         }
-        BecomeMember(teamId, reply.Record<MyTeam::UserInfo>().joinTeamTime);
+        BecomeMember(team, reply.Record<MyTeam::UserInfo>().joinTeamTime);
         if (panel) panel->Destroy();
     };
     if (panel) panel->m_joining.Show(panel);
-    TeamManager::UserJoinTeam({teamId}, onReply, panel ? panel->m_joining.OnFailureHideAndTell() : Action());
+    const auto onFailed = [tell = panel ? panel->m_joining.OnFailureHideAndTell() : Action()] {
+        ForgetUnansweredJoin();
+        if (tell) tell();
+    };
+    Owed::Keep(kJoiningOwner, {{"request", 1}});
+    TeamManager::UserJoinTeam({team.id}, onReply, onFailed);
 }
 
 }  // namespace vireo

@@ -31,8 +31,10 @@ private:
     void Edit();
     void OnJoinClick();
     void AskToSwitch();
+    /// The team shown, to join.
+    MyTeam::TeamData JoinedTeam() const;
     /// The panel may be gone, now or by the reply; the player joins all the same.
-    static void Join(const Ref<TeamInfo>& panel, int teamId);
+    static void Join(const Ref<TeamInfo>& panel, MyTeam::TeamData team);
 
     Ref<ScrollView> m_scrollRect;
     Ref<Object> m_item;

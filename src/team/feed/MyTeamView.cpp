@@ -1,3 +1,4 @@
+#include "core/save/OwedRecord.h"
 #include "engine/base/Strings.h"
 #include "team/TeamLogo.h"
 #include "team/details/TeamInfo.h"
@@ -7,6 +8,61 @@
 #include "team/page/TeamControl.h"
 
 namespace vireo {
+namespace {
+
+/// Kept from a request for lives until its reply: the newest request of the feed then, and when it was made. A request
+/// that the server took on a reply that a kill cut off starts the wait for the next one all the same.
+constexpr std::string_view kAskingOwner = "team_lives_request";
+constexpr const char* kNewest = "newest";
+/// In seconds from `Epoch()`.
+constexpr const char* kAskedAt = "asked_at";
+
+DateTime Epoch() {
+    return {2000, 1, 1};
+}
+
+/// Whether this launch has sent that request and waits for it.
+struct AskingForLives {
+    bool isAsking = false;
+};
+
+void Ask(int newestId) {
+    AppLocal<AskingForLives>().isAsking = true;
+    const auto since = static_cast<int>((DateTime::Now() - Epoch()).TotalSeconds());
+    Owed::Keep(kAskingOwner, {{kNewest, newestId}, {kAskedAt, since}});
+}
+
+void StopAsking() {
+    AppLocal<AskingForLives>().isAsking = false;
+    Owed::Take(kAskingOwner);
+}
+
+/// The cut-off request is in the list when it is the player's and newer than the feed was. True when it is.
+bool SettleCutOffRequest(const List<MyTeam::LivesInfo>& requests) {
+    if (AppLocal<AskingForLives>().isAsking) return false;
+    Owed::Amounts asked = Owed::Of(kAskingOwner);
+    if (asked.empty()) return false;
+    const int me = UserManager::GetUserInfo().id;
+    const bool isTaken = std::ranges::any_of(requests, [&](const MyTeam::LivesInfo& request) {
+        return request.userId == me && request.id > asked[kNewest];
+    });
+    StopAsking();
+    if (!isTaken) return false;
+    UserManager::GetUserConfig().requestLivesTime = Epoch().AddSeconds(asked[kAskedAt]);
+    UserManager::SaveData();
+    return true;
+}
+
+}  // namespace
+
+bool HasCutOffLivesRequest() {
+    return !AppLocal<AskingForLives>().isAsking && !Owed::Of(kAskingOwner).empty();
+}
+
+void SettleCutOffLivesRequest(int teamId) {
+    TeamManager::GetTeamLivesList(
+        teamId, [](const std::string& body) { SettleCutOffRequest(Envelope(body).Page<MyTeam::LivesInfo>()); });
+}
 
 /// The player's own team: it polls the server for the feed, and posts messages and requests for lives.
 class MyTeamView : public Component {
@@ -89,6 +145,8 @@ class MyTeamView : public Component {
 
     void OnTeamLivesListSuccess(const std::string& body) {
         m_requests = Envelope(body).Page<MyTeam::LivesInfo>();
+        for (const MyTeam::LivesInfo& request : *m_requests) m_newestLivesId = std::max(m_newestLivesId, request.id);
+        if (SettleCutOffRequest(*m_requests)) m_livesTimeMgr->Init();
         ShowChatView();
     }
 
@@ -177,13 +235,19 @@ class MyTeamView : public Component {
         auto request = NewItem<MyTeam::LivesInfo>();
         request.isGoldenPass = UserManager::GetUserInfo().isGoldenPass;
         const auto onSaved = [view = Ref<MyTeamView>(this), request](const std::string& body) {
+            StopAsking();
             const MyTeam::ItemInfo stored = ReadStored(body);
             UserManager::GetUserConfig().requestLivesTime = DateTime::Now();
             UserManager::SaveData();
             if (view) view->OnSaveLivesSuccess(request, stored);
         };
         m_loadPanel.Show(this);
-        TeamManager::SaveLivesInfo(request, onSaved, m_loadPanel.OnFailureHideAndTell());
+        const auto onFailed = [tell = m_loadPanel.OnFailureHideAndTell()] {
+            StopAsking();
+            tell();
+        };
+        Ask(m_newestLivesId);
+        TeamManager::SaveLivesInfo(request, onSaved, onFailed);
     }
 
     void OnSaveLivesSuccess(const MyTeam::LivesInfo& request, const MyTeam::ItemInfo& stored) {
@@ -207,6 +271,8 @@ class MyTeamView : public Component {
     std::optional<List<MyTeam::LivesInfo>> m_requests;
     std::optional<List<MyTeam::OrderInfo>> m_orders;
     bool m_outOfTeam = false;
+    /// Of the requests for lives that the server has listed.
+    int m_newestLivesId = 0;
     LoadIndicator m_loadPanel;
 };
 DEFINE_COMPONENT(MyTeamView)

@@ -22,8 +22,11 @@ private:
     /// The player's own request has all its helps.
     void Retire();
 
+    void FindUnansweredHelp();
+    void ShowHelpable();
     void OnHelpClick();
     void OnHelpGiven();
+    void FlyHelpCoins();
     void LiveHelpFail();
 
     Ref<Button> m_helpBtn;

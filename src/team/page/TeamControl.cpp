@@ -22,6 +22,8 @@ void IntroducePlayer() {
 }
 
 void AdoptServerProfile(const MyTeam::UserInfo& server) {
+    SettleUnansweredFounding(server);
+    ForgetUnansweredJoin();
     UserConfig& profile = UserManager::GetUserConfig();
     MyTeam::UserInfo& user = profile.userInfo;
     user.id = server.id;
@@ -34,7 +36,31 @@ void AdoptServerProfile(const MyTeam::UserInfo& server) {
     UserManager::SaveData();
 }
 
+/// The team's name and logo, which the page shows before its own request is answered.
+void KeepTeamHeading(const std::string& body) {
+    const Envelope reply(body);
+    if (IsErrorBody(body) || !reply.HasData()) return;
+    const auto team = reply.Record<MyTeam::TeamData>();
+    UserConfig& profile = UserManager::GetUserConfig();
+    profile.teamName = team.teamName;
+    profile.teamLogo = team.image;
+    UserManager::SaveData();
+}
+
 }  // namespace
+
+void SettleCutOffRequests() {
+    if (!HasUnansweredFounding() && !HasUnansweredJoin() && !HasUnansweredHelps() && !HasCutOffLivesRequest()) return;
+    TeamManager::GetUserInfo([](const std::string& body) {
+        if (Global().isGaming) return;
+        AdoptServerProfile(Envelope(body).Record<MyTeam::UserInfo>());
+        const int teamId = UserManager::GetUserInfo().teamId;
+        if (teamId == 0) return;
+        SettleUnansweredHelps();
+        SettleCutOffLivesRequest(teamId);
+        TeamManager::GetTeamInfo(teamId, KeepTeamHeading);
+    });
+}
 
 DEFINE_COMPONENT(TeamTopBar)
 DEFINE_COMPONENT(TeamControl)

@@ -21,6 +21,21 @@ private:
     enum { kJoin, kCreate, kSearch };
 };
 
+// Requests whose replies a kill cut off, after the server may have acted on them. Each keeps a record from before it
+// is sent until its reply; the page settles them as the server's lists come, and so does the launch after the kill.
+
+/// After a launch that such a kill ended, asks the server what became of those requests.
+void SettleCutOffRequests();
+bool HasUnansweredFounding();
+/// Pays for a team that the server founded on a request whose reply never came, as the server's profile shows.
+void SettleUnansweredFounding(const MyTeam::UserInfo& server);
+bool HasUnansweredJoin();
+void ForgetUnansweredJoin();
+bool HasUnansweredHelps();
+void SettleUnansweredHelps();
+bool HasCutOffLivesRequest();
+void SettleCutOffLivesRequest(int teamId);
+
 /// The map's team page. It brings the profile up to date, then shows the team's feed or the tabs for finding one.
 class TeamControl : public Component {
     COMPONENT(TeamControl, Component, m_topBar, m_connectionLost, m_workSoon, m_coinBar, m_coinIcon, m_coinText,

@@ -1,3 +1,4 @@
+#include "core/save/OwedRecord.h"
 #include "engine/base/Strings.h"
 #include "map/scene/MapPages.h"
 #include "team/TeamRules.h"
@@ -12,25 +13,57 @@ constexpr Array<const char*, 5> kDefaultLogos{"teamlogo_board_golden", "teamlogo
                                               "teamlogo_pattern_palm01", "teamlogo_pattern_icecone02",
                                               "teamlogo_pattern_sun02"};
 
-/// The coins are taken only once the server has named the new team.
-void BecomeFounder(const std::string& body) {
-    const auto team = Envelope(body).Record<MyTeam::TeamData>();
-    if (team.id == 0) throw BadReply("the new team has no id");
-    Log::Info("Founded team {}, \"{}\": {}", team.id, team.teamName, team.teamDescribe);
-    MyTeam::UserInfo& user = UserManager::GetUserInfo();
-    user.isLeader = 1;
-    user.teamId = team.id;
-    UserManager::SaveData();
+/// Owes the team's price from the request to found it until its reply, so that a team whose reply a kill cut off is
+/// paid for once the server names it.
+constexpr std::string_view kFoundingOwner = "team_founding";
+constexpr const char* kCoins = "coins";
 
+/// Whether this launch has sent that request and waits for it.
+struct Founding {
+    bool isAsking = false;
+};
+
+/// The request has been answered: no team, or one that is paid for now.
+void StopFounding() {
+    AppLocal<Founding>().isAsking = false;
+    Owed::Take(kFoundingOwner);
+}
+
+void PayForTeam() {
+    StopFounding();
     // Some of the coins may have been spent while a slow server was answering.
     SaveManager::AddCoin(-std::min(kPrice, SaveManager::GetWalletData().coin), "create_team");
     SaveManager::SaveGameData();
     SaveManager::Flush();
     Trigger(Event::ChangeCoin);
+}
+
+/// The coins are taken only once the server has named the new team.
+void BecomeFounder(const std::string& body) {
+    const auto team = Envelope(body).Record<MyTeam::TeamData>();
+    if (team.id == 0) throw BadReply("the new team has no id");
+    Log::Info("Founded team {}, \"{}\": {}", team.id, team.teamName, team.teamDescribe);
+    UserConfig& profile = UserManager::GetUserConfig();
+    profile.userInfo.isLeader = 1;
+    profile.userInfo.teamId = team.id;
+    profile.teamName = team.teamName;
+    profile.teamLogo = team.image;
+    UserManager::SaveData();
+    PayForTeam();
     if (const Ref<TeamControl> page = TeamControl::Instance()) page->ShowMyTeamView();
 }
 
 }  // namespace
+
+bool HasUnansweredFounding() {
+    return !AppLocal<Founding>().isAsking && !Owed::Of(kFoundingOwner).empty();
+}
+
+void SettleUnansweredFounding(const MyTeam::UserInfo& server) {
+    if (!HasUnansweredFounding()) return;
+    if (server.teamId != 0 && server.isLeader == 1) return PayForTeam();
+    StopFounding();
+}
 
 /// The Create tab: founds a team for coins.
 class TeamCreateView : public Component {
@@ -57,13 +90,20 @@ class TeamCreateView : public Component {
         const auto onCreated = [reset = Bind(&TeamCreateView::Reset),
                                 hide = m_loadPanel.OnFailureHide()](const std::string& body) {
             if (const Envelope reply(body); !reply.HasData() && reply.IsRefusal() && !reply.Message().empty()) {
+                StopFounding();
                 hide();
                 return TeamControl::ShowTip(reply.Message());
             }
             BecomeFounder(body);
             reset();
         };
-        TeamManager::CreateTeamRequest(NewTeam(name), onCreated, m_loadPanel.OnFailureHideAndTell());
+        const auto onFailed = [tell = m_loadPanel.OnFailureHideAndTell()] {
+            StopFounding();
+            tell();
+        };
+        Owed::Keep(kFoundingOwner, {{kCoins, kPrice}});
+        AppLocal<Founding>().isAsking = true;
+        TeamManager::CreateTeamRequest(NewTeam(name), onCreated, onFailed);
     }
 
     MyTeam::TeamData NewTeam(const std::string& name) const {
