@@ -53,6 +53,7 @@ private:
     void FinishShuffle(const List<Ref<Element>>& pieces);
 
     void BookWin();
+    void BookPlayRecord() const;
     void LevelComplete();
     void EndShow();
     Routine DoFireWork();
@@ -82,6 +83,7 @@ private:
         int coins = 0;
         int bookPoints = 0;  ///< before the multiple
         int taskCount = 0;
+        int specials = 0;  ///< in the play record
     } m_booked;
     Timer m_keepingBonus;
 };

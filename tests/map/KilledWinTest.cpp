@@ -1,6 +1,7 @@
 // A won level keeps all it earned when the app is killed between its win and the map's last popup.
 
 #include "board/GameControl.h"
+#include "core/difficulty/LevelRecordManager.h"
 #include "engine/io/DataFolder.h"
 #include "events/books/BookEvent.h"
 #include "map/MapTest.h"
@@ -19,15 +20,18 @@ struct Shares {
     int bookStage = 0;
     int streak = 0;
     int crowns = 0;
+    int pendingCrowns = 0;  ///< not yet taken in by the pass
     int bingoCards = 0;
+    int plays = 0;  ///< in the play record that tunes the difficulty
 
     bool operator==(const Shares&) const = default;
 };
 
 void PrintTo(const Shares& shares, std::ostream* out) {
-    *out << fmt::format("level {}, coins {}, book points {} at stage {}, streak {}, crowns {}, bingo cards {}",
-                        shares.level, shares.coins, shares.bookPoints, shares.bookStage, shares.streak, shares.crowns,
-                        shares.bingoCards);
+    *out << fmt::format(
+        "level {}, coins {}, book points {} at stage {}, streak {}, crowns {} ({} pending), bingo cards {}, plays {}",
+        shares.level, shares.coins, shares.bookPoints, shares.bookStage, shares.streak, shares.crowns,
+        shares.pendingCrowns, shares.bingoCards, shares.plays);
 }
 
 class KilledWin : public MapTest {
@@ -60,6 +64,7 @@ protected:
         paid.coins += Global().coinNum;
         paid.bookPoints += Global().bookScore;
         paid.streak = 1;
+        ++paid.plays;
         return paid;
     }
 
@@ -77,8 +82,9 @@ protected:
         int points = book.score;
         for (int stage = 0; stage < book.level; ++stage) points += stages[stage].needs;
         const VireoData& pass = SaveManager::GetVireoData();
-        return {Wallet().curLevel,          Wallet().coin,          points, book.level, Single().winCount,
-                pass.getExp + pass.passExp, Progress().bingoCardNum};
+        return {Wallet().curLevel, Wallet().coin,           points,
+                book.level,        Single().winCount,       pass.getExp + pass.passExp,
+                pass.getExp,       Progress().bingoCardNum, LevelRecordManager::GetRecordData().playCount};
     }
 
     Shares m_before;
@@ -103,6 +109,7 @@ TEST_P(KilledInTheBonusPhase, CountsAsASkipAndIsPaidOnce) {
     expected.coins += board.m_coinNum + unconverted;
     expected.bookPoints += board.m_multiple * (board.m_bookScore + 5 * unconverted);
     expected.streak = 1;
+    ++expected.plays;
 
     KillAndRelaunch();
     Shares after = Now();
@@ -150,6 +157,7 @@ TEST_P(KilledBetweenWrites, InTheWinsFramePaysTheBonusPhaseOnlyWithTheWin) {
     won.coins += board.m_coinNum + board.m_moveNum;
     won.bookPoints += board.m_multiple * (board.m_bookScore + 5 * board.m_moveNum);
     won.streak = 1;
+    // The play record is written after both saves, and a kill between them loses it.
 
     KillAndRelaunch();
     Shares after = Now();
@@ -191,6 +199,7 @@ TEST_P(KilledAfterTheBonusPhase, LosesNothing) {
     expected.coins += coins;
     expected.bookPoints += bookPoints;
     expected.streak = 1;
+    ++expected.plays;
     expected.crowns += 1;
     expected.bingoCards += 1;
     const Shares after = Now();

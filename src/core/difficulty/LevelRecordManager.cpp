@@ -135,6 +135,14 @@ void LevelRecordManager::GameWin(int difficulty, int texiaoCount, int remainMove
     if (Global().curLevel % kTuneEveryLevels == 0) UpdateDdaPrecent(Global().curLevel);
 }
 
+void LevelRecordManager::AddWinSpecials(int difficulty, int specials) {
+    if (specials <= 0) return;
+    const Ledger ledger = LedgerFor(difficulty > 0);
+    ledger.specials += specials;
+    CurrentLevelRecord(ledger.recent).texiao_count += specials;
+    SaveRecordData();
+}
+
 void LevelRecordManager::GameLose(int difficulty, int texiaoCount, int remainMove, int maxMoveNum) {
     BookResult(LedgerFor(difficulty > 0), texiaoCount, remainMove, maxMoveNum);
 }

@@ -17,6 +17,8 @@ public:
 
     /// Every tenth level also tunes the difficulty.
     static void GameWin(int difficulty, int texiaoCount, int remainMove, int maxMoveNum);
+    /// Specials made after `GameWin` booked the level, in the same entry.
+    static void AddWinSpecials(int difficulty, int specials);
     static void GameLose(int difficulty, int texiaoCount, int remainMove, int maxMoveNum);
     /// A revive; it is written with the level's result.
     static void GameFuhuo(int difficulty);

@@ -60,20 +60,30 @@ class RightPanel : public LeftPanel {
             return UIPopManager::AddPopList(PopLayerName::VireoPassFinish);
         }
         m_circleProgress->Parent()->SetActive(true);
+        // The crowns of a won level whose fly-in a kill or a quit cut short are taken in as the fly-in would have.
+        if (!Global().playNext && pass.getExp > 0 && TakeInCrowns() >= 1) {
+            UIPopManager::AddPopList(PopLayerName::VireoPassUI);
+        }
         m_circleProgress->SetProgress(ShareOfLevel(pass.passExp));
     }
 
     void AddProgress() {
         if (!m_circleProgress->IsActive()) return;
+        const float share = TakeInCrowns();
+        StartRoutine(m_circleProgress->CircleRoll(share));
+        ShowUnclaimed(GetPassLevel(m_table));
+    }
+
+    /// The share of the level with the pending crowns. Crowns that complete the level are left for the pass's screen
+    /// to carry over.
+    float TakeInCrowns() const {
         VireoData& pass = SaveManager::GetVireoData();
         const float share = ShareOfLevel(pass.getExp + pass.passExp);
-        StartRoutine(m_circleProgress->CircleRoll(share));
-        // Crowns that complete the level are left for the pass's screen to carry over.
         if (pass.getExp > 0 && share < 1) {
             pass.passExp += std::exchange(pass.getExp, 0);
             SaveManager::SaveGameData();
         }
-        ShowUnclaimed(GetPassLevel(m_table));
+        return share;
     }
 
     float ShareOfLevel(int crowns) const {

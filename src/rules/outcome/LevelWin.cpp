@@ -80,8 +80,10 @@ void AlgorithmValidate::BookWin() {
     progress.get_item_count = board.m_multiple;
     SaveManager::GetSingleData().createSpecialRate = 0;
     BookWonLevel(board.m_coinNum, WithMultiple(board.m_bookScore));
-    m_booked = {board.m_coinNum, board.m_bookScore, Global().taskNum};
+    m_booked = {board.m_coinNum, board.m_bookScore, Global().taskNum, board.texiaoCount};
     KeepBonusEarnings(BonusSoFar(std::max(board.m_moveNum, 0)));
+    // After the saves of the win, so that a kill between them cannot count a level that is to be played again.
+    BookPlayRecord();
     m_keepingBonus = board.StartRoutine(KeepBonusEachFrame());
     MapManager::EndAttempt();
 
@@ -89,6 +91,13 @@ void AlgorithmValidate::BookWin() {
     Global().playNext = true;
     Trigger(Event::HidePanel);
     board.After(0.5f, [this] { LevelComplete(); });
+}
+
+/// What the bonus phase adds to it completes the same entry when the phase ends.
+void AlgorithmValidate::BookPlayRecord() const {
+    const GameControl& board = *gameControl;
+    if (board.IsCoinLevel()) return LevelRecordManager::UpdateDdaPrecent(Global().curLevel);
+    LevelRecordManager::GameWin(board.m_difficulty, board.texiaoCount, board.remainMove, board.maxMoveNum);
 }
 
 void AlgorithmValidate::LevelComplete() {
@@ -261,10 +270,8 @@ void AlgorithmValidate::ShowWinLayer() {
     board.m_isPaid = true;
     AudioManger::PlaySound("success");
 
-    if (board.IsCoinLevel()) {
-        LevelRecordManager::UpdateDdaPrecent(Global().curLevel);
-    } else {
-        LevelRecordManager::GameWin(board.m_difficulty, board.texiaoCount, board.remainMove, board.maxMoveNum);
+    if (!board.IsCoinLevel()) {
+        LevelRecordManager::AddWinSpecials(board.m_difficulty, board.texiaoCount - m_booked.specials);
     }
     Instantiate("UI/layer/WinLayer", Global().UIRoot);
 }
