@@ -16,6 +16,8 @@ namespace {
 
 /// The line of a flow after which kills may fall; with "slow" the flow is also swept with a slow network.
 constexpr std::string_view kWindowMark = "sweep";
+/// The line after which a flow says how a player goes back to what they were doing once the game is launched again.
+constexpr std::string_view kFinishMark = "finish";
 /// Of a finding; the rest are counted.
 constexpr int kMostMembersShown = 16;
 /// As slow as the soak makes it: a reply comes long after its request, so that a kill falls in between.
@@ -30,6 +32,9 @@ constexpr double kSettleSeconds = 2;
 struct Flow {
     std::string name;
     List<std::string> lines;
+    /// Played after the relaunch of every run, the one left alone too, where no kill falls; numbered from `finishLine`.
+    List<std::string> finish;
+    int finishLine = 0;
     /// Of the first line that a kill may interrupt, and of the command before it, which starts what is swept.
     int window = 0, start = 0;
     double networkDelay = 0;
@@ -62,6 +67,13 @@ List<Flow> ReadFlow(const std::string& path) {
         break;
     }
     if (flow.window >= flow.lines.Count()) throw Error("{} has no line \"{}\"", path, kWindowMark);
+    for (int line = flow.window; line < flow.lines.Count(); ++line) {
+        if (Trim(flow.lines[line]) != kFinishMark) continue;
+        flow.finish.assign(flow.lines.begin() + line + 1, flow.lines.end());
+        flow.finishLine = line + 2;
+        flow.lines.resize(line);
+        break;
+    }
     for (flow.start = flow.window - 2; flow.start > 0 && Trim(flow.lines[flow.start]).empty();) --flow.start;
     if (!isSlowToo) return {flow};
     Flow slow = flow;
@@ -154,6 +166,8 @@ std::string ScriptTo(const Flow& flow, int line, int framesIntoLine, DateTime re
     for (const std::string& step : {std::string("kill"), fmt::format("clock \"{}\"", relaunchAt.ToString()),
                                     std::string("launch"), std::string("dismiss")})
         lines.push_back(step);
+    for (const std::string& step : flow.finish)
+        if (!Trim(step).empty()) lines.push_back(std::string(Trim(step)));
     return Join(lines, "\n");
 }
 
@@ -220,6 +234,10 @@ std::string PlayFlow(const Flow& flow, const Run& run, uint64_t seed, bool trace
         driver.Launch();
         note("dismiss");
         driver.Run("dismiss", "the launch after the flow");
+        for (int i = 0; i < flow.finish.Count(); ++i) {
+            if (!Trim(flow.finish[i]).empty()) note(Trim(flow.finish[i]));
+            driver.Run(flow.finish[i], flow.name, flow.finishLine + i);
+        }
         driver.Wait(kSettleSeconds);
         driver.Quit();
         answer.Set("saves", ReadSaves(driver));

@@ -275,9 +275,19 @@ TEST_F(ReceivedLives, HeartsInFlightCountTowardsFullLives) {
 
 TEST_F(ReceivedLives, AHelpPaysOnceThoughThePopupIsReopenedDuringItsFlight) {
     Lives() = 0;
-    Run(std::string(kOpen) + kTapFirst + "tap closeBtn\nwait 0.25\n" + kOpen + kTapFirst + "wait 2\nexpect \"2\"");
-    EXPECT_EQ(Lives(), 1);
-    Run(std::string(kTapFirst) + kTapSecond + "until \"No lives are waiting.*\"");
+    // The popup opened again no longer lists the help whose heart is in the air, so its first row is the next help.
+    Run(std::string(kOpen) + kTapFirst + "tap closeBtn\nwait 0.25\n" + kOpen + kTapFirst + "wait 2\nexpect \"1\"");
+    EXPECT_EQ(Lives(), 2);
+    Run(std::string(kTapFirst) + kTapFirst + "until \"No lives are waiting.*\"");
+    Relaunch(true);
+    EXPECT_EQ(Lives(), 3);
+}
+
+TEST_F(ReceivedLives, ALifeIsTakenInTheFrameOfTheTapAndKeptByAKillDuringItsFlight) {
+    Lives() = 2;
+    Run(std::string(kOpen) + kTapFirst);
+    EXPECT_EQ(Lives(), 3);
+    EXPECT_EQ(UserManager::GetTotalHelpCount(), 2);
     Relaunch(true);
     EXPECT_EQ(Lives(), 3);
 }

@@ -6,51 +6,42 @@
 namespace vireo {
 namespace {
 
-/// The hearts on their way to the lives bar, by help id. They outlive the rows and the popup, but not the scene: a
-/// help whose heart never lands stays waiting.
-struct FlyingHearts {
-    std::map<int, Ref<Object>> byHelp;
-
-    static std::map<int, Ref<Object>>& Get() {
-        auto& hearts = AppLocal<FlyingHearts>().byHelp;
-        std::erase_if(hearts, [](const auto& entry) { return !entry.second; });
-        return hearts;
-    }
-};
-
 bool HasRoomForAnotherLife() {
-    const int promised = SaveManager::GetWalletData().energy + static_cast<int>(FlyingHearts::Get().size());
-    return !LifeManager::IsFullLife() && promised < LifeManager::MaxLife();
+    return !LifeManager::IsFullLife();
 }
 
 void Sparkle(Vec2 position) {
     Instantiate("game_prefabs/CoinCollect", Global().UIRoot)->SetWorldPosition(position);
 }
 
-void AddLiveSuccess(int id) {
-    FlyingHearts::Get().erase(id);
+/// Of a help whose life has not been taken yet.
+MyTeam::HelpInfo* FindWaiting(int id) {
     auto& helps = UserManager::GetUserConfig().helpInfoList;
     const auto help = std::ranges::find(helps, id, &MyTeam::HelpInfo::id);
-    // A life may have grown back during the flight; the help then waits for another day.
-    if (help == helps.end() || LifeManager::IsFullLife()) return;
-    help->isUse = true;
+    return help == helps.end() || help->isUse ? nullptr : &*help;
+}
+
+/// Takes the help's life in the frame of the tap, so that a kill during the heart's flight loses neither the life nor
+/// the help.
+void TakeLife(MyTeam::HelpInfo& help) {
+    help.isUse = true;
     UserManager::SaveData();
     LifeManager::AddLife(1);
     SaveManager::SaveGameData();
     SaveManager::Flush();
-    Trigger(Event::OnUpdateFreeLivesNum);
 }
 
-void FlyLives(int id, const Ref<Object>& model) {
-    const Ref<Object> heart = FlyingHearts::Get()[id] = Clone(model, Global().UIRoot);
+/// Shows the life already taken on its way to the lives bar; the list drops its row once it lands.
+void FlyLives(const Ref<Object>& model) {
+    const Ref<Object> heart = Clone(model, Global().UIRoot);
     heart->SetWorldPosition(model->WorldPosition());
     Utils::PopScale(heart, 0, 1);
     Sparkle(model->WorldPosition());
     AudioManger::PlaySound("coin_appear");
     Tween flight(heart);
-    flight.Wait(0.4f).MoveWorld(Global().lifePos, 0.6f).Call([id] {
+    flight.Wait(0.4f).MoveWorld(Global().lifePos, 0.6f).Call([] {
         Sparkle(Global().lifePos);
-        AddLiveSuccess(id);
+        Trigger(Event::OnUpdateFreeLivesNum);
     });
     flight.Fade(0, 0.1f).ThenDestroy();
 }
@@ -70,10 +61,12 @@ public:
 
 private:
     void OnAddLivesEvent() {
-        if (FlyingHearts::Get().contains(m_helpId)) return;
+        MyTeam::HelpInfo* help = FindWaiting(m_helpId);
+        if (!help) return;
         AudioManger::PlaySound("button");
         if (!HasRoomForAnotherLife()) return TeamControl::ShowTip("Your lives are full.", TeamControl::kBelowCentre);
-        FlyLives(m_helpId, m_heartObj);
+        TakeLife(*help);
+        FlyLives(m_heartObj);
     }
 
     Ref<Text> m_nameText;
