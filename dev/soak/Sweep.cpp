@@ -28,6 +28,23 @@ constexpr double kSlowNetworkSeconds = 2.5;
 constexpr int kRelaunchSeconds = 60;
 /// The game writes a save when something changes; so much time after the last frame, nothing is left to write.
 constexpr double kSettleSeconds = 2;
+/// The start of a period that a reward opens when it is paid, in seconds. Paid only at the relaunch after a kill, the
+/// period starts later than the one left alone, and lasts as long (its length is compared as it stands): the player
+/// loses none of it. A start later by at most this is no finding; an earlier one, or a much later one, is.
+struct LateStart {
+    std::string_view path;
+    int64_t mostSeconds;
+};
+constexpr LateStart kLateStarts[] = {{"GameConfig.singleData.unlimitTime", 300}};
+
+/// Whether `killed` only starts a period later than `alone`, as a payment at the relaunch does.
+bool StartsLater(std::string_view path, const std::string& alone, const std::string& killed) {
+    const auto* found = std::ranges::find(kLateStarts, path, &LateStart::path);
+    if (found == std::end(kLateStarts)) return false;
+    if (alone.empty() || killed.empty()) return false;
+    const int64_t from = ParseLong(alone), to = ParseLong(killed);
+    return from > 0 && to > from && to - from <= found->mostSeconds;
+}
 
 struct Flow {
     std::string name;
@@ -254,7 +271,7 @@ List<std::string> Differences(const Json& alone, const Json& killed) {
     for (int i = 0; i < killed.Count(); ++i) values[killed.KeyAt(i)].second = killed[i].AsString();
     List<std::string> lines;
     for (const auto& [path, pair] : values) {
-        if (pair.first == pair.second) continue;
+        if (pair.first == pair.second || StartsLater(path, pair.first, pair.second)) continue;
         const auto shown = [](const std::string& value) { return value.empty() ? std::string("absent") : value; };
         lines.push_back(fmt::format("{}: alone {}, killed {}", path, shown(pair.first), shown(pair.second)));
     }
