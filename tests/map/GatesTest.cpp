@@ -32,6 +32,9 @@ const Outcome kClosed, kButtonOnly{true};
 
 class Gates : public UiTest {
 protected:
+    /// The bingo's screen has been open once: until then its popup is queued at every entry.
+    void SetUp() override { Progress().bingoGuide = true; }
+
     static GameProgress& Progress() { return SaveManager::GetGameProgress(); }
 
     /// On this day of March 2026, whose 2nd is a Monday.

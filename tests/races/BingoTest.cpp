@@ -1,3 +1,4 @@
+#include "core/popup/UIPopManager.h"
 #include "map/MapTest.h"
 #include "races/bingo/BingoRules.h"
 
@@ -115,6 +116,25 @@ TEST_F(Bingo, LeftOverCardsArePlayedOrGivenUp) {
     EXPECT_EQ(Progress().bingoCardNum, 2);
     Run("tap LuckyBingo/closeBtn\nwait 0.4\ntap \"Quit\"\nwait 0.5\nexpect no LuckyBingo");
     EXPECT_EQ(Progress().bingoCardNum, 0);
+}
+
+/// The first period's popup opens the screen, whose tutorial gives the card to try.
+using BingoFirstOpen = MapTest;
+
+TEST_F(BingoFirstOpen, AKillBeforeThePopupOpenedQueuesItAgainAtTheNextLaunch) {
+    // The album's welcome opens first.
+    Run("set walletData.curLevel 73\nlaunch\nuntil \"New Album!\"");
+    ASSERT_TRUE(UIPopManager::Queued().Contains(PopLayerName::Bingo));
+    Run("kill\nlaunch");
+    ASSERT_NE(Progress().bingo_start_day, 0);
+    ASSERT_FALSE(Progress().bingoGuide);
+    const int coins = Wallet().coin;
+    Run("dismiss");
+    EXPECT_TRUE(Progress().bingoGuide);
+    EXPECT_EQ(Progress().bingoNumList.Count(), 1);
+    EXPECT_EQ(Wallet().coin, coins + BingoRules::kCoinsPerFlip);
+    Run("kill\nlaunch");
+    EXPECT_FALSE(UIPopManager::Queued().Contains(PopLayerName::Bingo));
 }
 
 }  // namespace

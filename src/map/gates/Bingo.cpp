@@ -22,7 +22,9 @@ void InitLuckyBingo(MapEntry& entry) {
     const bool isPlayed = period.half == HalfWeek::Weekdays;
     // The old card is played out before a new one begins.
     const bool hasOldCard = isNew && ActivityManager::BingoHasCard();
-    if (hasOldCard || (isNew && isPlayed)) UIPopManager::AddPopList(PopLayerName::Bingo);
+    // A popup killed before it opened would leave the tutorial's card to the player finding the button.
+    const bool isUnseen = !progress.bingoGuide;
+    if (hasOldCard || (isPlayed && (isNew || isUnseen))) UIPopManager::AddPopList(PopLayerName::Bingo);
     if (!hasOldCard) ActivityManager::BingoFinish();
     progress.bingo_finish = hasOldCard || !isPlayed;
     if (!progress.bingo_finish) entry.AddButton(entry.left, "UI/LuckyBingo/BingoBtn", "BingoBtn");
