@@ -13,9 +13,11 @@ void InitAnimalBtn(MapEntry& entry) {
         rescue.animal_day = entry.now;
         AnimalManager::ResetAnimalData();
         AnimalManager::SaveData();
-        // At the opening level the button introduces itself.
-        if (entry.level > AnimalManager::kOpenLevel) UIPopManager::AddPopListFirst(PopLayerName::Animal);
     }
+    // The week's popup opens the board, or at the opening level the button introduces itself. A popup that a kill cut
+    // off comes again.
+    if (rescue.first_open && entry.level > AnimalManager::kOpenLevel)
+        UIPopManager::AddPopListFirst(PopLayerName::Animal);
     entry.AddButton(entry.left, "UI/animals/animalBtn", "AnimalBtn");
 }
 
