@@ -177,9 +177,13 @@ TEST_F(Gates, TheBoardsFirstPopupsComeAgainUntilTheyHaveOpened) {
     MergeManager::GetMergeConfigData().order_datas = {{{"10003"}}};
     EXPECT_EQ(Enter(InitMergeBtn, 13, kWed), kButtonOnly);
 
-    EXPECT_EQ(Enter(InitAnimalBtn, 5, kMon), kButtonOnly) << "its button introduces it";
-    EXPECT_EQ(Enter(InitAnimalBtn, 5, kMon), kButtonOnly);
+    // The rescue's waits in the queue, which only a launch finds empty.
+    Global().firstLogin = false;
+    EXPECT_EQ(Enter(InitAnimalBtn, 5, kMon), kButtonOnly) << "at its opening level its button introduces it";
+    EXPECT_EQ(Enter(InitAnimalBtn, 6, kTue), kButtonOnly);
     EXPECT_EQ(Enter(InitAnimalBtn, 6, kMon + kWeek), (Outcome{true, {Animal}}));
+    EXPECT_EQ(Enter(InitAnimalBtn, 6, kTue + kWeek), kButtonOnly);
+    Global().firstLogin = true;
     EXPECT_EQ(Enter(InitAnimalBtn, 6, kTue + kWeek), (Outcome{true, {Animal}}));
     AnimalManager::GetAnimalData().first_open = false;
     EXPECT_EQ(Enter(InitAnimalBtn, 6, kTue + kWeek), kButtonOnly);
