@@ -140,6 +140,7 @@ void MergeControl::SetEnergyAction(Vec2 worldPosition, int count, float delay) {
 void MergeControl::SendEnergy(Vec2 worldPosition, const Ref<MergeItem>& item, int amount, float delay) {
     item->AddEnergy(amount, delay);
     const auto fly = [this, worldPosition, item] {
+        if (!item) return;
         const Ref<Object> trail = Instantiate("effect/FlowerTrail2", boradRoot);
         trail->SetWorldPosition(worldPosition);
         trail->DestroyAfter(1);
