@@ -1,4 +1,5 @@
 #include "core/lives/LifeManager.h"
+#include "core/popup/UIPopManager.h"
 #include "drive/Targets.h"
 #include "engine/io/Prefs.h"
 #include "engine/io/Resources.h"
@@ -191,6 +192,19 @@ TEST_F(MapPopups, TheWelcomeGiftEarnedAtLaunchIsGrantedOnceAfterAKillBeforeItsTu
     Run("set walletData.curLevel 45\nlaunch\nkill\nexpect walletData.tool_game_1.num 0");
     for (int launch = 0; launch < 2; ++launch)
         Run("launch\ndismiss\nquit\nexpect walletData.tool_game_1.num 1\nexpect walletData.tool_bring_1.num 1");
+}
+
+TEST_F(MapPopups, ThePiggyBanksFirstPopupThatAKillCutOffComesAtTheNextLaunchUntilItHasOpened) {
+    // The new week's other popups open first.
+    Run("set walletData.curLevel 14\nlaunch\nwait 1");
+    ASSERT_TRUE(UIPopManager::Queued().Contains(PopLayerName::PiggyBank));
+    ASSERT_NE(Progress().piggy_start_day, 0);
+    Run("kill\nlaunch");
+    EXPECT_TRUE(UIPopManager::Queued().Contains(PopLayerName::PiggyBank));
+    Run("dismiss");
+    EXPECT_FALSE(Progress().piggy_first);
+    Run("kill\nlaunch");
+    EXPECT_FALSE(UIPopManager::Queued().Contains(PopLayerName::PiggyBank));
 }
 
 TEST_F(MapPopups, OnlyAGoodRatingEndsThePrompts) {
