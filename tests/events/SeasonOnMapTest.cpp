@@ -1,5 +1,7 @@
 #include "core/Core.h"
 #include "core/popup/UIPopManager.h"
+#include "engine/io/Prefs.h"
+#include "events/pass/SeasonPass.h"
 #include "support/EngineTest.h"
 
 namespace vireo {
@@ -26,6 +28,24 @@ TEST_F(SeasonOnMapTest, TheFirstSeasonBeginsAtLevelForty) {
     Run("set walletData.curLevel 40\nlaunch\nwait 0.5\nexpect vireoData.startMonth 3");
     Reach(PopLayerName::VireoPassStart);
     Run("expect pref.guide_pass_first 1\nexpect passBtn");
+    EXPECT_EQ(SaveManager::GetVireoData().passFreeClaimList, List<int>{0});
+}
+
+TEST_F(SeasonOnMapTest, TheStartAndItsGuideComeAgainUntilTheFirstRewardIsClaimed) {
+    // At level 41 the new week's popups fill the launch's turns: the start waits, and a kill drops the queue.
+    Run("set walletData.curLevel 41\nlaunch\nwait 1\nexpect vireoData.startMonth 3\nkill\nlaunch");
+    Reach(PopLayerName::VireoPassStart);
+    EXPECT_EQ(SaveManager::GetVireoData().passFreeClaimList, List<int>{0});
+    Run("kill\nlaunch\nwait 0.5");
+    EXPECT_FALSE(UIPopManager::Queued().Contains(PopLayerName::VireoPassStart));
+
+    // A guide that a kill cut short runs again.
+    Prefs::DeleteKey("guide_pass_first");
+    SeasonPass::ClaimList(Track::Free).clear();
+    Run("dismiss\nopen UI/vireopass/VireoPass\nuntil \"Welcome to Plomet Pass*\"\nkill\nlaunch\nwait 0.5");
+    EXPECT_TRUE(SeasonPass::IsGuideAhead());
+    Reach(PopLayerName::VireoPassStart);
+    Run("expect pref.guide_pass_first 1");
     EXPECT_EQ(SaveManager::GetVireoData().passFreeClaimList, List<int>{0});
 }
 

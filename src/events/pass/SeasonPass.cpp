@@ -13,6 +13,7 @@ namespace {
 
 constexpr const char* kSource = "vireo_pass";
 constexpr const char* kLivesOwedPref = "pass_lives_owed";
+constexpr const char* kGuideRunPref = "guide_pass_first";
 
 struct PackLevel {
     int level, free, gold;
@@ -110,6 +111,14 @@ List<RewardStep> SeasonPass::ClaimAll(const List<Track>& tracks) {
     }
     SaveManager::SaveRewardData(rewards, kSource);
     return rewards;
+}
+
+bool SeasonPass::IsGuideAhead() {
+    return !Prefs::HasKey(kGuideRunPref) && ClaimList(Track::Free).empty();
+}
+
+void SeasonPass::MarkGuideRun() {
+    Prefs::SetInt(kGuideRunPref, 1);
 }
 
 void SeasonPass::BeginNextSeason() {

@@ -57,6 +57,11 @@ List<RewardStep> Unclaimed(const List<Track>& tracks);
 /// Claims and grants those in one save, and gives them.
 List<RewardStep> ClaimAll(const List<Track>& tracks);
 
+/// The pass's screen has yet to run its guide, which leads the player to claim the first free reward.
+bool IsGuideAhead();
+/// Once a device, as the guide's first reward is claimed.
+void MarkGuideRun();
+
 /// Clears the record and moves it to this month in one save.
 void BeginNextSeason();
 

@@ -17,24 +17,13 @@ constexpr Array<PiggyTier, 4> kTiers{{
     {651, 1050, 6500, 10000},
 }};
 
-/// The collection's first popup is in this launch's queue, or has opened. The queue is not saved: after a kill
-/// before it opened, the next launch queues it again, for its explanation is the collection's only introduction.
-struct FirstPopup {
-    bool isQueued = false;
-};
-
-void QueueFirstPopup() {
-    AppLocal<FirstPopup>().isQueued = true;
-    UIPopManager::AddPopList(PopLayerName::PiggyBank);
-}
-
 void StartNewBank(GameProgress& progress) {
     progress.piggy_coin = 0;
     progress.piggy_first = true;
     progress.piggy_open = true;
     progress.piggy_finish = false;
     SaveManager::SaveGameData();
-    QueueFirstPopup();
+    UIPopManager::AddPopList(PopLayerName::PiggyBank);
 }
 
 bool IsFull(const GameProgress& progress) {
@@ -59,7 +48,8 @@ void InitPiggyBtn(MapEntry& entry) {
         if (progress.piggy_buy_day == entry.day) return;
         StartNewBank(progress);
     }
-    if (progress.piggy_first && !AppLocal<FirstPopup>().isQueued) QueueFirstPopup();
+    // Its first opening explains the collection; a kill before it may not leave that to the player finding the button.
+    if (progress.piggy_first) UIPopManager::AddPopListOnce(PopLayerName::PiggyBank);
     if (IsFull(progress) && Global().playCount == kReminderPlayCount && Renew(progress.piggy_pop_day, entry.day)) {
         UIPopManager::AddPopList(PopLayerName::PiggyBank);
         SaveManager::SaveGameData();
