@@ -2,6 +2,7 @@
 
 #include "core/lives/LifeManager.h"
 #include "core/save/SaveManager.h"
+#include "engine/base/AppLocal.h"
 #include "engine/base/Log.h"
 #include "engine/io/Prefs.h"
 #include "engine/io/Resources.h"
@@ -121,10 +122,21 @@ void SeasonPass::MarkGuideRun() {
     Prefs::SetInt(kGuideRunPref, 1);
 }
 
-void SeasonPass::BeginNextSeason() {
+void SeasonPass::EndSeason() {
+    VireoData& pass = SaveManager::GetVireoData();
+    const bool premium = pass.buyGoldPass;
+    SeasonEnd& end = AppLocal<SeasonEnd>();
+    end.rewards = ClaimAll(premium ? List<Track>{Track::Gold, Track::Free} : List<Track>{Track::Free});
+    end.pigCoins = premium ? pass.pigCoin : 0;
+    SaveManager::AddCoin(end.pigCoins, "pig_reward");
     SaveManager::ResetVireoData();
-    SaveManager::GetVireoData().startMonth = DateTime::Now().Month();
+    pass.startMonth = DateTime::Now().Month();
+    // In the frame of the claims: the main save is written once, at its end.
     SaveManager::SaveGameData();
+}
+
+SeasonPass::SeasonEnd SeasonPass::TakeEndToShow() {
+    return std::exchange(AppLocal<SeasonEnd>(), {});
 }
 
 void SeasonPass::OwePremiumLives() {

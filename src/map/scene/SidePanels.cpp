@@ -59,7 +59,9 @@ class RightPanel : public LeftPanel {
             // at the season's first entry, may have kept it from opening.
             if (SeasonPass::IsGuideAhead()) UIPopManager::AddPopListOnce(PopLayerName::VireoPassStart);
         } else {
-            // The month stays until that popup has paid the season out, however often the map is entered before.
+            // The old season is paid out, and this month's begun, by the entry that finds the month changed: the
+            // finish popup only shows what was paid, whether it gets its turn in this launch or not.
+            SeasonPass::EndSeason();
             return UIPopManager::AddPopList(PopLayerName::VireoPassFinish);
         }
         m_circleProgress->Parent()->SetActive(true);
