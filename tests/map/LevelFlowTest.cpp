@@ -164,6 +164,14 @@ TEST_F(LevelFlow, ALifeForAVideoIsShownWhenItLandsAndKeptWhenTheGameIsKilledBefo
     Run("kill\nlaunch\nexpect walletData.energy 4");
 }
 
+TEST_F(LevelFlow, ALifeForAVideoIsBookedInTheFrameTheVideoEnds) {
+    Run("set walletData.energy 2");
+    Launch(45);
+    Run("wait 5\ntap lifeBar\nwait 0.5\ntap \"Free\"\nuntil no VideoAd\nkill\nlaunch");
+    EXPECT_EQ(Wallet().energy, 3);
+    Run("expect singleData.video_all_accumulate_num 1");
+}
+
 TEST_F(LevelFlow, LivesInFlightAreNotSoldAgain) {
     Run("set walletData.energy 0\nset walletData.coin 1800");
     Launch(5);
