@@ -40,6 +40,26 @@ TEST_F(DuelTest, TheStartGiftComesOnceEvenIfTheScreenIsClosedAtOnce) {
     EXPECT_EQ(Coins(), coins + 50);
 }
 
+TEST_F(DuelTest, TheStartTapBooksTheDuelItsRivalAndItsGiftWhichTheRollOnlyShows) {
+    Begin(kLevel, kFriday);
+    const int coins = Coins();
+    Run("tap BoxingBtn\nwait 0.5\ntap \"Start\"");
+    EXPECT_TRUE(BoxingDuelManager::IsRunning());
+    EXPECT_EQ(Coins(), coins + 50);
+    const std::string rival = Duel().userName;
+    EXPECT_NE(rival, BoxingDuelData::kNoRival);
+    // Killed while the roll still turns: the duel stands against that rival, and the gift is not paid again.
+    Run("wait 0.3");
+    KillAndRelaunch();
+    EXPECT_TRUE(BoxingDuelManager::IsRunning());
+    EXPECT_EQ(Duel().userName, rival);
+    EXPECT_EQ(Coins(), coins + 50);
+
+    BoxingDuelManager::ResetDuel();
+    Run("tap BoxingBtn\nwait 0.5\ntap \"Start\"");
+    Run(fmt::format("until tappable closeBtn\nexpect \"{}\"", Duel().userName));
+}
+
 TEST_F(DuelTest, WonLevelsKnockTheRivalOutAndThePrizeSurvivesACrashOnce) {
     Fight();
     HoldRivalBack();
