@@ -298,8 +298,8 @@ Earned PlayAndEnd(Ending ending, int frames = 0) {
 }
 
 /// Frames after the win's booking: before the board takes a touch; while moves turn into specials, one of them in
-/// the frame in which a move's flight lands; while the specials' coins fly to the counter. A kill counts as the
-/// player's touch in its frame.
+/// the frame in which a move's flight lands; while the specials fire; while the last coins fly to the counter. A kill
+/// counts as the player's touch in its frame.
 class KilledOrTouchedInTheBonusPhase : public testing::TestWithParam<int> {};
 
 TEST_P(KilledOrTouchedInTheBonusPhase, PaysTheSame) {
