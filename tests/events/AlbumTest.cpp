@@ -85,7 +85,7 @@ TEST_F(Album, APackIsStoredAsItIsDrawnAndOnlyFirstCopiesAreNew) {
     int fresh = 0;
     for (int round = 0; round < 30; ++round) {
         const int level = round % 6 + 1;
-        const List<DrawnCard> pack = PasterManager::DrawPack(level);
+        const List<DrawnCard> pack = PasterManager::DrawPack(level).cards;
         EXPECT_EQ(pack.Count(), (Array<int, 6>{2, 3, 4, 5, 6, 6}[level - 1]));
         EXPECT_TRUE(level < 6 || pack[0].isNew);
         for (const DrawnCard& drawn : pack) fresh += drawn.isNew;
@@ -160,7 +160,8 @@ TEST_F(Album, PacksOpenInTurnAndEachCompletedGroupPaysOnceBeforeTheCallback) {
     Run("dismiss");
     EXPECT_EQ(closed, 1);
     Relaunch(true);
-    EXPECT_EQ(Coins(), coins + 100 + 600);
+    // With the grand prize, which the pack that completes the album pays as it is drawn.
+    EXPECT_EQ(Coins(), coins + 100 + 600 + 5000);
     EXPECT_EQ(Saved().smallRewards.Count(), 10);
 }
 
@@ -187,6 +188,24 @@ class AlbumPage : public GameTest {
 protected:
     void Launch(int level) { Run(fmt::format("set walletData.curLevel {}\nlaunch\ndismiss", level)); }
 };
+
+TEST_F(AlbumPage, APackBooksItsStarsAndThePrizesThatItCompletesAsItIsDrawn) {
+    Launch(73);
+    OwnAllBut({{9, 8}});
+    const int coins = Coins();
+    OpenCardPacks({6}, {});
+    Run("until \"Tap to open\"\nkill\nlaunch\ndismiss");
+    EXPECT_EQ(Coins(), coins + 600 + 5000);
+    EXPECT_EQ(Saved().smallRewards.Count(), 10);
+    EXPECT_TRUE(Saved().bigReward);
+    EXPECT_GE(Saved().totalStar, 5) << "five duplicates of at least a star each";
+    const int stars = Saved().totalStar;
+
+    OpenCardPacks({1}, {});
+    Run("dismiss");
+    EXPECT_EQ(Coins(), coins + 600 + 5000) << "nothing is paid twice";
+    EXPECT_GE(Saved().totalStar, stars + 2);
+}
 
 TEST_F(AlbumPage, IsLockedUpToLevel72) {
     Launch(72);

@@ -80,17 +80,38 @@ int PasterManager::GetPasterListCount(int group) {
     return static_cast<int>(std::ranges::count_if(Instance().Paster_Arr[group], [](int count) { return count > 0; }));
 }
 
-List<DrawnCard> PasterManager::DrawPack(int level) {
-    List<DrawnCard> pack;
+DrawnPack PasterManager::DrawPack(int level) {
+    DrawnPack pack;
     for (int i = 0; i < std::min(level + 1, kLargestPack); ++i) {
         const auto card = i == 0 && level == kSureHitLevel ? DrawRightCard() : DrawSingleCard(level);
         if (!card) continue;
-        pack.push_back({*card, !Owns(*card)});
-        if (!pack.back().isNew) continue;
+        pack.cards.push_back({*card, !Owns(*card)});
+        if (!pack.cards.back().isNew) {
+            pack.stars += GetCardData(*card).star;
+            continue;
+        }
         AddPasterArray(*card);
         Instance().Paster_new[card->x][card->y] = true;
     }
+    PasterGameData& album = *kAlbumSave;
+    album.totalStar += pack.stars;
+    for (const DrawnCard& drawn : pack.cards) {
+        if (!IsGroupRewardDue(drawn.card.x)) continue;
+        album.smallRewards.push_back(drawn.card.x);
+        pack.groups.push_back(drawn.card.x);
+    }
+    pack.isAlbumPaid = CheckBigReward();
+    if (pack.isAlbumPaid) {
+        album.bigReward = true;
+        album.frameType = (album.frameType + 1) % kFrameTypes;
+    }
     SaveData();
+
+    for (const int group : pack.groups) SaveManager::SaveRewardData(GetGroupData(group).reward, kRewardReason);
+    if (pack.isAlbumPaid) {
+        SaveManager::SaveRewardData(LoadPasterConfigs().rewards, kRewardReason);
+        Prefs::SetInt(fmt::format("frame_ani_{}", album.frameType), 1);
+    }
     return pack;
 }
 
@@ -124,6 +145,10 @@ Vector2IntNew PasterManager::DrawRightCard() {
     return missing.empty() ? CardAt(0) : Random::Pick(missing);
 }
 
+int PasterManager::StarsShown() {
+    return kAlbumSave->totalStar - Instance().starsToCome;
+}
+
 void PasterManager::AddStars(int stars) {
     kAlbumSave->totalStar += stars;
     SaveData();
@@ -134,23 +159,8 @@ bool PasterManager::IsGroupRewardDue(int group) {
     return GetPasterListCount(group) == kCardsPerGroup && !HasRewardGroup(group);
 }
 
-void PasterManager::PayGroupReward(int group) {
-    if (HasRewardGroup(group)) return;
-    kAlbumSave->smallRewards.push_back(group);
-    SaveData();
-    SaveManager::SaveRewardData(GetGroupData(group).reward, kRewardReason);
-}
-
 bool PasterManager::CheckBigReward() {
     return GetPasterTotalCount() == kCards && !kAlbumSave->bigReward;
-}
-
-void PasterManager::PayBigReward() {
-    kAlbumSave->bigReward = true;
-    kAlbumSave->frameType = (kAlbumSave->frameType + 1) % kFrameTypes;
-    SaveData();
-    SaveManager::SaveRewardData(LoadPasterConfigs().rewards, kRewardReason);
-    Prefs::SetInt(fmt::format("frame_ani_{}", kAlbumSave->frameType), 1);
 }
 
 }  // namespace vireo

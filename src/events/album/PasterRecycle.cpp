@@ -23,7 +23,7 @@ int Stars() {
 
 }  // namespace
 
-/// Keeps the first text below it at the number of stars in hand.
+/// Keeps the first text below it at the number of stars in hand, less those that a pack has still to fly in.
 class RecycleBtn : public Component {
     COMPONENT(RecycleBtn, Component)
 
@@ -32,7 +32,7 @@ class RecycleBtn : public Component {
         Listen(this, Event::ChangePasterStar, &RecycleBtn::OnChanageStar);
     }
 
-    void OnChanageStar() { GetComponentInChildren<Text>(true)->SetText(Stars()); }
+    void OnChanageStar() { GetComponentInChildren<Text>(true)->SetText(PasterManager::StarsShown()); }
 };
 DEFINE_COMPONENT(RecycleBtn)
 

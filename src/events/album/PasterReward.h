@@ -36,10 +36,11 @@ private:
     List<Ref<PasterItemCtrl>> Cells(bool isNew) const;
     void FlyStar(int num, Vec2 position);
     void ShowEffect(std::string_view path, Vec2 position);
-    /// Opens the next group prize that is due, or closes.
+    void OnDestroy() override;
+    /// Takes the pack's stars off those still to come, once.
+    void ShowStarsArrived();
+    /// Shows the next prize of a group that the pack completed, or closes.
     void GroupCallBack();
-    /// The first group, in the order drawn, whose prize is due.
-    std::optional<int> CheckGroupReward() const;
 
     Ref<Skeleton> m_skeleton;
     Ref<Object> m_tilleObj;
@@ -57,7 +58,9 @@ private:
     bool m_isOpen = false;
     RewardAction m_action;
     int m_index = 1;
-    List<DrawnCard> m_drawn;
+    DrawnPack m_pack;
+    /// Of `m_pack.groups`.
+    int m_shownGroups = 0;
     List<Ref<PasterItemCtrl>> cardList;
 };
 

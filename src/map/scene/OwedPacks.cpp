@@ -40,11 +40,7 @@ void OpenOwedCardPacksUnseen() {
     const Owed::Amounts owed = Owed::Of(kOwedPacks);
     if (owed.empty()) return;
     for (const auto& [level, packs] : owed) {
-        for (int pack = 0; pack < packs; ++pack) {
-            for (const DrawnCard& drawn : PasterManager::DrawPack(ParseInt(level))) {
-                if (!drawn.isNew) PasterManager::AddStars(PasterManager::GetCardData(drawn.card).star);
-            }
-        }
+        for (int pack = 0; pack < packs; ++pack) PasterManager::DrawPack(ParseInt(level));
     }
     Owed::Take(kOwedPacks);
 }
