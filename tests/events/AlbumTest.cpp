@@ -207,6 +207,26 @@ TEST_F(AlbumPage, APackBooksItsStarsAndThePrizesThatItCompletesAsItIsDrawn) {
     EXPECT_GE(Saved().totalStar, stars + 2);
 }
 
+TEST_F(AlbumPage, TheStarShopsChestDrawsItsCardPacksWithThePurchase) {
+    Launch(73);
+    const auto buyTheRoyalChest = [this] {
+        PasterManager::AddStars(300);
+        Run("open Prefabs/PasterRecycle\nwait 0.5\ntap buy3\nuntil tappable boxreward1");
+    };
+    int cards = PasterManager::GetPasterTotalCount();
+    buyTheRoyalChest();
+    Run("kill\nlaunch\ndismiss");
+    EXPECT_GT(PasterManager::GetPasterTotalCount(), cards) << "a kill before the packs' popups loses none of them";
+
+    buyTheRoyalChest();
+    cards = PasterManager::GetPasterTotalCount();
+    const int stars = Saved().totalStar;
+    Run("dismiss");
+    EXPECT_EQ(PasterManager::GetPasterTotalCount(), cards) << "the popups show the packs and draw nothing";
+    EXPECT_EQ(Saved().totalStar, stars);
+    EXPECT_EQ(PasterManager::StarsShown(), stars) << "once the stars have flown in";
+}
+
 TEST_F(AlbumPage, IsLockedUpToLevel72) {
     Launch(72);
     Run("tap areaBtn\nwait 1\ntap \"Album\"\nexpect \"Unlock at Level 73\"\nexpect PasterGameData.startMonth 0");

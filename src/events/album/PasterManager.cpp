@@ -81,7 +81,7 @@ int PasterManager::GetPasterListCount(int group) {
 }
 
 DrawnPack PasterManager::DrawPack(int level) {
-    DrawnPack pack;
+    DrawnPack pack{.level = level};
     for (int i = 0; i < std::min(level + 1, kLargestPack); ++i) {
         const auto card = i == 0 && level == kSureHitLevel ? DrawRightCard() : DrawSingleCard(level);
         if (!card) continue;

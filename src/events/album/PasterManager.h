@@ -26,6 +26,8 @@ struct DrawnCard {
 
 /// What a pack brings. All of it is booked as the pack is drawn; its popup only shows it.
 struct DrawnPack {
+    /// 1 to 6.
+    int level = 1;
     List<DrawnCard> cards;
     /// What its duplicates are worth.
     int stars = 0;

@@ -67,8 +67,13 @@ class PasterRecycle : public BaseUI {
         const BookStep& chest = recycleConfigs.list[index];
         if (Stars() < chest.needs) return;
         PasterManager::AddStars(-chest.needs);
+        // Its card packs are drawn with the purchase, so that a kill before their popups loses none of them and a
+        // launch does not draw them differently.
+        List<DrawnPack> packs;
+        for (const int level : CardPackLevels(chest.list)) packs.push_back(PasterManager::DrawPack(level));
         SaveManager::SaveRewardData(chest.list, PasterManager::kRewardReason);
-        BoxReward::OpenNoBox(chest.list, [back = Bind(&PasterRecycle::OnClaimBack)](bool) { back(); });
+        BoxReward::OpenNoBox(chest.list, [back = Bind(&PasterRecycle::OnClaimBack)](bool) { back(); })
+            ->ShowsDrawnCardPacks(std::move(packs));
         SetActive(false);
     }
 

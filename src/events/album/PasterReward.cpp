@@ -27,6 +27,22 @@ Ref<PasterReward> PasterReward::Open(int level, RewardAction action, const Ref<O
     return popup;
 }
 
+Ref<PasterReward> PasterReward::Show(DrawnPack pack, RewardAction action, const Ref<Object>& parent) {
+    const Ref<PasterReward> popup = Instantiate<PasterReward>("Prefabs/PasterReward", parent);
+    popup->Init(std::move(action), std::move(pack));
+    return popup;
+}
+
+void PasterReward::ShowCardPacks(List<DrawnPack> packs, RewardAction action) {
+    if (packs.empty()) {
+        if (action) action(false);
+        return;
+    }
+    DrawnPack pack = std::move(packs.front());
+    packs.RemoveAt(0);
+    Show(std::move(pack), [packs, action](bool) { ShowCardPacks(packs, action); }, Global().UIRoot);
+}
+
 Vec2 PasterReward::getRewardItemPos(int index, int count) {
     const auto xInRow = [](int place, int length) { return (2 * place - length + 1) * (length == 2 ? 150 : 120); };
     if (count <= 3) return Vec2(xInRow(index, count), 0);
@@ -40,10 +56,14 @@ void PasterReward::Awake() {
 }
 
 void PasterReward::Init(RewardAction action, int level) {
+    Init(std::move(action), PasterManager::DrawPack(level));
+}
+
+void PasterReward::Init(RewardAction action, DrawnPack pack) {
     m_action = std::move(action);
-    m_index = level;
-    m_kuangObj->SetSprite(kuangSprites[level - 1]);
-    m_pack = PasterManager::DrawPack(level);
+    m_index = pack.level;
+    m_kuangObj->SetSprite(kuangSprites[m_index - 1]);
+    m_pack = std::move(pack);
     PasterManager::Instance().starsToCome += m_pack.stars;
     SlideIn();
 }

@@ -15,12 +15,17 @@ class PasterReward : public Component, public ClickHandler {
 public:
     /// A new "Prefabs/PasterReward", already initialised.
     static Ref<PasterReward> Open(int level, RewardAction action, const Ref<Object>& parent);
+    /// The same for a pack that has been drawn already, with what it booked.
+    static Ref<PasterReward> Show(DrawnPack pack, RewardAction action, const Ref<Object>& parent);
+    /// Shows drawn packs under `UIRoot` one after the other, and then runs `action`.
+    static void ShowCardPacks(List<DrawnPack> packs, RewardAction action);
     /// Where card `index` of `count` is laid out.
     static Vec2 getRewardItemPos(int index, int count);
 
     /// Draws and stores the cards of a pack of level 1 to 6 at once. `action`, which may be empty, runs with false when
     /// this popup and the prizes of the groups that it completed have closed.
     void Init(RewardAction action, int level);
+    void Init(RewardAction action, DrawnPack pack);
     void OnPointerClick(const PointerEvent&) override;
 
 private:
