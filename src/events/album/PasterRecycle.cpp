@@ -70,7 +70,10 @@ class PasterRecycle : public BaseUI {
         // Its card packs are drawn with the purchase, so that a kill before their popups loses none of them and a
         // launch does not draw them differently.
         List<DrawnPack> packs;
-        for (const int level : CardPackLevels(chest.list)) packs.push_back(PasterManager::DrawPack(level));
+        for (const int level : CardPackLevels(chest.list)) {
+            packs.push_back(PasterManager::DrawPack(level));
+            PasterManager::Instance().starsToCome += packs.back().stars;
+        }
         SaveManager::SaveRewardData(chest.list, PasterManager::kRewardReason);
         BoxReward::OpenNoBox(chest.list, [back = Bind(&PasterRecycle::OnClaimBack)](bool) { back(); })
             ->ShowsDrawnCardPacks(std::move(packs));

@@ -56,7 +56,9 @@ void PasterReward::Awake() {
 }
 
 void PasterReward::Init(RewardAction action, int level) {
-    Init(std::move(action), PasterManager::DrawPack(level));
+    DrawnPack pack = PasterManager::DrawPack(level);
+    PasterManager::Instance().starsToCome += pack.stars;
+    Init(std::move(action), std::move(pack));
 }
 
 void PasterReward::Init(RewardAction action, DrawnPack pack) {
@@ -64,7 +66,6 @@ void PasterReward::Init(RewardAction action, DrawnPack pack) {
     m_index = pack.level;
     m_kuangObj->SetSprite(kuangSprites[m_index - 1]);
     m_pack = std::move(pack);
-    PasterManager::Instance().starsToCome += m_pack.stars;
     SlideIn();
 }
 

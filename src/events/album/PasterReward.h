@@ -15,7 +15,7 @@ class PasterReward : public Component, public ClickHandler {
 public:
     /// A new "Prefabs/PasterReward", already initialised.
     static Ref<PasterReward> Open(int level, RewardAction action, const Ref<Object>& parent);
-    /// The same for a pack that has been drawn already, with what it booked.
+    /// The same for a pack that has been drawn already, with what it booked; its stars are among those to come.
     static Ref<PasterReward> Show(DrawnPack pack, RewardAction action, const Ref<Object>& parent);
     /// Shows drawn packs under `UIRoot` one after the other, and then runs `action`.
     static void ShowCardPacks(List<DrawnPack> packs, RewardAction action);
