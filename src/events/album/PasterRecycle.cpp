@@ -75,8 +75,8 @@ class PasterRecycle : public BaseUI {
             PasterManager::Instance().starsToCome += packs.back().stars;
         }
         SaveManager::SaveRewardData(chest.list, PasterManager::kRewardReason);
-        BoxReward::OpenNoBox(chest.list, [back = Bind(&PasterRecycle::OnClaimBack)](bool) { back(); })
-            ->ShowsDrawnCardPacks(std::move(packs));
+        const auto closed = [back = Bind(&PasterRecycle::OnClaimBack)](bool) { back(); };
+        BoxReward::OpenNoBox(chest.list, closed)->ShowsDrawnCardPacks(std::move(packs));
         SetActive(false);
     }
 

@@ -40,7 +40,8 @@ void PasterReward::ShowCardPacks(List<DrawnPack> packs, RewardAction action) {
     }
     DrawnPack pack = std::move(packs.front());
     packs.RemoveAt(0);
-    Show(std::move(pack), [packs, action](bool) { ShowCardPacks(packs, action); }, Global().UIRoot);
+    const auto showRest = [packs, action](bool) { ShowCardPacks(packs, action); };
+    Show(std::move(pack), showRest, Global().UIRoot);
 }
 
 Vec2 PasterReward::getRewardItemPos(int index, int count) {

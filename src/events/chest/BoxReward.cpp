@@ -1,8 +1,8 @@
 #include "events/chest/BoxReward.h"
 
 #include "core/Core.h"
-#include "events/album/PasterReward.h"
 #include "engine/ui/TapLock.h"
+#include "events/album/PasterReward.h"
 
 namespace vireo {
 namespace {
