@@ -5,6 +5,7 @@
 #include "engine/io/Files.h"
 #include "engine/io/Resources.h"
 #include "events/album/PasterReward.h"
+#include "map/scene/OwedPacks.h"
 #include "support/UiTest.h"
 
 namespace vireo {
@@ -205,6 +206,18 @@ TEST_F(AlbumPage, APackBooksItsStarsAndThePrizesThatItCompletesAsItIsDrawn) {
     Run("dismiss");
     EXPECT_EQ(Coins(), coins + 600 + 5000) << "nothing is paid twice";
     EXPECT_GE(Saved().totalStar, stars + 2);
+}
+
+TEST_F(AlbumPage, APackDrawnUnseenPaysThePrizesThatItCompletes) {
+    Launch(73);
+    OwnAllBut({{9, 8}});
+    const int coins = Coins();
+    OweCardPacks({6});
+    OpenOwedCardPacksUnseen();
+    Run("wait 0.1\nkill\nlaunch\ndismiss");
+    EXPECT_EQ(Coins(), coins + 600 + 5000);
+    EXPECT_EQ(Saved().smallRewards.Count(), 10);
+    EXPECT_TRUE(Saved().bigReward);
 }
 
 TEST_F(AlbumPage, TheStarShopsChestDrawsItsCardPacksWithThePurchase) {

@@ -81,17 +81,27 @@ int PasterManager::GetPasterListCount(int group) {
 }
 
 DrawnPack PasterManager::DrawPack(int level) {
-    DrawnPack pack{.level = level};
-    for (int i = 0; i < std::min(level + 1, kLargestPack); ++i) {
-        const auto card = i == 0 && level == kSureHitLevel ? DrawRightCard() : DrawSingleCard(level);
-        if (!card) continue;
-        pack.cards.push_back({*card, !Owns(*card)});
-        if (!pack.cards.back().isNew) {
-            pack.stars += GetCardData(*card).star;
-            continue;
-        }
-        AddPasterArray(*card);
-        Instance().Paster_new[card->x][card->y] = true;
+    const DrawnPack pack = BookPack(level);
+    SaveData();
+    GrantPrizes(pack);
+    return pack;
+}
+
+void PasterManager::DrawUnseen(int level, int packs) {
+    const int stars = kAlbumSave->totalStar;
+    for (int pack = 0; pack < packs; ++pack) Instance().m_unseenPrizes.push_back(BookPack(level));
+    if (kAlbumSave->totalStar != stars) Trigger(Event::ChangePasterStar);
+}
+
+void PasterManager::SaveUnseen() {
+    SaveData();
+    for (const DrawnPack& pack : std::exchange(Instance().m_unseenPrizes, {})) GrantPrizes(pack);
+}
+
+DrawnPack PasterManager::BookPack(int level) {
+    DrawnPack pack{.level = level, .cards = DrawCards(level)};
+    for (const DrawnCard& drawn : pack.cards) {
+        if (!drawn.isNew) pack.stars += GetCardData(drawn.card).star;
     }
     PasterGameData& album = *kAlbumSave;
     album.totalStar += pack.stars;
@@ -105,12 +115,25 @@ DrawnPack PasterManager::DrawPack(int level) {
         album.bigReward = true;
         album.frameType = (album.frameType + 1) % kFrameTypes;
     }
-    SaveData();
+    return pack;
+}
 
+void PasterManager::GrantPrizes(const DrawnPack& pack) {
     for (const int group : pack.groups) SaveManager::SaveRewardData(GetGroupData(group).reward, kRewardReason);
-    if (pack.isAlbumPaid) {
-        SaveManager::SaveRewardData(LoadPasterConfigs().rewards, kRewardReason);
-        Prefs::SetInt(fmt::format("frame_ani_{}", album.frameType), 1);
+    if (!pack.isAlbumPaid) return;
+    SaveManager::SaveRewardData(LoadPasterConfigs().rewards, kRewardReason);
+    Prefs::SetInt(fmt::format("frame_ani_{}", kAlbumSave->frameType), 1);
+}
+
+List<DrawnCard> PasterManager::DrawCards(int level) {
+    List<DrawnCard> pack;
+    for (int i = 0; i < std::min(level + 1, kLargestPack); ++i) {
+        const auto card = i == 0 && level == kSureHitLevel ? DrawRightCard() : DrawSingleCard(level);
+        if (!card) continue;
+        pack.push_back({*card, !Owns(*card)});
+        if (!pack.back().isNew) continue;
+        AddPasterArray(*card);
+        Instance().Paster_new[card->x][card->y] = true;
     }
     return pack;
 }

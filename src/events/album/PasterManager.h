@@ -77,6 +77,10 @@ public:
     /// Draws a pack's cards, stores the new ones, and books with them the stars of the duplicates and the prizes that
     /// they complete: a kill before the pack's popup has shown them loses none of it.
     static DrawnPack DrawPack(int level);
+    /// Draws packs that nobody is to see, booked as `DrawPack` books them, but all unwritten until `SaveUnseen`.
+    static void DrawUnseen(int level, int packs);
+    /// Writes the album with what `DrawUnseen` drew, and then grants the prizes that it booked.
+    static void SaveUnseen();
     /// The class, from 1, that a `roll` between 0 and 1 gives.
     static int DetermineCardLevel(int level, float roll);
     /// Running sums.
@@ -103,6 +107,13 @@ public:
     bool isGrandPrizeToShow = false;
 
 private:
+    /// Unwritten.
+    static List<DrawnCard> DrawCards(int level);
+    /// Draws and books a pack in the album's record, unwritten.
+    static DrawnPack BookPack(int level);
+    /// Into the main save: the prizes that a booked pack paid. After the album's write, so that a kill between the two
+    /// can never pay them twice.
+    static void GrantPrizes(const DrawnPack& pack);
     void MergeArrayToList() const;
 
     PasterConfigs pasterConfigs;
@@ -110,6 +121,8 @@ private:
     Array<List<Vector2IntNew>, kClasses> pasterByStar;
     /// The working copy of `dataList`.
     Grid<int> Paster_Arr{kGroups, kCardsPerGroup};
+    /// Drawn by `DrawUnseen`, their prizes not yet granted.
+    List<DrawnPack> m_unseenPrizes;
 };
 
 }  // namespace vireo
