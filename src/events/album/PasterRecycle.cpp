@@ -23,7 +23,7 @@ int Stars() {
 
 }  // namespace
 
-/// Keeps the first text below it at the number of stars in hand.
+/// Keeps the first text below it at the number of stars in hand, less those that a pack has still to fly in.
 class RecycleBtn : public Component {
     COMPONENT(RecycleBtn, Component)
 
@@ -32,7 +32,7 @@ class RecycleBtn : public Component {
         Listen(this, Event::ChangePasterStar, &RecycleBtn::OnChanageStar);
     }
 
-    void OnChanageStar() { GetComponentInChildren<Text>(true)->SetText(Stars()); }
+    void OnChanageStar() { GetComponentInChildren<Text>(true)->SetText(PasterManager::StarsShown()); }
 };
 DEFINE_COMPONENT(RecycleBtn)
 
@@ -67,8 +67,16 @@ class PasterRecycle : public BaseUI {
         const BookStep& chest = recycleConfigs.list[index];
         if (Stars() < chest.needs) return;
         PasterManager::AddStars(-chest.needs);
+        // Its card packs are drawn with the purchase, so that a kill before their popups loses none of them and a
+        // launch does not draw them differently.
+        List<DrawnPack> packs;
+        for (const int level : CardPackLevels(chest.list)) {
+            packs.push_back(PasterManager::DrawPack(level));
+            PasterManager::Instance().starsToCome += packs.back().stars;
+        }
         SaveManager::SaveRewardData(chest.list, PasterManager::kRewardReason);
-        BoxReward::OpenNoBox(chest.list, [back = Bind(&PasterRecycle::OnClaimBack)](bool) { back(); });
+        const auto closed = [back = Bind(&PasterRecycle::OnClaimBack)](bool) { back(); };
+        BoxReward::OpenNoBox(chest.list, closed)->ShowsDrawnCardPacks(std::move(packs));
         SetActive(false);
     }
 

@@ -27,6 +27,23 @@ Ref<PasterReward> PasterReward::Open(int level, RewardAction action, const Ref<O
     return popup;
 }
 
+Ref<PasterReward> PasterReward::Show(DrawnPack pack, RewardAction action, const Ref<Object>& parent) {
+    const Ref<PasterReward> popup = Instantiate<PasterReward>("Prefabs/PasterReward", parent);
+    popup->Init(std::move(action), std::move(pack));
+    return popup;
+}
+
+void PasterReward::ShowCardPacks(List<DrawnPack> packs, RewardAction action) {
+    if (packs.empty()) {
+        if (action) action(false);
+        return;
+    }
+    DrawnPack pack = std::move(packs.front());
+    packs.RemoveAt(0);
+    const auto showRest = [packs, action](bool) { ShowCardPacks(packs, action); };
+    Show(std::move(pack), showRest, Global().UIRoot);
+}
+
 Vec2 PasterReward::getRewardItemPos(int index, int count) {
     const auto xInRow = [](int place, int length) { return (2 * place - length + 1) * (length == 2 ? 150 : 120); };
     if (count <= 3) return Vec2(xInRow(index, count), 0);
@@ -40,11 +57,25 @@ void PasterReward::Awake() {
 }
 
 void PasterReward::Init(RewardAction action, int level) {
+    DrawnPack pack = PasterManager::DrawPack(level);
+    PasterManager::Instance().starsToCome += pack.stars;
+    Init(std::move(action), std::move(pack));
+}
+
+void PasterReward::Init(RewardAction action, DrawnPack pack) {
     m_action = std::move(action);
-    m_index = level;
-    m_kuangObj->SetSprite(kuangSprites[level - 1]);
-    m_drawn = PasterManager::DrawPack(level);
+    m_index = pack.level;
+    m_kuangObj->SetSprite(kuangSprites[m_index - 1]);
+    m_pack = std::move(pack);
     SlideIn();
+}
+
+void PasterReward::OnDestroy() {
+    ShowStarsArrived();
+}
+
+void PasterReward::ShowStarsArrived() {
+    PasterManager::Instance().starsToCome -= std::exchange(m_pack.stars, 0);
 }
 
 void PasterReward::SlideIn() {
@@ -76,7 +107,7 @@ Routine PasterReward::OpenPack() {
     co_await Wait(0.2f);
     Tween(packageObj).MoveY(packageObj->LocalPosition().y - 700, 0.4f);
     co_await Wait(0.4f);
-    for (int i = 0; i < backs.Count(); ++i) co_await Reveal(backs[i], m_drawn[i]);
+    for (int i = 0; i < backs.Count(); ++i) co_await Reveal(backs[i], m_pack.cards[i]);
 
     m_kuangObj->SetActive(false);
     Tween(m_skeleton).MoveY(-500, 0.5f).Eased(Ease::InBack, kOvershoot);
@@ -86,7 +117,7 @@ Routine PasterReward::OpenPack() {
 
 List<Ref<Object>> PasterReward::RaiseCardBacks() {
     List<Ref<Object>> backs;
-    for (int i = 0; i < m_drawn.Count(); ++i) {
+    for (int i = 0; i < m_pack.cards.Count(); ++i) {
         const Ref<Object> back = Clone(cardObj, packageObj);
         back->SetSiblingIndex(1);
         back->SetLocalPosition(cardObj->LocalPosition() - Vec2(0, 30));
@@ -139,17 +170,18 @@ Routine PasterReward::Claim() {
 }
 
 Routine PasterReward::RecycleDuplicates() {
-    int stars = 0;
-    for (const Ref<PasterItemCtrl>& cell : Cells(false)) {
+    const List<Ref<PasterItemCtrl>> duplicates = Cells(false);
+    for (const Ref<PasterItemCtrl>& cell : duplicates) {
         cell->KillTweens();
         Tween(cell).Scale(0, 0.1f);
         FlyStar(cell->GetStar(), cell->WorldPosition());
-        stars += cell->GetStar();
     }
-    if (stars == 0) co_return;
+    if (duplicates.empty()) co_return;
     recycleBtn->SetActive(true);
     co_await Wait(0.9f);
-    PasterManager::AddStars(stars);
+    // Booked with the draw; the counter now shows them arrived.
+    ShowStarsArrived();
+    Trigger(Event::ChangePasterStar);
     ShowEffect("game_prefabs/CoinCollect", recycleBtn->WorldPosition());
     co_await Wait(0.1f);
 }
@@ -165,7 +197,7 @@ Routine PasterReward::PutNewCardsAway() {
 List<Ref<PasterItemCtrl>> PasterReward::Cells(bool isNew) const {
     List<Ref<PasterItemCtrl>> cells;
     for (int i = 0; i < cardList.Count(); ++i) {
-        if (m_drawn[i].isNew == isNew) cells.push_back(cardList[i]);
+        if (m_pack.cards[i].isNew == isNew) cells.push_back(cardList[i]);
     }
     return cells;
 }
@@ -184,22 +216,16 @@ void PasterReward::ShowEffect(std::string_view path, Vec2 position) {
 }
 
 void PasterReward::GroupCallBack() {
-    if (const std::optional<int> group = CheckGroupReward()) {
+    if (m_shownGroups < m_pack.groups.Count()) {
         SetActive(false);
         Instantiate<PasterGroupReward>("Prefabs/PasterGroupReward", Global().UIRoot)
-            ->InitUi(*group, Bind(&PasterReward::GroupCallBack));
+            ->InitUi(m_pack.groups[m_shownGroups++], Bind(&PasterReward::GroupCallBack));
         return;
     }
     Destroy();
+    if (m_pack.isAlbumPaid) PasterManager::Instance().isGrandPrizeToShow = true;
     Trigger(Event::AddPasterNew);
     if (m_action) m_action(false);
-}
-
-std::optional<int> PasterReward::CheckGroupReward() const {
-    for (const DrawnCard& drawn : m_drawn) {
-        if (PasterManager::IsGroupRewardDue(drawn.card.x)) return drawn.card.x;
-    }
-    return std::nullopt;
 }
 
 }  // namespace vireo

@@ -2,6 +2,7 @@
 
 #include "core/Core.h"
 #include "engine/ui/TapLock.h"
+#include "events/album/PasterReward.h"
 
 namespace vireo {
 namespace {
@@ -32,6 +33,8 @@ Vec2 OuterPlace(int count) {
     }
 }
 
+}  // namespace
+
 List<int> CardPackLevels(const List<RewardStep>& rewards) {
     List<int> levels;
     for (const RewardStep& step : rewards) {
@@ -39,8 +42,6 @@ List<int> CardPackLevels(const List<RewardStep>& rewards) {
     }
     return levels;
 }
-
-}  // namespace
 
 DEFINE_COMPONENT(BoxReward)
 
@@ -124,7 +125,11 @@ Routine BoxReward::Claim() {
     } else {
         DestroyAfter(0.3f);
         if (m_callsBackFirst && m_action) std::exchange(m_action, {})(false);
-        OpenCardPacks(cardPackList, m_action);
+        if (m_drawnPacks) {
+            PasterReward::ShowCardPacks(std::move(*m_drawnPacks), m_action);
+        } else {
+            OpenCardPacks(cardPackList, m_action);
+        }
     }
 }
 

@@ -20,9 +20,8 @@ int LevelOf(std::string_view kind) {
     return ParseInt(kind.substr(0, kind.find(' ')));
 }
 
-/// What the album's save holds that every pack drawn into it changes: a new card is owned, a duplicate drawn unseen
-/// turns into stars. A pack whose popup draws only duplicates writes nothing of them until the player claims it, so
-/// that a kill before leaves nothing to tell, and rightly: the pack is drawn again.
+/// What the album's save holds that every pack drawn into it changes: a new card is owned, a duplicate turns into
+/// stars, both written as the pack is drawn, by its popup or unseen.
 int AlbumHeld() {
     return PasterManager::GetPasterTotalCount() + PasterManager::GetPasterData().totalStar;
 }
@@ -53,7 +52,7 @@ bool OpenOwedCardPack(int level, Action done) {
 }
 
 void OpenOwedCardPacksUnseen() {
-    Owed::Payment payment{.persist = PasterManager::SaveData};
+    Owed::Payment payment{.persist = PasterManager::SaveUnseen};
     for (const auto& [kind, packs] : Owed::Of(kOwedPacks)) {
         payment.payees.push_back(
             {kind, kind, AlbumHeld, [level = LevelOf(kind)](int packs) { PasterManager::DrawUnseen(level, packs); }});
