@@ -183,7 +183,9 @@ TEST_F(MergeBoard, ABoxBooksItsItemsAndTheirCellsAtItsTap) {
             if (!kills) Pass(1.5);
             KillAndReopen();
             EXPECT_EQ(Saved().mergeBoxNum, 0) << c.name;
-            if (kills) EXPECT_EQ(ToJson(Saved()), alone) << c.name;
+            if (kills) {
+                EXPECT_EQ(ToJson(Saved()), alone) << c.name;
+            }
             alone = ToJson(Saved());
             Run("tap closeBtn");
         }
