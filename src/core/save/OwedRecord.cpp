@@ -61,6 +61,11 @@ Amounts Take(std::string_view owner) {
     return amounts;
 }
 
+bool IsPaying(std::string_view owner) {
+    const std::optional<OwedState> state = StateOf(owner);
+    return state && !state->held.empty();
+}
+
 Amounts Pay(std::string_view owner, const Payment& payment) {
     const Amounts owed = Of(owner);
     if (owed.empty()) return {};

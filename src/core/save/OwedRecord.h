@@ -89,6 +89,8 @@ struct Payment {
     std::function<int()> booking;
 };
 
+/// Whether a payment of what `owner` is owed has begun and not ended, as after a kill: the next `Pay` ends it.
+bool IsPaying(std::string_view owner);
 /// Pays all that `owner` is owed and forgets it, exactly once even if the app is killed at any write on the way:
 /// after a kill, the next call pays the payees whose saves do not show the payment yet, and only those. Amounts whose
 /// booking never reached the disk are forgotten unpaid. Gives what was owed.

@@ -54,6 +54,8 @@ void KeepTeamHeading(const std::string& body) {
 }  // namespace
 
 void SettleCutOffRequests() {
+    FinishPayingForTeam();
+    FinishPayingForHelp();
     if (!HasUnansweredFounding() && !HasUnansweredJoin() && !HasUnansweredHelps() && !HasCutOffLivesRequest()) return;
     TeamManager::GetUserInfo([](const std::string& body) {
         if (Global().isGaming) return;

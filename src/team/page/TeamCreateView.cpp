@@ -29,12 +29,18 @@ void StopFounding() {
     Owed::Take(kFoundingOwner);
 }
 
+/// The price from the wallet, journalled, since the record and the wallet are written one after the other.
 void PayForTeam() {
-    StopFounding();
-    // Some of the coins may have been spent while a slow server was answering.
-    SaveManager::AddCoin(-std::min(kPrice, SaveManager::GetWalletData().coin), "create_team");
-    SaveManager::SaveGameData();
-    SaveManager::Flush();
+    AppLocal<Founding>().isAsking = false;
+    const Owed::Payee price{kCoins, kCoins, [] { return SaveManager::GetWalletData().coin; },
+                            [](int owed) {
+                                // Some of the coins may have been spent while a slow server was answering.
+                                SaveManager::AddCoin(-std::min(owed, SaveManager::GetWalletData().coin), "create_team");
+                            }};
+    Owed::Pay(kFoundingOwner, {.payees = {price}, .persist = [] {
+                                   SaveManager::SaveGameData();
+                                   SaveManager::Flush();
+                               }});
     Trigger(Event::ChangeCoin);
 }
 
@@ -57,6 +63,10 @@ void BecomeFounder(const std::string& body) {
 
 bool HasUnansweredFounding() {
     return !AppLocal<Founding>().isAsking && !Owed::Of(kFoundingOwner).empty();
+}
+
+void FinishPayingForTeam() {
+    if (Owed::IsPaying(kFoundingOwner)) PayForTeam();
 }
 
 void SettleUnansweredFounding(const MyTeam::UserInfo& server) {
