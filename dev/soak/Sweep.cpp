@@ -1,6 +1,7 @@
 // A flow is played once left alone, then again killed at each of a spread of frames of its window. Each killed run is
 // launched again and finished as a player would, and its saves are compared with those of the run left alone; a kill
-// in the bonus phase is compared with the same run skipped there, since a kill counts as the player's skip.
+// in the bonus phase or while a rewarded video plays is compared with the same run skipped there, since a kill counts
+// as the player's skip.
 
 #include "board/GameControl.h"
 #include "drive/Targets.h"
@@ -58,6 +59,53 @@ struct Flow {
 };
 
 enum class Ending { Alone, Kill, Skip };
+
+bool IsBonusPhase() {
+    const Ref<GameControl> board = GameControl::Current();
+    return board && board->m_isComplete && !board->m_isShow;
+}
+
+/// The close button of a rewarded video as it plays; the game pays its reward only at its end.
+constexpr std::string_view kVideoSkip = "VideoAd/skipBtn";
+
+bool IsVideoPlaying() {
+    return TapPoint(Word{std::string(kVideoSkip)}).has_value();
+}
+
+/// What a kill can cut short that the player could have skipped at that frame. A kill there counts as the player's
+/// skip, and is compared with the same run skipped there, which then plays the rest of the flow and the same relaunch.
+/// The bonus phase is skipped by a tap on the board, which pays each move not yet converted as a skip pays it; a video
+/// by its close button, unfinished and unpaid: until it ends, the player has earned nothing.
+struct Skippable {
+    /// As the answer of a run and the grouping of findings name it.
+    std::string_view name;
+    /// Of the kill points, as the figures count them; of a finding, as it is reported.
+    std::string_view counted, reported;
+    bool (*isOn)();
+    /// Where the player taps to skip it.
+    std::string_view skip;
+    /// Whether the tap is pressed and released in the frame of the kill, so that it lands before that frame can end
+    /// what it skips; a video that ends by itself in that frame would pay.
+    bool isAtOnce = false;
+};
+constexpr Skippable kSkippables[] = {
+    {"bonus", "kill points in the bonus phase", "in the bonus phase, against a skip there", IsBonusPhase, "TouchPanel"},
+    {"video", "kill points while a video plays", "while a video played, against closing it there", IsVideoPlaying,
+     kVideoSkip, true},
+};
+
+/// What the player could skip now, if anything.
+const Skippable* SkippableNow() {
+    const auto* found = std::ranges::find_if(kSkippables, [](const Skippable& each) { return each.isOn(); });
+    return found == std::end(kSkippables) ? nullptr : found;
+}
+
+/// Of a run's answer, which names it; nothing for a kill that cut nothing skippable short.
+const Skippable* SkippedIn(const Json& answer) {
+    if (!answer.Has("skippable")) return nullptr;
+    const auto* found = std::ranges::find(kSkippables, answer["skippable"].AsString(), &Skippable::name);
+    return found == std::end(kSkippables) ? nullptr : found;
+}
 
 struct Run {
     Ending ending = Ending::Alone;
@@ -122,17 +170,12 @@ List<Flow> ReadFlows(const List<std::string>& names) {
     return flows;
 }
 
-bool IsBonusPhase() {
-    const Ref<GameControl> board = GameControl::Current();
-    return board && board->m_isComplete && !board->m_isShow;
-}
-
-/// The player's tap that skips the bonus phase, once it takes one.
-bool TapSkip(App& app) {
-    const auto point = TapPoint(Word{"TouchPanel"});
+/// The player's tap that skips it, once it takes one.
+bool TapSkip(App& app, const Skippable& skippable) {
+    const auto point = TapPoint(Word{std::string(skippable.skip)});
     if (!point) return false;
     Input::Post({InputEvent::Press, *point});
-    app.Step();
+    if (!skippable.isAtOnce) app.Step();
     Input::Post({InputEvent::Release, *point});
     app.Step();
     return true;
@@ -197,14 +240,14 @@ std::string PlayFlow(const Flow& flow, const Run& run, uint64_t seed, bool trace
     if (flow.networkDelay > 0) driver.Run(fmt::format("setting network.delay {}", flow.networkDelay));
     Json answer = Json::Object();
     int counted = -1, line = 0, lineStart = 0;
-    bool isSkipDue = false;
+    const Skippable* skipDue = nullptr;
     driver.runFrame = [&](App& app) {
         if (counted >= 0 && counted++ == run.frame) {
-            answer.Set("bonus", IsBonusPhase());
+            skipDue = SkippableNow();
+            if (skipDue) answer.Set("skippable", std::string(skipDue->name));
             if (run.ending == Ending::Kill) throw KilledHere();
-            isSkipDue = IsBonusPhase();
         }
-        if (isSkipDue) isSkipDue = IsBonusPhase() && !TapSkip(app);
+        if (skipDue && (!skipDue->isOn() || TapSkip(app, *skipDue))) skipDue = nullptr;
         app.Step();
     };
     const auto note = [&](std::string_view what) {
@@ -299,7 +342,8 @@ struct Finding {
     /// Of the first kill point.
     List<std::string> differences;
     std::string where, script;
-    bool isBonus = false;
+    /// What the kill points cut short, and were compared with the skip of.
+    const Skippable* skipped = nullptr;
 };
 
 struct Swept {
@@ -311,10 +355,10 @@ struct Swept {
     std::map<std::string, Finding> findingsByMembers;
 };
 
-std::string MembersOf(const List<std::string>& differences, bool isBonus) {
+std::string MembersOf(const List<std::string>& differences, const Skippable* skipped) {
     List<std::string> paths;
     for (const std::string& line : differences) paths.push_back(line.substr(0, line.find(": ")));
-    return Join(paths, " ") + (isBonus ? " bonus" : "");
+    return Join(paths, " ") + (skipped ? " " + std::string(skipped->name) : "");
 }
 
 void PrintFindings(const Swept& sweep, const SweepPlan& plan) {
@@ -325,7 +369,7 @@ void PrintFindings(const Swept& sweep, const SweepPlan& plan) {
         for (const int frame : sorted) frames.push_back(std::to_string(frame));
         fmt::print("FINDING in {} at {} of {} kill points, frames {} of {}{}:\n", sweep.flow.name,
                    finding.frames.Count(), sweep.points, Join(frames, ", "), sweep.alone["frames"].AsInt(),
-                   finding.isBonus ? ", in the bonus phase, against a skip there" : "");
+                   finding.skipped ? ", " + std::string(finding.skipped->reported) : "");
         fmt::print("  first in {}\n", finding.where);
         const int shown = std::min(finding.differences.Count(), kMostMembersShown);
         for (int i = 0; i < shown; ++i) fmt::print("  {}\n", finding.differences[i]);
@@ -352,12 +396,12 @@ Figures Sweep(const SweepPlan& plan) {
     const auto report = [&](Swept& sweep, int frame, const Json& killed, const List<std::string>& differences) {
         ++sweep.findings;
         ++figures.counts["findings"];
-        const bool isBonus = killed.Has("bonus") && killed["bonus"].AsBool();
-        Finding& finding = sweep.findingsByMembers[MembersOf(differences, isBonus)];
+        const Skippable* skipped = SkippedIn(killed);
+        Finding& finding = sweep.findingsByMembers[MembersOf(differences, skipped)];
         finding.frames.push_back(frame);
         if (finding.frames.Count() > 1) return;
         finding.differences = differences;
-        finding.isBonus = isBonus;
+        finding.skipped = skipped;
         finding.where = killed.Has("where") ? killed["where"].AsString() : "an unknown line";
         if (killed.Has("script")) finding.script = killed["script"].AsString();
     };
@@ -395,10 +439,9 @@ Figures Sweep(const SweepPlan& plan) {
                 Run at = kill;
                 at.frame = frame;
                 pool.Add(play(sweep.flow, at), [&, at](const std::optional<std::string>& answer) {
-                    const bool isBonus =
-                        answer && Json::Parse(*answer).Has("bonus") && Json::Parse(*answer)["bonus"].AsBool();
-                    if (!isBonus) return compare(sweep, at.frame, sweep.alone, answer);
-                    ++figures.counts["kill points in the bonus phase"];
+                    const Skippable* cutShort = answer ? SkippedIn(Json::Parse(*answer)) : nullptr;
+                    if (!cutShort) return compare(sweep, at.frame, sweep.alone, answer);
+                    ++figures.counts[std::string(cutShort->counted)];
                     Run skip = at;
                     skip.ending = Ending::Skip;
                     pool.AddFirst(play(sweep.flow, skip), [&, at, answer](const std::optional<std::string>& skipped) {

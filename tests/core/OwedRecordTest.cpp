@@ -52,6 +52,45 @@ TEST_P(OwedPayment, PaysEachKindOnceWhereverAKillFalls) {
 }
 INSTANTIATE_TEST_SUITE_P(Kills, OwedPayment, testing::Values("Owed.save", "prefs.json", ""));
 
+/// Both kinds into one file, each payee holding their sum, as payees into one save may: the record must decide which of
+/// them a cut-off payment reached before it pays any.
+Owed::Payment IntoOneSum() {
+    const auto sum = [] { return Prefs::GetInt("coins") + Prefs::GetInt("lives"); };
+    const auto payee = [&sum](const char* kind) {
+        return Owed::Payee{kind, kind, sum, [kind](int amount) { Prefs::SetInt(kind, Prefs::GetInt(kind) + amount); }};
+    };
+    return {.payees = {payee("coins"), payee("lives")}, .persist = Prefs::Flush};
+}
+
+class OwedResume : public OwedPayment {};
+
+TEST_P(OwedResume, FinishesOnlyAPaymentThatAKillCutOff) {
+    Run("launch");
+    Owed::Keep("gift", {{"coins", 5}, {"lives", 2}});
+    EXPECT_TRUE(Owed::Resume("gift", IntoOneSum()).empty());
+    EXPECT_EQ(Owed::Of("gift"), (Amounts{{"coins", 5}, {"lives", 2}}));
+    if (*GetParam()) DataFolder::StopWritingAfter(GetParam());
+    Owed::Pay("gift", IntoOneSum());
+    Run("kill\nlaunch");
+    Owed::Resume("gift", IntoOneSum());
+    EXPECT_TRUE(Owed::Of("gift").empty());
+    EXPECT_EQ(Prefs::GetInt("coins"), 5);
+    EXPECT_EQ(Prefs::GetInt("lives"), 2);
+}
+INSTANTIATE_TEST_SUITE_P(Kills, OwedResume, testing::Values("Owed.save", "prefs.json", ""));
+
+TEST_F(OwedRecord, PaysTheKindsThatItsPayeesPayAndKeepsTheRestOwed) {
+    Run("launch");
+    Owed::Keep("gift", {{"coins", 5}, {"books", 3}});
+    Owed::Payment coinsAlone = IntoPrefs();
+    coinsAlone.payees.RemoveAt(1);
+    EXPECT_EQ(Owed::Pay("gift", coinsAlone), (Amounts{{"coins", 5}}));
+    EXPECT_TRUE(Owed::Pay("gift", coinsAlone).empty());
+    Run("kill\nlaunch");
+    EXPECT_EQ(Owed::Of("gift"), (Amounts{{"books", 3}}));
+    EXPECT_EQ(Prefs::GetInt("coins"), 5);
+}
+
 TEST_F(OwedRecord, PaysWhatABookingEarnedOnlyWhileItsSaveShowsTheBooking) {
     Run("launch");
     Owed::Keep("bonus", {{"coins", 3}}, 7);

@@ -2,7 +2,9 @@
 #include "board/MapManager.h"
 #include "core/popup/UIPopManager.h"
 #include "drive/Targets.h"
+#include "engine/io/DataFolder.h"
 #include "events/album/PasterManager.h"
+#include "events/album/PasterReward.h"
 #include "events/pass/SeasonPass.h"
 #include "map/MapTest.h"
 #include "map/level/FuhuoLayer.h"
@@ -164,6 +166,14 @@ TEST_F(LevelFlow, ALifeForAVideoIsShownWhenItLandsAndKeptWhenTheGameIsKilledBefo
     Run("kill\nlaunch\nexpect walletData.energy 4");
 }
 
+TEST_F(LevelFlow, ALifeForAVideoIsBookedInTheFrameTheVideoEnds) {
+    Run("set walletData.energy 2");
+    Launch(45);
+    Run("wait 5\ntap lifeBar\nwait 0.5\ntap \"Free\"\nuntil no VideoAd\nkill\nlaunch");
+    EXPECT_EQ(Wallet().energy, 3);
+    Run("expect singleData.video_all_accumulate_num 1");
+}
+
 TEST_F(LevelFlow, LivesInFlightAreNotSoldAgain) {
     Run("set walletData.energy 0\nset walletData.coin 1800");
     Launch(5);
@@ -189,6 +199,56 @@ TEST_F(LevelFlow, CardPacksThatAKillKeptFromTheirPopupAreDrawnOnceAtTheNextLaunc
     Run("quit\nlaunch");
     EXPECT_EQ(PasterManager::GetPasterTotalCount(), drawn);
 }
+
+/// Right after one file's write, in the frame in which a pack's popup opens, or in that of the launch after a kill
+/// that kept it from its popup, which draws it unseen.
+struct PackWrite {
+    bool inThePopup;
+    const char* file;
+};
+
+void PrintTo(const PackWrite& write, std::ostream* out) {
+    *out << (write.inThePopup ? "as its popup opens, after " : "at the next launch, after ") << write.file;
+}
+
+class KilledCardPack : public MapTest, public testing::WithParamInterface<PackWrite> {
+protected:
+    /// What every pack drawn adds to: a new card, or a duplicate's stars.
+    static int Album() { return PasterManager::GetPasterTotalCount() + PasterManager::GetPasterData().totalStar; }
+};
+
+TEST_P(KilledCardPack, IsDrawnOnce) {
+    const auto [inThePopup, file] = GetParam();
+    Launch(73);
+    const int before = Album();
+    Trigger(Event::OnGetReward, RewardConfig{.list = {{RewardType::cardPack_1, 1}}, .coin = 10});
+    Pass(0.2);
+    if (inThePopup) {
+        DataFolder::StopWritingAfter(file);
+        driver.Until(file, DataFolder::HasStoppedWriting);
+        ASSERT_TRUE(Global().UIRoot->GetComponentInChildren<PasterReward>()) << file << " was written before the popup";
+    } else {
+        Run("kill");
+        driver.AtEveryLaunch([file, isFirst = true]() mutable {
+            if (std::exchange(isFirst, false)) DataFolder::StopWritingAfter(file);
+        });
+        Run("launch");
+        ASSERT_TRUE(DataFolder::HasStoppedWriting());
+    }
+    // What the album's save holds once the draw is on disk.
+    const int drawn = Album();
+    const bool isDrawn = file == std::string_view("PasterConfigs.save");
+
+    Run("kill\nlaunch");
+    const int after = Album();
+    if (isDrawn) EXPECT_EQ(after, drawn);
+    EXPECT_GT(after, before);
+    Run("quit\nlaunch");
+    EXPECT_EQ(Album(), after);
+}
+INSTANTIATE_TEST_SUITE_P(Writes, KilledCardPack,
+                         testing::Values(PackWrite{true, "Owed.save"}, PackWrite{true, "PasterConfigs.save"},
+                                         PackWrite{false, "Owed.save"}, PackWrite{false, "PasterConfigs.save"}));
 
 TEST_F(LevelFlow, NoPopupIsSpentBehindTheCurtain) {
     Launch(5);

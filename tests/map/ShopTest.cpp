@@ -1,13 +1,37 @@
+#include "core/boot/WelcomeBack.h"
 #include "core/lives/LifeManager.h"
+#include "core/popup/UIPopManager.h"
 #include "drive/Targets.h"
+#include "engine/io/DataFolder.h"
 #include "engine/io/Prefs.h"
 #include "engine/io/Resources.h"
+#include "events/animals/AnimalManager.h"
 #include "map/MapTest.h"
 #include "map/scene/MapPages.h"
 #include "map/scene/PageView.h"
 #include "map/shop/PurchaseComplete.h"
 
 namespace vireo {
+namespace {
+
+/// The week's rescue, whose first task counts coins and no other does: a reward's coins are counted in a save of its
+/// own.
+void StartCoinRescue() {
+    AnimalSaveData& rescue = AnimalManager::GetAnimalData();
+    ASSERT_TRUE(rescue.animal_open);
+    ASSERT_EQ(rescue.stepLists.Count(), AnimalSaveData::kRows);
+    for (AnimalDataStep& step : rescue.stepLists) {
+        if (step.type == static_cast<int>(AnimalTaskType::coin)) step.type = static_cast<int>(AnimalTaskType::element);
+    }
+    rescue.stepLists[0] = {static_cast<int>(AnimalTaskType::coin), 0};
+    AnimalManager::SaveData();
+}
+
+int RescueCoins() {
+    return AnimalManager::TaskCount(AnimalTaskType::coin);
+}
+
+}  // namespace
 
 using Shop = MapTest;
 using MapPopups = MapTest;
@@ -134,6 +158,49 @@ TEST_F(Shop, APaidCircleStepThatAKillKeptFromItsResultIsGrantedOnceAtTheNextEntr
     }
 }
 
+/// Right after one file's write, in the frame of a paid circle step's tap or in that of its grant as its result is
+/// left.
+struct CircleWrite {
+    bool atTheTap;
+    const char* file;
+};
+
+void PrintTo(const CircleWrite& write, std::ostream* out) {
+    *out << (write.atTheTap ? "at the tap, after " : "as the result is left, after ") << write.file;
+}
+
+class KilledCircleStep : public MapTest, public testing::WithParamInterface<CircleWrite> {};
+
+TEST_P(KilledCircleStep, GrantsTheStepOnceAndOnlyWithItsBuy) {
+    const auto [atTheTap, file] = GetParam();
+    Launch(45);
+    StartCoinRescue();
+    const int coins = Wallet().coin;
+    Run("set gameProgress.cicle_pack_index 3\nopen UI/pack/CirclePack\nwait 0.5");
+    if (!atTheTap) Run("tap step3/payBtn\nwait 0.5\nexpect PurchaseComplete");
+    DataFolder::StopWritingAfter(file);
+    Run(atTheTap ? "tap step3/payBtn" : "tap PurchaseComplete/bg/continueBtn");
+    ASSERT_TRUE(DataFolder::HasStoppedWriting());
+    // The buy is written after the record that owes its step.
+    const bool isBought = !atTheTap || file != std::string_view("Owed.save");
+
+    Run("kill");
+    for (int launch = 0; launch < 2; ++launch) {
+        SCOPED_TRACE(launch);
+        Run("launch\ndismiss");
+        EXPECT_EQ(Progress().cicle_pack_buy, isBought ? 1 : 0);
+        EXPECT_EQ(Progress().cicle_pack_index, isBought ? 4 : 3);
+        EXPECT_EQ(Wallet().coin, coins + (isBought ? 1000 : 0));
+        EXPECT_EQ(RescueCoins(), isBought ? 1000 : 0);
+        EXPECT_EQ(Wallet().tool_game_1.num, isBought ? 1 : 0);
+        Run("quit");
+    }
+}
+INSTANTIATE_TEST_SUITE_P(Writes, KilledCircleStep,
+                         testing::Values(CircleWrite{true, "Owed.save"}, CircleWrite{true, "GameConfig.save"},
+                                         CircleWrite{false, "Owed.save"}, CircleWrite{false, "AnimalsConfigs.save"},
+                                         CircleWrite{false, "GameConfig.save"}));
+
 TEST_F(MapPopups, EachIsLeftByADoubleTapOnItsWayOutThatActsOnce) {
     struct Case {
         const char *open, *wayOut;
@@ -192,6 +259,36 @@ TEST_F(MapPopups, TheWelcomeGiftEarnedAtLaunchIsGrantedOnceAfterAKillBeforeItsTu
     for (int launch = 0; launch < 2; ++launch)
         Run("launch\ndismiss\nquit\nexpect walletData.tool_game_1.num 1\nexpect walletData.tool_bring_1.num 1");
 }
+
+/// Right after one file's write in the frame in which the gift's popup opens and grants it.
+class KilledWelcomeGift : public MapTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(KilledWelcomeGift, IsGrantedOnce) {
+    Launch(45);
+    StartCoinRescue();
+    const int coins = Wallet().coin;
+    // A month away, as the server's date tells at this launch.
+    Progress().Last_Login_time = DateTime::Now().AddDays(-40);
+    GetNetDateAction(fmt::format(R"({{"data": "{}"}})", DateTime::Now().ToString()));
+    ASSERT_EQ(Global().WelcomeType, 3);
+    UIPopManager::RemovePopList(PopLayerName::WelcomeGift);
+    Run("wait 0.2");
+    DataFolder::StopWritingAfter(GetParam());
+    Run("open UI/layer/WelcomeGift");
+    ASSERT_TRUE(DataFolder::HasStoppedWriting());
+
+    Run("kill");
+    for (int launch = 0; launch < 2; ++launch) {
+        SCOPED_TRACE(launch);
+        Run("launch\ndismiss");
+        EXPECT_EQ(Wallet().coin, coins + 1500);
+        EXPECT_EQ(RescueCoins(), 1500);
+        EXPECT_EQ(Wallet().tool_game_1.num, 2);
+        Run("quit");
+    }
+}
+INSTANTIATE_TEST_SUITE_P(Writes, KilledWelcomeGift,
+                         testing::Values("Owed.save", "AnimalsConfigs.save", "GameConfig.save"));
 
 TEST_F(MapPopups, OnlyAGoodRatingEndsThePrompts) {
     Run("setting review.mode request-failure");

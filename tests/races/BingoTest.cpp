@@ -1,3 +1,5 @@
+#include <set>
+
 #include "core/popup/UIPopManager.h"
 #include "map/MapTest.h"
 #include "races/bingo/BingoRules.h"
@@ -77,6 +79,63 @@ TEST_F(Bingo, AFlipPaysItsCoinsWithTheCardSoAKillDuringTheirFlightKeepsThem) {
     EXPECT_EQ(Wallet().coin, coins + BingoRules::kCoinsPerFlip);
 }
 
+TEST_F(Bingo, AFlipIsBookedWholeInTheFrameOfItsTapLevelUpIncluded) {
+    struct Case {
+        const char* name;
+        List<int> turned;
+        int level, cards, coins;
+    };
+    const auto coinsOf = [](int box) {
+        const RewardStep prize = BingoRules::Prize(box);
+        return prize.type == RewardType::Coin ? prize.num : 0;
+    };
+    Deal(0, 0, {});
+    const int levelUpCoins = coinsOf(0) + coinsOf(1) + coinsOf(2);
+    // The last cell completes its row, its column and a diagonal: the three boxes and the level.
+    for (const Case& c :
+         {Case{"one cell", {}, 0, 2, 0}, Case{"the third line", AllBut(16, 16), 1, 2 + 4, levelUpCoins}}) {
+        SCOPED_TRACE(c.name);
+        Deal(0, 3, c.turned);
+        Progress().bingoCount = 0;
+        SaveManager::SaveGameData();
+        const int coins = Wallet().coin;
+        Open();
+        Run("tap flipBtn\nkill\nlaunch");
+        EXPECT_EQ(Progress().bingoLevel, c.level);
+        EXPECT_EQ(Progress().bingoNumList.Count(), c.level == 0 ? c.turned.Count() + 1 : 0);
+        EXPECT_EQ(Progress().bingoCount, 0);
+        EXPECT_EQ(Progress().bingoCardNum, c.cards);
+        EXPECT_EQ(Wallet().coin, coins + BingoRules::kCoinsPerFlip + c.coins);
+        Run("dismiss");
+    }
+}
+
+TEST_F(Bingo, AFlipLandsWhereItsGridDecidesWhateverTheGameDrewBefore) {
+    const auto flipThree = [this](int draws) {
+        Deal(2, 3, {});
+        for (int i = 0; i < draws; ++i) Random::Range(0, 100);
+        Open();
+        Run("tap flip5Btn\nwait 3\ntap LuckyBingo/closeBtn\nwait 0.5");
+        return Progress().bingoNumList;
+    };
+    const List<int> turned = flipThree(0);
+    ASSERT_EQ(turned.Count(), 3);
+    EXPECT_EQ(flipThree(7), turned);
+
+    // Yet each grid draws on its own: over many periods every cell is turned first, by a roulette of 16 to 31 steps.
+    std::set<int> firstCells;
+    for (int week = 1; week <= 160; ++week) {
+        Deal(0, 1, {});
+        Progress().bingo_start_day = week;
+        const BingoRules::Flip flip = BingoRules::FlipNext();
+        EXPECT_GE(flip.steps, 16);
+        EXPECT_LT(flip.steps, 32);
+        EXPECT_EQ(flip.key, flip.steps - 16 + 1);
+        firstCells.insert(flip.key);
+    }
+    EXPECT_EQ(firstCells.size(), 16U);
+}
+
 TEST_F(Bingo, TheThirdLinePaysEachBoxOnceHoweverOftenClaimIsTapped) {
     Deal(1, 1, AllBut(16, 2));
     Progress().bingoCount = 2;
@@ -132,6 +191,20 @@ TEST_F(BingoFirstOpen, AKillBeforeThePopupOpenedQueuesItAgainAtTheNextLaunch) {
     Run("dismiss");
     EXPECT_TRUE(Progress().bingoGuide);
     EXPECT_EQ(Progress().bingoNumList.Count(), 1);
+    EXPECT_EQ(Wallet().coin, coins + BingoRules::kCoinsPerFlip);
+    Run("kill\nlaunch");
+    EXPECT_FALSE(UIPopManager::Queued().Contains(PopLayerName::Bingo));
+}
+
+TEST_F(Bingo, AKillBeforeTheTutorialsFlipShowsItAgainOnTheSameCard) {
+    Progress().bingoGuide = false;
+    Run("open UI/LuckyBingo/LuckyBingo\nuntil \"Place to get bingo line!\"\nkill\nlaunch");
+    const int cards = Progress().bingoCardNum, coins = Wallet().coin;
+    ASSERT_TRUE(Progress().bingoGuide);
+    ASSERT_TRUE(UIPopManager::Queued().Contains(PopLayerName::Bingo));
+    Run("until \"Place to get bingo line!\"\ntap flipBtn\nwait 3");
+    EXPECT_EQ(Progress().bingoNumList.Count(), 1);
+    EXPECT_EQ(Progress().bingoCardNum, cards - 1);
     EXPECT_EQ(Wallet().coin, coins + BingoRules::kCoinsPerFlip);
     Run("kill\nlaunch");
     EXPECT_FALSE(UIPopManager::Queued().Contains(PopLayerName::Bingo));

@@ -2,9 +2,10 @@
 
 #include "core/Core.h"
 #include "core/popup/UIPopManager.h"
-#include "core/save/OwedRecord.h"
+#include "core/save/OwedBundle.h"
 #include "engine/io/Json.h"
 #include "engine/io/Prefs.h"
+#include "engine/io/Resources.h"
 #include "platform/config/RemoteConfigData.h"
 
 namespace vireo {
@@ -46,6 +47,15 @@ void QueueGift(int tier) {
     UIPopManager::AddPopList(PopLayerName::WelcomeGift);
 }
 
+/// Every tier gives coins, so that the main save's write of the gift always changes them.
+Owed::Payment GiftPayment() {
+    const auto gift = [](int tier) {
+        return Resources::LoadTable<ShopConfigs>("Configs/WelcomeConfigs").configs[tier - 1];
+    };
+    return {.payees = BundlePayees(kTier, gift, "welcome", [] { return SaveManager::GetWalletData().coin; }),
+            .persist = WriteMainSave};
+}
+
 void InitWelcomeGiftBtn() {
     GlobalState& global = Global();
     const int tier = WelcomeTier((global.NetTime - SaveManager::GetGameProgress().Last_Login_time).TotalDays());
@@ -56,13 +66,14 @@ void InitWelcomeGiftBtn() {
 }  // namespace
 
 void QueueOwedWelcomeGift() {
+    Owed::Resume(kOwedGift, GiftPayment());
     QueueGift(OwedTier());
 }
 
-void WelcomeGiftGranted() {
-    // On disk before it stops being owed.
-    SaveManager::Flush();
-    Owed::Take(kOwedGift);
+void GrantWelcomeGift(int tier) {
+    // The popup opens for the gift that is owed, unless it was opened for trying it out.
+    if (OwedTier() < 0) Owed::Keep(kOwedGift, {{std::string(kTier), tier + 1}});
+    Owed::Pay(kOwedGift, GiftPayment());
 }
 
 void GetNetDateAction(const std::string& reply) {

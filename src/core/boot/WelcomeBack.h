@@ -7,9 +7,10 @@ namespace vireo {
 /// Takes the social server's date of this launch, and queues the welcome-back gift for a player who has been away long
 /// enough. Throws, having stored nothing, when the reply holds no date.
 void GetNetDateAction(const std::string& reply);
-/// A gift that an earlier launch queued and never opened comes again, whether or not the date arrives.
+/// A gift that an earlier launch queued and never opened comes again, whether or not the date arrives. One whose grant
+/// a kill cut off is finished first, before anything else can change the saves that it was granted into.
 void QueueOwedWelcomeGift();
-/// Its popup has granted it.
-void WelcomeGiftGranted();
+/// Grants the gift as its popup opens, once even if a kill falls between the saves that it writes.
+void GrantWelcomeGift(int tier);
 
 }  // namespace vireo

@@ -61,11 +61,6 @@ Amounts Take(std::string_view owner) {
     return amounts;
 }
 
-bool IsPaying(std::string_view owner) {
-    const std::optional<OwedState> state = StateOf(owner);
-    return state && !state->held.empty();
-}
-
 Amounts Pay(std::string_view owner, const Payment& payment) {
     const Amounts owed = Of(owner);
     if (owed.empty()) return {};
@@ -75,30 +70,39 @@ Amounts Pay(std::string_view owner, const Payment& payment) {
         Take(owner);
         return {};
     }
+    Amounts paid, left;
     for (const auto& [kind, amount] : owed) {
-        if (std::ranges::find(payment.payees, kind, &Payee::kind) == payment.payees.end())
-            Log::Error("{} owes {} {} that nothing pays", owner, amount, kind);
+        const bool isPaid = std::ranges::find(payment.payees, kind, &Payee::kind) != payment.payees.end();
+        (isPaid ? paid : left)[kind] = amount;
     }
+    if (paid.empty()) return {};
 
-    // Noted before anything is paid, so that a kill on the way leaves what each save held before.
-    const bool isResumed = !state.held.empty();
-    if (!isResumed) {
-        for (const Payee& payee : payment.payees) {
-            if (owed.contains(payee.kind)) state.held.push_back({payee.name, payee.held()});
-        }
-        Replace(owner, owed, state);
-    }
+    // Decided before anything is paid, since payees into one save may share what they hold: the payees that a
+    // payment cut off by a kill has paid already, whose saves no longer hold what was noted.
+    const List<OwedHeld> noted = state.held;
+    List<const Payee*> due;
     for (const Payee& payee : payment.payees) {
-        const auto amount = owed.find(payee.kind);
-        if (amount == owed.end()) continue;
-        const auto before = std::ranges::find(state.held, payee.name, &OwedHeld::payee);
-        // The payment that was cut off reached this save already.
-        if (isResumed && before != state.held.end() && payee.held() != before->value) continue;
-        payee.pay(amount->second);
+        if (!paid.contains(payee.kind)) continue;
+        const auto before = std::ranges::find(noted, payee.name, &OwedHeld::payee);
+        if (before == noted.end()) {
+            state.held.push_back({payee.name, payee.held()});
+        } else if (payee.held() != before->value) {
+            continue;
+        }
+        due.push_back(&payee);
     }
+    // Noted before anything is paid, so that a kill on the way leaves what each save held before.
+    if (state.held != noted) Replace(owner, owed, state);
+    for (const Payee* payee : due) payee->pay(paid.at(payee->kind));
     if (payment.persist) payment.persist();
-    Take(owner);
-    return owed;
+    Keep(owner, left);
+    return paid;
+}
+
+Amounts Resume(std::string_view owner, const Payment& payment) {
+    const std::optional<OwedState> state = StateOf(owner);
+    if (!state || state->held.empty()) return {};
+    return Pay(owner, payment);
 }
 
 }  // namespace Owed

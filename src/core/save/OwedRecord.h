@@ -89,12 +89,15 @@ struct Payment {
     std::function<int()> booking;
 };
 
-/// Whether a payment of what `owner` is owed has begun and not ended, as after a kill: the next `Pay` ends it.
-bool IsPaying(std::string_view owner);
-/// Pays all that `owner` is owed and forgets it, exactly once even if the app is killed at any write on the way:
-/// after a kill, the next call pays the payees whose saves do not show the payment yet, and only those. Amounts whose
-/// booking never reached the disk are forgotten unpaid. Gives what was owed.
+/// Pays all that `owner` is owed of the kinds that the payees pay and forgets it, exactly once even if the app is
+/// killed at any write on the way: after a kill, the next call pays the payees whose saves do not show the payment yet,
+/// and only those. Kinds that no payee pays stay owed. Amounts whose booking never reached the disk are forgotten
+/// unpaid. Gives what it paid.
 Amounts Pay(std::string_view owner, const Payment& payment);
+/// As `Pay`, but only to finish a payment that a kill cut off; what no payment has begun to pay stays owed. For an
+/// owner whose payment waits for a show that comes too late to finish it: until then other payments may change its
+/// saves.
+Amounts Resume(std::string_view owner, const Payment& payment);
 
 }  // namespace Owed
 

@@ -23,7 +23,7 @@ public:
     /// Writes now what has been asked for and is not on disk yet.
     static void Flush();
 
-    // The wallet. Only `SaveRewardData` asks for a write, and nothing checks the balance.
+    // The wallet. Only `SaveRewardData` and `GrantBundle` ask for a write, and nothing checks the balance.
 
     /// `reason` is the source tag for analytics; without `report` the caller tells analytics itself. Only a gain fires
     /// `Event::ChangeCoin`.
@@ -38,6 +38,13 @@ public:
     static void SetToolUnlimit(RewardType type, int seconds);
     /// Grants every reward but card packs, which the screens that show them open. It is on disk by the frame's end.
     static void SaveRewardData(const List<RewardStep>& list, std::string_view reason);
+    /// The same for a bundle: its list, coins, unlimited lives and the end of ads. Its `lives` and card packs are given
+    /// by the map, when it shows the bundle.
+    static void GrantBundle(const RewardConfig& bundle, std::string_view reason);
+    /// The main save's share of `GrantBundle`, unwritten. The rescue's task of the bundle's coins is a save of its own:
+    /// a payment through `Owed::Pay` counts it with a payee of its own.
+    static void GrantIntoWallet(const RewardConfig& bundle, std::string_view reason);
+    static int CoinsOf(const RewardConfig& bundle);
 
     /// Ends a season of the pass.
     static void ResetVireoData();

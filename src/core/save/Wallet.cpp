@@ -10,12 +10,20 @@
 namespace vireo {
 namespace {
 
+/// `SaveManager::AddCoin` without the rescue's task.
+void AddToWallet(int num, std::string_view reason, bool report = true) {
+    SaveManager::GetWalletData().coin += num;
+    if (report && num != 0) OrvaneSdk::SetCurrencyEvent(num > 0 ? "Get" : "Use", reason, num);
+    if (num > 0) Trigger(Event::ChangeCoin);
+}
+
+/// Into the main save alone.
 void Grant(const RewardStep& step, std::string_view reason) {
     const int unlimitedSeconds = -step.num * kSecondsPerMinute;
     if (step.type == RewardType::limitLife) {
         LifeManager::SetUnlimit(unlimitedSeconds);
     } else if (step.type == RewardType::Coin) {
-        SaveManager::AddCoin(step.num, reason);
+        AddToWallet(step.num, reason);
         Trigger(Event::ChangeCoin);
     } else if (step.num > 0) {
         SaveManager::AddTool(step.type, step.num, true);
@@ -32,11 +40,8 @@ int Booster::UnlimitSecondsLeft() const {
 }
 
 void SaveManager::AddCoin(int num, std::string_view reason, bool report) {
-    GetWalletData().coin += num;
-    if (report && num != 0) OrvaneSdk::SetCurrencyEvent(num > 0 ? "Get" : "Use", reason, num);
-    if (num <= 0) return;
-    AnimalManager::DOAnimalTask(AnimalTaskType::coin, num);
-    Trigger(Event::ChangeCoin);
+    if (num > 0) AnimalManager::DOAnimalTask(AnimalTaskType::coin, num);
+    AddToWallet(num, reason, report);
 }
 
 void SaveManager::AddTool(RewardType type, int num, bool report) {
@@ -80,11 +85,32 @@ void SaveManager::SetToolUnlimit(RewardType type, int seconds) {
 }
 
 void SaveManager::SaveRewardData(const List<RewardStep>& list, std::string_view reason) {
-    // From a copy: a listener of the coins may change the table that the list belongs to.
-    for (const RewardStep& step : List<RewardStep>(list)) Grant(step, reason);
+    GrantBundle({.list = list}, reason);
+}
+
+void SaveManager::GrantBundle(const RewardConfig& bundle, std::string_view reason) {
+    AnimalManager::DOAnimalTask(AnimalTaskType::coin, CoinsOf(bundle));
+    GrantIntoWallet(bundle, reason);
     SaveGameData();
     // Features write their claim at once, so a crash within the usual delay would cost the reward.
     CallAtFrameEnd(AppOwner(), Flush);
+}
+
+void SaveManager::GrantIntoWallet(const RewardConfig& bundle, std::string_view reason) {
+    // From a copy: a listener of the coins may change the table that the bundle belongs to.
+    const RewardConfig granted = bundle;
+    if (granted.unlimitLife > 0) LifeManager::SetUnlimit(granted.unlimitLife * kSecondsPerMinute);
+    if (granted.isRemoveAd) GetWalletData().removeAds = true;
+    for (const RewardStep& step : granted.list) Grant(step, reason);
+    if (granted.coin > 0) AddToWallet(granted.coin, reason);
+}
+
+int SaveManager::CoinsOf(const RewardConfig& bundle) {
+    int coins = std::max(bundle.coin, 0);
+    for (const RewardStep& step : bundle.list) {
+        if (step.type == RewardType::Coin && step.num > 0) coins += step.num;
+    }
+    return coins;
 }
 
 }  // namespace vireo

@@ -81,6 +81,22 @@ int PasterManager::GetPasterListCount(int group) {
 }
 
 List<DrawnCard> PasterManager::DrawPack(int level) {
+    List<DrawnCard> pack = DrawCards(level);
+    SaveData();
+    return pack;
+}
+
+void PasterManager::DrawUnseen(int level, int packs) {
+    const int stars = kAlbumSave->totalStar;
+    for (int pack = 0; pack < packs; ++pack) {
+        for (const DrawnCard& drawn : DrawCards(level)) {
+            if (!drawn.isNew) kAlbumSave->totalStar += GetCardData(drawn.card).star;
+        }
+    }
+    if (kAlbumSave->totalStar != stars) Trigger(Event::ChangePasterStar);
+}
+
+List<DrawnCard> PasterManager::DrawCards(int level) {
     List<DrawnCard> pack;
     for (int i = 0; i < std::min(level + 1, kLargestPack); ++i) {
         const auto card = i == 0 && level == kSureHitLevel ? DrawRightCard() : DrawSingleCard(level);
@@ -90,7 +106,6 @@ List<DrawnCard> PasterManager::DrawPack(int level) {
         AddPasterArray(*card);
         Instance().Paster_new[card->x][card->y] = true;
     }
-    SaveData();
     return pack;
 }
 

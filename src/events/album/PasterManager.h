@@ -63,6 +63,9 @@ public:
 
     /// Draws a pack's cards, stores the new ones and saves.
     static List<DrawnCard> DrawPack(int level);
+    /// Draws packs that nobody is to see: their new cards are stored and their duplicates turned into stars, all
+    /// unwritten until `SaveData`.
+    static void DrawUnseen(int level, int packs);
     /// The class, from 1, that a `roll` between 0 and 1 gives.
     static int DetermineCardLevel(int level, float roll);
     /// Running sums.
@@ -85,6 +88,8 @@ public:
     static void PayBigReward();
 
 private:
+    /// Unwritten.
+    static List<DrawnCard> DrawCards(int level);
     void MergeArrayToList() const;
 
     PasterConfigs pasterConfigs;

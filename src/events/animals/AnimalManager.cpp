@@ -89,6 +89,12 @@ void AnimalManager::DOAnimalTask(AnimalTaskType type, int num) {
     ShowPanel(*step, num);
 }
 
+int AnimalManager::TaskCount(AnimalTaskType type) {
+    const List<AnimalDataStep>& steps = kRescueSave->stepLists;
+    const auto step = std::ranges::find(steps, static_cast<int>(type), &AnimalDataStep::type);
+    return step == steps.end() ? 0 : step->num;
+}
+
 void AnimalManager::ShowPanel(const AnimalDataStep& step, int num) {
     const int need = CurrentNeed(step);
     // The boot scene has nowhere to show it.

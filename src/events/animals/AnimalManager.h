@@ -96,6 +96,8 @@ public:
 
     /// Counts when the rescue is running and has that task this week.
     static void DOAnimalTask(AnimalTaskType type, int num);
+    /// What the task of that type has counted; 0 without such a task.
+    static int TaskCount(AnimalTaskType type);
     static void DoLevelWin();
     static void DoLevelLose();
     /// Finishes the current page's tasks, for trying the board out.

@@ -73,15 +73,8 @@ int WinsBooked() {
     return wallet.curLevel + wallet.championLv;
 }
 
-/// What the rescue's task of that type has counted; 0 without such a task.
-int RescueCount(AnimalTaskType type) {
-    const List<AnimalDataStep>& steps = AnimalManager::GetAnimalData().stepLists;
-    const auto step = std::ranges::find(steps, static_cast<int>(type), &AnimalDataStep::type);
-    return step == steps.end() ? 0 : step->num;
-}
-
 Owed::Payee RescuePayee(std::string_view name, std::string_view kind, AnimalTaskType type) {
-    return {std::string(name), std::string(kind), [type] { return RescueCount(type); },
+    return {std::string(name), std::string(kind), [type] { return AnimalManager::TaskCount(type); },
             [type](int amount) { AnimalManager::DOAnimalTask(type, amount); }};
 }
 

@@ -1,7 +1,6 @@
 #include "core/Core.h"
 #include "core/reward/Bubbles.h"
 #include "core/save/VideoManager.h"
-#include "map/shop/PurchaseComplete.h"
 #include "platform/ads/VideoButton.h"
 #include "platform/analytics/UserEventSdk.h"
 
@@ -80,7 +79,7 @@ class VideoLayer : public BaseUI {
             Utils::PopScale(img_openlihes[box], 0, 1);
             Instantiate("UI/book/RewardIn", img_openlihes[box]);
         }
-        GrantBundle(reward, "video_map");
+        SaveManager::GrantBundle(reward, "video_map");
         Tween(img_bar).FillTo(ShareWatched(), 1).OnComplete([this, reward] {
             Trigger(Event::OnGetReward, reward);
             Trigger(Event::UpdataMainVideo);

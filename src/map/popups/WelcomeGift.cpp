@@ -3,7 +3,6 @@
 #include "core/popup/UIManager.h"
 #include "core/reward/RewardItem.h"
 #include "engine/io/Resources.h"
-#include "map/shop/PurchaseComplete.h"
 #include "platform/analytics/OrvaneSdk.h"
 
 namespace vireo {
@@ -21,8 +20,7 @@ class WelcomeGift : public BaseUI {
         btn_claim->SetInteractable(false);
         btn_claim->SetScale(0);
         m_config = Resources::LoadTable<ShopConfigs>("Configs/WelcomeConfigs").configs[Global().WelcomeType];
-        GrantBundle(m_config, "welcome");
-        WelcomeGiftGranted();
+        GrantWelcomeGift(Global().WelcomeType);
         OrvaneSdk::SetWelcomeGiftEvent(Global().WelcomeType);
         for (int i = 0; i < kCoinSlot; ++i) obj_list->Child(i)->SetActive(i < m_config.list.Count());
         ShowReward();

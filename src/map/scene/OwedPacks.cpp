@@ -9,14 +9,22 @@
 namespace vireo {
 namespace {
 
-constexpr std::string_view kOwedPacks = "card packs";
+/// By kind: the level of the packs that wait, and that level with `kOpening` for the one whose popup opens.
+constexpr std::string_view kOwedPacks = "card packs", kOpening = " opening";
 
-// A pack is drawn, and written, before it is taken off: a kill in between can only draw it twice, never lose it.
+std::string Waiting(int level) {
+    return std::to_string(level);
+}
 
-void TakeOne(int level) {
-    Owed::Amounts owed = Owed::Of(kOwedPacks);
-    --owed[std::to_string(level)];
-    Owed::Keep(kOwedPacks, owed);
+int LevelOf(std::string_view kind) {
+    return ParseInt(kind.substr(0, kind.find(' ')));
+}
+
+/// What the album's save holds that every pack drawn into it changes: a new card is owned, a duplicate drawn unseen
+/// turns into stars. A pack whose popup draws only duplicates writes nothing of them until the player claims it, so
+/// that a kill before leaves nothing to tell, and rightly: the pack is drawn again.
+int AlbumHeld() {
+    return PasterManager::GetPasterTotalCount() + PasterManager::GetPasterData().totalStar;
 }
 
 }  // namespace
@@ -24,29 +32,33 @@ void TakeOne(int level) {
 void OweCardPacks(const List<int>& levels) {
     if (levels.empty()) return;
     Owed::Amounts owed = Owed::Of(kOwedPacks);
-    for (const int level : levels) ++owed[std::to_string(level)];
+    for (const int level : levels) ++owed[Waiting(level)];
     Owed::Keep(kOwedPacks, owed);
 }
 
 bool OpenOwedCardPack(int level, Action done) {
-    if (!Owed::Of(kOwedPacks).contains(std::to_string(level))) return false;
-    PasterReward::Open(
-        level, [done = std::move(done)](bool) { done(); }, Global().UIRoot);
-    TakeOne(level);
+    Owed::Amounts owed = Owed::Of(kOwedPacks);
+    if (!owed.contains(Waiting(level))) return false;
+    // The pack leaves those that wait, in the same write, so that its payment pays it alone.
+    const std::string opening = fmt::format("{}{}", level, kOpening);
+    --owed[Waiting(level)];
+    ++owed[opening];
+    Owed::Keep(kOwedPacks, owed);
+    const auto open = [level, done = std::move(done)](int) {
+        PasterReward::Open(
+            level, [done](bool) { done(); }, Global().UIRoot);
+    };
+    Owed::Pay(kOwedPacks, {.payees = {{opening, opening, AlbumHeld, open}}});
     return true;
 }
 
 void OpenOwedCardPacksUnseen() {
-    const Owed::Amounts owed = Owed::Of(kOwedPacks);
-    if (owed.empty()) return;
-    for (const auto& [level, packs] : owed) {
-        for (int pack = 0; pack < packs; ++pack) {
-            for (const DrawnCard& drawn : PasterManager::DrawPack(ParseInt(level))) {
-                if (!drawn.isNew) PasterManager::AddStars(PasterManager::GetCardData(drawn.card).star);
-            }
-        }
+    Owed::Payment payment{.persist = PasterManager::SaveData};
+    for (const auto& [kind, packs] : Owed::Of(kOwedPacks)) {
+        payment.payees.push_back(
+            {kind, kind, AlbumHeld, [level = LevelOf(kind)](int packs) { PasterManager::DrawUnseen(level, packs); }});
     }
-    Owed::Take(kOwedPacks);
+    Owed::Pay(kOwedPacks, payment);
 }
 
 }  // namespace vireo

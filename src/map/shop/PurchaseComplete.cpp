@@ -1,21 +1,12 @@
 #include "map/shop/PurchaseComplete.h"
 
 #include "core/Core.h"
-#include "core/base/Countdown.h"
-#include "core/lives/LifeManager.h"
 #include "engine/io/Prefs.h"
 #include "map/shop/ShopLayer.h"
 
 namespace vireo {
 
 DEFINE_COMPONENT(PurchaseComplete)
-
-void GrantBundle(const RewardConfig& bundle, std::string_view reason) {
-    if (bundle.unlimitLife > 0) LifeManager::SetUnlimit(bundle.unlimitLife * kSecondsPerMinute);
-    if (bundle.isRemoveAd) SaveManager::GetWalletData().removeAds = true;
-    SaveManager::SaveRewardData(bundle.list, reason);
-    if (bundle.coin > 0) SaveManager::AddCoin(bundle.coin, reason);
-}
 
 Ref<PurchaseComplete> PurchaseComplete::Open() {
     return Instantiate<PurchaseComplete>("UI/layer/PurchaseComplete", Global().UIRoot);
@@ -29,7 +20,7 @@ Ref<PurchaseComplete> PurchaseComplete::Grant(const RewardConfig& pack) {
 
 void PurchaseComplete::SetReward(const RewardConfig& pack) {
     m_config = pack;
-    GrantBundle(pack, "purchase");
+    SaveManager::GrantBundle(pack, "purchase");
     if (pack.title != kSpecialOfferPack) return;
     Prefs::SetInt(kSpecialOfferPref, 1);
     CallAfter(SceneOwner(), 0.1f, [] { Trigger(Event::HideSpecial); });

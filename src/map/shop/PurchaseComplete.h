@@ -6,10 +6,6 @@
 
 namespace vireo {
 
-/// Grants a bundle's coins, boosters, unlimited times and the removal of ads, and asks for a write. Its `lives` and
-/// card packs are given by the map, when it shows the bundle.
-void GrantBundle(const RewardConfig& bundle, std::string_view reason);
-
 /// The result of every pack. It grants the pack at once, and announces it when the player leaves.
 /// With `preObj` set it returns to that screen; without, the map flies the pack in.
 class PurchaseComplete : public BaseUI {

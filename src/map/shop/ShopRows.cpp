@@ -4,7 +4,6 @@
 #include "core/reward/RewardItem.h"
 #include "core/save/VideoManager.h"
 #include "map/scene/TopBarFlights.h"
-#include "map/shop/PurchaseComplete.h"
 #include "map/shop/ShopLayer.h"
 #include "offers/coupon/CouponCtrl.h"
 #include "platform/ads/VideoButton.h"
@@ -79,7 +78,7 @@ class VideoCountDown : public Component {
     void VideoSuccess() {
         Cooldown().dateTime = DateTime::Now();
         VideoManager::SaveData();
-        GrantBundle({.coin = kCoins}, "video_shop");
+        SaveManager::GrantBundle({.coin = kCoins}, "video_shop");
         Trigger(Event::UpdateShopVideo);
         UserEventSdk::Event("video_shopCoin", "level", Global().curLevel);
         FlyCoin();

@@ -22,11 +22,12 @@ SkipRange Skipped(int next);
 /// Moves the saved chain on past a claimed step; after the last it goes back two groups.
 void MarkClaimed(int step);
 
-/// A paid step is owed from its tap, which has counted the buy, until its rewards are granted as its result is left.
-void OweStep(int step);
-/// Grants a claimed step and moves the chain past it.
-void GrantStep(int step, const List<RewardStep>& rewards);
-/// Grants the paid step that a kill kept from its result; the map's entry calls it before anything else of the chain.
+/// Counts the buy of a paid step, which is owed from then until its rewards are granted as its result is left.
+void BuyStep(int step);
+/// Grants a claimed step and moves the chain past it, once even if a kill falls between the saves that it writes.
+void GrantStep(int step);
+/// Grants the paid step that a kill kept from its result, or finishes a grant that a kill cut off; the map's entry
+/// calls it before anything else of the chain.
 void PayOwedStep();
 
 }  // namespace vireo::CicleChain

@@ -98,8 +98,7 @@ void CicleFrame::OnFreeClick() {
 
 void CicleFrame::OnPayClick() {
     if (!BeginClaim()) return;
-    ++SaveManager::GetGameProgress().cicle_pack_buy;
-    CicleChain::OweStep(m_curIndex);
+    CicleChain::BuyStep(m_curIndex);
     PurchaseComplete::Open()->SetDoneAction([self = Ref<CicleFrame>(this)] {
         if (!self) return;
         Tween(self->payBtn).Scale(0, 0.2f);
@@ -109,7 +108,7 @@ void CicleFrame::OnPayClick() {
 
 Routine CicleFrame::PlayAction() {
     // Granted in the frame of the claim; the rest only shows it.
-    CicleChain::GrantStep(m_curIndex, m_step.list);
+    CicleChain::GrantStep(m_curIndex);
     Tween(freeBtn).Scale(0, 0.2f);
     Tween(btnBgObj).Scale(0, 0.2f);
     co_await Wait(0.1f);

@@ -5,11 +5,6 @@
 #include "platform/analytics/OrvaneSdk.h"
 
 namespace vireo {
-namespace {
-
-constexpr float kHandOverDelay = 0.05f;
-
-}  // namespace
 
 DEFINE_COMPONENT(VideoButton)
 
@@ -29,7 +24,9 @@ void VideoButton::onCloseCallBack() {
 }
 
 void VideoButton::onCompleteCallBack() {
-    After(kHandOverDelay, &VideoButton::VideoSuccess);
+    // In the frame the video ends, so that no kill falls between the end and the reward; after the network's own
+    // reports of it.
+    CallAtFrameEnd(this, [this] { VideoSuccess(); });
 }
 
 void VideoButton::Validate() {

@@ -12,7 +12,7 @@ class VideoButton : public iCabkll {
     COMPONENT(VideoButton, Component, play_entry)
 
 public:
-    /// Once for each video that paid out.
+    /// Once for each video that paid out, in the frame it ends: a screen books its reward there.
     Signal<> completeAction;
     /// The video was skipped or could not be shown.
     Signal<> failAction;

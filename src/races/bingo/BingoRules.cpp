@@ -1,6 +1,8 @@
 #include "races/bingo/BingoRules.h"
 
 #include "core/save/SaveManager.h"
+#include "engine/base/Random.h"
+#include "engine/io/Prefs.h"
 #include "engine/io/Resources.h"
 
 namespace vireo::BingoRules {
@@ -10,6 +12,9 @@ namespace {
 constexpr int kEasyLevels = 2;
 constexpr int kBonusCards = 4;
 constexpr int kLastBox = kBoxes - 1;
+constexpr int kTutorialCards = 1;
+/// Set while the tutorial's card waits for its flip.
+constexpr const char* kTutorialPref = "bingo_guide_flip";
 
 GameProgress& Progress() {
     return SaveManager::GetGameProgress();
@@ -47,6 +52,16 @@ bool IsOnDiagonal1(int row, int column) {
 
 bool IsOnDiagonal2(int row, int column) {
     return row + column + 1 == Side();
+}
+
+/// Seeded by the grid alone.
+RandomSource GridRandom() {
+    const GameProgress& progress = Progress();
+    uint64_t seed = 0;
+    const auto mix = [&seed](int value) { seed = RandomSource(seed ^ static_cast<uint64_t>(value)).Next(); };
+    for (const int value : {progress.bingo_start_day, progress.bingo_type, progress.bingoLevel}) mix(value);
+    for (const int key : progress.bingoNumList) mix(key);
+    return RandomSource(seed);
 }
 
 void Pay(int box) {
@@ -123,13 +138,44 @@ bool IsLevelComplete() {
     return Progress().bingoCount >= kBoxes;
 }
 
-void LevelUp() {
+void StartTutorial() {
+    GameProgress& progress = Progress();
+    if (std::exchange(progress.bingoGuide, true)) return;
+    Prefs::SetInt(kTutorialPref, 1);
+    progress.bingoCardNum += kTutorialCards;
+    SaveManager::SaveGameData();
+}
+
+void EndTutorial() {
+    Prefs::DeleteKey(kTutorialPref);
+}
+
+bool IsTutorialDue() {
+    return Prefs::HasKey(kTutorialPref) && Progress().bingoCardNum > 0 && !FaceDown().empty();
+}
+
+LevelPaid LevelUp() {
+    LevelPaid paid{.cards = BonusCards(kLastBox)};
+    for (int box = 0; box < kBoxes; ++box) {
+        if (!IsClaimed(box)) paid.boxes.emplace_back(box, Prize(box));
+    }
     for (int box = 0; box < kLastBox; ++box) Claim(box);
     Pay(kLastBox);
     GameProgress& progress = Progress();
     progress.bingoCount = progress.bingoRewardGet = 0;
     progress.bingoNumList.clear();
     ++progress.bingoLevel;
+    return paid;
+}
+
+Flip FlipNext() {
+    const List<int> faceDown = FaceDown();
+    const int n = faceDown.Count();
+    Flip flip{.steps = GridRandom().Range(n, 2 * n)};
+    flip.key = faceDown[flip.steps % n];
+    flip.lines = Turn(flip.key);
+    if (IsLevelComplete()) flip.levelUp = LevelUp();
+    return flip;
 }
 
 }  // namespace vireo::BingoRules

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "core/reward/Reward.h"
 
 /// The rules of Deruv Izedi, on the main save. Each step is booked whole, so the app may stop between any two; the
@@ -32,7 +34,35 @@ int CountWaiting();
 bool Claim(int box);
 
 bool IsLevelComplete();
+
+/// The screen's first opening ever gives a card, and its tutorial shows until a card is flipped: a kill in between
+/// leaves the tutorial to the next opening, which gives no second card.
+void StartTutorial();
+/// At a flip, or when the screen goes.
+void EndTutorial();
+bool IsTutorialDue();
+
+/// What a level-up paid: each box that was still closed, with its prize, and the cards of the last box.
+struct LevelPaid {
+    List<std::pair<int, RewardStep>> boxes;
+    int cards = 0;
+};
 /// Pays every box that is still closed, and deals the next level's grid.
-void LevelUp();
+LevelPaid LevelUp();
+
+/// One card's flip, as it is booked.
+struct Flip {
+    /// The roulette's steps over the face-down cells, in reading order; it lands on the next one.
+    int steps = 0;
+    int key = 0;
+    List<Line> lines;
+    /// When the flip completed the level.
+    std::optional<LevelPaid> levelUp;
+};
+/// Draws a face-down cell, turns it (`Turn`) and, when that completes the level, levels up: the whole flip is booked
+/// at once, and the screen only shows it. The draw is the grid's own, the same for the same grid of the same period
+/// whatever the game drew before, so that a flip made again after a kill lands where it would have. There must be a
+/// face-down cell and a card.
+Flip FlipNext();
 
 }  // namespace vireo::BingoRules

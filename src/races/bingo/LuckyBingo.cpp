@@ -69,14 +69,18 @@ class LuckyBingo : public Component {
         if (Global().isDebug) cardTextBtn->OnClick(this, [this] { AddCarnNum(kDebugCards); });
         m_timer->Run(BingoSecondsLeft);
 
+        BingoRules::StartTutorial();
         ShowCardNum(Progress().bingoCardNum);
         bingoRoot->InitBingo();
         InitBoxes();
         InitAdaptor();
-        if (!std::exchange(Progress().bingoGuide, true)) GuideTip();
-        // The app was stopped between the third line and its level-up.
-        if (BingoRules::IsLevelComplete()) StartRoutine(ResetBingoVew());
+        if (BingoRules::IsTutorialDue()) GuideTip();
+        // The app was stopped between the writes of the third line and of its level-up.
+        if (BingoRules::IsLevelComplete()) StartRoutine(ResetBingoVew(BingoRules::LevelUp()));
     }
+
+    /// Only a kill leaves the tutorial to the next opening.
+    void OnDestroy() override { BingoRules::EndTutorial(); }
 
     void InitBoxes() {
         using enum BingoBox::State;
@@ -91,10 +95,8 @@ class LuckyBingo : public Component {
         for (const Ref<Object>& control : controls) control->SetScale(Screen::NarrowFactor());
     }
 
-    /// With the card to try it on.
+    /// On the card that it gave.
     void GuideTip() {
-        AddCarnNum(1);
-        SaveManager::SaveGameData();
         const Ref<Object> group = flipBtn->Parent();
         gradeTip = GuideCtrl::Create(this);
         gradeTip->SetTxt("Place to get bingo line!");
@@ -130,42 +132,42 @@ class LuckyBingo : public Component {
         return true;
     }
 
+    // The tap books the whole flip, level-up included; the roulette, the turn and the celebrations only show it.
+
     void OnFlipEvent() {
         if (gradeTip) gradeTip->Destroy();
-        if (BeginFlip()) StartRoutine(FlipAction());
+        const List<int> faceDown = BingoRules::FaceDown();
+        if (!BeginFlip()) return;
+        BingoRules::EndTutorial();
+        StartRoutine(FlipAction(faceDown, BingoRules::FlipNext()));
     }
 
     void OnFlip5Event() {
-        if (BeginFlip()) StartRoutine(FlipAction2());
+        if (BeginFlip()) StartRoutine(FlipAction2(BingoRules::FlipNext()));
     }
 
     /// The roulette passes every face-down cell once, and then goes on to any of them.
-    Routine FlipAction() {
-        const List<int> cardList = BingoRules::FaceDown();
-        const int n = cardList.Count();
-        const int count = Random::Range(n, 2 * n);
-        for (int i = 0; i < count; ++i) {
-            bingoRoot->Cell(cardList[i % n])->Blink();
+    Routine FlipAction(List<int> faceDown, BingoRules::Flip flip) {
+        for (int i = 0; i < flip.steps; ++i) {
+            bingoRoot->Cell(faceDown[i % faceDown.Count()])->Blink();
             co_await Wait(kRouletteStep);
         }
         co_await Wait(0.24f);
-        co_await TurnCell(cardList[count % n]);
+        co_await TurnCell(std::move(flip));
     }
 
     /// Goes on until a line is complete or the cards have run out.
-    Routine FlipAction2() {
-        const List<int> cardList = BingoRules::FaceDown();
-        const int n = cardList.Count();
-        co_await TurnCell(cardList[Random::Range(n, 2 * n) % n]);
+    Routine FlipAction2(BingoRules::Flip flip) {
+        co_await TurnCell(std::move(flip));
         if (m_celebrations == 0 && Progress().bingoCardNum > 0) OnFlip5Event();
     }
 
-    Routine TurnCell(int key) {
-        const List<BingoRules::Line> lines = BingoRules::Turn(key);
-        bingoRoot->Cell(key)->Flip();
-        RunRoutine(SceneOwner(), FlyCoin(bingoRoot->Cell(key)->WorldPosition()));
+    Routine TurnCell(BingoRules::Flip flip) {
+        bingoRoot->Cell(flip.key)->Flip();
+        RunRoutine(SceneOwner(), FlyCoin(bingoRoot->Cell(flip.key)->WorldPosition()));
+        m_levelUp = std::move(flip.levelUp);
         co_await Wait(0.3f);
-        for (const BingoRules::Line& line : lines) {
+        for (const BingoRules::Line& line : flip.lines) {
             bingoRoot->Highlight(line);
             if (bingoCount < kBoxes) StartRoutine(BingoAction(bingoCount++));
         }
@@ -193,7 +195,8 @@ class LuckyBingo : public Component {
         m_boxes[box]->Show(BingoBox::State::Filled);
 
         if (--m_celebrations > 0) co_return;
-        if (BingoRules::IsLevelComplete()) co_await ResetBingoVew();
+        if (std::optional<BingoRules::LevelPaid> paid = std::exchange(m_levelUp, std::nullopt))
+            co_await ResetBingoVew(std::move(*paid));
         SetFliping(false);
     }
 
@@ -208,19 +211,12 @@ class LuckyBingo : public Component {
         if (BingoRules::Claim(box)) m_boxes[box]->ShowClaim(BingoRules::Prize(box));
     }
 
-    /// The level-up. It is paid at once, after which the save has no box that a tap could claim.
-    Routine ResetBingoVew() {
+    /// Shows a level-up, which is paid already: the save has no box left that a tap could claim.
+    Routine ResetBingoVew(BingoRules::LevelPaid paid) {
         SetFliping(true);
-        List<std::pair<int, RewardStep>> closed;
-        for (int box = 0; box < kBoxes; ++box) {
-            if (!BingoRules::IsClaimed(box)) closed.emplace_back(box, BingoRules::Prize(box));
-        }
-        const bool hasBonus = BingoRules::BonusCards(kBoxes - 1) > 0;
-        BingoRules::LevelUp();
-
         co_await Wait(0.5f);
-        for (const auto& [box, prize] : closed) m_boxes[box]->ShowClaim(prize);
-        if (hasBonus) FlyBonusCards();
+        for (const auto& [box, prize] : paid.boxes) m_boxes[box]->ShowClaim(prize);
+        if (paid.cards > 0) FlyBonusCards();
         co_await Wait(1);
         co_await bingoRoot->Rebuild();
         InitBoxes();
@@ -278,6 +274,8 @@ class LuckyBingo : public Component {
     Ref<CountdownLabel> m_timer;
 
     Ref<GuideCtrl> gradeTip;
+    /// Booked with the flip being shown, for its last celebration to show.
+    std::optional<BingoRules::LevelPaid> m_levelUp;
     /// The lines whose celebration has begun.
     int bingoCount = 0;
     int m_celebrations = 0;

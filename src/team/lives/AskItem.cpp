@@ -3,10 +3,8 @@
 #include <limits>
 #include <set>
 
-#include "core/save/OwedRecord.h"
+#include "core/save/OwedBundle.h"
 #include "engine/base/Strings.h"
-#include "events/animals/AnimalManager.h"
-#include "platform/analytics/OrvaneSdk.h"
 #include "team/TeamRules.h"
 #include "team/page/TeamControl.h"
 #include "team/widgets/Rows.h"
@@ -42,31 +40,17 @@ void OnUpdateUserHelpSuccess(const std::string&) {
 constexpr std::string_view kPaidOwner = "team_help_paid";
 constexpr const char* kHelped = "helped";
 constexpr const char* kCoins = "coins";
-constexpr const char* kRescueCoins = "rescue coins";
 
-int RescueCoins() {
-    const List<AnimalDataStep>& steps = AnimalManager::GetAnimalData().stepLists;
-    const auto step = std::ranges::find(steps, static_cast<int>(AnimalTaskType::coin), &AnimalDataStep::type);
-    return step == steps.end() ? 0 : step->num;
-}
-
-/// The profile, the wallet and the rescue are written one after the other, so the payment is journalled; the coins
-/// are what `SaveManager::AddCoin` would do, one save at a time.
+/// The profile, the wallet and the rescue are written one after the other, so the payment is journalled.
 Owed::Payment HelpPayment() {
-    Owed::Payee helped{kHelped, kHelped, [] { return static_cast<int>(UserManager::GetUserConfig().helpList.size()); },
-                       [](int liveId) { UserManager::GetUserConfig().helpList.push_back(liveId); }};
-    Owed::Payee coins{kCoins, kCoins, [] { return SaveManager::GetWalletData().coin; },
-                      [](int amount) {
-                          SaveManager::GetWalletData().coin += amount;
-                          OrvaneSdk::SetCurrencyEvent("Get", "ask_coin", amount);
-                      }};
-    Owed::Payee rescue{kRescueCoins, kCoins, RescueCoins,
-                       [](int amount) { AnimalManager::DOAnimalTask(AnimalTaskType::coin, amount); }};
-    return {.payees = {std::move(helped), std::move(coins), std::move(rescue)}, .persist = [] {
+    List<Owed::Payee> payees = BundlePayees(
+        kCoins, [](int coins) { return RewardConfig{.coin = coins}; }, "ask_coin",
+        [] { return SaveManager::GetWalletData().coin; });
+    payees.push_back({kHelped, kHelped, [] { return static_cast<int>(UserManager::GetUserConfig().helpList.size()); },
+                      [](int liveId) { UserManager::GetUserConfig().helpList.push_back(liveId); }});
+    return {.payees = std::move(payees), .persist = [] {
                 UserManager::SaveData();
-                SaveManager::SaveGameData();
-                SaveManager::Flush();
-                Trigger(Event::ChangeCoin);
+                WriteMainSave();
             }};
 }
 

@@ -1,4 +1,4 @@
-#include "core/save/OwedRecord.h"
+#include "core/save/OwedBundle.h"
 #include "engine/base/Strings.h"
 #include "map/scene/MapPages.h"
 #include "team/TeamRules.h"
@@ -30,18 +30,21 @@ void StopFounding() {
 }
 
 /// The price from the wallet, journalled, since the record and the wallet are written one after the other.
+Owed::Payment FoundingPayment() {
+    Owed::Payee price{kCoins, kCoins, [] { return SaveManager::GetWalletData().coin; },
+                      [](int owed) {
+                          // Some of the coins may have been spent while a slow server was answering.
+                          SaveManager::AddCoin(-std::min(owed, SaveManager::GetWalletData().coin), "create_team");
+                      }};
+    return {.payees = {std::move(price)}, .persist = [] {
+                WriteMainSave();
+                Trigger(Event::ChangeCoin);
+            }};
+}
+
 void PayForTeam() {
     AppLocal<Founding>().isAsking = false;
-    const Owed::Payee price{kCoins, kCoins, [] { return SaveManager::GetWalletData().coin; },
-                            [](int owed) {
-                                // Some of the coins may have been spent while a slow server was answering.
-                                SaveManager::AddCoin(-std::min(owed, SaveManager::GetWalletData().coin), "create_team");
-                            }};
-    Owed::Pay(kFoundingOwner, {.payees = {price}, .persist = [] {
-                                   SaveManager::SaveGameData();
-                                   SaveManager::Flush();
-                               }});
-    Trigger(Event::ChangeCoin);
+    Owed::Pay(kFoundingOwner, FoundingPayment());
 }
 
 /// The coins are taken only once the server has named the new team.
@@ -66,7 +69,7 @@ bool HasUnansweredFounding() {
 }
 
 void FinishPayingForTeam() {
-    if (Owed::IsPaying(kFoundingOwner)) PayForTeam();
+    Owed::Resume(kFoundingOwner, FoundingPayment());
 }
 
 void SettleUnansweredFounding(const MyTeam::UserInfo& server) {
