@@ -61,6 +61,7 @@ void MainControl::Start() {
     Listen(this, Event::OnGetReward, &MainControl::OnGetReward);
     Listen(this, Event::FlyLives, &MainControl::FlyLives);
     Listen(this, Event::StartButtonAction, &MainControl::ButtonAction);
+    Listen(this, Event::JoinedTeamLate, &MainControl::OpenTeamOffers);
     InitUI();
 }
 
@@ -124,9 +125,19 @@ void MainControl::InitBackground() {
 void MainControl::InitUI() {
     MapEntry entry(m_leftPanel, m_rightPanel);
     RunGates(entry);
+    FitColumns();
+}
+
+void MainControl::FitColumns() {
     if (std::max(m_leftPanel->ChildCount(), m_rightPanel->ChildCount()) < kCrowdedColumn) return;
     m_leftPanel->SetScale(kCrowdedScale);
     m_rightPanel->SetScale(kCrowdedScale);
+}
+
+void MainControl::OpenTeamOffers() {
+    MapEntry entry(m_leftPanel, m_rightPanel);
+    InitTeamPackBtn(entry);
+    FitColumns();
 }
 
 void MainControl::EnterComplete() {

@@ -35,6 +35,9 @@ private:
     void InitChampion();
     void InitBackground();
     void InitUI();
+    void FitColumns();
+    /// What the entry opens for a member of a team, for one who became a member only after it.
+    void OpenTeamOffers();
     void EnterComplete();
     void ShowChangerName();
     void InitHunderdLevel();

@@ -1,4 +1,5 @@
 #include "core/lives/LifeManager.h"
+#include "engine/io/DataFolder.h"
 #include "team/TeamTest.h"
 #include "team/feed/ChatItem.h"
 #include "team/lives/LivesTimeMgr.h"
@@ -154,11 +155,14 @@ TEST_F(Feed, TheLaunchAfterAKillSettlesTheCutOffRequestsWithoutThePage) {
     const int coins = Coins();
     server.AnswerData("lives/1/helps", R"([{"id":8,"livesId":1,"helpUserId":7}])");
     AnswerPage(kLives, R"({"id":5,"userId":7},{"id":1,"userId":9})");
+    // The server counted the help as it took it.
+    server.AnswerData("user/info/me", R"({"id":7,"teamId":3,"helps":1})");
     TeamManager::ContinueNet();
     SettleCutOffRequests();
     Pass(2);
     EXPECT_EQ(Coins(), coins + 5);
     EXPECT_TRUE(UserManager::IsHelpUser(1));
+    EXPECT_EQ(User().helps, 1);
     EXPECT_GT(LivesTimeMgr::SecondsLeft(), 14000);
     EXPECT_EQ(UserManager::GetUserConfig().teamName, "Larks");
     // Settled: the next launch asks nothing.
@@ -167,6 +171,62 @@ TEST_F(Feed, TheLaunchAfterAKillSettlesTheCutOffRequestsWithoutThePage) {
     Pass(1);
     EXPECT_EQ(Sent("user/info/me"), asked);
 }
+
+/// Right after one file's write in the frame of a reply: the owed record, the profile and the wallet are written one
+/// after the other, and a kill can fall in between.
+class KilledInAFeedReply : public Feed, public testing::WithParamInterface<const char*> {
+protected:
+    /// Sends what the tap asks, kills the game once its reply has been written as far as that file, and launches it
+    /// again, which settles what the kill cut off.
+    void KillAfterTheWrite(const std::string& tap) {
+        Run("setting network.delay 1\n" + tap + "\nwait 0.5");
+        DataFolder::StopWritingAfter(GetParam());
+        Run("wait 1");
+        ASSERT_TRUE(DataFolder::HasStoppedWriting()) << GetParam() << " was never written";
+        Relaunch(true);
+        Run("setting network.delay 0");
+        Global().curLevel = 120;
+        TeamManager::ContinueNet();
+        SettleCutOffRequests();
+        Pass(2);
+    }
+};
+
+class KilledInAHelpsReply : public KilledInAFeedReply {};
+
+TEST_P(KilledInAHelpsReply, PaysTheHelpOnce) {
+    SaveManager::SaveGameData();
+    SaveManager::Flush();
+    AnswerPage(kLives, R"({"id":1,"userId":9,"time":"10:02"})");
+    server.AnswerData("lives/1/helps", R"([{"id":8,"livesId":1,"helpUserId":7}])");
+    OpenPage(3);
+    KillAfterTheWrite("tap helpBtn");
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(Coins(), 5);
+    EXPECT_TRUE(UserManager::IsHelpUser(1));
+    // Settled: the next launch asks nothing, and pays nothing again.
+    const size_t asked = Sent("user/info/me");
+    SettleCutOffRequests();
+    Pass(1);
+    EXPECT_EQ(Sent("user/info/me"), asked);
+    EXPECT_EQ(Coins(), 5);
+}
+
+/// A request for lives changes no wallet.
+class KilledInALivesRequestsReply : public KilledInAFeedReply {};
+
+TEST_P(KilledInALivesRequestsReply, StartsTheWait) {
+    AnswerPage(kLives, R"({"id":3,"userId":9,"time":"10:01"})");
+    server.AnswerData("lives/save", R"({"id":5,"time":"10:02"})");
+    OpenPage(3);
+    AnswerPage(kLives, R"({"id":5,"userId":7},{"id":3,"userId":9})");
+    KillAfterTheWrite("tap requestBtn");
+    if (HasFatalFailure()) return;
+    EXPECT_GT(LivesTimeMgr::SecondsLeft(), 14000);
+}
+INSTANTIATE_TEST_SUITE_P(Writes, KilledInAHelpsReply,
+                         testing::Values("Owed.save", "UserConfig.save", "GameConfig.save"));
+INSTANTIATE_TEST_SUITE_P(Writes, KilledInALivesRequestsReply, testing::Values("Owed.save", "UserConfig.save"));
 
 TEST_F(Feed, GiftsPayOnceEvenWhenTheGameIsKilledAtOnce) {
     AnswerPage(kOrders, R"({"id":1,"createTime":"10:01","remark":"vireo_pass"},

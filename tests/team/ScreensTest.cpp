@@ -1,4 +1,5 @@
 #include "engine/base/Strings.h"
+#include "engine/io/DataFolder.h"
 #include "engine/ui/controls/InputField.h"
 #include "team/TeamTest.h"
 #include "team/details/TeamInfo.h"
@@ -209,6 +210,65 @@ TEST_F(TeamScreens, AJoinKeepsTheTeamsHeadingAndOneThatAKillCutOffIsLearntAtTheN
     Run("tap JoinBtn\nwait 1\nexpect userInfo.teamId 4");
     EXPECT_EQ(UserManager::GetUserConfig().teamLogo, "teamlogo_owl");
 }
+
+/// Right after one file's write in the frame of a reply that makes the player a member: the profile, the owed record
+/// and the wallet are written one after the other, and a kill can fall in between.
+class KilledInAMembersReply : public TeamScreens, public testing::WithParamInterface<const char*> {
+protected:
+    /// Sends what the taps ask, kills the game once the reply has been written as far as that file, and launches it
+    /// again, which begins to settle what the kill cut off with a server that names the player a member of `teamId`.
+    void KillAfterTheWrite(const std::string& taps, int teamId, int isLeader) {
+        Run("setting network.delay 1\n" + taps);
+        DataFolder::StopWritingAfter(GetParam());
+        for (int frame = 0; frame < 300 && !DataFolder::HasStoppedWriting(); ++frame) Step();
+        ASSERT_TRUE(DataFolder::HasStoppedWriting()) << GetParam() << " was never written";
+        ASSERT_EQ(User().teamId, teamId) << GetParam() << " was written before the reply came";
+        Relaunch(true);
+        Run("setting network.delay 0");
+        Global().curLevel = 120;
+        server.AnswerData("user/info/me", fmt::format(R"({{"id":7,"teamId":{},"isLeader":{},"joinTeamTime":"11:00"}})",
+                                                      teamId, isLeader));
+        TeamManager::ContinueNet();
+        SettleCutOffRequests();
+    }
+};
+
+class KilledInAFoundingsReply : public KilledInAMembersReply {};
+
+TEST_P(KilledInAFoundingsReply, PaysForTheTeamOnce) {
+    server.AnswerData("team/save", R"({"id":3})");
+    Coins() = 150;
+    SaveManager::SaveGameData();
+    SaveManager::Flush();
+    OpenPage(0);
+    KillAfterTheWrite("tap nameInput\ntype Larks\ntap createBtn", 3, 1);
+    if (HasFatalFailure()) return;
+    // Coins that come before the server has answered: a payment that the kill cut off has ended by then.
+    Coins() += 7;
+    Pass(1);
+    EXPECT_EQ(Coins(), 57);
+    EXPECT_EQ(User().teamId, 3);
+    OpenPage(3, 1);
+    EXPECT_EQ(Coins(), 57);
+}
+
+/// A join pays nothing, and changes no wallet.
+class KilledInAJoinsReply : public KilledInAMembersReply {};
+
+TEST_P(KilledInAJoinsReply, KeepsTheTeam) {
+    server.AnswerData("team/info/4", R"({"id":4,"teamName":"Wrens","image":"teamlogo_owl","teamType":"Open"})");
+    server.AnswerData("user/team/save", R"({"joinTeamTime":"11:00"})");
+    OpenPage(0);
+    ViewTeam(4);
+    KillAfterTheWrite("tap JoinBtn", 4, 0);
+    if (HasFatalFailure()) return;
+    Pass(1);
+    EXPECT_EQ(User().teamId, 4);
+    EXPECT_EQ(UserManager::GetUserConfig().teamName, "Wrens");
+}
+INSTANTIATE_TEST_SUITE_P(Writes, KilledInAFoundingsReply,
+                         testing::Values("UserConfig.save", "Owed.save", "GameConfig.save"));
+INSTANTIATE_TEST_SUITE_P(Writes, KilledInAJoinsReply, testing::Values("UserConfig.save", "Owed.save"));
 
 TEST_F(TeamScreens, ALeaderKicksOnlyOtherMembersOfTheOwnTeam) {
     AnswerPage("user/teams/list", R"({"id":8,"name":"Ada","helps":4})");

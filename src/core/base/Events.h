@@ -60,6 +60,8 @@ inline constexpr EventTag<> ShowBanner{"ShowBanner"};
 inline constexpr EventTag<std::string> ChangeTeamLogo{"ChangeTeamLogo"};  ///< the logo's name
 inline constexpr EventTag<> KickOutEvent{"KickOutEvent"};
 inline constexpr EventTag<int> TeamMessageTip{"team_message_tip"};  ///< how many messages wait
+/// A founding or join that a kill cut off from its reply has made the player a member after the map was entered.
+inline constexpr EventTag<> JoinedTeamLate{"JoinedTeamLate"};
 
 // Offers.
 inline constexpr EventTag<> HideStarterBtn{"HideStarterBtn"};

@@ -30,6 +30,16 @@ const char* WhyNotJoin(const MyTeam::TeamData& team) {
 /// Kept from a request to join until its reply: a kill between them leaves the server's profile to be asked at launch.
 constexpr std::string_view kJoiningOwner = "team_join";
 
+/// Whether this launch has sent that request and waits for it.
+struct Joining {
+    bool isAsking = false;
+};
+
+void StopJoining() {
+    AppLocal<Joining>().isAsking = false;
+    Owed::Take(kJoiningOwner);
+}
+
 void BecomeMember(const MyTeam::TeamData& team, const std::string& joinTeamTime) {
     TurnToPage(MapPage::Team);
     UserConfig& profile = UserManager::GetUserConfig();
@@ -45,11 +55,11 @@ void BecomeMember(const MyTeam::TeamData& team, const std::string& joinTeamTime)
 }  // namespace
 
 bool HasUnansweredJoin() {
-    return !Owed::Of(kJoiningOwner).empty();
+    return !AppLocal<Joining>().isAsking && !Owed::Of(kJoiningOwner).empty();
 }
 
 void ForgetUnansweredJoin() {
-    Owed::Take(kJoiningOwner);
+    if (HasUnansweredJoin()) StopJoining();
 }
 
 /// Marks the card with the team's figures.
@@ -203,21 +213,24 @@ MyTeam::TeamData TeamInfo::JoinedTeam() const {
 
 void TeamInfo::Join(const Ref<TeamInfo>& panel, MyTeam::TeamData team) {
     const auto onReply = [panel, team](const std::string& body) {
-        ForgetUnansweredJoin();
         const Envelope reply(body);
         if (!reply.IsSuccess()) {
+            StopJoining();
             if (panel) panel->m_joining.Hide();
             return;
         }
+        // Forgotten once the profile shows the team: a kill in between leaves the join to be settled again.
         BecomeMember(team, reply.Record<MyTeam::UserInfo>().joinTeamTime);
+        StopJoining();
         if (panel) panel->Destroy();
     };
     if (panel) panel->m_joining.Show(panel);
     const auto onFailed = [tell = panel ? panel->m_joining.OnFailureHideAndTell() : Action()] {
-        ForgetUnansweredJoin();
+        StopJoining();
         if (tell) tell();
     };
     Owed::Keep(kJoiningOwner, {{"request", 1}});
+    AppLocal<Joining>().isAsking = true;
     TeamManager::UserJoinTeam({team.id}, onReply, onFailed);
 }
 

@@ -32,6 +32,12 @@ void Ask(int newestId) {
     Owed::Keep(kAskingOwner, {{kNewest, newestId}, {kAskedAt, since}});
 }
 
+/// Before the record is forgotten, so that a kill in between leaves the request to be settled again.
+void StartWaiting(DateTime since) {
+    UserManager::GetUserConfig().requestLivesTime = since;
+    UserManager::SaveData();
+}
+
 void StopAsking() {
     AppLocal<AskingForLives>().isAsking = false;
     Owed::Take(kAskingOwner);
@@ -46,11 +52,9 @@ bool SettleCutOffRequest(const List<MyTeam::LivesInfo>& requests) {
     const bool isTaken = std::ranges::any_of(requests, [&](const MyTeam::LivesInfo& request) {
         return request.userId == me && request.id > asked[kNewest];
     });
+    if (isTaken) StartWaiting(Epoch().AddSeconds(asked[kAskedAt]));
     StopAsking();
-    if (!isTaken) return false;
-    UserManager::GetUserConfig().requestLivesTime = Epoch().AddSeconds(asked[kAskedAt]);
-    UserManager::SaveData();
-    return true;
+    return isTaken;
 }
 
 }  // namespace
@@ -235,10 +239,9 @@ class MyTeamView : public Component {
         auto request = NewItem<MyTeam::LivesInfo>();
         request.isGoldenPass = UserManager::GetUserInfo().isGoldenPass;
         const auto onSaved = [view = Ref<MyTeamView>(this), request](const std::string& body) {
-            StopAsking();
             const MyTeam::ItemInfo stored = ReadStored(body);
-            UserManager::GetUserConfig().requestLivesTime = DateTime::Now();
-            UserManager::SaveData();
+            StartWaiting(DateTime::Now());
+            StopAsking();
             if (view) view->OnSaveLivesSuccess(request, stored);
         };
         m_loadPanel.Show(this);

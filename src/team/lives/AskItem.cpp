@@ -3,7 +3,7 @@
 #include <limits>
 #include <set>
 
-#include "core/save/OwedRecord.h"
+#include "core/save/OwedBundle.h"
 #include "engine/base/Strings.h"
 #include "team/TeamRules.h"
 #include "team/page/TeamControl.h"
@@ -34,6 +34,24 @@ void OnUpdateUserHelpSuccess(const std::string&) {
     int& helps = UserManager::GetUserInfo().helps;
     if (helps < std::numeric_limits<int>::max()) ++helps;
     UserManager::SaveData();
+}
+
+/// A help that the server took, from its reply until it is paid: its request's id, and the coins.
+constexpr std::string_view kPaidOwner = "team_help_paid";
+constexpr const char* kHelped = "helped";
+constexpr const char* kCoins = "coins";
+
+/// The profile, the wallet and the rescue are written one after the other, so the payment is journalled.
+Owed::Payment HelpPayment() {
+    List<Owed::Payee> payees = BundlePayees(
+        kCoins, [](int coins) { return RewardConfig{.coin = coins}; }, "ask_coin",
+        [] { return SaveManager::GetWalletData().coin; });
+    payees.push_back({kHelped, kHelped, [] { return static_cast<int>(UserManager::GetUserConfig().helpList.size()); },
+                      [](int liveId) { UserManager::GetUserConfig().helpList.push_back(liveId); }});
+    return {.payees = std::move(payees), .persist = [] {
+                UserManager::SaveData();
+                WriteMainSave();
+            }};
 }
 
 /// The requests for lives that have been helped and whose replies have yet to come, by id: a help that a kill cut off
@@ -70,24 +88,35 @@ void SetUnanswered(int liveId, bool isUnanswered) {
     Owed::Keep(kUnansweredOwner, ids);
 }
 
-/// The request counts as helped; `isPaid` when the server took the help.
-void RecordHelp(int liveId, bool isPaid) {
+/// The request counts as helped; `isPaid` when the server took the help. The server counts a help as it takes it, so
+/// one whose reply a kill cut off is in the count that the profile has read from the server since, and `isCounted`.
+void RecordHelp(int liveId, bool isPaid, bool isCounted = false) {
+    if (!isPaid) {
+        UserManager::GetUserConfig().helpList.push_back(liveId);
+        UserManager::SaveData();
+        return SetUnanswered(liveId, false);
+    }
+    // Owed before the request stops waiting for its reply: after a kill between the two, the launch pays it, and the
+    // request's settling finds it recorded.
+    Owed::Keep(kPaidOwner, {{kHelped, liveId}, {kCoins, kCoinsPerHelp}});
     SetUnanswered(liveId, false);
-    UserManager::GetUserConfig().helpList.push_back(liveId);
-    UserManager::SaveData();
-    if (!isPaid) return;
-    SaveManager::SaveRewardData({{RewardType::Coin, kCoinsPerHelp}}, "ask_coin");
-    TeamManager::UpdateUserHelps(1, OnUpdateUserHelpSuccess);
+    Owed::Pay(kPaidOwner, HelpPayment());
+    TeamManager::UpdateUserHelps(1, isCounted ? TeamManager::OnReply() : OnUpdateUserHelpSuccess);
 }
 
 /// Books a help that a kill cut off by the server's list of the request's helps. Empty when there is none to book,
 /// and otherwise whether the help had got there and is paid.
 std::optional<bool> SettleCutOffHelp(int liveId, const std::string& body) {
     const List<MyTeam::HelpInfo> helps = Envelope(body).Records<MyTeam::HelpInfo>();
-    if (!IsCutOff(liveId) || UserManager::IsHelpUser(liveId)) return std::nullopt;
+    if (!IsCutOff(liveId)) return std::nullopt;
+    // Recorded already by a booking that a kill cut off before it forgot the request.
+    if (UserManager::IsHelpUser(liveId)) {
+        SetUnanswered(liveId, false);
+        return std::nullopt;
+    }
     const bool hasHelped = std::ranges::count(helps, UserManager::GetUserInfo().id, &MyTeam::HelpInfo::helpUserId) > 0;
     if (hasHelped) {
-        RecordHelp(liveId, true);
+        RecordHelp(liveId, true, true);
     } else {
         SetUnanswered(liveId, false);
     }
@@ -102,6 +131,10 @@ bool LivesHelpSuccess(int liveId, const std::string& body) {
 }
 
 }  // namespace
+
+void FinishPayingForHelp() {
+    Owed::Pay(kPaidOwner, HelpPayment());
+}
 
 bool HasUnansweredHelps() {
     return std::ranges::any_of(UnansweredHelps(), IsCutOff);

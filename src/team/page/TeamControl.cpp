@@ -22,6 +22,8 @@ void IntroducePlayer() {
 }
 
 void AdoptServerProfile(const MyTeam::UserInfo& server) {
+    const bool isJoiningLate =
+        (HasUnansweredFounding() || HasUnansweredJoin()) && UserManager::GetUserInfo().teamId == 0;
     SettleUnansweredFounding(server);
     ForgetUnansweredJoin();
     UserConfig& profile = UserManager::GetUserConfig();
@@ -34,6 +36,8 @@ void AdoptServerProfile(const MyTeam::UserInfo& server) {
     user.level = SaveManager::GetWalletData().curLevel;
     if (!std::exchange(profile.firstLogin, true)) IntroducePlayer();
     UserManager::SaveData();
+    // The map that was entered since then opens now what it opens for members.
+    if (isJoiningLate && user.teamId != 0) Trigger(Event::JoinedTeamLate);
 }
 
 /// The team's name and logo, which the page shows before its own request is answered.
@@ -50,6 +54,8 @@ void KeepTeamHeading(const std::string& body) {
 }  // namespace
 
 void SettleCutOffRequests() {
+    FinishPayingForTeam();
+    FinishPayingForHelp();
     if (!HasUnansweredFounding() && !HasUnansweredJoin() && !HasUnansweredHelps() && !HasCutOffLivesRequest()) return;
     TeamManager::GetUserInfo([](const std::string& body) {
         if (Global().isGaming) return;
