@@ -88,12 +88,16 @@ List<DrawnCard> PasterManager::DrawPack(int level) {
 
 void PasterManager::DrawUnseen(int level, int packs) {
     const int stars = kAlbumSave->totalStar;
-    for (int pack = 0; pack < packs; ++pack) {
-        for (const DrawnCard& drawn : DrawCards(level)) {
-            if (!drawn.isNew) kAlbumSave->totalStar += GetCardData(drawn.card).star;
-        }
-    }
+    for (int pack = 0; pack < packs; ++pack) DrawCards(level);
     if (kAlbumSave->totalStar != stars) Trigger(Event::ChangePasterStar);
+}
+
+int PasterManager::StarsOf(const List<DrawnCard>& pack) {
+    int stars = 0;
+    for (const DrawnCard& drawn : pack) {
+        if (!drawn.isNew) stars += GetCardData(drawn.card).star;
+    }
+    return stars;
 }
 
 List<DrawnCard> PasterManager::DrawCards(int level) {
@@ -106,6 +110,7 @@ List<DrawnCard> PasterManager::DrawCards(int level) {
         AddPasterArray(*card);
         Instance().Paster_new[card->x][card->y] = true;
     }
+    kAlbumSave->totalStar += StarsOf(pack);
     return pack;
 }
 

@@ -42,6 +42,9 @@ public:
     bool openCardPack = true;
     /// Marks, by group and card, that last until the group's page has shown them. Not saved.
     Grid<bool> Paster_new{kGroups, kCardsPerGroup};
+    /// Stars stored with a pack whose popup has not yet shown them land: the star counters leave them out till then.
+    /// Not saved.
+    int starsLanding = 0;
 
     /// Reads the save and the tables now, rather than at the first pack.
     static void LoadAllPasterStar() { Instance(); }
@@ -61,11 +64,13 @@ public:
 
     // The draw. A pack's level is 1 to 6.
 
-    /// Draws a pack's cards, stores the new ones and saves.
+    /// Draws a pack's cards, stores the new ones, turns the duplicates into stars and saves, all in one write: whoever
+    /// shows the pack only shows what is stored. Tells nobody of the stars; the show does when they land.
     static List<DrawnCard> DrawPack(int level);
-    /// Draws packs that nobody is to see: their new cards are stored and their duplicates turned into stars, all
-    /// unwritten until `SaveData`.
+    /// Draws packs that nobody is to see, as above, but unwritten until `SaveData`.
     static void DrawUnseen(int level, int packs);
+    /// What the duplicates of a pack drawn are worth.
+    static int StarsOf(const List<DrawnCard>& pack);
     /// The class, from 1, that a `roll` between 0 and 1 gives.
     static int DetermineCardLevel(int level, float roll);
     /// Running sums.
@@ -88,7 +93,7 @@ public:
     static void PayBigReward();
 
 private:
-    /// Unwritten.
+    /// Stores a pack's new cards and its duplicates' stars, unwritten.
     static List<DrawnCard> DrawCards(int level);
     void MergeArrayToList() const;
 

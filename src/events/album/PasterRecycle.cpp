@@ -23,7 +23,7 @@ int Stars() {
 
 }  // namespace
 
-/// Keeps the first text below it at the number of stars in hand.
+/// Keeps the first text below it at the number of stars in hand, but for those still to land.
 class RecycleBtn : public Component {
     COMPONENT(RecycleBtn, Component)
 
@@ -32,7 +32,9 @@ class RecycleBtn : public Component {
         Listen(this, Event::ChangePasterStar, &RecycleBtn::OnChanageStar);
     }
 
-    void OnChanageStar() { GetComponentInChildren<Text>(true)->SetText(Stars()); }
+    void OnChanageStar() {
+        GetComponentInChildren<Text>(true)->SetText(Stars() - PasterManager::Instance().starsLanding);
+    }
 };
 DEFINE_COMPONENT(RecycleBtn)
 

@@ -44,6 +44,8 @@ void PasterReward::Init(RewardAction action, int level) {
     m_index = level;
     m_kuangObj->SetSprite(kuangSprites[level - 1]);
     m_drawn = PasterManager::DrawPack(level);
+    m_starsLanding = PasterManager::StarsOf(m_drawn);
+    PasterManager::Instance().starsLanding += m_starsLanding;
     SlideIn();
 }
 
@@ -138,18 +140,26 @@ Routine PasterReward::Claim() {
     GroupCallBack();
 }
 
+void PasterReward::OnDestroy() {
+    LandStars();
+}
+
+void PasterReward::LandStars() {
+    if (m_starsLanding == 0) return;
+    PasterManager::Instance().starsLanding -= std::exchange(m_starsLanding, 0);
+    Trigger(Event::ChangePasterStar);
+}
+
 Routine PasterReward::RecycleDuplicates() {
-    int stars = 0;
     for (const Ref<PasterItemCtrl>& cell : Cells(false)) {
         cell->KillTweens();
         Tween(cell).Scale(0, 0.1f);
         FlyStar(cell->GetStar(), cell->WorldPosition());
-        stars += cell->GetStar();
     }
-    if (stars == 0) co_return;
+    if (m_starsLanding == 0) co_return;
     recycleBtn->SetActive(true);
     co_await Wait(0.9f);
-    PasterManager::AddStars(stars);
+    LandStars();
     ShowEffect("game_prefabs/CoinCollect", recycleBtn->WorldPosition());
     co_await Wait(0.1f);
 }

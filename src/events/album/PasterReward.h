@@ -18,19 +18,22 @@ public:
     /// Where card `index` of `count` is laid out.
     static Vec2 getRewardItemPos(int index, int count);
 
-    /// Draws and stores the cards of a pack of level 1 to 6 at once. `action`, which may be empty, runs with false when
-    /// this popup and the prizes of the groups that it completed have closed.
+    /// Draws and stores the cards of a pack of level 1 to 6 at once, with the stars of its duplicates. `action`, which
+    /// may be empty, runs with false when this popup and the prizes of the groups that it completed have closed.
     void Init(RewardAction action, int level);
     void OnPointerClick(const PointerEvent&) override;
 
 private:
     void Awake() override;
+    void OnDestroy() override;
     void SlideIn();
     Routine OpenPack();
     List<Ref<Object>> RaiseCardBacks();
     Routine Reveal(Ref<Object> back, DrawnCard drawn);
     void LayOutCards();
     Routine Claim();
+    /// The draw stored the duplicates' stars; this shows them landing, and the counters then count them.
+    void LandStars();
     Routine RecycleDuplicates();
     Routine PutNewCardsAway();
     List<Ref<PasterItemCtrl>> Cells(bool isNew) const;
@@ -58,6 +61,8 @@ private:
     RewardAction m_action;
     int m_index = 1;
     List<DrawnCard> m_drawn;
+    /// Of the duplicates drawn, until they land.
+    int m_starsLanding = 0;
     List<Ref<PasterItemCtrl>> cardList;
 };
 

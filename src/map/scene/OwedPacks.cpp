@@ -20,9 +20,8 @@ int LevelOf(std::string_view kind) {
     return ParseInt(kind.substr(0, kind.find(' ')));
 }
 
-/// What the album's save holds that every pack drawn into it changes: a new card is owned, a duplicate drawn unseen
-/// turns into stars. A pack whose popup draws only duplicates writes nothing of them until the player claims it, so
-/// that a kill before leaves nothing to tell, and rightly: the pack is drawn again.
+/// What the album's save holds that every pack drawn into it changes: a new card is owned, a duplicate turns into
+/// stars, both in the draw's one write, whether its popup shows it or nobody does.
 int AlbumHeld() {
     return PasterManager::GetPasterTotalCount() + PasterManager::GetPasterData().totalStar;
 }
