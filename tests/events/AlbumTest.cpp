@@ -279,6 +279,19 @@ INSTANTIATE_TEST_SUITE_P(
                    }}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(AlbumPage, TheStarShopDrawsAChestsPacksWithItsPriceSoThatAKillBeforeTheClaimKeepsThem) {
+    Launch(73);
+    OwnAllBut({});
+    Saved().bigReward = true;
+    PasterManager::AddStars(50);
+    Run("open Prefabs/PasterRecycle\nwait 0.5\ntap buy1\nuntil \"Tap to claim\"\nkill\nlaunch\ndismiss");
+    // Every card is a duplicate, so the pack's worth is all that the stars hold.
+    const int stars = Saved().totalStar;
+    EXPECT_GT(stars, 0);
+    Run("quit\nlaunch\ndismiss");
+    EXPECT_EQ(Saved().totalStar, stars);
+}
+
 TEST_F(AlbumPage, TheLastCardPaysTheGrandPrizeOnceAndTheNewYearEmptiesTheAlbum) {
     Run("clock \"2026-12-31 22:00:00\"");
     Launch(73);

@@ -82,8 +82,21 @@ int PasterManager::GetPasterListCount(int group) {
 
 List<DrawnCard> PasterManager::DrawPack(int level) {
     List<DrawnCard> pack = DrawCards(level);
+    Instance().starsLanding += StarsOf(pack);
     SaveData();
     return pack;
+}
+
+List<DrawnPack> PasterManager::BuyPacks(int stars, const List<int>& levels) {
+    kAlbumSave->totalStar -= stars;
+    List<DrawnPack> packs;
+    for (const int level : levels) {
+        packs.push_back({level, DrawCards(level)});
+        Instance().starsLanding += StarsOf(packs.back().cards);
+    }
+    SaveData();
+    Trigger(Event::ChangePasterStar);
+    return packs;
 }
 
 void PasterManager::DrawUnseen(int level, int packs) {

@@ -24,6 +24,12 @@ struct DrawnCard {
     bool isNew = false;
 };
 
+/// A pack drawn ahead of its popup, with what booked it.
+struct DrawnPack {
+    int level = 1;
+    List<DrawnCard> cards;
+};
+
 /// The monthly sticker album: which cards are owned, the draw, and the prizes.
 class PasterManager : public BaseSingelton<PasterManager> {
 public:
@@ -42,8 +48,8 @@ public:
     bool openCardPack = true;
     /// Marks, by group and card, that last until the group's page has shown them. Not saved.
     Grid<bool> Paster_new{kGroups, kCardsPerGroup};
-    /// Stars stored with a pack whose popup has not yet shown them land: the star counters leave them out till then.
-    /// Not saved.
+    /// Stars stored with a pack drawn to be seen whose popup has not yet shown them land: the star counters leave them
+    /// out till then. Not saved.
     int starsLanding = 0;
 
     /// Reads the save and the tables now, rather than at the first pack.
@@ -67,6 +73,8 @@ public:
     /// Draws a pack's cards, stores the new ones, turns the duplicates into stars and saves, all in one write: whoever
     /// shows the pack only shows what is stored. Tells nobody of the stars; the show does when they land.
     static List<DrawnCard> DrawPack(int level);
+    /// Spends `stars` on packs of `levels` and draws them as above, in the same write.
+    static List<DrawnPack> BuyPacks(int stars, const List<int>& levels);
     /// Draws packs that nobody is to see, as above, but unwritten until `SaveData`.
     static void DrawUnseen(int level, int packs);
     /// What the duplicates of a pack drawn are worth.

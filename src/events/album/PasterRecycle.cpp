@@ -68,9 +68,12 @@ class PasterRecycle : public BaseUI {
         AudioManger::PlayButtonSound();
         const BookStep& chest = recycleConfigs.list[index];
         if (Stars() < chest.needs) return;
-        PasterManager::AddStars(-chest.needs);
+        // The chest's packs are drawn with its price, so that a kill before its claim loses none of them.
+        List<DrawnPack> packs = PasterManager::BuyPacks(chest.needs, CardPackLevels(chest.list));
         SaveManager::SaveRewardData(chest.list, PasterManager::kRewardReason);
-        BoxReward::OpenNoBox(chest.list, [back = Bind(&PasterRecycle::OnClaimBack)](bool) { back(); });
+        BoxReward::OpenNoBox(chest.list, [back = Bind(&PasterRecycle::OnClaimBack)](bool) {
+            back();
+        })->ShowDrawnPacks(std::move(packs));
         SetActive(false);
     }
 

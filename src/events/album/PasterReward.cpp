@@ -22,8 +22,12 @@ void ShrinkAway(const Ref<Object>& object) {
 DEFINE_COMPONENT(PasterReward)
 
 Ref<PasterReward> PasterReward::Open(int level, RewardAction action, const Ref<Object>& parent) {
+    return Show({level, PasterManager::DrawPack(level)}, std::move(action), parent);
+}
+
+Ref<PasterReward> PasterReward::Show(DrawnPack pack, RewardAction action, const Ref<Object>& parent) {
     const Ref<PasterReward> popup = Instantiate<PasterReward>("Prefabs/PasterReward", parent);
-    popup->Init(std::move(action), level);
+    popup->Init(std::move(action), std::move(pack));
     return popup;
 }
 
@@ -39,13 +43,12 @@ void PasterReward::Awake() {
     m_tilleObj->Parent()->SetScale(Screen::NarrowFactor());
 }
 
-void PasterReward::Init(RewardAction action, int level) {
+void PasterReward::Init(RewardAction action, DrawnPack pack) {
     m_action = std::move(action);
-    m_index = level;
-    m_kuangObj->SetSprite(kuangSprites[level - 1]);
-    m_drawn = PasterManager::DrawPack(level);
+    m_index = pack.level;
+    m_kuangObj->SetSprite(kuangSprites[pack.level - 1]);
+    m_drawn = std::move(pack.cards);
     m_starsLanding = PasterManager::StarsOf(m_drawn);
-    PasterManager::Instance().starsLanding += m_starsLanding;
     SlideIn();
 }
 

@@ -15,12 +15,14 @@ class PasterReward : public Component, public ClickHandler {
 public:
     /// A new "Prefabs/PasterReward", already initialised.
     static Ref<PasterReward> Open(int level, RewardAction action, const Ref<Object>& parent);
+    /// As `Open`, for a pack drawn already.
+    static Ref<PasterReward> Show(DrawnPack pack, RewardAction action, const Ref<Object>& parent);
     /// Where card `index` of `count` is laid out.
     static Vec2 getRewardItemPos(int index, int count);
 
-    /// Draws and stores the cards of a pack of level 1 to 6 at once, with the stars of its duplicates. `action`, which
-    /// may be empty, runs with false when this popup and the prizes of the groups that it completed have closed.
-    void Init(RewardAction action, int level);
+    /// Shows a pack of level 1 to 6 whose cards, and the stars of its duplicates, are stored. `action`, which may be
+    /// empty, runs with false when this popup and the prizes of the groups that it completed have closed.
+    void Init(RewardAction action, DrawnPack pack);
     void OnPointerClick(const PointerEvent&) override;
 
 private:

@@ -32,14 +32,6 @@ Vec2 OuterPlace(int count) {
     }
 }
 
-List<int> CardPackLevels(const List<RewardStep>& rewards) {
-    List<int> levels;
-    for (const RewardStep& step : rewards) {
-        if (IsCardPack(step.type)) levels.push_back(CardPackLevel(step.type));
-    }
-    return levels;
-}
-
 }  // namespace
 
 DEFINE_COMPONENT(BoxReward)
@@ -124,7 +116,11 @@ Routine BoxReward::Claim() {
     } else {
         DestroyAfter(0.3f);
         if (m_callsBackFirst && m_action) std::exchange(m_action, {})(false);
-        OpenCardPacks(cardPackList, m_action);
+        if (m_drawnPacks.empty()) {
+            OpenCardPacks(cardPackList, m_action);
+        } else {
+            ShowCardPacks(std::move(m_drawnPacks), m_action);
+        }
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "events/album/PasterManager.h"
 #include "events/chest/ChestPopup.h"
 
 namespace vireo {
@@ -23,6 +24,8 @@ public:
     /// Runs the action as the card packs open, not after them. A pack's cards are stored when it opens, so a caller
     /// that books its claim in the action needs this, or a kill would let the pack be drawn again.
     void CallBackBeforeCardPacks() { m_callsBackFirst = true; }
+    /// The card packs among the rewards were drawn with what booked them: the claim shows these instead of drawing.
+    void ShowDrawnPacks(List<DrawnPack> packs) { m_drawnPacks = std::move(packs); }
 
 private:
     void Awake() override;
@@ -36,6 +39,7 @@ private:
     Ref<Object> m_idelPartical2;
     OptionalRef<Text> detailText;
     bool m_callsBackFirst = false;
+    List<DrawnPack> m_drawnPacks;
 };
 
 /// The big chest, of kind 4 and up, for at most five rewards. They fly to the start button; card packs are not opened.
