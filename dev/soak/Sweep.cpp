@@ -29,21 +29,34 @@ constexpr double kSlowNetworkSeconds = 2.5;
 constexpr int kRelaunchSeconds = 60;
 /// The game writes a save when something changes; so much time after the last frame, nothing is left to write.
 constexpr double kSettleSeconds = 2;
-/// The start of a period that a reward opens when it is paid, in seconds. Paid only at the relaunch after a kill, the
-/// period starts later than the one left alone, and lasts as long (its length is compared as it stands): the player
+/// The start of a period, in seconds or as a moment, that a reward opens when it is paid, or that the map's entry opens
+/// when it first finds the period begun. Paid, or entered, only at the relaunch after a kill, the period starts later
+/// than the one left alone, and lasts as long (its length is compared as it stands, or is the calendar's): the player
 /// loses none of it. A start later by at most this is no finding; an earlier one, or a much later one, is.
 struct LateStart {
     std::string_view path;
     int64_t mostSeconds;
 };
-constexpr LateStart kLateStarts[] = {{"GameConfig.singleData.unlimitTime", 300}};
+constexpr LateStart kLateStarts[] = {
+    {"GameConfig.singleData.unlimitTime", 300},
+    // The rescue's week, marked by the entry that resets its board; only the week counts.
+    {"AnimalsConfigs.animal_day", 300},
+    // The starter pack's day-long window, opened by the entry that first offers it.
+    {"VideoConfig.starterPackData.dateTime", 300},
+};
 
-/// Whether `killed` only starts a period later than `alone`, as a payment at the relaunch does.
+/// A count of seconds, or a moment as the saves write it, in seconds.
+int64_t SecondsOf(const std::string& value) {
+    if (!value.starts_with('"')) return ParseLong(value);
+    return DateTime::Parse(Json::Parse(value).AsString()).Ticks() / TimeSpan::kTicksPerSecond;
+}
+
+/// Whether `killed` only starts a period later than `alone`, as a payment or an entry at the relaunch does.
 bool StartsLater(std::string_view path, const std::string& alone, const std::string& killed) {
     const auto* found = std::ranges::find(kLateStarts, path, &LateStart::path);
     if (found == std::end(kLateStarts)) return false;
     if (alone.empty() || killed.empty()) return false;
-    const int64_t from = ParseLong(alone), to = ParseLong(killed);
+    const int64_t from = SecondsOf(alone), to = SecondsOf(killed);
     return from > 0 && to > from && to - from <= found->mostSeconds;
 }
 

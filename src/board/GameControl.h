@@ -116,7 +116,8 @@ public:
     bool m_isShow = false;      ///< the out-of-moves flow or the way to the win screen has begun
     bool m_isSkip = false;      ///< the bonus phase is over
     bool m_isPaid = false;      ///< the win has been paid; what still happens on the hidden board earns nothing
-    int m_coinNum = 0;
+    int m_coinNum = 0;          ///< with those that the bonus phase's fired specials have sent flying to the counter
+    int m_coinsShown = 0;       ///< on the bonus phase's counter, which each coin's landing raises
     int m_multiple = 1;
     bool m_beganFuhuo = false;  ///< there has been a revive
     int m_fuhuoStep = 0;        ///< moves made since

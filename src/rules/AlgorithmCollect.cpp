@@ -150,7 +150,10 @@ void AlgorithmCollect::RemoveDispensers(ObstacleKind kind, int type) {
 }
 
 void AlgorithmCollect::CoinAction(int r, int c, int num) {
-    if (gameControl->m_isWin && gameControl->m_isComplete) gameControl->StartRoutine(CoinFlyAction(r, c, num));
+    if (!gameControl->m_isWin || !gameControl->m_isComplete) return;
+    // Earned as the special fires; the flight only shows them.
+    if (!gameControl->m_isPaid) gameControl->m_coinNum += num;
+    gameControl->StartRoutine(CoinFlyAction(r, c, num));
 }
 
 }  // namespace vireo

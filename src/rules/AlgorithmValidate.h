@@ -62,6 +62,7 @@ private:
     void LaunchConversion(const Ref<Element>& piece);
     Routine DoHarvest();
     bool HasSpecial() const;
+    void PayBonusPhase();
     void ShowWinLayer();
     /// Book points with the level's multiple and the double reward.
     int WithMultiple(int bookPoints) const;

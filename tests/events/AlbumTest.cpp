@@ -5,6 +5,7 @@
 #include "engine/io/Files.h"
 #include "engine/io/Resources.h"
 #include "events/album/PasterReward.h"
+#include "map/scene/OwedPacks.h"
 #include "support/UiTest.h"
 
 namespace vireo {
@@ -85,7 +86,7 @@ TEST_F(Album, APackIsStoredAsItIsDrawnAndOnlyFirstCopiesAreNew) {
     int fresh = 0;
     for (int round = 0; round < 30; ++round) {
         const int level = round % 6 + 1;
-        const List<DrawnCard> pack = PasterManager::DrawPack(level);
+        const List<DrawnCard> pack = PasterManager::DrawPack(level).cards;
         EXPECT_EQ(pack.Count(), (Array<int, 6>{2, 3, 4, 5, 6, 6}[level - 1]));
         EXPECT_TRUE(level < 6 || pack[0].isNew);
         for (const DrawnCard& drawn : pack) fresh += drawn.isNew;
@@ -160,7 +161,8 @@ TEST_F(Album, PacksOpenInTurnAndEachCompletedGroupPaysOnceBeforeTheCallback) {
     Run("dismiss");
     EXPECT_EQ(closed, 1);
     Relaunch(true);
-    EXPECT_EQ(Coins(), coins + 100 + 600);
+    // With the grand prize, which the pack that completes the album pays as it is drawn.
+    EXPECT_EQ(Coins(), coins + 100 + 600 + 5000);
     EXPECT_EQ(Saved().smallRewards.Count(), 10);
 }
 
@@ -188,50 +190,54 @@ protected:
     void Launch(int level) { Run(fmt::format("set walletData.curLevel {}\nlaunch\ndismiss", level)); }
 };
 
-TEST_F(AlbumPage, IsLockedUpToLevel72) {
-    Launch(72);
-    Run("tap areaBtn\nwait 1\ntap \"Album\"\nexpect \"Unlock at Level 73\"\nexpect PasterGameData.startMonth 0");
-    EXPECT_FALSE(PasterManager::Instance().openCardPack);
-}
-
-TEST_F(AlbumPage, TheMonthsFreePackLeadsToThePageAndPointsAtItsInstructions) {
-    Run("set walletData.curLevel 73\nlaunch\nuntil \"New Album!\"");
-    for (const PopLayerName name : List<PopLayerName>(UIPopManager::Queued())) UIPopManager::RemovePopList(name);
-    Run(R"(tap "Open"
-           until "Tap to open"
-           tap 360,700
-           until "Tap to claim"
-           tap 360,700
-           until "Event instructions!"
-           expect "Sticker Album"
-           tap infoBtn
-           wait 0.5
-           expect PasterGuide)");
-    EXPECT_GT(PasterManager::GetPasterTotalCount(), 0);
-}
-
-TEST_F(AlbumPage, NewMarksShowOnceAndAZoomedCardComesBack) {
+TEST_F(AlbumPage, APackBooksItsStarsAndThePrizesThatItCompletesAsItIsDrawn) {
     Launch(73);
-    OwnAllBut({{1, 2}, {1, 3}});
-    Random::Seed(1);
+    OwnAllBut({{9, 8}});
+    const int coins = Coins();
     OpenCardPacks({6}, {});
-    Run(kOpenAndClaim);
-    Run(R"(until no PasterReward
-           expect "89/90"
-           tap "Sunny Farm"
-           wait 0.5
-           expect "NEW"
-           tap slot1
-           tap 360,100
-           wait 1
-           expect ShowCard
-           tap 360,100
-           until no ShowCard
-           tap PasterLayer/bg/closeBtn
-           wait 0.5
-           tap "Sunny Farm"
-           wait 0.5
-           expect no "NEW")");
+    Run("until \"Tap to open\"\nkill\nlaunch\ndismiss");
+    EXPECT_EQ(Coins(), coins + 600 + 5000);
+    EXPECT_EQ(Saved().smallRewards.Count(), 10);
+    EXPECT_TRUE(Saved().bigReward);
+    EXPECT_GE(Saved().totalStar, 5) << "five duplicates of at least a star each";
+    const int stars = Saved().totalStar;
+
+    OpenCardPacks({1}, {});
+    Run("dismiss");
+    EXPECT_EQ(Coins(), coins + 600 + 5000) << "nothing is paid twice";
+    EXPECT_GE(Saved().totalStar, stars + 2);
+}
+
+TEST_F(AlbumPage, APackDrawnUnseenPaysThePrizesThatItCompletes) {
+    Launch(73);
+    OwnAllBut({{9, 8}});
+    const int coins = Coins();
+    OweCardPacks({6});
+    OpenOwedCardPacksUnseen();
+    Run("wait 0.1\nkill\nlaunch\ndismiss");
+    EXPECT_EQ(Coins(), coins + 600 + 5000);
+    EXPECT_EQ(Saved().smallRewards.Count(), 10);
+    EXPECT_TRUE(Saved().bigReward);
+}
+
+TEST_F(AlbumPage, TheStarShopsChestDrawsItsCardPacksWithThePurchase) {
+    Launch(73);
+    const auto buyTheRoyalChest = [this] {
+        PasterManager::AddStars(300);
+        Run("open Prefabs/PasterRecycle\nwait 0.5\ntap buy3\nuntil tappable boxreward1");
+    };
+    int cards = PasterManager::GetPasterTotalCount();
+    buyTheRoyalChest();
+    Run("kill\nlaunch\ndismiss");
+    EXPECT_GT(PasterManager::GetPasterTotalCount(), cards) << "a kill before the packs' popups loses none of them";
+
+    buyTheRoyalChest();
+    cards = PasterManager::GetPasterTotalCount();
+    const int stars = Saved().totalStar;
+    Run("dismiss");
+    EXPECT_EQ(PasterManager::GetPasterTotalCount(), cards) << "the popups show the packs and draw nothing";
+    EXPECT_EQ(Saved().totalStar, stars);
+    EXPECT_EQ(PasterManager::StarsShown(), stars) << "once the stars have flown in";
 }
 
 /// How a screen opens a pack's popup.
@@ -279,17 +285,50 @@ INSTANTIATE_TEST_SUITE_P(
                    }}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(AlbumPage, TheStarShopDrawsAChestsPacksWithItsPriceSoThatAKillBeforeTheClaimKeepsThem) {
+TEST_F(AlbumPage, IsLockedUpToLevel72) {
+    Launch(72);
+    Run("tap areaBtn\nwait 1\ntap \"Album\"\nexpect \"Unlock at Level 73\"\nexpect PasterGameData.startMonth 0");
+    EXPECT_FALSE(PasterManager::Instance().openCardPack);
+}
+
+TEST_F(AlbumPage, TheMonthsFreePackLeadsToThePageAndPointsAtItsInstructions) {
+    Run("set walletData.curLevel 73\nlaunch\nuntil \"New Album!\"");
+    for (const PopLayerName name : List<PopLayerName>(UIPopManager::Queued())) UIPopManager::RemovePopList(name);
+    Run(R"(tap "Open"
+           until "Tap to open"
+           tap 360,700
+           until "Tap to claim"
+           tap 360,700
+           until "Event instructions!"
+           expect "Sticker Album"
+           tap infoBtn
+           wait 0.5
+           expect PasterGuide)");
+    EXPECT_GT(PasterManager::GetPasterTotalCount(), 0);
+}
+
+TEST_F(AlbumPage, NewMarksShowOnceAndAZoomedCardComesBack) {
     Launch(73);
-    OwnAllBut({});
-    Saved().bigReward = true;
-    PasterManager::AddStars(50);
-    Run("open Prefabs/PasterRecycle\nwait 0.5\ntap buy1\nuntil \"Tap to claim\"\nkill\nlaunch\ndismiss");
-    // Every card is a duplicate, so the pack's worth is all that the stars hold.
-    const int stars = Saved().totalStar;
-    EXPECT_GT(stars, 0);
-    Run("quit\nlaunch\ndismiss");
-    EXPECT_EQ(Saved().totalStar, stars);
+    OwnAllBut({{1, 2}, {1, 3}});
+    Random::Seed(1);
+    OpenCardPacks({6}, {});
+    Run(kOpenAndClaim);
+    Run(R"(until no PasterReward
+           expect "89/90"
+           tap "Sunny Farm"
+           wait 0.5
+           expect "NEW"
+           tap slot1
+           tap 360,100
+           wait 1
+           expect ShowCard
+           tap 360,100
+           until no ShowCard
+           tap PasterLayer/bg/closeBtn
+           wait 0.5
+           tap "Sunny Farm"
+           wait 0.5
+           expect no "NEW")");
 }
 
 TEST_F(AlbumPage, TheLastCardPaysTheGrandPrizeOnceAndTheNewYearEmptiesTheAlbum) {

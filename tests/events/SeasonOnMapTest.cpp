@@ -1,5 +1,7 @@
 #include "core/Core.h"
 #include "core/popup/UIPopManager.h"
+#include "engine/io/Prefs.h"
+#include "events/pass/SeasonPass.h"
 #include "support/EngineTest.h"
 
 namespace vireo {
@@ -29,22 +31,52 @@ TEST_F(SeasonOnMapTest, TheFirstSeasonBeginsAtLevelForty) {
     EXPECT_EQ(SaveManager::GetVireoData().passFreeClaimList, List<int>{0});
 }
 
-TEST_F(SeasonOnMapTest, AnEndedSeasonWaitsForItsFinishAcrossLaunches) {
+TEST_F(SeasonOnMapTest, TheStartAndItsGuideComeAgainUntilTheFirstRewardIsClaimed) {
+    // At level 41 the new week's popups fill the launch's turns: the start waits, and a kill drops the queue.
+    Run("set walletData.curLevel 41\nlaunch\nwait 1\nexpect vireoData.startMonth 3\nkill\nlaunch");
+    Reach(PopLayerName::VireoPassStart);
+    EXPECT_EQ(SaveManager::GetVireoData().passFreeClaimList, List<int>{0});
+    Run("kill\nlaunch\nwait 0.5");
+    EXPECT_FALSE(UIPopManager::Queued().Contains(PopLayerName::VireoPassStart));
+
+    // A guide that a kill cut short runs again.
+    Prefs::DeleteKey("guide_pass_first");
+    SeasonPass::ClaimList(Track::Free).clear();
+    Run("dismiss\nopen UI/vireopass/VireoPass\nuntil \"Welcome to Plomet Pass*\"\nkill\nlaunch\nwait 0.5");
+    EXPECT_TRUE(SeasonPass::IsGuideAhead());
+    Reach(PopLayerName::VireoPassStart);
+    Run("expect pref.guide_pass_first 1");
+    EXPECT_EQ(SaveManager::GetVireoData().passFreeClaimList, List<int>{0});
+}
+
+TEST_F(SeasonOnMapTest, TheEntryThatFindsASeasonEndedPaysItOutForItsFinishToShow) {
     Run(R"(clock "2027-01-01 13:00:00"
            set walletData.curLevel 41
            set vireoData.startMonth 12
            set vireoData.passLv 4
-           set vireoData.getExp 50
-           launch
-           wait 1
-           quit
+           set vireoData.getExp 50)");
+    const int coins = WalletData().coin;
+    // Killed before the finish has its turn, the season is paid out all the same, and only once.
+    Run("launch\nwait 1\nkill\nexpect vireoData.startMonth 1\nexpect vireoData.passLv 0\nlaunch\nwait 0.5");
+    const SeasonTable table;
+    int paid = 0;
+    for (int level = 1; level <= 4; ++level)
+        paid += RewardConfig::FromRewards(table.Entry(Track::Free, level).rewards).coin;
+    EXPECT_EQ(SaveManager::GetWalletData().coin, coins + paid);
+    EXPECT_FALSE(UIPopManager::Queued().Contains(PopLayerName::VireoPassFinish));
+    EXPECT_FALSE(UIPopManager::Queued().Contains(PopLayerName::VireoPassUI));
+
+    // The next month's finish shows the first level's reward, which it paid as the map was entered.
+    const int tnt = SaveManager::GetWalletData().tool_bring_2.num;
+    Run(R"(quit
+           clock "2027-02-01 13:00:00"
            launch
            wait 0.5
-           expect vireoData.startMonth 12
+           expect vireoData.startMonth 2
            expect no passBtn)");
+    EXPECT_EQ(SaveManager::GetWalletData().tool_bring_2.num, tnt + 1);
     Reach(PopLayerName::VireoPassFinish);
-    Run("expect vireoData.startMonth 1\nexpect vireoData.passLv 0");
-    EXPECT_FALSE(UIPopManager::Queued().Contains(PopLayerName::VireoPassUI));
+    EXPECT_EQ(SaveManager::GetWalletData().tool_bring_2.num, tnt + 1);
 }
 
 TEST_F(SeasonOnMapTest, BuyingInThePopupShopBringsBackTheScreenBelowIt) {

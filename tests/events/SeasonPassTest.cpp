@@ -151,10 +151,10 @@ TEST_F(SeasonPassTest, TheStartButtonActsOnceAndKeepsWhatWasGained) {
     EXPECT_TRUE(Record().buyGoldPass);
 }
 
-TEST_F(SeasonPassTest, TheFinishPaysOnceAndOnlyThenMovesTheMonthOn) {
+TEST_F(SeasonPassTest, TheFinishPaysOnceAndMovesTheMonthOnInTheSameBooking) {
     Record() = {.passLv = 12, .buyGoldPass = true, .passGoldClaimList = List<int>{1}, .pigCoin = 300, .startMonth = 12};
     const SeasonTable table;
-    int expected = Coins() - CoinsIn(table.Entry(Track::Gold, 1).rewards);
+    int expected = Coins() - CoinsIn(table.Entry(Track::Gold, 1).rewards) + 300;
     for (int level = 1; level <= 12; ++level) {
         expected += CoinsIn(table.Entry(Track::Gold, level).rewards) + CoinsIn(table.Entry(Track::Free, level).rewards);
     }
@@ -162,15 +162,19 @@ TEST_F(SeasonPassTest, TheFinishPaysOnceAndOnlyThenMovesTheMonthOn) {
     Run(collect);
     Relaunch(true);
     EXPECT_EQ(Coins(), expected);
-    EXPECT_EQ(Record().startMonth, 12);
+    EXPECT_EQ(Record().startMonth, DateTime::Now().Month());
+    EXPECT_EQ(Record().passLv, 0);
+    EXPECT_FALSE(Record().buyGoldPass);
+    Run(collect);
+    Relaunch(true);
+    EXPECT_EQ(Coins(), expected);
 
+    // Played out, the piggy shows the coins that the end paid.
+    Record() = {.buyGoldPass = true, .passFreeClaimList = List<int>{0}, .pigCoin = 300, .startMonth = 12};
     Run(collect);
     Run("expect PigReward\ntap 360,700\nuntil \"300\"\ntap 360,700\nexpect no PigReward");
     Relaunch(true);
     EXPECT_EQ(Coins(), expected + 300);
-    EXPECT_EQ(Record().startMonth, DateTime::Now().Month());
-    EXPECT_EQ(Record().passLv, 0);
-    EXPECT_FALSE(Record().buyGoldPass);
 }
 
 TEST_F(SeasonPassTest, TheFinishShowsMergedLivesForAllTheTimeTheyGive) {

@@ -1,7 +1,9 @@
 #include "map/gates/Gates.h"
 
+#include "events/animals/AnimalManager.h"
 #include "map/gates/FlyIns.h"
 #include "map/gates/Piggy.h"
+#include "minigames/merge/MergeManager.h"
 #include "support/UiTest.h"
 
 namespace vireo {
@@ -166,6 +168,25 @@ TEST_F(Gates, ThePiggyBankFillsExactlyAndRestsForTheDayItIsBought) {
     EXPECT_EQ(Enter(InitPiggyBtn, 14, kTue), kClosed);
     EXPECT_EQ(Enter(InitPiggyBtn, 14, kWed), (Outcome{true, {PiggyBank}}));
     EXPECT_EQ(Progress().piggy_coin, 0);
+}
+
+TEST_F(Gates, TheBoardsFirstPopupsComeAgainUntilTheyHaveOpened) {
+    // A kill before the popup opened leaves the month's merge board unbuilt, or the week's rescue unseen.
+    EXPECT_EQ(Enter(InitMergeBtn, 13, kTue), (Outcome{true, {Merge}}));
+    EXPECT_EQ(Enter(InitMergeBtn, 13, kWed), (Outcome{true, {Merge}}));
+    MergeManager::GetMergeConfigData().order_datas = {{{"10003"}}};
+    EXPECT_EQ(Enter(InitMergeBtn, 13, kWed), kButtonOnly);
+
+    // The rescue's waits in the queue, which only a launch finds empty.
+    Global().firstLogin = false;
+    EXPECT_EQ(Enter(InitAnimalBtn, 5, kMon), kButtonOnly) << "at its opening level its button introduces it";
+    EXPECT_EQ(Enter(InitAnimalBtn, 6, kTue), kButtonOnly);
+    EXPECT_EQ(Enter(InitAnimalBtn, 6, kMon + kWeek), (Outcome{true, {Animal}}));
+    EXPECT_EQ(Enter(InitAnimalBtn, 6, kTue + kWeek), kButtonOnly);
+    Global().firstLogin = true;
+    EXPECT_EQ(Enter(InitAnimalBtn, 6, kTue + kWeek), (Outcome{true, {Animal}}));
+    AnimalManager::GetAnimalData().first_open = false;
+    EXPECT_EQ(Enter(InitAnimalBtn, 6, kTue + kWeek), kButtonOnly);
 }
 
 TEST_F(Gates, TheTenthWinUnlocksVaradEzorEvenWithoutItsButton) {

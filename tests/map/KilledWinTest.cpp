@@ -3,6 +3,7 @@
 #include "board/GameControl.h"
 #include "core/difficulty/LevelRecordManager.h"
 #include "engine/io/DataFolder.h"
+#include "events/animals/AnimalManager.h"
 #include "events/books/BookEvent.h"
 #include "map/MapTest.h"
 
@@ -171,8 +172,8 @@ TEST_P(KilledBetweenWrites, InTheWinsFramePaysTheBonusPhaseOnlyWithTheWin) {
 TEST_P(KilledBetweenWrites, InThePaymentsFramePaysTheBonusPhaseOnce) {
     Begin(kLevel, 6);
     Win();
-    Await("the end of the bonus phase", [](const GameControl& board) { return board.m_isShow; });
-    StopAfterWriting("", "the payment", [](const GameControl& board) { return board.m_isPaid; });
+    Run("until tappable TouchPanel");
+    StopAfterWriting("tap TouchPanel", "the payment", [](const GameControl& board) { return board.m_isPaid; });
     if (HasFatalFailure()) return;
     KillAndExpect(Paid(kLevel));
 }
@@ -232,6 +233,85 @@ TEST_F(KilledWin, TheDoubledCoinsKeepTheLevelsBookPointsAndTheirStage) {
     EXPECT_EQ(after.bookPoints, m_before.bookPoints + bookPoints);
     EXPECT_EQ(after.bookStage, 1);
     EXPECT_EQ(after.crowns, m_before.crowns + 1);
+}
+
+/// What the saves hold of a bonus phase's earnings, and the day's task that the first entry after the win draws.
+struct Earned {
+    int coins = 0;
+    int bookPoints = 0;
+    int taskCount = 0;
+    int taskType = 0;
+    int taskRow = 0;
+    List<int> rescueCounts;
+
+    bool operator==(const Earned&) const = default;
+};
+
+void PrintTo(const Earned& earned, std::ostream* out) {
+    *out << fmt::format("coins {}, book points {}, task {} of type {} in row {}, rescue counts", earned.coins,
+                        earned.bookPoints, earned.taskCount, earned.taskType, earned.taskRow);
+    for (const int count : earned.rescueCounts) *out << " " << count;
+}
+
+enum class Ending { Kill, Touch, Alone };
+
+/// A one-move win of level 30, which opens the day's tasks, with 19 moves left for the bonus phase.
+constexpr const char* kWinWithMovesLeft = R"(clock "2025-06-17 10:00:00"
+level 30 "moves 20;goals red:3;r r b y g b;g b r g y p;y g y b r g;b y p p g r;r g b y p y;g p r b y b"
+set pref.standin_device_id kill-or-touch
+set walletData.curLevel 30
+set walletData.removeAds true
+launch
+dismiss
+tap MainScene/Canvas/bottomPanel/mainBtn
+wait 1
+tap "Level 30"
+wait 1
+tap "Play"
+until scene GameScene
+wait 1
+settle
+swap 2,5 2,4
+decided)";
+
+/// Plays the win from a fresh start and ends its bonus phase `frames` after the win was booked: by a kill, or by the
+/// player's touch on the board followed by the win screen and the map; or leaves it to its end. Then the game is
+/// launched again.
+Earned PlayAndEnd(Ending ending, int frames = 0) {
+    Driver driver(AppOptions{.seed = 1});
+    driver.print = [](std::string_view) {};
+    driver.Run(kWinWithMovesLeft);
+    driver.Step(frames);
+    if (ending == Ending::Kill) {
+        driver.Run("kill");
+    } else {
+        if (ending == Ending::Touch) driver.Run("until tappable TouchPanel\ntap TouchPanel");
+        driver.Run("until tappable \"Continue\"\nwait 0.7\ntap \"Continue\"\nuntil scene MainScene\ndismiss\nquit");
+    }
+    driver.Run("clock \"2025-06-17 10:05:00\"\nlaunch\ndismiss");
+    const GameProgress& progress = SaveManager::GetGameProgress();
+    Earned earned{SaveManager::GetWalletData().coin, SaveManager::GetBookData().score, progress.task_num,
+                  progress.task_type, progress.task_index};
+    for (const AnimalDataStep& step : AnimalManager::GetAnimalData().stepLists) earned.rescueCounts.push_back(step.num);
+    driver.Quit();
+    return earned;
+}
+
+/// Frames after the win's booking: before the board takes a touch; while moves turn into specials, one of them in
+/// the frame in which a move's flight lands; while the specials fire; while the last coins fly to the counter. A kill
+/// counts as the player's touch in its frame.
+class KilledOrTouchedInTheBonusPhase : public testing::TestWithParam<int> {};
+
+TEST_P(KilledOrTouchedInTheBonusPhase, PaysTheSame) {
+    const Earned touched = PlayAndEnd(Ending::Touch, GetParam());
+    EXPECT_EQ(PlayAndEnd(Ending::Kill, GetParam()), touched);
+}
+INSTANTIATE_TEST_SUITE_P(Frames, KilledOrTouchedInTheBonusPhase, testing::Values(28, 175, 293, 360, 390, 421));
+
+TEST(TouchedInTheBonusPhase, PaysTheCoinsOfFiredSpecialsThatAreStillOnTheirWay) {
+    // The last special has fired, and three of its coins are flying to the counter.
+    constexpr int kLastCoinsFlying = 421;
+    EXPECT_EQ(PlayAndEnd(Ending::Touch, kLastCoinsFlying).coins, PlayAndEnd(Ending::Alone).coins);
 }
 
 }  // namespace

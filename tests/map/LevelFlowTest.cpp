@@ -241,7 +241,9 @@ TEST_P(KilledCardPack, IsDrawnOnce) {
 
     Run("kill\nlaunch");
     const int after = Album();
-    if (isDrawn) EXPECT_EQ(after, drawn);
+    if (isDrawn) {
+        EXPECT_EQ(after, drawn);
+    }
     EXPECT_GT(after, before);
     Run("quit\nlaunch");
     EXPECT_EQ(Album(), after);

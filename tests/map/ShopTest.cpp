@@ -260,6 +260,19 @@ TEST_F(MapPopups, TheWelcomeGiftEarnedAtLaunchIsGrantedOnceAfterAKillBeforeItsTu
         Run("launch\ndismiss\nquit\nexpect walletData.tool_game_1.num 1\nexpect walletData.tool_bring_1.num 1");
 }
 
+TEST_F(MapPopups, ThePiggyBanksFirstPopupThatAKillCutOffComesAtTheNextLaunchUntilItHasOpened) {
+    // The new week's other popups open first.
+    Run("set walletData.curLevel 14\nlaunch\nwait 1");
+    ASSERT_TRUE(UIPopManager::Queued().Contains(PopLayerName::PiggyBank));
+    ASSERT_NE(Progress().piggy_start_day, 0);
+    Run("kill\nlaunch");
+    EXPECT_TRUE(UIPopManager::Queued().Contains(PopLayerName::PiggyBank));
+    Run("dismiss");
+    EXPECT_FALSE(Progress().piggy_first);
+    Run("kill\nlaunch");
+    EXPECT_FALSE(UIPopManager::Queued().Contains(PopLayerName::PiggyBank));
+}
+
 /// Right after one file's write in the frame in which the gift's popup opens and grants it.
 class KilledWelcomeGift : public MapTest, public testing::WithParamInterface<const char*> {};
 

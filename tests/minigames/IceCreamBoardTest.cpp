@@ -99,6 +99,7 @@ TEST_F(IceCreamBoard, ADamagedSaveIsKeptAsideAndFaultyIdsAreSurvived) {
     EXPECT_EQ(Board().GetItem({0, 0})->GetSaveId(), "box_1") << "a box that cannot pay stays";
 
     DataFolder::Write(Record::BoardSaveFileName, "{\"version\":");
+    ExpectError("IceCreamBoard.save: parse error");
     KillAndReopen();
     EXPECT_TRUE(Files::Exists(DataFolder::Path("IceCreamBoard.save.damaged")));
     EXPECT_TRUE(

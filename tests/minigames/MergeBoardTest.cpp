@@ -164,20 +164,61 @@ TEST_F(MergeBoard, AKillDuringAReleaseLosesNothing) {
     }
 }
 
+TEST_F(MergeBoard, ABoxBooksItsItemsAndTheirCellsAtItsTap) {
+    struct Case {
+        const char* name;
+        int room;
+        bool isGuided;
+    };
+    for (const Case& c : {Case{"all fit", 20, false}, Case{"some wait", 5, false}, Case{"the guide's", 20, true}}) {
+        std::string alone;
+        for (const bool kills : {false, true}) {
+            Random::Seed(3);
+            Saved().guide_index = c.isGuided ? kGuideUnseen : kGuideDone;
+            Saved().mergeBoxNum = 1;
+            Saved().hasSeed = false;
+            OpenWithRoom(c.room);
+            Run("tap boxBtn");
+            // Killed in the frame of the tap, before the box has even landed.
+            if (!kills) Pass(1.5);
+            KillAndReopen();
+            EXPECT_EQ(Saved().mergeBoxNum, 0) << c.name;
+            if (kills) EXPECT_EQ(ToJson(Saved()), alone) << c.name;
+            alone = ToJson(Saved());
+            Run("tap closeBtn");
+        }
+    }
+}
+
+TEST_F(MergeBoard, AnItemOnItsWayOutOfTheBoxTakesNoDrop) {
+    Saved().mergeBoxNum = 1;
+    OpenWithRoom(12);
+    List<BoardCell> booked = Board().GetEmptyVec();
+    Run("tap boxBtn");
+    for (const BoardCell cell : Board().GetEmptyVec()) booked.Remove(cell);
+    ASSERT_EQ(booked.Count(), 10) << "the box's cell is its last item's";
+    const BoardCell target = At(booked[0].x, booked[0].y)->isSeed ? booked[1] : booked[0];
+    Drag({0, 8}, target);
+    Pass(1.5);
+    EXPECT_EQ(At(0, 8)->mergeIdStr, "10008");
+    EXPECT_NE(At(target.x, target.y)->mergeIdStr, "10008");
+    EXPECT_EQ(FreeIds().Count(), 61);
+}
+
 TEST_F(MergeBoard, AnOrderIsPaidOnceWheneverTheBoardIsLeft) {
     for (const bool kills : {false, true}) {
-        for (const double seconds : {0.1, 0.52, 0.62, 1.0}) {
+        for (const double seconds : {0.0, 0.1, 0.52, 0.62, 1.0}) {
             Saved().order_datas = {{{"10003"}}, {{"20003"}}};
             StartRescue();
             Open({"10003"}, {Locked("10001", 0, 100)});
             Run("tap \"Give\"");
+            // The tap books it all: a kill while its items fly to the card keeps it.
             Pass(seconds);
             if (!kills) Run("tap closeBtn");
             KillAndReopen();
-            const bool isUndone = kills && seconds < 0.5;
-            EXPECT_EQ(FreeIds().Count(), isUndone ? 1 : 0) << seconds;
-            EXPECT_EQ(At(0, 0)->curEnergy, isUndone ? 0 : 12) << seconds;
-            EXPECT_EQ(RescuePoints(), isUndone ? 0 : 1) << seconds;
+            EXPECT_TRUE(FreeIds().empty()) << seconds;
+            EXPECT_EQ(At(0, 0)->curEnergy, 12) << seconds;
+            EXPECT_EQ(RescuePoints(), 1) << seconds;
             EXPECT_EQ(Saved().order_datas.Count(), 2);
             Run("tap closeBtn");
         }

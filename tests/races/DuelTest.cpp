@@ -1,4 +1,6 @@
 #include "RivalsTest.h"
+#include "core/popup/UIManager.h"
+#include "core/popup/UIPopManager.h"
 #include "races/duel/BoxingDuelManager.h"
 #include "rules/outcome/LevelEvents.h"
 
@@ -38,6 +40,26 @@ TEST_F(DuelTest, TheStartGiftComesOnceEvenIfTheScreenIsClosedAtOnce) {
     BoxingDuelManager::ResetDuel();
     Run("tap BoxingBtn\nwait 0.5\ntap \"Start\"\nuntil \"Play\"\nwait 1\nexpect no boxreward1");
     EXPECT_EQ(Coins(), coins + 50);
+}
+
+TEST_F(DuelTest, TheStartTapBooksTheDuelItsRivalAndItsGiftWhichTheRollOnlyShows) {
+    Begin(kLevel, kFriday);
+    const int coins = Coins();
+    Run("tap BoxingBtn\nwait 0.5\ntap \"Start\"");
+    EXPECT_TRUE(BoxingDuelManager::IsRunning());
+    EXPECT_EQ(Coins(), coins + 50);
+    const std::string rival = Duel().userName;
+    EXPECT_NE(rival, BoxingDuelData::kNoRival);
+    // Killed while the roll still turns: the duel stands against that rival, and the gift is not paid again.
+    Run("wait 0.3");
+    KillAndRelaunch();
+    EXPECT_TRUE(BoxingDuelManager::IsRunning());
+    EXPECT_EQ(Duel().userName, rival);
+    EXPECT_EQ(Coins(), coins + 50);
+
+    BoxingDuelManager::ResetDuel();
+    Run("tap BoxingBtn\nwait 0.5\ntap \"Start\"");
+    Run(fmt::format("until tappable closeBtn\nexpect \"{}\"", Duel().userName));
 }
 
 TEST_F(DuelTest, WonLevelsKnockTheRivalOutAndThePrizeSurvivesACrashOnce) {
@@ -125,13 +147,32 @@ TEST_F(DuelTest, ATimeOutGoesByTheHitsAndTheLastStageRepeats) {
     }
 }
 
+TEST_F(DuelTest, AResultThatTheQueueNeverShowedComesUpAtTheNextLaunch) {
+    Fight();
+    HoldRivalBack();
+    BoxingDuelManager::AddHits(Duel().MaxHp);
+    BoxingDuelManager::LandHits();
+    ASSERT_TRUE(UIPopManager::Queued().Contains(PopLayerName::BoxingFinish));
+    const int coins = Coins();
+    Run("quit\nlaunch");
+    EXPECT_TRUE(UIPopManager::Queued().Contains(PopLayerName::BoxingFinish) ||
+                UIManager::FindOpen(BoxingDuelManager::kScreen));
+    Run("dismiss");
+    EXPECT_FALSE(Duel().isOpen);
+    EXPECT_EQ(Duel().level, 1);
+    EXPECT_EQ(Coins(), coins + 50);
+    Run("kill\nlaunch");
+    EXPECT_FALSE(UIPopManager::Queued().Contains(PopLayerName::BoxingFinish));
+}
+
 TEST_F(DuelTest, MondayDropsAnUnclaimedWinAndFridayStartsOver) {
     Fight();
     HoldRivalBack();
     Duel().level = 3;
     BoxingDuelManager::AddHits(Duel().MaxHp);
     BoxingDuelManager::LandHits();
-    Run("quit\nclock \"2026-03-08 12:00:00\"\nlaunch\ndismiss");
+    // The result comes up again at the launch, and is left unclaimed.
+    Run("quit\nclock \"2026-03-08 12:00:00\"\nlaunch");
     EXPECT_EQ(Duel().gameStutas, BoxingDuelData::kWon);
     Run("quit\nclock \"2026-03-09 12:00:00\"\nlaunch\ndismiss\nexpect no BoxingBtn");
     EXPECT_TRUE(BoxingDuelManager::Claim().empty());

@@ -179,6 +179,35 @@ TEST_F(SmallEvents, ANewDayDropsTheOldTask) {
     EXPECT_EQ(Global().taskNum, 0);
 }
 
+TEST_F(SmallEvents, TheDaysTaskIsDrawnEvenlyAndWhatWasDrawnBeforeItChangesNothing) {
+    Launch(31);
+    const auto drawn = [] { return std::pair(Progress().task_type, Progress().task_index); };
+    constexpr int kDay = 168;
+    TaskManager::DrawTask(kDay);
+    const auto first = drawn();
+    // As much as a bonus phase or a launch's popups may draw before the map is entered.
+    for (const int before : {1, 2, 3, 5, 8, 13}) {
+        for (int i = 0; i < before; ++i) Random::Range(0, 100);
+        TaskManager::DrawTask(kDay);
+        EXPECT_EQ(drawn(), first) << before << " draws before";
+    }
+
+    constexpr int kDays = 1200;
+    std::map<std::pair<int, int>, int> byRow;
+    for (int day = 1; day <= kDays; ++day) {
+        TaskManager::DrawTask(day);
+        ++byRow[drawn()];
+    }
+    // Each type as often, and the wins and the propellers in either of their two rows.
+    const std::map<std::pair<int, int>, int> expected{{{1, 0}, 200}, {{2, 1}, 100}, {{2, 6}, 100}, {{3, 2}, 100},
+                                                      {{3, 7}, 100}, {{4, 3}, 200}, {{5, 4}, 200}, {{6, 5}, 200}};
+    ASSERT_EQ(byRow.size(), expected.size());
+    for (const auto& [row, count] : expected) {
+        const int got = byRow[row];
+        EXPECT_NEAR(got, count, 45) << "type " << row.first << ", row " << row.second;
+    }
+}
+
 TEST_F(SmallEvents, TheTenthWinUnlocksTheSuperBall) {
     Run("set gameProgress.superball_count 9");
     Launch(291);

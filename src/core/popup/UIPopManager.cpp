@@ -118,12 +118,18 @@ DEFINE_COMPONENT(UIPopManager)
 
 void UIPopManager::AddPopList(PopLayerName key) {
     Log::Info("AddPopList: {}", NameOf(key));
+    if (!Instance().m_everQueued.Contains(key)) Instance().m_everQueued.push_back(key);
     if (!Queued().Contains(key)) Instance().m_popLists.push_back(key);
 }
 
 void UIPopManager::AddPopListFirst(PopLayerName key) {
     Log::Info("AddPopListFirst: {}", NameOf(key));
+    if (!Instance().m_everQueued.Contains(key)) Instance().m_everQueued.push_back(key);
     if (!Queued().Contains(key)) Instance().m_popLists.Insert(0, key);
+}
+
+void UIPopManager::AddPopListOnce(PopLayerName key) {
+    if (!Instance().m_everQueued.Contains(key)) AddPopList(key);
 }
 
 void UIPopManager::RemovePopList(PopLayerName key) {

@@ -60,6 +60,9 @@ public:
     /// A name that is already queued keeps its place.
     static void AddPopList(PopLayerName key);
     static void AddPopListFirst(PopLayerName key);
+    /// Unless it has been queued in this launch already. For a popup shown once: the queue is not saved, so the next
+    /// launch queues it again while a kill, or the limit of four, has kept it from opening.
+    static void AddPopListOnce(PopLayerName key);
     static void RemovePopList(PopLayerName key);
     /// Opens nothing more until a level has started; the names keep their places.
     static void HoldUntilNextLevel();
@@ -70,6 +73,8 @@ private:
     void UIPopEvent(PopUIData::Condistion condition);
 
     List<PopLayerName> m_popLists;
+    /// Every name queued since the launch.
+    List<PopLayerName> m_everQueued;
     PopUIData::Condistion m_condition = PopUIData::Condistion::login;
 };
 

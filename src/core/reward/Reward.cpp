@@ -23,14 +23,6 @@ std::string RewardSprite(RewardType type) {
     return fmt::format("Reward/tool{}", static_cast<int>(type));
 }
 
-List<int> CardPackLevels(const List<RewardStep>& rewards) {
-    List<int> levels;
-    for (const RewardStep& step : rewards) {
-        if (IsCardPack(step.type)) levels.push_back(CardPackLevel(step.type));
-    }
-    return levels;
-}
-
 std::string CardPackSprite(int level) {
     return fmt::format("Reward/cardpack_{0}", level);
 }

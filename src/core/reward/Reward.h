@@ -55,9 +55,6 @@ struct RewardStep {
     RECORD(RewardStep, type, num)
 };
 
-/// The levels of the card packs among `rewards`.
-List<int> CardPackLevels(const List<RewardStep>& rewards);
-
 /// One stage of an event's table.
 struct BookStep {
     int needs = 0;  ///< in the event's own unit

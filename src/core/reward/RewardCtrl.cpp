@@ -39,17 +39,6 @@ void OpenCardPacks(List<int> levels, RewardAction action, bool flag) {
     PasterReward::Open(level, openRest, Global().UIRoot);
 }
 
-void ShowCardPacks(List<DrawnPack> packs, RewardAction action, bool flag) {
-    if (packs.empty()) {
-        if (action) action(flag);
-        return;
-    }
-    DrawnPack pack = std::move(packs.front());
-    packs.RemoveAt(0);
-    const auto showRest = [packs, action](bool lastFlag) { ShowCardPacks(packs, action, lastFlag); };
-    PasterReward::Show(std::move(pack), showRest, Global().UIRoot);
-}
-
 void VanishInSparkle(const Ref<Object>& item) {
     Tween(item).Scale(0, kShrinkSeconds).OnComplete([item] {
         Instantiate("Lizi/last2", item->Parent())->SetWorldPosition(item->WorldPosition());

@@ -7,8 +7,6 @@
 
 namespace vireo {
 
-struct DrawnPack;
-
 enum class RewardTitleType { None, Race, Animal, Merge, Pass, Card, BigCatch, PVP };
 
 /// Told that rewards have been claimed; the flag is the last card-pack popup's, or false.
@@ -16,8 +14,6 @@ using RewardAction = std::function<void(bool)>;
 
 /// Opens one card-pack popup after another, and then runs `action`, which may be empty.
 void OpenCardPacks(List<int> levels, RewardAction action, bool flag = false);
-/// As above, for packs drawn already.
-void ShowCardPacks(List<DrawnPack> packs, RewardAction action, bool flag = false);
 
 /// Shrinks a claimed reward away. The sparkle is left beside it, because its popup is gone before that has faded.
 void VanishInSparkle(const Ref<Object>& item);

@@ -8,8 +8,9 @@ namespace vireo {
 namespace {
 
 struct Sources {
-    RandomSource game{std::random_device()()};
-    RandomSource decoration{std::random_device()()};
+    uint64_t seed = std::random_device()();
+    RandomSource game{seed};
+    RandomSource decoration{~seed};
 };
 
 }  // namespace
@@ -43,8 +44,14 @@ RandomSource& AppRandomSource(RandomStream stream) {
 }
 
 void Random::Seed(uint64_t seed) {
+    AppLocal<Sources>().seed = seed;
     Random::Source() = RandomSource(seed);
     Decor::Source() = RandomSource(~seed);
+}
+
+RandomSource Random::Keyed(uint64_t key) {
+    // Neighbouring keys give unrelated streams too.
+    return RandomSource(RandomSource(AppLocal<Sources>().seed).Next() ^ key);
 }
 
 }  // namespace vireo

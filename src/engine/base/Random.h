@@ -64,6 +64,9 @@ struct AppRandom {
 struct Random : AppRandom<RandomStream::Game> {
     /// Seeds `Decor` too.
     static void Seed(uint64_t seed);
+    /// A source of its own, for a draw that what was drawn before it must not change: with the same seed, the same
+    /// key gives the same numbers.
+    static RandomSource Keyed(uint64_t key);
 };
 
 /// For particles and other decoration, so that a change of looks never changes a replay.

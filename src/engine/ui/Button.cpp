@@ -43,6 +43,7 @@ void Button::OnPointerDown(const PointerEvent&) {
     if (!interactable) return;
     m_pressed = true;
     m_changedAt = Time::UnscaledNow();
+    pressed();
 }
 
 void Button::OnPointerUp(const PointerEvent&) {

@@ -23,11 +23,17 @@ public:
     /// In a template: a method that a component at or above the button lists in `ACTIONS`, "Close" or "Select(2)".
     std::string onClick;
     Signal<> clicked;
+    /// At the touch, in its frame, before the click that its release may give.
+    Signal<> pressed;
 
     /// `OnClick(this, &Screen::Buy)` or `OnClick(this, [this] { Select(2); })`
     template <class T, class Listener>
     void OnClick(const T& owner, Listener listener) {
         clicked.Add(owner, std::move(listener));
+    }
+    template <class T, class Listener>
+    void OnPress(const T& owner, Listener listener) {
+        pressed.Add(owner, std::move(listener));
     }
     void SetInteractable(bool on) { interactable = on; }
     float DrawnScale() const;

@@ -22,7 +22,6 @@ DEFINE_COMPONENT(PasterGroupReward)
 
 void PasterGroupReward::InitUi(int groupIndex, Action onClosed) {
     callback = std::move(onClosed);
-    PasterManager::PayGroupReward(groupIndex);
     itemObj->Show(groupIndex);
     InitReward(PasterManager::GetGroupData(groupIndex).reward);
 }

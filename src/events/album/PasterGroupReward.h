@@ -11,7 +11,7 @@ class PasterGroupReward : public Component, public ClickHandler {
     COMPONENT(PasterGroupReward, Component, barImage, barBg, titleObj, itemObj, gouObj, rewardText, rewardRoot, tapObj)
 
 public:
-    /// Pays before anything is shown.
+    /// Shows the prize of a group, which the pack that completed it has paid.
     void InitUi(int groupIndex, Action onClosed);
     void OnPointerClick(const PointerEvent&) override;
 

@@ -80,37 +80,49 @@ int PasterManager::GetPasterListCount(int group) {
     return static_cast<int>(std::ranges::count_if(Instance().Paster_Arr[group], [](int count) { return count > 0; }));
 }
 
-List<DrawnCard> PasterManager::DrawPack(int level) {
-    List<DrawnCard> pack = DrawCards(level);
-    Instance().starsLanding += StarsOf(pack);
+DrawnPack PasterManager::DrawPack(int level) {
+    const DrawnPack pack = BookPack(level);
     SaveData();
+    GrantPrizes(pack);
     return pack;
-}
-
-List<DrawnPack> PasterManager::BuyPacks(int stars, const List<int>& levels) {
-    kAlbumSave->totalStar -= stars;
-    List<DrawnPack> packs;
-    for (const int level : levels) {
-        packs.push_back({level, DrawCards(level)});
-        Instance().starsLanding += StarsOf(packs.back().cards);
-    }
-    SaveData();
-    Trigger(Event::ChangePasterStar);
-    return packs;
 }
 
 void PasterManager::DrawUnseen(int level, int packs) {
     const int stars = kAlbumSave->totalStar;
-    for (int pack = 0; pack < packs; ++pack) DrawCards(level);
+    for (int pack = 0; pack < packs; ++pack) Instance().m_unseenPrizes.push_back(BookPack(level));
     if (kAlbumSave->totalStar != stars) Trigger(Event::ChangePasterStar);
 }
 
-int PasterManager::StarsOf(const List<DrawnCard>& pack) {
-    int stars = 0;
-    for (const DrawnCard& drawn : pack) {
-        if (!drawn.isNew) stars += GetCardData(drawn.card).star;
+void PasterManager::SaveUnseen() {
+    SaveData();
+    for (const DrawnPack& pack : std::exchange(Instance().m_unseenPrizes, {})) GrantPrizes(pack);
+}
+
+DrawnPack PasterManager::BookPack(int level) {
+    DrawnPack pack{.level = level, .cards = DrawCards(level)};
+    for (const DrawnCard& drawn : pack.cards) {
+        if (!drawn.isNew) pack.stars += GetCardData(drawn.card).star;
     }
-    return stars;
+    PasterGameData& album = *kAlbumSave;
+    album.totalStar += pack.stars;
+    for (const DrawnCard& drawn : pack.cards) {
+        if (!IsGroupRewardDue(drawn.card.x)) continue;
+        album.smallRewards.push_back(drawn.card.x);
+        pack.groups.push_back(drawn.card.x);
+    }
+    pack.isAlbumPaid = CheckBigReward();
+    if (pack.isAlbumPaid) {
+        album.bigReward = true;
+        album.frameType = (album.frameType + 1) % kFrameTypes;
+    }
+    return pack;
+}
+
+void PasterManager::GrantPrizes(const DrawnPack& pack) {
+    for (const int group : pack.groups) SaveManager::SaveRewardData(GetGroupData(group).reward, kRewardReason);
+    if (!pack.isAlbumPaid) return;
+    SaveManager::SaveRewardData(LoadPasterConfigs().rewards, kRewardReason);
+    Prefs::SetInt(fmt::format("frame_ani_{}", kAlbumSave->frameType), 1);
 }
 
 List<DrawnCard> PasterManager::DrawCards(int level) {
@@ -123,7 +135,6 @@ List<DrawnCard> PasterManager::DrawCards(int level) {
         AddPasterArray(*card);
         Instance().Paster_new[card->x][card->y] = true;
     }
-    kAlbumSave->totalStar += StarsOf(pack);
     return pack;
 }
 
@@ -157,6 +168,10 @@ Vector2IntNew PasterManager::DrawRightCard() {
     return missing.empty() ? CardAt(0) : Random::Pick(missing);
 }
 
+int PasterManager::StarsShown() {
+    return kAlbumSave->totalStar - Instance().starsToCome;
+}
+
 void PasterManager::AddStars(int stars) {
     kAlbumSave->totalStar += stars;
     SaveData();
@@ -167,23 +182,8 @@ bool PasterManager::IsGroupRewardDue(int group) {
     return GetPasterListCount(group) == kCardsPerGroup && !HasRewardGroup(group);
 }
 
-void PasterManager::PayGroupReward(int group) {
-    if (HasRewardGroup(group)) return;
-    kAlbumSave->smallRewards.push_back(group);
-    SaveData();
-    SaveManager::SaveRewardData(GetGroupData(group).reward, kRewardReason);
-}
-
 bool PasterManager::CheckBigReward() {
     return GetPasterTotalCount() == kCards && !kAlbumSave->bigReward;
-}
-
-void PasterManager::PayBigReward() {
-    kAlbumSave->bigReward = true;
-    kAlbumSave->frameType = (kAlbumSave->frameType + 1) % kFrameTypes;
-    SaveData();
-    SaveManager::SaveRewardData(LoadPasterConfigs().rewards, kRewardReason);
-    Prefs::SetInt(fmt::format("frame_ani_{}", kAlbumSave->frameType), 1);
 }
 
 }  // namespace vireo

@@ -24,10 +24,17 @@ struct DrawnCard {
     bool isNew = false;
 };
 
-/// A pack drawn ahead of its popup, with what booked it.
+/// What a pack brings. All of it is booked as the pack is drawn; its popup only shows it.
 struct DrawnPack {
+    /// 1 to 6.
     int level = 1;
     List<DrawnCard> cards;
+    /// What its duplicates are worth.
+    int stars = 0;
+    /// Whose prize it paid, in the order their cards were drawn.
+    List<int> groups;
+    /// Whether it paid the grand prize.
+    bool isAlbumPaid = false;
 };
 
 /// The monthly sticker album: which cards are owned, the draw, and the prizes.
@@ -48,9 +55,6 @@ public:
     bool openCardPack = true;
     /// Marks, by group and card, that last until the group's page has shown them. Not saved.
     Grid<bool> Paster_new{kGroups, kCardsPerGroup};
-    /// Stars stored with a pack drawn to be seen whose popup has not yet shown them land: the star counters leave them
-    /// out till then. Not saved.
-    int starsLanding = 0;
 
     /// Reads the save and the tables now, rather than at the first pack.
     static void LoadAllPasterStar() { Instance(); }
@@ -70,15 +74,13 @@ public:
 
     // The draw. A pack's level is 1 to 6.
 
-    /// Draws a pack's cards, stores the new ones, turns the duplicates into stars and saves, all in one write: whoever
-    /// shows the pack only shows what is stored. Tells nobody of the stars; the show does when they land.
-    static List<DrawnCard> DrawPack(int level);
-    /// Spends `stars` on packs of `levels` and draws them as above, in the same write.
-    static List<DrawnPack> BuyPacks(int stars, const List<int>& levels);
-    /// Draws packs that nobody is to see, as above, but unwritten until `SaveData`.
+    /// Draws a pack's cards, stores the new ones, and books with them the stars of the duplicates and the prizes that
+    /// they complete: a kill before the pack's popup has shown them loses none of it.
+    static DrawnPack DrawPack(int level);
+    /// Draws packs that nobody is to see, booked as `DrawPack` books them, but all unwritten until `SaveUnseen`.
     static void DrawUnseen(int level, int packs);
-    /// What the duplicates of a pack drawn are worth.
-    static int StarsOf(const List<DrawnCard>& pack);
+    /// Writes the album with what `DrawUnseen` drew, and then grants the prizes that it booked.
+    static void SaveUnseen();
     /// The class, from 1, that a `roll` between 0 and 1 gives.
     static int DetermineCardLevel(int level, float roll);
     /// Running sums.
@@ -92,17 +94,26 @@ public:
 
     /// Negative to spend.
     static void AddStars(int stars);
+    /// The stars in hand less those that a pack's popup has still to fly in.
+    static int StarsShown();
+    /// Stars of duplicates drawn into the total but not yet shown arriving. Not saved.
+    int starsToCome = 0;
     static bool HasRewardGroup(int group) { return GetPasterData().smallRewards.Contains(group); }
     /// The group is complete and not yet paid.
     static bool IsGroupRewardDue(int group);
-    static void PayGroupReward(int group);
     /// The album is complete and not yet paid.
     static bool CheckBigReward();
-    static void PayBigReward();
+    /// Set when a pack's popup closes after paying the grand prize, for the album page to show it. Not saved.
+    bool isGrandPrizeToShow = false;
 
 private:
-    /// Stores a pack's new cards and its duplicates' stars, unwritten.
+    /// Unwritten.
     static List<DrawnCard> DrawCards(int level);
+    /// Draws and books a pack in the album's record, unwritten.
+    static DrawnPack BookPack(int level);
+    /// Into the main save: the prizes that a booked pack paid. After the album's write, so that a kill between the two
+    /// can never pay them twice.
+    static void GrantPrizes(const DrawnPack& pack);
     void MergeArrayToList() const;
 
     PasterConfigs pasterConfigs;
@@ -110,6 +121,8 @@ private:
     Array<List<Vector2IntNew>, kClasses> pasterByStar;
     /// The working copy of `dataList`.
     Grid<int> Paster_Arr{kGroups, kCardsPerGroup};
+    /// Drawn by `DrawUnseen`, their prizes not yet granted.
+    List<DrawnPack> m_unseenPrizes;
 };
 
 }  // namespace vireo

@@ -122,13 +122,13 @@ class PasterPanel : public Component {
     }
 
     void OnAddPasterNew() {
-        if (PasterManager::CheckBigReward()) GetReward();
+        if (std::exchange(PasterManager::Instance().isGrandPrizeToShow, false)) ShowGrandPrize();
         for (const Ref<PasterGroupCtrl>& group : groupList) group->Refresh();
         ShowTotal();
     }
 
-    static void GetReward() {
-        PasterManager::PayBigReward();
+    /// Paid with the pack that completed the album.
+    static void ShowGrandPrize() {
         ChestPopup::Open({.list = PasterManager::LoadPasterConfigs().rewards, .boxKind = kGrandPrizeChest});
     }
 

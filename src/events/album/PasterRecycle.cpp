@@ -23,7 +23,7 @@ int Stars() {
 
 }  // namespace
 
-/// Keeps the first text below it at the number of stars in hand, but for those still to land.
+/// Keeps the first text below it at the number of stars in hand, less those that a pack has still to fly in.
 class RecycleBtn : public Component {
     COMPONENT(RecycleBtn, Component)
 
@@ -32,9 +32,7 @@ class RecycleBtn : public Component {
         Listen(this, Event::ChangePasterStar, &RecycleBtn::OnChanageStar);
     }
 
-    void OnChanageStar() {
-        GetComponentInChildren<Text>(true)->SetText(Stars() - PasterManager::Instance().starsLanding);
-    }
+    void OnChanageStar() { GetComponentInChildren<Text>(true)->SetText(PasterManager::StarsShown()); }
 };
 DEFINE_COMPONENT(RecycleBtn)
 
@@ -68,12 +66,17 @@ class PasterRecycle : public BaseUI {
         AudioManger::PlayButtonSound();
         const BookStep& chest = recycleConfigs.list[index];
         if (Stars() < chest.needs) return;
-        // The chest's packs are drawn with its price, so that a kill before its claim loses none of them.
-        List<DrawnPack> packs = PasterManager::BuyPacks(chest.needs, CardPackLevels(chest.list));
+        PasterManager::AddStars(-chest.needs);
+        // Its card packs are drawn with the purchase, so that a kill before their popups loses none of them and a
+        // launch does not draw them differently.
+        List<DrawnPack> packs;
+        for (const int level : CardPackLevels(chest.list)) {
+            packs.push_back(PasterManager::DrawPack(level));
+            PasterManager::Instance().starsToCome += packs.back().stars;
+        }
         SaveManager::SaveRewardData(chest.list, PasterManager::kRewardReason);
-        BoxReward::OpenNoBox(chest.list, [back = Bind(&PasterRecycle::OnClaimBack)](bool) {
-            back();
-        })->ShowDrawnPacks(std::move(packs));
+        const auto closed = [back = Bind(&PasterRecycle::OnClaimBack)](bool) { back(); };
+        BoxReward::OpenNoBox(chest.list, closed)->ShowsDrawnCardPacks(std::move(packs));
         SetActive(false);
     }
 

@@ -22,13 +22,26 @@ void ShrinkAway(const Ref<Object>& object) {
 DEFINE_COMPONENT(PasterReward)
 
 Ref<PasterReward> PasterReward::Open(int level, RewardAction action, const Ref<Object>& parent) {
-    return Show({level, PasterManager::DrawPack(level)}, std::move(action), parent);
+    const Ref<PasterReward> popup = Instantiate<PasterReward>("Prefabs/PasterReward", parent);
+    popup->Init(std::move(action), level);
+    return popup;
 }
 
 Ref<PasterReward> PasterReward::Show(DrawnPack pack, RewardAction action, const Ref<Object>& parent) {
     const Ref<PasterReward> popup = Instantiate<PasterReward>("Prefabs/PasterReward", parent);
     popup->Init(std::move(action), std::move(pack));
     return popup;
+}
+
+void PasterReward::ShowCardPacks(List<DrawnPack> packs, RewardAction action) {
+    if (packs.empty()) {
+        if (action) action(false);
+        return;
+    }
+    DrawnPack pack = std::move(packs.front());
+    packs.RemoveAt(0);
+    const auto showRest = [packs, action](bool) { ShowCardPacks(packs, action); };
+    Show(std::move(pack), showRest, Global().UIRoot);
 }
 
 Vec2 PasterReward::getRewardItemPos(int index, int count) {
@@ -43,13 +56,26 @@ void PasterReward::Awake() {
     m_tilleObj->Parent()->SetScale(Screen::NarrowFactor());
 }
 
+void PasterReward::Init(RewardAction action, int level) {
+    DrawnPack pack = PasterManager::DrawPack(level);
+    PasterManager::Instance().starsToCome += pack.stars;
+    Init(std::move(action), std::move(pack));
+}
+
 void PasterReward::Init(RewardAction action, DrawnPack pack) {
     m_action = std::move(action);
     m_index = pack.level;
-    m_kuangObj->SetSprite(kuangSprites[pack.level - 1]);
-    m_drawn = std::move(pack.cards);
-    m_starsLanding = PasterManager::StarsOf(m_drawn);
+    m_kuangObj->SetSprite(kuangSprites[m_index - 1]);
+    m_pack = std::move(pack);
     SlideIn();
+}
+
+void PasterReward::OnDestroy() {
+    ShowStarsArrived();
+}
+
+void PasterReward::ShowStarsArrived() {
+    PasterManager::Instance().starsToCome -= std::exchange(m_pack.stars, 0);
 }
 
 void PasterReward::SlideIn() {
@@ -81,7 +107,7 @@ Routine PasterReward::OpenPack() {
     co_await Wait(0.2f);
     Tween(packageObj).MoveY(packageObj->LocalPosition().y - 700, 0.4f);
     co_await Wait(0.4f);
-    for (int i = 0; i < backs.Count(); ++i) co_await Reveal(backs[i], m_drawn[i]);
+    for (int i = 0; i < backs.Count(); ++i) co_await Reveal(backs[i], m_pack.cards[i]);
 
     m_kuangObj->SetActive(false);
     Tween(m_skeleton).MoveY(-500, 0.5f).Eased(Ease::InBack, kOvershoot);
@@ -91,7 +117,7 @@ Routine PasterReward::OpenPack() {
 
 List<Ref<Object>> PasterReward::RaiseCardBacks() {
     List<Ref<Object>> backs;
-    for (int i = 0; i < m_drawn.Count(); ++i) {
+    for (int i = 0; i < m_pack.cards.Count(); ++i) {
         const Ref<Object> back = Clone(cardObj, packageObj);
         back->SetSiblingIndex(1);
         back->SetLocalPosition(cardObj->LocalPosition() - Vec2(0, 30));
@@ -143,26 +169,19 @@ Routine PasterReward::Claim() {
     GroupCallBack();
 }
 
-void PasterReward::OnDestroy() {
-    LandStars();
-}
-
-void PasterReward::LandStars() {
-    if (m_starsLanding == 0) return;
-    PasterManager::Instance().starsLanding -= std::exchange(m_starsLanding, 0);
-    Trigger(Event::ChangePasterStar);
-}
-
 Routine PasterReward::RecycleDuplicates() {
-    for (const Ref<PasterItemCtrl>& cell : Cells(false)) {
+    const List<Ref<PasterItemCtrl>> duplicates = Cells(false);
+    for (const Ref<PasterItemCtrl>& cell : duplicates) {
         cell->KillTweens();
         Tween(cell).Scale(0, 0.1f);
         FlyStar(cell->GetStar(), cell->WorldPosition());
     }
-    if (m_starsLanding == 0) co_return;
+    if (duplicates.empty()) co_return;
     recycleBtn->SetActive(true);
     co_await Wait(0.9f);
-    LandStars();
+    // Booked with the draw; the counter now shows them arrived.
+    ShowStarsArrived();
+    Trigger(Event::ChangePasterStar);
     ShowEffect("game_prefabs/CoinCollect", recycleBtn->WorldPosition());
     co_await Wait(0.1f);
 }
@@ -178,7 +197,7 @@ Routine PasterReward::PutNewCardsAway() {
 List<Ref<PasterItemCtrl>> PasterReward::Cells(bool isNew) const {
     List<Ref<PasterItemCtrl>> cells;
     for (int i = 0; i < cardList.Count(); ++i) {
-        if (m_drawn[i].isNew == isNew) cells.push_back(cardList[i]);
+        if (m_pack.cards[i].isNew == isNew) cells.push_back(cardList[i]);
     }
     return cells;
 }
@@ -197,22 +216,16 @@ void PasterReward::ShowEffect(std::string_view path, Vec2 position) {
 }
 
 void PasterReward::GroupCallBack() {
-    if (const std::optional<int> group = CheckGroupReward()) {
+    if (m_shownGroups < m_pack.groups.Count()) {
         SetActive(false);
         Instantiate<PasterGroupReward>("Prefabs/PasterGroupReward", Global().UIRoot)
-            ->InitUi(*group, Bind(&PasterReward::GroupCallBack));
+            ->InitUi(m_pack.groups[m_shownGroups++], Bind(&PasterReward::GroupCallBack));
         return;
     }
     Destroy();
+    if (m_pack.isAlbumPaid) PasterManager::Instance().isGrandPrizeToShow = true;
     Trigger(Event::AddPasterNew);
     if (m_action) m_action(false);
-}
-
-std::optional<int> PasterReward::CheckGroupReward() const {
-    for (const DrawnCard& drawn : m_drawn) {
-        if (PasterManager::IsGroupRewardDue(drawn.card.x)) return drawn.card.x;
-    }
-    return std::nullopt;
 }
 
 }  // namespace vireo

@@ -15,36 +15,37 @@ class PasterReward : public Component, public ClickHandler {
 public:
     /// A new "Prefabs/PasterReward", already initialised.
     static Ref<PasterReward> Open(int level, RewardAction action, const Ref<Object>& parent);
-    /// As `Open`, for a pack drawn already.
+    /// The same for a pack that has been drawn already, with what it booked; its stars are among those to come.
     static Ref<PasterReward> Show(DrawnPack pack, RewardAction action, const Ref<Object>& parent);
+    /// Shows drawn packs under `UIRoot` one after the other, and then runs `action`.
+    static void ShowCardPacks(List<DrawnPack> packs, RewardAction action);
     /// Where card `index` of `count` is laid out.
     static Vec2 getRewardItemPos(int index, int count);
 
-    /// Shows a pack of level 1 to 6 whose cards, and the stars of its duplicates, are stored. `action`, which may be
-    /// empty, runs with false when this popup and the prizes of the groups that it completed have closed.
+    /// Draws and stores the cards of a pack of level 1 to 6 at once. `action`, which may be empty, runs with false when
+    /// this popup and the prizes of the groups that it completed have closed.
+    void Init(RewardAction action, int level);
     void Init(RewardAction action, DrawnPack pack);
     void OnPointerClick(const PointerEvent&) override;
 
 private:
     void Awake() override;
-    void OnDestroy() override;
     void SlideIn();
     Routine OpenPack();
     List<Ref<Object>> RaiseCardBacks();
     Routine Reveal(Ref<Object> back, DrawnCard drawn);
     void LayOutCards();
     Routine Claim();
-    /// The draw stored the duplicates' stars; this shows them landing, and the counters then count them.
-    void LandStars();
     Routine RecycleDuplicates();
     Routine PutNewCardsAway();
     List<Ref<PasterItemCtrl>> Cells(bool isNew) const;
     void FlyStar(int num, Vec2 position);
     void ShowEffect(std::string_view path, Vec2 position);
-    /// Opens the next group prize that is due, or closes.
+    void OnDestroy() override;
+    /// Takes the pack's stars off those still to come, once.
+    void ShowStarsArrived();
+    /// Shows the next prize of a group that the pack completed, or closes.
     void GroupCallBack();
-    /// The first group, in the order drawn, whose prize is due.
-    std::optional<int> CheckGroupReward() const;
 
     Ref<Skeleton> m_skeleton;
     Ref<Object> m_tilleObj;
@@ -62,9 +63,9 @@ private:
     bool m_isOpen = false;
     RewardAction m_action;
     int m_index = 1;
-    List<DrawnCard> m_drawn;
-    /// Of the duplicates drawn, until they land.
-    int m_starsLanding = 0;
+    DrawnPack m_pack;
+    /// Of `m_pack.groups`.
+    int m_shownGroups = 0;
     List<Ref<PasterItemCtrl>> cardList;
 };
 

@@ -2,6 +2,7 @@
 
 #include "core/Core.h"
 #include "engine/ui/TapLock.h"
+#include "events/album/PasterReward.h"
 
 namespace vireo {
 namespace {
@@ -33,6 +34,14 @@ Vec2 OuterPlace(int count) {
 }
 
 }  // namespace
+
+List<int> CardPackLevels(const List<RewardStep>& rewards) {
+    List<int> levels;
+    for (const RewardStep& step : rewards) {
+        if (IsCardPack(step.type)) levels.push_back(CardPackLevel(step.type));
+    }
+    return levels;
+}
 
 DEFINE_COMPONENT(BoxReward)
 
@@ -116,10 +125,10 @@ Routine BoxReward::Claim() {
     } else {
         DestroyAfter(0.3f);
         if (m_callsBackFirst && m_action) std::exchange(m_action, {})(false);
-        if (m_drawnPacks.empty()) {
-            OpenCardPacks(cardPackList, m_action);
+        if (m_drawnPacks) {
+            PasterReward::ShowCardPacks(std::move(*m_drawnPacks), m_action);
         } else {
-            ShowCardPacks(std::move(m_drawnPacks), m_action);
+            OpenCardPacks(cardPackList, m_action);
         }
     }
 }

@@ -5,6 +5,9 @@
 
 namespace vireo {
 
+/// The levels of the card packs among `rewards`, in their order.
+List<int> CardPackLevels(const List<RewardStep>& rewards);
+
 /// A chest of kind 1 to 3, or bare rewards. After the claim it opens the card packs among them.
 class BoxReward : public ChestPopup {
     COMPONENT(BoxReward, ChestPopup, m_idelPartical2, detailText)
@@ -24,8 +27,8 @@ public:
     /// Runs the action as the card packs open, not after them. A pack's cards are stored when it opens, so a caller
     /// that books its claim in the action needs this, or a kill would let the pack be drawn again.
     void CallBackBeforeCardPacks() { m_callsBackFirst = true; }
-    /// The card packs among the rewards were drawn with what booked them: the claim shows these instead of drawing.
-    void ShowDrawnPacks(List<DrawnPack> packs) { m_drawnPacks = std::move(packs); }
+    /// Its card packs, drawn and booked with the rewards: they are shown rather than drawn when it is claimed.
+    void ShowsDrawnCardPacks(List<DrawnPack> packs) { m_drawnPacks = std::move(packs); }
 
 private:
     void Awake() override;
@@ -39,7 +42,7 @@ private:
     Ref<Object> m_idelPartical2;
     OptionalRef<Text> detailText;
     bool m_callsBackFirst = false;
-    List<DrawnPack> m_drawnPacks;
+    std::optional<List<DrawnPack>> m_drawnPacks;
 };
 
 /// The big chest, of kind 4 and up, for at most five rewards. They fly to the start button; card packs are not opened.

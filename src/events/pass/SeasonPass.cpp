@@ -2,6 +2,7 @@
 
 #include "core/lives/LifeManager.h"
 #include "core/save/SaveManager.h"
+#include "engine/base/AppLocal.h"
 #include "engine/base/Log.h"
 #include "engine/io/Prefs.h"
 #include "engine/io/Resources.h"
@@ -13,6 +14,7 @@ namespace {
 
 constexpr const char* kSource = "vireo_pass";
 constexpr const char* kLivesOwedPref = "pass_lives_owed";
+constexpr const char* kGuideRunPref = "guide_pass_first";
 
 struct PackLevel {
     int level, free, gold;
@@ -112,10 +114,29 @@ List<RewardStep> SeasonPass::ClaimAll(const List<Track>& tracks) {
     return rewards;
 }
 
-void SeasonPass::BeginNextSeason() {
+bool SeasonPass::IsGuideAhead() {
+    return !Prefs::HasKey(kGuideRunPref) && ClaimList(Track::Free).empty();
+}
+
+void SeasonPass::MarkGuideRun() {
+    Prefs::SetInt(kGuideRunPref, 1);
+}
+
+void SeasonPass::EndSeason() {
+    VireoData& pass = SaveManager::GetVireoData();
+    const bool premium = pass.buyGoldPass;
+    SeasonEnd& end = AppLocal<SeasonEnd>();
+    end.rewards = ClaimAll(premium ? List<Track>{Track::Gold, Track::Free} : List<Track>{Track::Free});
+    end.pigCoins = premium ? pass.pigCoin : 0;
+    SaveManager::AddCoin(end.pigCoins, "pig_reward");
     SaveManager::ResetVireoData();
-    SaveManager::GetVireoData().startMonth = DateTime::Now().Month();
+    pass.startMonth = DateTime::Now().Month();
+    // In the frame of the claims: the main save is written once, at its end.
     SaveManager::SaveGameData();
+}
+
+SeasonPass::SeasonEnd SeasonPass::TakeEndToShow() {
+    return std::exchange(AppLocal<SeasonEnd>(), {});
 }
 
 void SeasonPass::OwePremiumLives() {

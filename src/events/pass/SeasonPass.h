@@ -57,8 +57,24 @@ List<RewardStep> Unclaimed(const List<Track>& tracks);
 /// Claims and grants those in one save, and gives them.
 List<RewardStep> ClaimAll(const List<Track>& tracks);
 
-/// Clears the record and moves it to this month in one save.
-void BeginNextSeason();
+/// The pass's screen has yet to run its guide, which leads the player to claim the first free reward.
+bool IsGuideAhead();
+/// Once a device, as the guide's first reward is claimed.
+void MarkGuideRun();
+
+/// What the end of a season paid.
+struct SeasonEnd {
+    /// Left unclaimed on the tracks that the player owned.
+    List<RewardStep> rewards;
+    /// The premium pass's piggy.
+    int pigCoins = 0;
+};
+
+/// Ends the season of another month in one save: grants what it left unclaimed and the premium piggy's coins, clears
+/// the record and moves it to this month. What it paid waits for the finish popup of this launch to show it.
+void EndSeason();
+/// What this launch's end of a season paid, once; nothing when no season has ended.
+SeasonEnd TakeEndToShow();
 
 /// The premium pass fills the lives when its showcase has flown them in. They stay owed across a stop of the app.
 void OwePremiumLives();

@@ -25,7 +25,7 @@ void VireoPass::Start() {
     InitAdapt();
     InitData();
     InitUi();
-    isGuide = TakeGuideTurn();
+    isGuide = SeasonPass::IsGuideAhead();
     StartRoutine(ApplyCrowns());
 }
 

@@ -57,7 +57,6 @@ private:
     void SaveProgress() const;
 
     // VireoPassGuide.cpp
-    static bool TakeGuideTurn();
     Routine GuideTip();
     void GuideClaimFirst();
     void HideGuide();

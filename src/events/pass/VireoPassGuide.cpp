@@ -1,17 +1,9 @@
 // The pass screen's first opening: claim the first reward, then see the premium offer.
 
 #include "core/Core.h"
-#include "engine/io/Prefs.h"
 #include "events/pass/VireoPass.h"
 
 namespace vireo {
-
-bool VireoPass::TakeGuideTurn() {
-    constexpr const char* kSeenPref = "guide_pass_first";
-    if (Prefs::HasKey(kSeenPref) || !SeasonPass::ClaimList(Track::Free).empty()) return false;
-    Prefs::SetInt(kSeenPref, 1);
-    return true;
-}
 
 Routine VireoPass::GuideTip() {
     scrollRect->SetVerticalPosition(0);
@@ -31,6 +23,8 @@ void VireoPass::GuideClaimFirst() {
 }
 
 void VireoPass::HideGuide() {
+    // Only now: a guide that a kill cut short runs again at the screen's next opening.
+    SeasonPass::MarkGuideRun();
     firstFreeItem->btnClaim->clicked.Remove(this, &VireoPass::HideGuide);
     firstFreeItem->SetParent(firstGoldItem->Parent());
     gradeTip->SetActive(false);

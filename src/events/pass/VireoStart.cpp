@@ -7,6 +7,49 @@
 
 namespace vireo {
 
+/// Shows the ended season's piggy coins: one tap opens the piggy and a second closes the popup.
+class PigReward : public Component, public ClickHandler {
+    COMPONENT(PigReward, Component, m_pigSpine, m_continueObj, m_coinBg, m_coinText)
+
+public:
+    /// Paid with the season's end; shown here.
+    int coins = 0;
+
+private:
+    enum class Step { Closed, Opened, Done };
+
+    void Start() override {
+        Utils::PopScale(m_pigSpine, 0.2f, 100);
+        Utils::PopScale(m_continueObj, 0.4f, 1);
+    }
+
+    void OnPointerClick(const PointerEvent&) override {
+        if (m_step == Step::Done) return;
+        AudioManger::PlayButtonSound();
+        m_step == Step::Closed ? Open() : Close();
+    }
+
+    void Open() {
+        m_step = Step::Opened;
+        m_pigSpine->Play("PiggyOpen", true);
+        Utils::PopScale(m_coinBg, 0.2f, 1);
+        Instantiate("UI/vireopass/PiggyStar", this);
+        StartRoutine(Utils::RollNumber(m_coinText, "{0}", 0, coins));
+    }
+
+    void Close() {
+        m_step = Step::Done;
+        Destroy();
+        Trigger(Event::OnGetReward, RewardConfig{.coin = coins});
+    }
+
+    Ref<Skeleton> m_pigSpine;
+    Ref<Object> m_continueObj, m_coinBg;
+    Ref<Text> m_coinText;
+    Step m_step = Step::Closed;
+};
+DEFINE_COMPONENT(PigReward)
+
 /// On "VireoStart", which opens the first season, and on "VireoFinish", which collects what was left unclaimed.
 class VireoStart : public BaseUI {
     COMPONENT(VireoStart, BaseUI)
@@ -24,74 +67,37 @@ private:
 
     void OnOkFinshEvent() {
         if (std::exchange(isClosing, true)) return;
-        const bool premium = SaveManager::GetVireoData().buyGoldPass;
-        const List<RewardStep> rewardSteps =
-            SeasonPass::ClaimAll(premium ? List<Track>{Track::Gold, Track::Free} : List<Track>{Track::Free});
-        if (rewardSteps.empty()) return OnClaimBack();
+        // Opened on a season that no map entry has ended, it ends it itself.
+        if (SaveManager::GetVireoData().startMonth != DateTime::Now().Month()) SeasonPass::EndSeason();
+        m_end = SeasonPass::TakeEndToShow();
+        if (m_end.rewards.empty()) return OnClaimBack();
 
         SetActive(false);
-        BoxReward::OpenNoBox(rewardSteps, [end = Bind(&VireoStart::OnClaimBack)](bool) { end(); })->SetDetailText();
-        Log::Info("======== Count:{}", rewardSteps.Count());
+        BoxReward::OpenNoBox(m_end.rewards, [end = Bind(&VireoStart::OnClaimBack)](bool) { end(); })->SetDetailText();
+        Log::Info("======== Count:{}", m_end.rewards.Count());
         AudioManger::PlaySound("coin_appear");
     }
 
     void OnClaimBack() {
         Destroy();
-        const VireoData& pass = SaveManager::GetVireoData();
-        if (pass.buyGoldPass && pass.pigCoin > 0) return HandOverTo("UI/vireopass/PigReward");
-        SeasonPass::BeginNextSeason();
+        if (m_end.pigCoins > 0) {
+            HandOverTo("UI/vireopass/PigReward")->GetComponent<PigReward>()->coins = m_end.pigCoins;
+            return;
+        }
         Trigger(Event::AddProgress);
         Trigger(Event::UiPopEvent, PopUIData::Condistion::game_back);
     }
 
     /// That screen takes this one's place in the queue of popups.
-    void HandOverTo(std::string_view path) {
+    Ref<UIInterface> HandOverTo(std::string_view path) {
         GetComponent<UIInterface>()->SetIsReward(true);
-        Instantiate<UIInterface>(path, Global().UIRoot)->SetFirst();
+        const Ref<UIInterface> next = Instantiate<UIInterface>(path, Global().UIRoot);
+        next->SetFirst();
+        return next;
     }
+
+    SeasonPass::SeasonEnd m_end;
 };
 DEFINE_COMPONENT(VireoStart)
-
-/// Pays the ended season's piggy coins: one tap opens the piggy and a second closes the popup.
-class PigReward : public Component, public ClickHandler {
-    COMPONENT(PigReward, Component, m_pigSpine, m_continueObj, m_coinBg, m_coinText)
-
-    enum class Step { Closed, Opened, Done };
-
-    void Start() override {
-        Utils::PopScale(m_pigSpine, 0.2f, 100);
-        Utils::PopScale(m_continueObj, 0.4f, 1);
-    }
-
-    void OnPointerClick(const PointerEvent&) override {
-        if (m_step == Step::Done) return;
-        AudioManger::PlayButtonSound();
-        m_step == Step::Closed ? Open() : Close();
-    }
-
-    void Open() {
-        m_step = Step::Opened;
-        const int coins = SaveManager::GetVireoData().pigCoin;
-        m_pigSpine->Play("PiggyOpen", true);
-        Utils::PopScale(m_coinBg, 0.2f, 1);
-        Instantiate("UI/vireopass/PiggyStar", this);
-        StartRoutine(Utils::RollNumber(m_coinText, "{0}", 0, coins));
-        SaveManager::AddCoin(coins, "pig_reward");
-        Global().coinNum = coins;
-        SeasonPass::BeginNextSeason();
-    }
-
-    void Close() {
-        m_step = Step::Done;
-        Destroy();
-        Trigger(Event::OnGetReward, RewardConfig{.coin = std::exchange(Global().coinNum, 0)});
-    }
-
-    Ref<Skeleton> m_pigSpine;
-    Ref<Object> m_continueObj, m_coinBg;
-    Ref<Text> m_coinText;
-    Step m_step = Step::Closed;
-};
-DEFINE_COMPONENT(PigReward)
 
 }  // namespace vireo

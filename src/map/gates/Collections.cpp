@@ -9,13 +9,17 @@ namespace vireo {
 void InitAnimalBtn(MapEntry& entry) {
     AnimalSaveData& rescue = AnimalManager::GetAnimalData();
     rescue.animal_open = entry.level >= AnimalManager::kOpenLevel;
-    if (!IsSameWeek(rescue.animal_day, entry.now) || rescue.stepLists.Count() != AnimalSaveData::kRows) {
+    const bool isNewWeek =
+        !IsSameWeek(rescue.animal_day, entry.now) || rescue.stepLists.Count() != AnimalSaveData::kRows;
+    if (isNewWeek) {
         rescue.animal_day = entry.now;
         AnimalManager::ResetAnimalData();
         AnimalManager::SaveData();
-        // At the opening level the button introduces itself.
-        if (entry.level > AnimalManager::kOpenLevel) UIPopManager::AddPopListFirst(PopLayerName::Animal);
     }
+    // The week's popup opens the board; at the opening level the button introduces itself instead. The queue does not
+    // outlive the run, so a launch queues the popup again while the board is unopened.
+    const bool isDue = isNewWeek || (Global().firstLogin && rescue.first_open);
+    if (isDue && entry.level > AnimalManager::kOpenLevel) UIPopManager::AddPopListFirst(PopLayerName::Animal);
     entry.AddButton(entry.left, "UI/animals/animalBtn", "AnimalBtn");
 }
 

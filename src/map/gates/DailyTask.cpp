@@ -18,7 +18,7 @@ void InitDailyTask(MapEntry& entry) {
         progress.task_open = false;
         return;
     }
-    if (Renew(progress.task_day, entry.day)) TaskManager::DrawTask();
+    if (Renew(progress.task_day, entry.day)) TaskManager::DrawTask(entry.day);
     entry.AddButton(entry.left, "UI/task/taskBtn", "taskBtn");
     if (TaskManager::IsLastTierWaiting() && Renew(progress.task_pop_day, entry.day))
         UIPopManager::AddPopList(PopLayerName::TaskLayer);

@@ -24,10 +24,9 @@ void InitMergeBtn(MapEntry& entry) {
     MergeConfigData& merge = MergeManager::GetMergeConfigData();
     merge.merge_open = entry.level >= kFirstLevel && entry.now.Day() <= kLastMergeDay;
     if (!merge.merge_open) return;
-    if (Renew(merge.start_month, entry.now.Month())) {
-        UIPopManager::AddPopListFirst(PopLayerName::Merge);
-        MergeManager::ResetAllData();
-    }
+    if (Renew(merge.start_month, entry.now.Month())) MergeManager::ResetAllData();
+    // The month's popup opens the board, which lays it out: one that a kill cut off comes again.
+    if (!merge.IsBuilt()) UIPopManager::AddPopListFirst(PopLayerName::Merge);
     entry.AddButton(entry.left, "UI/merge/mergeBtn", "MergeBtn");
 }
 

@@ -21,7 +21,7 @@ int LevelOf(std::string_view kind) {
 }
 
 /// What the album's save holds that every pack drawn into it changes: a new card is owned, a duplicate turns into
-/// stars, both in the draw's one write, whether its popup shows it or nobody does.
+/// stars, both written as the pack is drawn, by its popup or unseen.
 int AlbumHeld() {
     return PasterManager::GetPasterTotalCount() + PasterManager::GetPasterData().totalStar;
 }
@@ -52,7 +52,7 @@ bool OpenOwedCardPack(int level, Action done) {
 }
 
 void OpenOwedCardPacksUnseen() {
-    Owed::Payment payment{.persist = PasterManager::SaveData};
+    Owed::Payment payment{.persist = PasterManager::SaveUnseen};
     for (const auto& [kind, packs] : Owed::Of(kOwedPacks)) {
         payment.payees.push_back(
             {kind, kind, AlbumHeld, [level = LevelOf(kind)](int packs) { PasterManager::DrawUnseen(level, packs); }});

@@ -55,8 +55,13 @@ class RightPanel : public LeftPanel {
         } else if (pass.startMonth == month) {
             Global().isOpenVireoPass = true;
             ShowUnclaimed(pass.passLv);
+            // The start popup leads to the screen whose guide gives the first reward: a kill, or the queue's limit
+            // at the season's first entry, may have kept it from opening.
+            if (SeasonPass::IsGuideAhead()) UIPopManager::AddPopListOnce(PopLayerName::VireoPassStart);
         } else {
-            // The month stays until that popup has paid the season out, however often the map is entered before.
+            // The old season is paid out, and this month's begun, by the entry that finds the month changed: the
+            // finish popup only shows what was paid, whether it gets its turn in this launch or not.
+            SeasonPass::EndSeason();
             return UIPopManager::AddPopList(PopLayerName::VireoPassFinish);
         }
         m_circleProgress->Parent()->SetActive(true);

@@ -1,10 +1,12 @@
 #include "minigames/icecream/IceCreamBoardSaveData.h"
 
+#include <utility>
+
+#include "engine/base/AppLocal.h"
 #include "engine/base/Log.h"
-#include "engine/base/Strings.h"
 #include "engine/io/DataFolder.h"
 #include "engine/io/Files.h"
-#include "engine/io/Json.h"
+#include "engine/io/SaveFile.h"
 
 namespace vireo {
 
@@ -28,6 +30,19 @@ bool AreWellPlaced(const List<ElementData>& entries, int firstCol, int endCol, b
     return true;
 }
 
+/// Written as the compact JSON of the record, its members in their declared order.
+const SaveFile<IceCreamBoardSaveData> kBoardSave{IceCreamBoardSaveData::BoardSaveFileName, SaveFormat::Json};
+
+/// Set once the running app has written a board.
+struct Written {
+    bool yes = false;
+};
+
+/// Whether the record holds a board: one read from the file, or one written since.
+bool HoldsBoard() {
+    return !kBoardSave.IsNew() || AppLocal<Written>().yes;
+}
+
 }  // namespace
 
 bool IceCreamBoardSaveData::IsValidBoardSave() const {
@@ -39,27 +54,18 @@ bool IceCreamBoardSaveData::IsValidBoardSave() const {
 }
 
 std::optional<IceCreamBoardSaveData> IceCreamBoardSaveData::TryLoadBoardSave() {
+    if (!HoldsBoard()) return {};
+    if (kBoardSave->IsValidBoardSave()) return *kBoardSave;
+    Log::Warning("Ice cream board save data is invalid. The initial map will be loaded.");
     const std::string path = DataFolder::Path(BoardSaveFileName);
-    if (!Files::Exists(path)) return {};
-    try {
-        const std::string text = Files::Read(path);
-        if (Trim(text).empty()) return {};
-        auto saveData = FromJson<IceCreamBoardSaveData>(text, path);
-        if (saveData.IsValidBoardSave()) return saveData;
-        Log::Warning("Ice cream board save data is invalid. The initial map will be loaded.");
-    } catch (const std::exception& failure) {
-        Log::Warning("Failed to load ice cream board save: {}", failure.what());
-    }
     Guarded([&] { Log::Warning("{} is kept as {}", path, Files::MoveAside(path)); });
     return {};
 }
 
 void IceCreamBoardSaveData::Write() const {
-    try {
-        DataFolder::Write(BoardSaveFileName, ToJson(*this));
-    } catch (const std::exception& failure) {
-        Log::Error("Failed to save ice cream board: {}", failure.what());
-    }
+    *kBoardSave = *this;
+    AppLocal<Written>().yes = true;
+    if (!kBoardSave.Save()) Log::Error("Failed to save ice cream board");
 }
 
 }  // namespace vireo

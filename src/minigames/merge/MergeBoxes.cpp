@@ -51,7 +51,7 @@ void MergeControl::OnBoxEvent() {
     box->InitSeedBox(cell);
     box->SetWorldPosition(boxBtn->WorldPosition());
     Tween(box).Jump(GetPoint(cell), kJumpHeight, 0.6f).Eased(Ease::OutSine);
-    StartRoutine(JumpElement(box, 0.7f, Saved().guide_index == kGuideUnseen));
+    OpenBox(box, 0.7f, Saved().guide_index == kGuideUnseen);
 }
 
 Ref<MergeItem> MergeControl::FindSeedBox() const {
@@ -62,7 +62,7 @@ Ref<MergeItem> MergeControl::FindSeedBox() const {
 void MergeControl::ResumeInterruptedBox() {
     const Ref<MergeItem> box = FindSeedBox();
     if (!box) Saved().hasSeed = false;
-    if (box && !Saved().hasSeed && !isMerging) StartRoutine(JumpElement(box, 0.1f));
+    if (box && !Saved().hasSeed && !isMerging) OpenBox(box, 0.1f);
 }
 
 void MergeControl::AutoJumpElement() {
@@ -70,45 +70,60 @@ void MergeControl::AutoJumpElement() {
     if (isMerging) {
         m_jumpIsDue = true;
     } else if (Saved().hasSeed) {
-        StartRoutine(JumpElement(FindSeedBox(), 0.1f));
+        OpenBox(FindSeedBox(), 0.1f);
     }
 }
 
-Routine MergeControl::JumpElement(Ref<MergeItem> box, float delay, bool isGuided) {
+void MergeControl::OpenBox(const Ref<MergeItem>& box, float delay, bool isGuided) {
+    std::optional<List<Ref<MergeItem>>> items = isGuided ? JumpGuideElement(box) : std::nullopt;
+    isGuided = items.has_value();
+    if (!items) items = ReleaseItems(box);
+    OnSaveMergeData();
+    StartRoutine(JumpElement(box, std::move(*items), delay, isGuided));
+}
+
+/// The box's last item takes its own cell. When the rest do not fit, it stays and waits.
+List<Ref<MergeItem>> MergeControl::ReleaseItems(const Ref<MergeItem>& box) {
+    const int left = kItemsInBox - Saved().seedCount;
+    Saved().hasSeed = GetEmptyVec().Count() < left - 1;
+    if (Saved().hasSeed) {
+        Saved().seedVec = box->Cell();
+    } else {
+        SetEmpty(box->Cell());
+    }
+    List<BoardCell> cells = GetEmptyVec();
+    List<Ref<MergeItem>> items;
+    for (int i = 0; i < left && !cells.empty(); ++i)
+        items.push_back(BookItem(TakeAtRandom(cells), MergeManager::GetSeedElement()));
+    return items;
+}
+
+Ref<MergeItem> MergeControl::BookItem(BoardCell cell, MergeId id) {
+    const Ref<MergeItem> item = CreateItem(cell, id.Text());
+    item->isLanding = true;
+    item->SetActive(false);
+    ++Saved().seedCount;
+    return item;
+}
+
+/// Shows what `OpenBox` has booked: the box opens, and its items jump out to their cells.
+Routine MergeControl::JumpElement(Ref<MergeItem> box, List<Ref<MergeItem>> items, float delay, bool isGuided) {
     isMerging = true;
     co_await Wait(delay);
-    isGuided = isGuided && JumpGuideElement(box);
-    if (!isGuided) ReleaseItems(box);
+    const Vec2 from = GetPoint(box->Cell());
+    GetMergeItem(box->Cell()) == box ? box->SetSeedBoxWait() : box->Destroy();
+    for (const Ref<MergeItem>& item : items) {
+        item->isLanding = false;
+        item->SetActive(true);
+        item->SetLocalPosition(from);
+        Tween(item).Jump(GetPoint(item->Cell()), kJumpHeight, 0.45f);
+    }
     AudioManger::PlaySound("merge/drag_item");
     co_await Wait(0.5f);
     UpdateUi();
     Trigger(Event::SaveMergeData);
     EndMerging();
     if (isGuided) GuideTip2();
-}
-
-/// The box's last item takes its own cell. When the rest do not fit, it stays and waits.
-void MergeControl::ReleaseItems(const Ref<MergeItem>& box) {
-    const int left = kItemsInBox - Saved().seedCount;
-    Saved().hasSeed = GetEmptyVec().Count() < left - 1;
-    if (Saved().hasSeed) {
-        Saved().seedVec = box->Cell();
-        box->SetSeedBoxWait();
-    } else {
-        RemoveItem(box);
-    }
-    List<BoardCell> cells = GetEmptyVec();
-    for (int i = 0; i < left && !cells.empty(); ++i) {
-        const BoardCell cell = TakeAtRandom(cells);
-        JumpOut(box->Cell(), cell, MergeManager::GetSeedElement());
-    }
-}
-
-void MergeControl::JumpOut(BoardCell from, BoardCell to, MergeId id) {
-    const Ref<MergeItem> item = CreateItem(to, id.Text());
-    item->SetLocalPosition(GetPoint(from));
-    Tween(item).Jump(GetPoint(to), kJumpHeight, 0.45f);
-    ++Saved().seedCount;
 }
 
 void MergeControl::EndMerging() {

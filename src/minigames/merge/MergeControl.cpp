@@ -47,7 +47,6 @@ void MergeControl::OnCloseEvent() {
 }
 
 void MergeControl::Close() {
-    orderMgr->SettleOrder();
     OnSaveMergeData();
     Destroy();
 }
@@ -67,7 +66,7 @@ void MergeControl::UpdateUi() {
 
 void MergeControl::CheckBroadAndOrder() {
     for (const Ref<MergeItem>& item : Items()) {
-        if (!item->isLocked && !orderMgr->IsTaking(item)) item->SetOrderOk(orderMgr->CheckOrderBy(item->mergeIdStr));
+        if (!item->isLocked) item->SetOrderOk(orderMgr->CheckOrderBy(item->mergeIdStr));
     }
 }
 
@@ -124,7 +123,7 @@ void MergeControl::OnSellEvent() {
     orderMgr->UpdateOrderUi();
 }
 
-void MergeControl::SetEnergyAction(Vec2 worldPosition, int count) {
+void MergeControl::SetEnergyAction(Vec2 worldPosition, int count, float delay) {
     const int targets = std::min({count, mergeLockList.Count(), kMostEnergyTargets});
     if (targets <= 0) return;
     const int share = count / targets;
@@ -133,17 +132,25 @@ void MergeControl::SetEnergyAction(Vec2 worldPosition, int count) {
     for (const Ref<MergeItem>& item : List<Ref<MergeItem>>(mergeLockList.begin(), mergeLockList.begin() + targets)) {
         const int amount = std::min(item->NeedEnergy(), share);
         overflow += share - amount;
-        SendEnergy(worldPosition, item, amount);
+        SendEnergy(worldPosition, item, amount, delay);
     }
-    SetEnergyAction(worldPosition, overflow);
+    SetEnergyAction(worldPosition, overflow, delay);
 }
 
-void MergeControl::SendEnergy(Vec2 worldPosition, const Ref<MergeItem>& item, int amount) {
-    item->AddEnergy(amount);
-    const Ref<Object> trail = Instantiate("effect/FlowerTrail2", boradRoot);
-    trail->SetWorldPosition(worldPosition);
-    trail->DestroyAfter(1);
-    Tween(trail).MoveWorld(item->WorldPosition(), 0.4f);
+void MergeControl::SendEnergy(Vec2 worldPosition, const Ref<MergeItem>& item, int amount, float delay) {
+    item->AddEnergy(amount, delay);
+    const auto fly = [this, worldPosition, item] {
+        if (!item) return;
+        const Ref<Object> trail = Instantiate("effect/FlowerTrail2", boradRoot);
+        trail->SetWorldPosition(worldPosition);
+        trail->DestroyAfter(1);
+        Tween(trail).MoveWorld(item->WorldPosition(), 0.4f);
+    };
+    if (delay > 0) {
+        After(delay, fly);
+    } else {
+        fly();
+    }
 }
 
 void MergeControl::ShopTipTimer() {
@@ -156,8 +163,7 @@ void MergeControl::ShowTip() {
     List<Ref<MergeItem>> items = Items();
     std::ranges::stable_sort(items, {}, [](const Ref<MergeItem>& item) { return item->col; });
     for (const Ref<MergeItem>& item : items) {
-        const Ref<MergeItem> partner =
-            item->IsFreeToPair() && !orderMgr->IsTaking(item) ? FindMergeItem2(item) : nullptr;
+        const Ref<MergeItem> partner = item->IsFreeToPair() ? FindMergeItem2(item) : nullptr;
         if (!partner) continue;
         item->SetTipAction(partner->Cell());
         partner->SetTipAction(item->Cell());

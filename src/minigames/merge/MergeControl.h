@@ -33,7 +33,7 @@ public:
     List<Ref<MergeItem>> Items() const;
     List<BoardCell> GetEmptyVec() const;
     bool HasEmptyCell() const { return !GetEmptyVec().empty(); }
-    /// The first unlocked item with this id.
+    /// The first unlocked item with this id, out of its box.
     Ref<MergeItem> FindMergeItem(std::string_view mergeId) const;
     void SetEmpty(BoardCell cell) { merge_Arr[cell.x][cell.y] = nullptr; }
     void RemoveItem(const Ref<MergeItem>& item);
@@ -54,8 +54,9 @@ public:
     void OnSellEvent();
     void ShowMergeSell(const Ref<MergeItem>& item);
     void HideMergeSell();
-    /// Shares energy among the locked items that need the least, at most three at a time.
-    void SetEnergyAction(Vec2 worldPosition, int count);
+    /// Shares energy among the locked items that need the least, at most three at a time. It is theirs at once; its
+    /// flight from there sets off `delay` seconds later.
+    void SetEnergyAction(Vec2 worldPosition, int count, float delay = 0);
     void RemoveMergeLockList(const Ref<MergeItem>& item) { mergeLockList.Remove(item); }
     /// Marks the items that orders ask for, and the orders' entries that are on the board.
     void UpdateUi();
@@ -80,7 +81,7 @@ private:
     void OnShopEvent() { OpenPopup("UI/merge/MergeShop"); }
     void OnMergeAddItem(const std::string& id);
     Routine AutoMergeAtcion();
-    void SendEnergy(Vec2 worldPosition, const Ref<MergeItem>& item, int amount);
+    void SendEnergy(Vec2 worldPosition, const Ref<MergeItem>& item, int amount, float delay);
     void ShopTipTimer();
     void ShowTip();
 
@@ -98,17 +99,22 @@ private:
     void AddBoxes(int count);
     Ref<MergeItem> FindSeedBox() const;
     void ResumeInterruptedBox();
-    Routine JumpElement(Ref<MergeItem> box, float delay, bool isGuided = false);
-    void ReleaseItems(const Ref<MergeItem>& box);
-    void JumpOut(BoardCell from, BoardCell to, MergeId id);
+    /// Books the cells of the box's items, and whether it waits, and saves them: the release routine, `delay` seconds
+    /// later, only shows them.
+    void OpenBox(const Ref<MergeItem>& box, float delay, bool isGuided = false);
+    /// The items it books.
+    List<Ref<MergeItem>> ReleaseItems(const Ref<MergeItem>& box);
+    /// An item of the box, on its cell but hidden in the box until the release.
+    Ref<MergeItem> BookItem(BoardCell cell, MergeId id);
+    Routine JumpElement(Ref<MergeItem> box, List<Ref<MergeItem>> items, float delay, bool isGuided);
     void EndMerging();
 
     // MergeGuide.cpp
     void GuideTip1();
     void PointAtBox(std::string text);
     void HideGuide();
-    /// False when there is no room for the guide's items.
-    bool JumpGuideElement(const Ref<MergeItem>& box);
+    /// Books the guide's three items in place of the box's ten; nothing when there is no room for them.
+    std::optional<List<Ref<MergeItem>>> JumpGuideElement(const Ref<MergeItem>& box);
     void GuideTip2();
     void GuideTip4();
 

@@ -44,7 +44,7 @@ List<BoardCell> MergeControl::GetEmptyVec() const {
 
 Ref<MergeItem> MergeControl::FindMergeItem(std::string_view mergeId) const {
     for (const Ref<MergeItem>& item : Items()) {
-        if (!item->isLocked && item->mergeIdStr == mergeId) return item;
+        if (!item->isLocked && !item->isLanding && item->mergeIdStr == mergeId) return item;
     }
     return {};
 }

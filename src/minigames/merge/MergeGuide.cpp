@@ -48,11 +48,12 @@ void MergeControl::HideGuide() {
     m_guide.MoveInto(m_guideRoot);
 }
 
-bool MergeControl::JumpGuideElement(const Ref<MergeItem>& box) {
-    if (GetEmptyVec().Count() + 1 < kGuideItems.Count()) return false;
-    RemoveItem(box);
+std::optional<List<Ref<MergeItem>>> MergeControl::JumpGuideElement(const Ref<MergeItem>& box) {
+    if (GetEmptyVec().Count() + 1 < kGuideItems.Count()) return {};
+    SetEmpty(box->Cell());
     List<BoardCell> spare = GetEmptyVec();
     for (const GuideItem& item : kGuideItems) spare.Remove(item.cell);
+    List<Ref<MergeItem>> items;
     for (const GuideItem& item : kGuideItems) {
         // A guide that was left before its drag comes again, and finds its earlier items in the way.
         if (const Ref<MergeItem> occupant = GetMergeItem(item.cell)) {
@@ -60,9 +61,9 @@ bool MergeControl::JumpGuideElement(const Ref<MergeItem>& box) {
             Tween(occupant).Move(GetPoint(occupant->Cell()), 0.3f);
         }
         MergeManager::UnlockItem(item.id);
-        JumpOut(box->Cell(), item.cell, item.id);
+        items.push_back(BookItem(item.cell, item.id));
     }
-    return true;
+    return items;
 }
 
 void MergeControl::GuideTip2() {

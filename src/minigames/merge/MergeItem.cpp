@@ -99,15 +99,15 @@ void MergeItem::setIsLock(bool isLock) {
     greyBg->SetActive(isLock);
 }
 
-void MergeItem::AddEnergy(int num) {
+void MergeItem::AddEnergy(int num, float delay) {
     const int startEnergy = curEnergy;
     curEnergy += num;
     if (NeedEnergy() == 0) MergeControl::Instance()->RemoveMergeLockList(this);
-    if (!std::exchange(isAction, true)) StartRoutine(AddEnergyAtcion(startEnergy));
+    if (!std::exchange(isAction, true)) StartRoutine(AddEnergyAtcion(startEnergy, delay));
 }
 
-Routine MergeItem::AddEnergyAtcion(int startEnergy) {
-    co_await Wait(0.5f);
+Routine MergeItem::AddEnergyAtcion(int startEnergy, float delay) {
+    co_await Wait(0.5f + delay);
     isAction = false;
     jinduBg->SetActive(true);
     Tween(jinduBar).FillTo(Clamp01(static_cast<float>(curEnergy) / static_cast<float>(maxEnergy)), 0.5f);

@@ -21,6 +21,9 @@ public:
     int maxEnergy = 0, curEnergy = 0;
     bool isLocked = false;
     bool isSeed = false;
+    /// It has its cell, and is hidden in the box that is still on its way to release it: it takes no drop, and no
+    /// order counts it yet.
+    bool isLanding = false;
     /// An order asks for it.
     bool isOkOrder = false;
     /// It has had its turn in the running auto-merge.
@@ -36,8 +39,8 @@ public:
     void SetEnergy(int cur_energy, int max_energy);
     void setIsLock(bool isLock);
     int NeedEnergy() const { return std::max(maxEnergy - curEnergy, 0); }
-    /// It unlocks a second after the energy is complete.
-    void AddEnergy(int num);
+    /// It unlocks a second after the energy is complete; the bar shows the energy's coming `delay` seconds later.
+    void AddEnergy(int num, float delay = 0);
 
     /// Whether the auto-merge and the hint may pair it.
     bool IsFreeToPair() const { return mergeId.kind > 0 && !isLocked && !isMark && !isOkOrder && !IsMaxLevel(); }
@@ -67,7 +70,7 @@ private:
     void SetLook(Sprite sprite, float scale);
     void ShowOrderMark(bool shown);
     void OnSelectElement();
-    Routine AddEnergyAtcion(int startEnergy);
+    Routine AddEnergyAtcion(int startEnergy, float delay);
     void Unlock();
     BookStep BoxStage() const;
     void GetBoxReward();

@@ -92,7 +92,8 @@ void MergeItem::Drop() {
     const BoardCell target = MergeControl::GetRowCol(LocalPosition());
     const Vec2 home = MergeControl::GetPoint(Cell());
     const Ref<MergeItem> other = board->GetMergeItem(target);
-    if (IsOutBroad(target) || (other && (other->isLocked || other->isSeed))) return SetLocalPosition(home);
+    if (IsOutBroad(target) || (other && (other->isLocked || other->isSeed || other->isLanding)))
+        return SetLocalPosition(home);
 
     if (other && other->mergeId == mergeId && curLevel < maxLevel) {
         board->CombineItem(other, this);

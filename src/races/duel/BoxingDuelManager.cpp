@@ -4,6 +4,7 @@
 #include "core/popup/UIPopManager.h"
 #include "engine/io/Resources.h"
 #include "engine/io/SaveFile.h"
+#include "races/Rivals.h"
 
 namespace vireo {
 namespace {
@@ -84,6 +85,9 @@ void BoxingDuelManager::BeginWeekend(int week) {
 
 List<RewardStep> BoxingDuelManager::StartDuel() {
     BoxingDuelData& duel = *kDuelSave;
+    const RivalPool pool;
+    duel.userLogo = pool.DrawLogo();
+    duel.userName = pool.DrawName();
     const bool isFirst = std::exchange(duel.isStart, false);
     duel.MaxHp = Stage(duel.level).needs;
     duel.isOpen = true;

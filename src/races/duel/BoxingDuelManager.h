@@ -61,7 +61,7 @@ public:
     static BookStep Stage(int level);
 
     static void BeginWeekend(int week);
-    /// Against the rival in the record. Grants the gift of the weekend's first duel and gives it, to be shown.
+    /// Against a rival that it draws. Grants the gift of the weekend's first duel and gives it, to be shown.
     static List<RewardStep> StartDuel();
     /// Lets the rival strike, in every scene, for the rest of the launch.
     static void StartTimer();

@@ -122,6 +122,8 @@ class BoxingDuelStart : public BaseUI {
     void RollRival() {
         HideControls();
         HideBanners();
+        // The tap starts the duel, its rival and its gift included; the roll and the gift's popup only show them.
+        m_gift = BoxingDuelManager::StartDuel();
         userItem->OnStartGame(Bind(&BoxingDuelStart::OnStartDuel));
         AudioManger::PlaySound("pvp_player");
     }
@@ -133,7 +135,7 @@ class BoxingDuelStart : public BaseUI {
             PopButton(kPlayFace);
             shandianObj->SetActive(false);
         });
-        const List<RewardStep> gift = BoxingDuelManager::StartDuel();
+        const List<RewardStep> gift = std::exchange(m_gift, {});
         ownItem->SetMaxHp();
         userItem->SetMaxHp();
         if (gift.empty()) return;
@@ -243,6 +245,8 @@ class BoxingDuelStart : public BaseUI {
     Ref<Object> m_giftTag;
 
     Ref<BoxingDuelManager> m_manager;
+    /// Granted by the start, for its popup once the roll has shown the rival.
+    List<RewardStep> m_gift;
     /// The start button dismisses a loss, or claims a win.
     bool isFinish = false, isClaim = false;
     bool m_isResultShown = false;

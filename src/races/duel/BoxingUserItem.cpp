@@ -74,18 +74,14 @@ void BoxingUserItem::ShakeFrame() {
 Routine BoxingUserItem::RollingAction(Action action) {
     co_await Wait(0.2f);
     const RivalPool pool;
-    const std::string pick = pool.DrawLogo();
-    std::string name;
+    const BoxingDuelData& duel = BoxingDuelManager::GetBoxingDuelData();
     for (int step = 0; step <= kLastRollStep; ++step) {
-        TeamLogo::Show(logoImage, step == kLastRollStep ? pick : pool.DrawLogo());
-        name = pool.DrawName();
-        nameText->SetText(name);
+        const bool isLast = step == kLastRollStep;
+        TeamLogo::Show(logoImage, isLast ? duel.userLogo : pool.DrawLogo());
+        nameText->SetText(isLast ? duel.userName : pool.DrawName());
         co_await Wait(0.06f - 0.001f * static_cast<float>(step));
     }
     ShowFull(MaxHp);
-    BoxingDuelData& duel = BoxingDuelManager::GetBoxingDuelData();
-    duel.userLogo = pick;
-    duel.userName = name;
     action();
 }
 

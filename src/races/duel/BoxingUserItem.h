@@ -17,7 +17,7 @@ public:
     void SetMaxHp();
     /// Sends the punch to this card, which then drops to `hp`.
     void TakePunch(const Ref<Object>& punch, int hp, float delay, Action onHit = {});
-    /// Rolls through rivals, and puts the last into the record.
+    /// Rolls through rivals, to stop at the record's.
     void OnStartGame(Action action) { StartRoutine(RollingAction(std::move(action))); }
 
     void SetLeading(bool isLeading) { winObj->SetActive(isLeading); }

@@ -14,17 +14,17 @@ constexpr int kSecondPropellersRow = 7;
 constexpr Array<bool GameProgress::*, 3> kClaimed{&GameProgress::task_reward_1, &GameProgress::task_reward_2,
                                                   &GameProgress::task_reward_3};
 
-int DrawRow(int type) {
+int DrawRow(int type, RandomSource& dice) {
     const auto task = static_cast<DailyTask>(type);
     const bool hasSecondRow = task == DailyTask::Wins || task == DailyTask::Propellers;
-    if (!hasSecondRow || Random::Range(0, 2) != 0) return type - 1;
+    if (!hasSecondRow || dice.Range(0, 2) != 0) return type - 1;
     return task == DailyTask::Wins ? kSecondWinsRow : kSecondPropellersRow;
 }
 
-void StartTask(int type) {
+void StartTask(int type, RandomSource& dice) {
     GameProgress& progress = SaveManager::GetGameProgress();
     progress.task_type = type;
-    progress.task_index = DrawRow(type);
+    progress.task_index = DrawRow(type, dice);
     progress.task_num = 0;
     progress.task_open = true;
     for (const auto claimed : kClaimed) progress.*claimed = false;
@@ -42,13 +42,14 @@ void TaskManager::SaveTaskNum() {
     SaveManager::GetGameProgress().task_num += Global().taskNum;
 }
 
-void TaskManager::DrawTask() {
-    StartTask(Random::Range(1, kTypes + 1));
+void TaskManager::DrawTask(int day) {
+    RandomSource dice = Random::Keyed(day);
+    StartTask(dice.Range(1, kTypes + 1), dice);
 }
 
 void TaskManager::ResetTaskActivity() {
     GameProgress& progress = SaveManager::GetGameProgress();
-    StartTask(progress.task_type % kTypes + 1);
+    StartTask(progress.task_type % kTypes + 1, Random::Source());
     progress.task_pop_day = 0;
     // It was queued for the task that has just been claimed.
     UIPopManager::RemovePopList(PopLayerName::TaskLayer);

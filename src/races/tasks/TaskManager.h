@@ -41,8 +41,9 @@ public:
     /// At a win: adds what has been counted to the task.
     static void SaveTaskNum();
 
-    /// A new day's task, of any type.
-    static void DrawTask();
+    /// A new day's task, of any type. The random seed and the day decide it, not what the game drew before it, so
+    /// that with the same seed a relaunch after a kill in a level draws what the map's entry after it would have.
+    static void DrawTask(int day);
     /// Starts the type after the current one.
     static void ResetTaskActivity();
 

@@ -121,7 +121,7 @@ Routine AlgorithmCollect::CoinFlyAction(int r, int c, int num) {
         Tween flight(coin);
         flight.Path(CurveToGoal(coin, r, 0), 0.9f).Eased(Ease::InQuad).Scale(1.2f, 0.5f).Scale(1, 0.4f).Delay(0.5f);
         flight.ThenDestroy().Call([this] {
-            gameControl->m_targeText[0]->SetText(++gameControl->m_coinNum);
+            gameControl->m_targeText[0]->SetText(++gameControl->m_coinsShown);
             Bump(0);
             if (!gameControl->m_isSkip) AudioManger::PlaySound("coin_collect");
         });

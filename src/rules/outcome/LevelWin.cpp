@@ -12,11 +12,12 @@
 #include "rules/specials/AlgorithmSpecial.h"
 
 // From the win test to the win screen: the win is booked, a show of 2.3 s follows, the moves that are left become
-// special pieces, and those fire in waves. A tap skips to the end from the show on.
+// special pieces, and those fire in waves. A touch skips to the end from the show on.
 //
 // All that the level has earned is booked in the frame its win is saved. What the bonus phase adds is kept in the
-// owed record at the end of every frame, as much as a skip would pay just then, and paid when the phase ends; after a
-// kill or a quit the map pays it at its next entry.
+// owed record at the end of every frame, as much as a skip would pay just then, and paid in the frame the phase ends,
+// by the touch or of itself; after a kill or a quit the map pays it at its next entry. So a kill pays what a skip in
+// its frame would: the coins that a fired special brings count as it fires, not as they land on the counter.
 
 namespace vireo {
 namespace {
@@ -110,7 +111,8 @@ void AlgorithmValidate::LevelComplete() {
     m_logoSpine->SetScale(Screen::NarrowFactor());
 
     board.TouchPanel->SetActive(true);
-    board.TouchPanel->OnClick(gameControl, [this] { OnSkipPanelClick(); });
+    // At the touch: the frame the player chose, which a kill in it would pay alike.
+    board.TouchPanel->OnPress(gameControl, [this] { OnSkipPanelClick(); });
     Tween(board.TouchPanel->GetComponent<Image>()).Fade(0.7f, 0.25f);
     board.m_skipObj->SetActive(true);
     board.m_topBg->SetSortingOrder(kGoalBarOrder);
@@ -149,7 +151,8 @@ void AlgorithmValidate::ChangeCoinTarget() {
     box->SetSprite(fmt::format("target/{}", Code(Goal::Coin)));
     box->Find("Gou")->SetActive(false);
     board.m_targeText[0]->SetActive(true);
-    board.m_targeText[0]->SetText(board.m_coinNum);
+    board.m_coinsShown = board.m_coinNum;
+    board.m_targeText[0]->SetText(board.m_coinsShown);
     Utils::PopScale(box, 0, 1);
 }
 
@@ -221,6 +224,7 @@ void AlgorithmValidate::OnSkipPanelClick() {
     Log::Info("OnSkipPanelClick");
     if (std::exchange(board.m_isShow, true)) return;
     board.m_isSkip = true;
+    PayBonusPhase();
     if (m_logoSpine) m_logoSpine->SetActive(false);
     board.m_skipObj->SetActive(false);
     board.TouchPanel->SetActive(false);
@@ -252,7 +256,8 @@ Routine AlgorithmValidate::KeepBonusEachFrame() {
     }
 }
 
-void AlgorithmValidate::ShowWinLayer() {
+/// In the frame of the skip: what the hidden board does after it earns nothing.
+void AlgorithmValidate::PayBonusPhase() {
     GameControl& board = *gameControl;
     const int unconverted = std::max(board.m_moveNum, 0);
     board.m_coinNum += unconverted;
@@ -268,11 +273,13 @@ void AlgorithmValidate::ShowWinLayer() {
     Global().playNext = true;
     Global().bookScore *= board.m_multiple;
     board.m_isPaid = true;
-    AudioManger::PlaySound("success");
-
     if (!board.IsCoinLevel()) {
         LevelRecordManager::AddWinSpecials(board.m_difficulty, board.texiaoCount - m_booked.specials);
     }
+}
+
+void AlgorithmValidate::ShowWinLayer() {
+    AudioManger::PlaySound("success");
     Instantiate("UI/layer/WinLayer", Global().UIRoot);
 }
 

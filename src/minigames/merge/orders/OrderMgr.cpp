@@ -65,11 +65,12 @@ Routine OrderMgr::OrderCompleteAction(int index) {
     const Ref<MergeControl> board = MergeControl::Instance();
     const Ref<Object> oldCard = mergeOrderItems[index];
     board->isTouch = true;
+    m_completing = index;
     TakeItems(index);
-    m_isGuideOrder = board->HideGuide3();
+    BookOrder(index, board->HideGuide3());
     co_await Wait(0.5f);
 
-    SettleOrder();
+    m_completing.reset();
     Tween(oldCard).Scale(0, 0.1f).ThenDestroy();
     co_await Wait(0.2f);
 
@@ -85,34 +86,29 @@ Routine OrderMgr::OrderCompleteAction(int index) {
 }
 
 void OrderMgr::TakeItems(int index) {
-    m_completing = index;
-    m_takenItems.clear();
     for (const std::string& id : GetOrderList()[index].mergeIds) {
         const Ref<MergeItem> item = MergeControl::Instance()->FindMergeItem(id);
         if (!item) continue;
-        m_takenItems.push_back(item);
         item->SetOrderOk(false);
         item->SetAsLastSibling();
         item->ResetTip();
+        MergeControl::Instance()->SetEmpty(item->Cell());
         Tween(item).MoveWorld(mergeOrderItems[index]->WorldPosition(), 0.6f).Eased(Ease::InBack).ThenDestroy();
     }
 }
 
-void OrderMgr::SettleOrder() {
-    const std::optional<int> completing = std::exchange(m_completing, {});
-    if (!completing) return;
-    const int index = *completing;
-    const Ref<MergeControl> board = MergeControl::Instance();
-    for (const Ref<MergeItem>& item : m_takenItems) board->SetEmpty(item->Cell());
+void OrderMgr::BookOrder(int index, bool isGuideOrder) {
     const OrderData order = mergeOrderItems[index]->GetOrderData();
     for (const std::string& id : order.mergeIds) {
         if (const MergeConfig* config = MergeManager::GetMergeData(id))
             Log::Info("{} {}", config->name, config->energy);
     }
-    board->SetEnergyAction(mergeOrderItems[index]->WorldPosition(), MergeManager::EnergyOf(order));
+    // Its energy sets off from the card as the items reach it.
+    MergeControl::Instance()->SetEnergyAction(mergeOrderItems[index]->WorldPosition(), MergeManager::EnergyOf(order),
+                                              0.5f);
     PutNewOrder(index, Required(MergeId::Parse(order.mergeIds[0]), "an order's item").kind);
     Trigger(Event::SaveMergeData);
-    if (!m_isGuideOrder) AnimalManager::DOAnimalTask(AnimalTaskType::merge, 1);
+    if (!isGuideOrder) AnimalManager::DOAnimalTask(AnimalTaskType::merge, 1);
 }
 
 void OrderMgr::PutNewOrder(int index, int kind) {

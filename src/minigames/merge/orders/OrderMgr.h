@@ -20,12 +20,8 @@ public:
     bool CheckOrderBy(const std::string& mergeId) const;
     void UpdateOrderUi();
 
+    /// An order's items are on their way to its card.
     bool IsCompleting() const { return m_completing.has_value(); }
-    /// Whether the item is on its way to a card.
-    bool IsTaking(const Ref<MergeItem>& item) const { return m_completing && m_takenItems.Contains(item); }
-    /// Books the order that is being completed, if there is one: its items go, it pays, a new one takes its place, and
-    /// the animal rescue counts it. All of that is saved in one step, so that no kill can catch a half of it.
-    void SettleOrder();
 
     /// Holds the cards in their places, so that the guide can lift the first, which it gives.
     Ref<Object> FreezeRow();
@@ -38,8 +34,13 @@ private:
     Ref<MergeOrderItem> CreateCard(int index);
     void UnLockNewOrder(int kind);
     void OnOrderComplete(int index) { StartRoutine(OrderCompleteAction(index)); }
+    /// Books the order at the tap, and then shows it.
     Routine OrderCompleteAction(int index);
+    /// Its items leave the board, and fly to its card.
     void TakeItems(int index);
+    /// It pays, a new one takes its place, and the animal rescue counts it. All of that is saved in one step with the
+    /// items' going, so that no kill can catch a half of it.
+    void BookOrder(int index, bool isGuideOrder);
     void PutNewOrder(int index, int kind);
 
     Ref<ScrollView> scrollRect;
@@ -48,9 +49,6 @@ private:
     List<Ref<MergeOrderItem>> mergeOrderItems;
     /// The order whose items are flying to its card.
     std::optional<int> m_completing;
-    List<Ref<MergeItem>> m_takenItems;
-    /// The guide's order counts for no task.
-    bool m_isGuideOrder = false;
 };
 
 }  // namespace vireo
