@@ -240,6 +240,51 @@ TEST_F(AlbumPage, TheStarShopsChestDrawsItsCardPacksWithThePurchase) {
     EXPECT_EQ(PasterManager::StarsShown(), stars) << "once the stars have flown in";
 }
 
+/// How a screen opens a pack's popup.
+struct PackOpener {
+    const char* name;
+    std::function<void()> open;
+};
+
+void PrintTo(const PackOpener& opener, std::ostream* out) {
+    *out << opener.name;
+}
+
+class KilledPackPopup : public AlbumPage, public testing::WithParamInterface<PackOpener> {};
+
+TEST_P(KilledPackPopup, KeepsTheStarsOfTheDuplicatesItShowedAndDrawsNoMore) {
+    Launch(73);
+    OwnAllBut({});
+    Saved().bigReward = true;
+    PasterManager::SaveData();
+    const int stars = Saved().totalStar;
+    Random::Seed(2);
+    GetParam().open();
+    Run("until \"Tap to open\"\ntap 360,700\nuntil \"Tap to claim\"");
+    int worth = 0;
+    for (const Ref<Object>& root : {Global().UIRoot, Global().UIRoot2}) {
+        for (const auto& cell : root->GetComponentsInChildren<PasterItemCtrl>()) worth += cell->GetStar();
+    }
+    ASSERT_GT(worth, 0);
+
+    Run("kill\nlaunch\ndismiss\nexpect no PasterReward");
+    EXPECT_EQ(Saved().totalStar, stars + worth);
+    Run("quit\nlaunch\ndismiss");
+    EXPECT_EQ(Saved().totalStar, stars + worth);
+}
+// Chests, books, tasks and the free pack open theirs in turn; the pass on top of its screen; a reward's notice on the
+// map through what it owes.
+INSTANTIATE_TEST_SUITE_P(
+    Screens, KilledPackPopup,
+    testing::Values(
+        PackOpener{"InTurn", [] { OpenCardPacks({6}, {}); }},
+        PackOpener{"Pass", [] { PasterReward::Open(6, {}, Global().UIRoot2); }},
+        PackOpener{"MapNotice",
+                   [] {
+                       Trigger(Event::OnGetReward, RewardConfig{.list = {{RewardType::cardPack_6, 1}}, .coin = 10});
+                   }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(AlbumPage, IsLockedUpToLevel72) {
     Launch(72);
     Run("tap areaBtn\nwait 1\ntap \"Album\"\nexpect \"Unlock at Level 73\"\nexpect PasterGameData.startMonth 0");

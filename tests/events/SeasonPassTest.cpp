@@ -105,6 +105,19 @@ TEST_F(SeasonPassTest, ACardPackReplacesTheRewardAndOpensThoughTheScreenIsClosed
     EXPECT_EQ(ToJson(SaveManager::GetWalletData()), wallet);
 }
 
+TEST_F(SeasonPassTest, ACardPackIsDrawnWithTheClaimSoThatAKillBeforeItsPopupKeepsIt) {
+    PasterManager::Instance().openCardPack = true;
+    Record().passLv = 3;
+    OpenPass();
+    Run("tap level3/free/btnClaim\nexpect no PasterReward");
+    Relaunch(true);
+    const int cards = PasterManager::GetPasterTotalCount();
+    EXPECT_GT(cards, 0);
+    OpenPass();
+    Run("expect no level3/free/btnClaim\nwait 3\nexpect no PasterReward");
+    EXPECT_EQ(PasterManager::GetPasterTotalCount(), cards);
+}
+
 TEST_F(SeasonPassTest, ALatePackLeavesTheNextScreenToApplyItsCrowns) {
     Record().passLv = 3;
     OpenPass();

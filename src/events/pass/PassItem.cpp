@@ -120,7 +120,12 @@ void PassItem::OnClaim() {
         Trigger(Event::AddProgress);
     }
     if (m_index == 0) After(0.8f, [] { Trigger(Event::GuidePassNext); });
-    if (cardPackIndex > 0) OpenCardPackAfter(kRevealGap * static_cast<float>(rewards.Count()) + 0.4f);
+    if (cardPackIndex > 0) {
+        // Drawn with the claim, so that a kill before its popup loses none of it.
+        DrawnPack pack = PasterManager::DrawPack(cardPackIndex);
+        PasterManager::Instance().starsToCome += pack.stars;
+        ShowCardPackAfter(std::move(pack), kRevealGap * static_cast<float>(rewards.Count()) + 0.4f);
+    }
     StartRoutine(Reveal(rewards));
 }
 
@@ -135,15 +140,15 @@ Routine PassItem::Reveal(List<RewardStep> rewards) {
 }
 
 /// Owned by the scene, so that the pack opens even when the screen has been closed meanwhile.
-void PassItem::OpenCardPackAfter(float seconds) const {
-    CallAfter(SceneOwner(), seconds, [pack = cardPackIndex, screen = GetComponentInParent<VireoPass>()] {
+void PassItem::ShowCardPackAfter(DrawnPack pack, float seconds) const {
+    CallAfter(SceneOwner(), seconds, [pack = std::move(pack), screen = GetComponentInParent<VireoPass>()] {
         // A screen that is hidden already is shown again by whatever covers it.
         const bool hides = screen && screen->IsActiveSelf();
         if (hides) screen->SetActive(false);
         const auto showAgain = [screen, hides](bool) {
             if (hides && screen) screen->SetActive(true);
         };
-        PasterReward::Open(pack, showAgain, Global().UIRoot2);
+        PasterReward::Show(pack, showAgain, Global().UIRoot2);
     });
 }
 

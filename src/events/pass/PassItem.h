@@ -3,6 +3,7 @@
 #include "core/reward/RewardItem.h"
 #include "engine/anim/Tween.h"
 #include "engine/ui/Button.h"
+#include "events/album/PasterManager.h"
 #include "events/pass/SeasonPass.h"
 
 namespace vireo {
@@ -31,7 +32,7 @@ private:
     void ShowBubble();
     void OnClaim();
     Routine Reveal(List<RewardStep> rewards);
-    void OpenCardPackAfter(float seconds) const;
+    void ShowCardPackAfter(DrawnPack pack, float seconds) const;
 
     /// The tick.
     Ref<Object> spGou;
