@@ -13,6 +13,9 @@ namespace vireo {
 namespace {
 
 constexpr double kLookSeconds = 0.5;
+/// What has just come up is looked at this long before it is tapped: long enough for the guide that a popup shows a
+/// moment after it, or after its buttons, came up.
+constexpr double kFirstLookSeconds = 1;
 /// Fly-ins and the popup queue leave gaps between one popup and the next.
 constexpr int kQuietLooks = 4;
 constexpr int kMostLooks = 360;
@@ -48,6 +51,7 @@ Vec2 WhereToTap(const Ref<Object>& popup, int tries) {
 void Dismiss(Driver& driver, const Words&) {
     driver.GetApp();
     Ref<Object> last;
+    bool lastOffered = false;
     int quiet = 0, tries = 0;
     for (int look = 0; quiet < kQuietLooks; ++look) {
         if (look == kMostLooks) throw Error("{} does not go away", last ? last->Path() : "what covers the screen");
@@ -56,13 +60,23 @@ void Dismiss(Driver& driver, const Words&) {
         const bool blocked = Global().touchPanel && Global().touchPanel->IsActive();
         quiet = popup || blocked ? 0 : quiet + 1;
         if (!popup) continue;
-        tries = popup == last ? tries + 1 : 0;
+        // A player takes a look at what has just come up before tapping it: a popup that has come to the front, or
+        // whose buttons have come up after its opening scene. What it shows a moment later, such as a guide, is then
+        // seen whenever the popup came, at a launch or after another popup.
+        const bool offers = !ButtonsOf(popup).empty();
+        const bool fresh = popup != last || (offers && !lastOffered);
         last = popup;
+        lastOffered = offers;
+        if (fresh) {
+            tries = 0;
+            driver.Wait(kFirstLookSeconds - kLookSeconds);
+            continue;
+        }
         if (const Ref<InputField> field = EmptyFieldOf(popup); field && tries == kPoliteTries) {
             driver.Tap(TapPoint(Ref<Object>(field)).value_or(Backdrop()));
             Input::Post({.kind = InputEvent::Text, .text = kTypedName});
         }
-        driver.Tap(WhereToTap(popup, tries));
+        driver.Tap(WhereToTap(popup, tries++));
     }
 }
 

@@ -140,6 +140,28 @@ TEST_F(AnimalRescue, AChestWhoseLastScoreWasStillFlyingIsPaidAtTheNextOpeningOnl
     EXPECT_EQ(Saved().pageIndex, 1);
 }
 
+TEST_F(AnimalRescue, TheWeeksOpeningIsSeenOnceItHasReachedItsPointerOrTheBoardIsClosed) {
+    const auto openAfresh = [this] {
+        Saved().first_open = true;
+        AnimalManager::SaveData();
+        OpenBoard();
+    };
+    openAfresh();
+    Run("wait 2");
+    Relaunch(true);
+    EXPECT_TRUE(Saved().first_open) << "a kill in the animal's scene leaves the board for the next launch to bring";
+    OpenBoard();
+    Run("wait 4\nexpect \"Event instructions!\"");
+    Relaunch(true);
+    EXPECT_FALSE(Saved().first_open);
+    EXPECT_EQ(Saved().guide_tip, 1);
+
+    openAfresh();
+    Run("wait 3.2\ntap closeBtn\nwait 0.5\nexpect no SaveAnimals");
+    Relaunch(true);
+    EXPECT_FALSE(Saved().first_open) << "the player who closed the board has seen it";
+}
+
 TEST_F(AnimalRescue, OnlyAvatars10To14AreAnimals) {
     const auto avatar = Show("<Avatar/>")->GetComponent<AvatorAndFrameCtrl>();
     for (const char* id : {"9000", "15", "-2147483648"}) avatar->SetAvator(id);

@@ -1,6 +1,8 @@
 #include "board/GameControl.h"
 #include "board/MapManager.h"
+#include "core/popup/UIManager.h"
 #include "core/popup/UIPopManager.h"
+#include "drive/Dismiss.h"
 #include "drive/Targets.h"
 #include "engine/io/DataFolder.h"
 #include "events/album/PasterManager.h"
@@ -21,6 +23,18 @@ using LevelFlow = MapTest;
 /// The count on the map's lives bar.
 std::string LivesShown() {
     return RequireComponent<Text>(FindShown({"topPanel/lifeBar/icon/lifeTxt"}).at(0))->text;
+}
+
+/// Closes, as a player would, the popups that came before the open one of `path`, which waits hidden behind them.
+void CloseWhatCoversThePopup(Driver& driver, std::string_view path) {
+    for (int look = 0; look < 20; ++look) {
+        driver.Wait(0.5);
+        const Ref<Object> popup = UIManager::FindOpen(path);
+        if (!popup) continue;
+        const Ref<Object> front = FrontPopup();
+        if (!front || front == popup) return;
+        driver.Tap(WayOutOf(front));
+    }
 }
 
 TEST_F(LevelFlow, ANewPlayerUnlocksEveryBoosterAndIsAskedToRate) {
@@ -44,6 +58,8 @@ TEST_F(LevelFlow, ANewPlayerUnlocksEveryBoosterAndIsAskedToRate) {
         WinAndReturn();
     }
     EXPECT_EQ(Wallet().tool_bring_2.num, 3);
+    // The piggy bank, when the level's coins have passed its price, comes before the prompt.
+    CloseWhatCoversThePopup(driver, "UI/layer/RateLayer");
     Run("until \"Rate Us\"");
 }
 

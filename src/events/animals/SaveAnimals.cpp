@@ -51,8 +51,7 @@ class SaveAnimals : public Component {
         WireButtons();
         Listen(this, Event::GetAnimalScore, &SaveAnimals::OnGetAnimalScore);
 
-        if (std::exchange(Rescue().first_open, false)) {
-            AnimalManager::SaveData();
+        if (Rescue().first_open) {
             StartRoutine(FirstOpenAction());
         } else {
             // The app may have stopped while the last score was in flight.
@@ -180,6 +179,14 @@ class SaveAnimals : public Component {
         co_await ShowAnimalAlone();
         co_await Wait(0.6f);
         if (Rescue().guide_tip == 0) GuideTip1();
+        EndFirstOpening();
+    }
+
+    /// The week's opening counts as seen once it has played to its pointer, or the player has closed the board: a kill
+    /// before that leaves the board unopened, and the next launch brings it again.
+    void EndFirstOpening() {
+        if (!std::exchange(Rescue().first_open, false)) return;
+        AnimalManager::SaveData();
     }
 
     Routine SaveAnimalAction() {
@@ -217,7 +224,9 @@ class SaveAnimals : public Component {
 
     void OnCloseEvent() {
         AudioManger::PlayButtonSound();
-        if (scoreIndex <= 0) Destroy();
+        if (scoreIndex > 0) return;
+        EndFirstOpening();
+        Destroy();
     }
 
     void OnInfoEvent() {
