@@ -1,6 +1,7 @@
 #include "core/boot/WelcomeBack.h"
 #include "core/lives/LifeManager.h"
 #include "core/popup/UIPopManager.h"
+#include "core/save/VideoManager.h"
 #include "drive/Targets.h"
 #include "engine/io/DataFolder.h"
 #include "engine/io/Prefs.h"
@@ -83,6 +84,14 @@ TEST_F(Shop, TheFreeCoinsCoolDownInEveryShopAndAcrossLaunches) {
     Run("wait 5\nexpect barDot\ntap topPanel/coinBar\nwait 0.2\ntap \"Free\"\nuntil \"1100\"\nexpect no barDot");
     Run("quit\nlaunch\ndismiss\ntap areaBtn\nwait 0.5\nexpect no \"Free\"\nexpect \"19:*\"\nexpect no barDot");
     Run("clock +20m\nuntil tappable \"Free\"\nexpect barDot\nexpect walletData.coin 1100");
+}
+
+TEST_F(Shop, TheFreeCoinsFirstRunIsTheFirstLaunchsWhicheverScreenReadsItFirst) {
+    Run("clock \"2026-03-18 10:00:00\"\nset walletData.curLevel 13\nlaunch\nkill\nclock \"2026-03-18 "
+        "11:00:00\"\nlaunch");
+    const VideoData& videos = VideoManager::GetVideoData();
+    EXPECT_LT(videos.shopCoinData.dateTime, DateTime::Parse("2026-03-18 09:31:00"));
+    EXPECT_LT(videos.freeCoinData.dateTime, DateTime::Parse("2026-03-18 10:01:00"));
 }
 
 TEST_F(Shop, ABackdropTapOnTheResultActsAsContinue) {

@@ -5,6 +5,7 @@
 #include "core/difficulty/LevelRecordManager.h"
 #include "core/popup/UIPopManager.h"
 #include "core/save/RmbUserManager.h"
+#include "core/save/VideoManager.h"
 #include "events/album/PasterManager.h"
 #include "platform/SDKApiToolClass.h"
 #include "platform/analytics/OrvaneSdk.h"
@@ -39,6 +40,7 @@ class StartScene : public Component {
     void InitGame() {
         RmbUserManager::Instance().LoadGameData();
         AdSwitchConfig::Instance().LoadGameData();
+        VideoManager::StartFirstRun();
         DDALevelManager::Instance().Init();
         SDKApiToolClass::initAdSDK();
         UIPopManager::Init();

@@ -16,4 +16,8 @@ void VideoManager::SaveData() {
     if (kVideoSave.Save()) Log::Info("Video Data Save Successful!");
 }
 
+void VideoManager::StartFirstRun() {
+    if (kVideoSave.IsNew()) SaveData();
+}
+
 }  // namespace vireo

@@ -44,6 +44,8 @@ public:
     static VideoData& GetVideoData();
     /// Writes at once.
     static void SaveData();
+    /// At launch: a first run's countdowns start then, and are written, whichever screen reads them first.
+    static void StartFirstRun();
 };
 
 }  // namespace vireo
