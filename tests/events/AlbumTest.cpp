@@ -5,6 +5,7 @@
 #include "engine/io/Files.h"
 #include "engine/io/Resources.h"
 #include "events/album/PasterReward.h"
+#include "events/chest/BoxReward.h"
 #include "map/scene/OwedPacks.h"
 #include "support/UiTest.h"
 
@@ -283,6 +284,52 @@ INSTANTIATE_TEST_SUITE_P(
                    [] {
                        Trigger(Event::OnGetReward, RewardConfig{.list = {{RewardType::cardPack_6, 1}}, .coin = 10});
                    }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+int AlbumHeld() {
+    return PasterManager::GetPasterTotalCount() + PasterManager::GetPasterData().totalStar;
+}
+
+struct ChestOpener {
+    const char* name;
+    std::function<void()> open;
+    /// Taps the chest open, when it has one.
+    const char* tapsOpen = "";
+};
+
+void PrintTo(const ChestOpener& opener, std::ostream* out) {
+    *out << opener.name;
+}
+
+class KilledChest : public AlbumPage, public testing::WithParamInterface<ChestOpener> {};
+
+// Every caller books the chest's claim before it opens the popup: the race prizes, the duel, the rescue and the
+// pass's chests open theirs bare, the chest track a small chest.
+TEST_P(KilledChest, HasDrawnTheCardPacksOfTheClaimThatItsCallerBooked) {
+    Launch(73);
+    const int held = AlbumHeld();
+    GetParam().open();
+    Run(GetParam().tapsOpen);
+    Run("until \"Tap to claim\"");
+    const int drawn = AlbumHeld();
+    EXPECT_GT(drawn, held);
+
+    Run("kill\nlaunch\ndismiss\nwait 2\nexpect no PasterReward");
+    EXPECT_EQ(AlbumHeld(), drawn);
+}
+INSTANTIATE_TEST_SUITE_P(
+    Screens, KilledChest,
+    testing::Values(
+        ChestOpener{"Bare",
+                    [] {
+                        BoxReward::OpenNoBox({{RewardType::Coin, 10}, {RewardType::cardPack_3, 1}});
+                    }},
+        ChestOpener{
+            "SmallChest",
+            [] {
+                ChestPopup::Open({.list = {{RewardType::cardPack_2, 1}, {RewardType::cardPack_4, 1}}, .boxKind = 2});
+            },
+            "until \"Tap to open\"\ntap 360,700"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AlbumPage, IsLockedUpToLevel72) {
