@@ -3,6 +3,7 @@
 #include "core/popup/UIPopManager.h"
 #include "engine/io/DataFolder.h"
 #include "engine/io/Files.h"
+#include "engine/io/Prefs.h"
 #include "engine/io/Resources.h"
 #include "events/album/PasterReward.h"
 #include "events/chest/BoxReward.h"
@@ -330,6 +331,50 @@ INSTANTIATE_TEST_SUITE_P(
                 ChestPopup::Open({.list = {{RewardType::cardPack_2, 1}, {RewardType::cardPack_4, 1}}, .boxKind = 2});
             },
             "until \"Tap to open\"\ntap 360,700"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct DroppedPack {
+    const char* name;
+    /// Then `script`: they draw a pack of duplicates, whose stars are still to be shown arriving.
+    std::function<void()> open;
+    const char* script = "";
+};
+
+void PrintTo(const DroppedPack& pack, std::ostream* out) {
+    *out << pack.name;
+}
+
+class PackDroppedByAChangeOfScene : public AlbumPage, public testing::WithParamInterface<DroppedPack> {};
+
+TEST_P(PackDroppedByAChangeOfScene, NoLongerKeepsItsStarsOutOfTheCounters) {
+    Launch(73);
+    OwnAllBut({});
+    Saved().bigReward = true;
+    PasterManager::SaveData();
+    const int stars = Saved().totalStar;
+    SaveManager::GetVireoData().startMonth = DateTime::Now().Month();
+    SaveManager::GetVireoData().passLv = 3;
+    Prefs::SetInt("guide_pass_first", 1);
+    if (GetParam().open) GetParam().open();
+    Run(GetParam().script);
+    ASSERT_GT(Saved().totalStar, stars);
+    EXPECT_LT(PasterManager::StarsShown(), Saved().totalStar);
+
+    Run("enter 80\nwait 1");
+    EXPECT_EQ(PasterManager::StarsShown(), Saved().totalStar);
+}
+// The pass shows its row's pack a moment after the claim; a chest shows its packs after its claim tap.
+INSTANTIATE_TEST_SUITE_P(
+    Screens, PackDroppedByAChangeOfScene,
+    testing::Values(DroppedPack{"PassClaim",
+                                {},
+                                "open UI/vireopass/VireoPass\nuntil tappable level3/free/btnClaim\n"
+                                "tap level3/free/btnClaim\nwait 0.2\nexpect no PasterReward"},
+                    DroppedPack{"Chest",
+                                [] {
+                                    BoxReward::OpenNoBox({{RewardType::cardPack_3, 1}});
+                                },
+                                "wait 0.1"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AlbumPage, IsLockedUpToLevel72) {

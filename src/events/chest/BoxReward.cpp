@@ -45,10 +45,7 @@ List<int> CardPackLevels(const List<RewardStep>& rewards) {
 
 List<DrawnPack> DrawCardPacks(const List<RewardStep>& rewards) {
     List<DrawnPack> packs;
-    for (const int level : CardPackLevels(rewards)) {
-        packs.push_back(PasterManager::DrawPack(level));
-        PasterManager::Instance().starsToCome += packs.back().stars;
-    }
+    for (const int level : CardPackLevels(rewards)) packs.push_back(PasterManager::DrawPack(level));
     return packs;
 }
 

@@ -7,7 +7,7 @@ namespace vireo {
 
 /// The levels of the card packs among `rewards`, in their order.
 List<int> CardPackLevels(const List<RewardStep>& rewards);
-/// Draws and books the card packs among `rewards`, counting their duplicates' stars as still to come.
+/// Draws and books the card packs among `rewards`.
 List<DrawnPack> DrawCardPacks(const List<RewardStep>& rewards);
 
 /// A chest of kind 1 to 3, or bare rewards. After the claim it shows the card packs among them: drawn as it opened,
