@@ -190,6 +190,15 @@ TEST_F(Album, TheStarShopSellsWhatCanBePaidForAndOpensItsPack) {
 class AlbumPage : public GameTest {
 protected:
     void Launch(int level) { Run(fmt::format("set walletData.curLevel {}\nlaunch\ndismiss", level)); }
+    /// At the album's first level, with every card owned and the grand prize paid, so that a pack draws duplicates
+    /// alone. The stars then saved.
+    int OwnEveryCard() {
+        Launch(73);
+        OwnAllBut({});
+        Saved().bigReward = true;
+        PasterManager::SaveData();
+        return Saved().totalStar;
+    }
 };
 
 TEST_F(AlbumPage, APackBooksItsStarsAndThePrizesThatItCompletesAsItIsDrawn) {
@@ -255,11 +264,7 @@ void PrintTo(const PackOpener& opener, std::ostream* out) {
 class KilledPackPopup : public AlbumPage, public testing::WithParamInterface<PackOpener> {};
 
 TEST_P(KilledPackPopup, KeepsTheStarsOfTheDuplicatesItShowedAndDrawsNoMore) {
-    Launch(73);
-    OwnAllBut({});
-    Saved().bigReward = true;
-    PasterManager::SaveData();
-    const int stars = Saved().totalStar;
+    const int stars = OwnEveryCard();
     Random::Seed(2);
     GetParam().open();
     Run("until \"Tap to open\"\ntap 360,700\nuntil \"Tap to claim\"");
@@ -291,18 +296,18 @@ int AlbumHeld() {
     return PasterManager::GetPasterTotalCount() + PasterManager::GetPasterData().totalStar;
 }
 
-struct ChestOpener {
+/// Opens a popup that holds card packs, and then runs the script.
+struct PacksOpener {
     const char* name;
     std::function<void()> open;
-    /// Taps the chest open, when it has one.
-    const char* tapsOpen = "";
+    const char* script = "";
 };
 
-void PrintTo(const ChestOpener& opener, std::ostream* out) {
+void PrintTo(const PacksOpener& opener, std::ostream* out) {
     *out << opener.name;
 }
 
-class KilledChest : public AlbumPage, public testing::WithParamInterface<ChestOpener> {};
+class KilledChest : public AlbumPage, public testing::WithParamInterface<PacksOpener> {};
 
 // Every caller books the chest's claim before it opens the popup: the race prizes, the duel, the rescue and the
 // pass's chests open theirs bare, the chest track a small chest.
@@ -310,7 +315,7 @@ TEST_P(KilledChest, HasDrawnTheCardPacksOfTheClaimThatItsCallerBooked) {
     Launch(73);
     const int held = AlbumHeld();
     GetParam().open();
-    Run(GetParam().tapsOpen);
+    Run(GetParam().script);
     Run("until \"Tap to claim\"");
     const int drawn = AlbumHeld();
     EXPECT_GT(drawn, held);
@@ -321,11 +326,11 @@ TEST_P(KilledChest, HasDrawnTheCardPacksOfTheClaimThatItsCallerBooked) {
 INSTANTIATE_TEST_SUITE_P(
     Screens, KilledChest,
     testing::Values(
-        ChestOpener{"Bare",
+        PacksOpener{"Bare",
                     [] {
                         BoxReward::OpenNoBox({{RewardType::Coin, 10}, {RewardType::cardPack_3, 1}});
                     }},
-        ChestOpener{
+        PacksOpener{
             "SmallChest",
             [] {
                 ChestPopup::Open({.list = {{RewardType::cardPack_2, 1}, {RewardType::cardPack_4, 1}}, .boxKind = 2});
@@ -333,25 +338,11 @@ INSTANTIATE_TEST_SUITE_P(
             "until \"Tap to open\"\ntap 360,700"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-struct DroppedPack {
-    const char* name;
-    /// Then `script`: they draw a pack of duplicates, whose stars are still to be shown arriving.
-    std::function<void()> open;
-    const char* script = "";
-};
+class PackDroppedByAChangeOfScene : public AlbumPage, public testing::WithParamInterface<PacksOpener> {};
 
-void PrintTo(const DroppedPack& pack, std::ostream* out) {
-    *out << pack.name;
-}
-
-class PackDroppedByAChangeOfScene : public AlbumPage, public testing::WithParamInterface<DroppedPack> {};
-
+// The packs are of duplicates, whose stars are still to be shown arriving.
 TEST_P(PackDroppedByAChangeOfScene, NoLongerKeepsItsStarsOutOfTheCounters) {
-    Launch(73);
-    OwnAllBut({});
-    Saved().bigReward = true;
-    PasterManager::SaveData();
-    const int stars = Saved().totalStar;
+    const int stars = OwnEveryCard();
     SaveManager::GetVireoData().startMonth = DateTime::Now().Month();
     SaveManager::GetVireoData().passLv = 3;
     Prefs::SetInt("guide_pass_first", 1);
@@ -366,11 +357,11 @@ TEST_P(PackDroppedByAChangeOfScene, NoLongerKeepsItsStarsOutOfTheCounters) {
 // The pass shows its row's pack a moment after the claim; a chest shows its packs after its claim tap.
 INSTANTIATE_TEST_SUITE_P(
     Screens, PackDroppedByAChangeOfScene,
-    testing::Values(DroppedPack{"PassClaim",
+    testing::Values(PacksOpener{"PassClaim",
                                 {},
                                 "open UI/vireopass/VireoPass\nuntil tappable level3/free/btnClaim\n"
                                 "tap level3/free/btnClaim\nwait 0.2\nexpect no PasterReward"},
-                    DroppedPack{"Chest",
+                    PacksOpener{"Chest",
                                 [] {
                                     BoxReward::OpenNoBox({{RewardType::cardPack_3, 1}});
                                 },
