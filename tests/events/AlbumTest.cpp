@@ -3,8 +3,10 @@
 #include "core/popup/UIPopManager.h"
 #include "engine/io/DataFolder.h"
 #include "engine/io/Files.h"
+#include "engine/io/Prefs.h"
 #include "engine/io/Resources.h"
 #include "events/album/PasterReward.h"
+#include "events/chest/BoxReward.h"
 #include "map/scene/OwedPacks.h"
 #include "support/UiTest.h"
 
@@ -188,6 +190,15 @@ TEST_F(Album, TheStarShopSellsWhatCanBePaidForAndOpensItsPack) {
 class AlbumPage : public GameTest {
 protected:
     void Launch(int level) { Run(fmt::format("set walletData.curLevel {}\nlaunch\ndismiss", level)); }
+    /// At the album's first level, with every card owned and the grand prize paid, so that a pack draws duplicates
+    /// alone. The stars then saved.
+    int OwnEveryCard() {
+        Launch(73);
+        OwnAllBut({});
+        Saved().bigReward = true;
+        PasterManager::SaveData();
+        return Saved().totalStar;
+    }
 };
 
 TEST_F(AlbumPage, APackBooksItsStarsAndThePrizesThatItCompletesAsItIsDrawn) {
@@ -253,11 +264,7 @@ void PrintTo(const PackOpener& opener, std::ostream* out) {
 class KilledPackPopup : public AlbumPage, public testing::WithParamInterface<PackOpener> {};
 
 TEST_P(KilledPackPopup, KeepsTheStarsOfTheDuplicatesItShowedAndDrawsNoMore) {
-    Launch(73);
-    OwnAllBut({});
-    Saved().bigReward = true;
-    PasterManager::SaveData();
-    const int stars = Saved().totalStar;
+    const int stars = OwnEveryCard();
     Random::Seed(2);
     GetParam().open();
     Run("until \"Tap to open\"\ntap 360,700\nuntil \"Tap to claim\"");
@@ -283,6 +290,82 @@ INSTANTIATE_TEST_SUITE_P(
                    [] {
                        Trigger(Event::OnGetReward, RewardConfig{.list = {{RewardType::cardPack_6, 1}}, .coin = 10});
                    }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+int AlbumHeld() {
+    return PasterManager::GetPasterTotalCount() + PasterManager::GetPasterData().totalStar;
+}
+
+/// Opens a popup that holds card packs, and then runs the script.
+struct PacksOpener {
+    const char* name;
+    std::function<void()> open;
+    const char* script = "";
+};
+
+void PrintTo(const PacksOpener& opener, std::ostream* out) {
+    *out << opener.name;
+}
+
+class KilledChest : public AlbumPage, public testing::WithParamInterface<PacksOpener> {};
+
+// Every caller books the chest's claim before it opens the popup: the race prizes, the duel, the rescue and the
+// pass's chests open theirs bare, the chest track a small chest.
+TEST_P(KilledChest, HasDrawnTheCardPacksOfTheClaimThatItsCallerBooked) {
+    Launch(73);
+    const int held = AlbumHeld();
+    GetParam().open();
+    Run(GetParam().script);
+    Run("until \"Tap to claim\"");
+    const int drawn = AlbumHeld();
+    EXPECT_GT(drawn, held);
+
+    Run("kill\nlaunch\ndismiss\nwait 2\nexpect no PasterReward");
+    EXPECT_EQ(AlbumHeld(), drawn);
+}
+INSTANTIATE_TEST_SUITE_P(
+    Screens, KilledChest,
+    testing::Values(
+        PacksOpener{"Bare",
+                    [] {
+                        BoxReward::OpenNoBox({{RewardType::Coin, 10}, {RewardType::cardPack_3, 1}});
+                    }},
+        PacksOpener{
+            "SmallChest",
+            [] {
+                ChestPopup::Open({.list = {{RewardType::cardPack_2, 1}, {RewardType::cardPack_4, 1}}, .boxKind = 2});
+            },
+            "until \"Tap to open\"\ntap 360,700"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+class PackDroppedByAChangeOfScene : public AlbumPage, public testing::WithParamInterface<PacksOpener> {};
+
+// The packs are of duplicates, whose stars are still to be shown arriving.
+TEST_P(PackDroppedByAChangeOfScene, NoLongerKeepsItsStarsOutOfTheCounters) {
+    const int stars = OwnEveryCard();
+    SaveManager::GetVireoData().startMonth = DateTime::Now().Month();
+    SaveManager::GetVireoData().passLv = 3;
+    Prefs::SetInt("guide_pass_first", 1);
+    if (GetParam().open) GetParam().open();
+    Run(GetParam().script);
+    ASSERT_GT(Saved().totalStar, stars);
+    EXPECT_LT(PasterManager::StarsShown(), Saved().totalStar);
+
+    Run("enter 80\nwait 1");
+    EXPECT_EQ(PasterManager::StarsShown(), Saved().totalStar);
+}
+// The pass shows its row's pack a moment after the claim; a chest shows its packs after its claim tap.
+INSTANTIATE_TEST_SUITE_P(
+    Screens, PackDroppedByAChangeOfScene,
+    testing::Values(PacksOpener{"PassClaim",
+                                {},
+                                "open UI/vireopass/VireoPass\nuntil tappable level3/free/btnClaim\n"
+                                "tap level3/free/btnClaim\nwait 0.2\nexpect no PasterReward"},
+                    PacksOpener{"Chest",
+                                [] {
+                                    BoxReward::OpenNoBox({{RewardType::cardPack_3, 1}});
+                                },
+                                "wait 0.1"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AlbumPage, IsLockedUpToLevel72) {

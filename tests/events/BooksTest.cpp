@@ -140,6 +140,33 @@ TEST_F(BooksTest, ACardPackIsOpenedButNotOfferedForDoubling) {
     EXPECT_GT(PasterManager::GetPasterTotalCount(), 0);
 }
 
+// Bare, in a small chest that opens it itself, and in a big chest that leaves it to the bar.
+TEST_F(BooksTest, ACardPackStageIsDrawnWithItsPaymentSoThatAKillBeforeThePackKeepsIt) {
+    const auto held = [] { return PasterManager::GetPasterTotalCount() + PasterManager::GetPasterData().totalStar; };
+    for (const int boxKind : {0, 2, 4}) {
+        SCOPED_TRACE(boxKind);
+        const std::string stages = fmt::format(
+            R"({{"list": [{{"needs": 5, "boxKind": {}, "list": [{{"type": "cardPack_2", "num": 1}}]}},
+                          {{"needs": 50, "list": [{{"type": "Coin", "num": 5}}]}}]}})",
+            boxKind);
+        Record().level = 0;
+        ShowBar(stages.c_str());
+        const int before = held();
+        AddPoints(5);
+        Run(boxKind == 0 ? "until tappable continueObj\nwait 0.5\ntap continueObj"
+                         : "until \"Tap to open\"\ntap 360,700\nuntil \"Tap to claim\"");
+        const int drawn = held();
+        EXPECT_GT(drawn, before);
+
+        Relaunch(true);
+        ShowBar(stages.c_str());
+        Run("wait 2\nexpect no PasterReward");
+        EXPECT_EQ(Record().level, 1);
+        EXPECT_EQ(held(), drawn);
+        Relaunch();
+    }
+}
+
 TEST_F(BooksTest, StagesCutShortByAKillArePaidOnceAtTheNextEntry) {
     ShowBar();
     const int coins = Coins();

@@ -81,9 +81,12 @@ int PasterManager::GetPasterListCount(int group) {
 }
 
 DrawnPack PasterManager::DrawPack(int level) {
-    const DrawnPack pack = BookPack(level);
+    DrawnPack pack = BookPack(level);
     SaveData();
     GrantPrizes(pack);
+    const std::shared_ptr<int>& toCome = Instance().m_starsToCome;
+    *toCome += pack.stars;
+    pack.starsOnTheWay = std::shared_ptr<void>(nullptr, [toCome, stars = pack.stars](void*) { *toCome -= stars; });
     return pack;
 }
 
@@ -169,7 +172,7 @@ Vector2IntNew PasterManager::DrawRightCard() {
 }
 
 int PasterManager::StarsShown() {
-    return kAlbumSave->totalStar - Instance().starsToCome;
+    return kAlbumSave->totalStar - StarsToCome();
 }
 
 void PasterManager::AddStars(int stars) {

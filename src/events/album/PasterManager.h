@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "core/base/Singleton.h"
 #include "core/data/Vector2IntNew.h"
 #include "events/album/PasterConfigs.h"
@@ -35,6 +37,9 @@ struct DrawnPack {
     List<int> groups;
     /// Whether it paid the grand prize.
     bool isAlbumPaid = false;
+    /// Keeps `stars` out of `StarsShown` until its popup shows them arriving, or until every copy of the pack is gone
+    /// unshown, as with a screen or a timer that a change of scene drops.
+    std::shared_ptr<void> starsOnTheWay;
 };
 
 /// The monthly sticker album: which cards are owned, the draw, and the prizes.
@@ -96,8 +101,9 @@ public:
     static void AddStars(int stars);
     /// The stars in hand less those that a pack's popup has still to fly in.
     static int StarsShown();
-    /// Stars of duplicates drawn into the total but not yet shown arriving. Not saved.
-    int starsToCome = 0;
+    /// Stars of duplicates drawn into the total but not yet shown arriving, kept by the packs that hold them. Not
+    /// saved.
+    static int StarsToCome() { return *Instance().m_starsToCome; }
     static bool HasRewardGroup(int group) { return GetPasterData().smallRewards.Contains(group); }
     /// The group is complete and not yet paid.
     static bool IsGroupRewardDue(int group);
@@ -123,6 +129,8 @@ private:
     Grid<int> Paster_Arr{kGroups, kCardsPerGroup};
     /// Drawn by `DrawUnseen`, their prizes not yet granted.
     List<DrawnPack> m_unseenPrizes;
+    /// Shared with the packs' `starsOnTheWay`, which may outlive the app that drew them.
+    std::shared_ptr<int> m_starsToCome = std::make_shared<int>(0);
 };
 
 }  // namespace vireo

@@ -67,16 +67,11 @@ class PasterRecycle : public BaseUI {
         const BookStep& chest = recycleConfigs.list[index];
         if (Stars() < chest.needs) return;
         PasterManager::AddStars(-chest.needs);
-        // Its card packs are drawn with the purchase, so that a kill before their popups loses none of them and a
-        // launch does not draw them differently.
-        List<DrawnPack> packs;
-        for (const int level : CardPackLevels(chest.list)) {
-            packs.push_back(PasterManager::DrawPack(level));
-            PasterManager::Instance().starsToCome += packs.back().stars;
-        }
         SaveManager::SaveRewardData(chest.list, PasterManager::kRewardReason);
+        // Its popup draws its card packs with the purchase, so that a kill before their popups loses none of them and
+        // a launch does not draw them differently.
         const auto closed = [back = Bind(&PasterRecycle::OnClaimBack)](bool) { back(); };
-        BoxReward::OpenNoBox(chest.list, closed)->ShowsDrawnCardPacks(std::move(packs));
+        BoxReward::OpenNoBox(chest.list, closed);
         SetActive(false);
     }
 

@@ -57,9 +57,7 @@ void PasterReward::Awake() {
 }
 
 void PasterReward::Init(RewardAction action, int level) {
-    DrawnPack pack = PasterManager::DrawPack(level);
-    PasterManager::Instance().starsToCome += pack.stars;
-    Init(std::move(action), std::move(pack));
+    Init(std::move(action), PasterManager::DrawPack(level));
 }
 
 void PasterReward::Init(RewardAction action, DrawnPack pack) {
@@ -75,7 +73,7 @@ void PasterReward::OnDestroy() {
 }
 
 void PasterReward::ShowStarsArrived() {
-    PasterManager::Instance().starsToCome -= std::exchange(m_pack.stars, 0);
+    m_pack.starsOnTheWay.reset();
 }
 
 void PasterReward::SlideIn() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "events/album/PasterManager.h"
 #include "events/books/BookBar.h"
 
 namespace vireo {
@@ -34,7 +35,8 @@ private:
     Routine OfferChest(BookStep stage);
     Routine DeliverReward(BookStep stage);
     Routine ShowNextStage(BookStep stage);
-    /// For a popup: pays the stage, doubled or not. A stage left unpaid by a kill is paid at the next entry.
+    /// For a popup: pays the stage, doubled or not, and draws the card pack that it leaves to open after the popup. A
+    /// stage left unpaid by a kill is paid at the next entry.
     std::function<void(bool)> PayWhenClaimed(const BookStep& stage);
     /// For a popup's end: lets the payment go on.
     Action GoOn();
@@ -52,6 +54,8 @@ private:
     /// The won level's points, which the bar has and has yet to show.
     int m_unshown = 0;
     bool m_popupEnded = false;
+    /// The stage's card pack, drawn with its payment, to show once its popup has ended.
+    List<DrawnPack> m_drawnPacks;
     /// The half-week is over; the bar restarts as soon as no payment runs.
     bool m_isTimeUp = false;
     Timer m_restart;

@@ -2,6 +2,7 @@
 
 #include "core/Core.h"
 #include "core/base/DebugMgr.h"
+#include "events/album/PasterReward.h"
 #include "events/books/BookEvent.h"
 #include "events/books/BookPanel.h"
 #include "events/chest/BoxReward.h"
@@ -123,7 +124,8 @@ Routine BookPanel::GetReward(BookStep stage) {
     co_await UntilPopupEnds();
     if (LeavesCardPack(stage)) {
         m_bar->RemoveReward();
-        OpenCardPacks({CardPackLevel(stage.list[0].type)}, [back = Bind(&BookPanel::CallBack2)](bool) { back(); });
+        PasterReward::ShowCardPacks(std::exchange(m_drawnPacks, {}),
+                                    [back = Bind(&BookPanel::CallBack2)](bool) { back(); });
         co_await UntilPopupEnds();
     }
     co_await DeliverReward(stage);
@@ -142,10 +144,9 @@ Routine BookPanel::OfferChest(BookStep stage) {
     Tween(m_bar->m_rewardItem).MoveWorld({0, -1.5f}, kLiftSeconds).Scale(1.3f, kLiftSeconds);
     co_await Wait(kLiftSeconds);
     m_bar->RemoveReward();
-    ChestPopup::Open(stage, [pay = PayWhenClaimed(stage), goOn = GoOn()](bool) {
-        pay(false);
-        goOn();
-    });
+    // Paid as it opens, in the frame in which a small chest draws its card packs; a kill with it open loses none.
+    PayWhenClaimed(stage)(false);
+    ChestPopup::Open(stage, [goOn = GoOn()](bool) { goOn(); });
 }
 
 std::function<void(bool)> BookPanel::PayWhenClaimed(const BookStep& stage) {
@@ -154,6 +155,8 @@ std::function<void(bool)> BookPanel::PayWhenClaimed(const BookStep& stage) {
         List<RewardStep> rewards = stage.list;
         if (isDouble) rewards[0].num *= 2;
         BookEvent::PayStage(self->m_bookConfigs, rewards);
+        // Drawn with the payment, so that a kill before its popup loses none of it.
+        if (LeavesCardPack(stage)) self->m_drawnPacks = DrawCardPacks({rewards[0]});
     };
 }
 

@@ -43,11 +43,18 @@ List<int> CardPackLevels(const List<RewardStep>& rewards) {
     return levels;
 }
 
+List<DrawnPack> DrawCardPacks(const List<RewardStep>& rewards) {
+    List<DrawnPack> packs;
+    for (const int level : CardPackLevels(rewards)) packs.push_back(PasterManager::DrawPack(level));
+    return packs;
+}
+
 DEFINE_COMPONENT(BoxReward)
 
 Ref<BoxReward> BoxReward::OpenNoBox(const List<RewardStep>& rewards, RewardAction action) {
     const auto popup = Instantiate<BoxReward>(kTemplate, Global().UIRoot);
     popup->SetRewardNoBox(std::move(action), {.list = rewards}, Global().startBtnPos);
+    popup->DrawCardPacksNow();
     return popup;
 }
 

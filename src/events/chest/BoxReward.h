@@ -7,15 +7,19 @@ namespace vireo {
 
 /// The levels of the card packs among `rewards`, in their order.
 List<int> CardPackLevels(const List<RewardStep>& rewards);
+/// Draws and books the card packs among `rewards`.
+List<DrawnPack> DrawCardPacks(const List<RewardStep>& rewards);
 
-/// A chest of kind 1 to 3, or bare rewards. After the claim it opens the card packs among them.
+/// A chest of kind 1 to 3, or bare rewards. After the claim it shows the card packs among them: drawn as it opened,
+/// or, when set up by `SetReward` alone, drawn at the claim.
 class BoxReward : public ChestPopup {
     COMPONENT(BoxReward, ChestPopup, m_idelPartical2, detailText)
 
 public:
     static constexpr const char* kTemplate = "UI/boxreward/boxreward1";
 
-    /// A new popup under `UIRoot`, already showing the rewards.
+    /// A new popup under `UIRoot`, already showing the rewards. Its card packs are drawn now, with the claim that the
+    /// caller has booked, so that a kill before its claim tap loses none of them.
     static Ref<BoxReward> OpenNoBox(const List<RewardStep>& rewards, RewardAction action = {});
     /// Where reward `index` of `count` stands above the chest.
     static Vec2 GetPos(int index, int count);
@@ -27,8 +31,9 @@ public:
     /// Runs the action as the card packs open, not after them. A pack's cards are stored when it opens, so a caller
     /// that books its claim in the action needs this, or a kill would let the pack be drawn again.
     void CallBackBeforeCardPacks() { m_callsBackFirst = true; }
-    /// Its card packs, drawn and booked with the rewards: they are shown rather than drawn when it is claimed.
-    void ShowsDrawnCardPacks(List<DrawnPack> packs) { m_drawnPacks = std::move(packs); }
+    /// Draws its card packs now, with the rewards that the caller has booked: they are shown rather than drawn when it
+    /// is claimed.
+    void DrawCardPacksNow() { m_drawnPacks = DrawCardPacks(m_bookStep.list); }
 
 private:
     void Awake() override;

@@ -9,9 +9,14 @@ namespace vireo {
 DEFINE_COMPONENT(ChestPopup)
 
 Ref<ChestPopup> ChestPopup::Open(const BookStep& stage, RewardAction action) {
-    const char* path = stage.boxKind >= BoxReward2::kFirstKind ? BoxReward2::kTemplate : BoxReward::kTemplate;
-    const auto popup = Instantiate<ChestPopup>(path, Global().UIRoot);
+    if (stage.boxKind >= BoxReward2::kFirstKind) {
+        const auto popup = Instantiate<BoxReward2>(BoxReward2::kTemplate, Global().UIRoot);
+        popup->SetReward(std::move(action), stage, Global().startBtnPos);
+        return popup;
+    }
+    const auto popup = Instantiate<BoxReward>(BoxReward::kTemplate, Global().UIRoot);
     popup->SetReward(std::move(action), stage, Global().startBtnPos);
+    popup->DrawCardPacksNow();
     return popup;
 }
 

@@ -10,7 +10,8 @@ class ChestPopup : public Component, public ClickHandler {
     COMPONENT(ChestPopup, Component, m_skeleton, m_idelPartical, m_continueText, m_tilleObj)
 
 public:
-    /// The popup that suits the stage's `boxKind`, under `UIRoot`, with its chest closed.
+    /// The popup that suits the stage's `boxKind`, under `UIRoot`, with its chest closed. A small chest draws its card
+    /// packs now, with the claim that the caller has booked.
     static Ref<ChestPopup> Open(const BookStep& stage, RewardAction action = {});
 
     /// Shows the closed chest. `action`, which may be empty, runs once when all is done and the popup may be gone.

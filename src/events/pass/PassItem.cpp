@@ -122,9 +122,8 @@ void PassItem::OnClaim() {
     if (m_index == 0) After(0.8f, [] { Trigger(Event::GuidePassNext); });
     if (cardPackIndex > 0) {
         // Drawn with the claim, so that a kill before its popup loses none of it.
-        DrawnPack pack = PasterManager::DrawPack(cardPackIndex);
-        PasterManager::Instance().starsToCome += pack.stars;
-        ShowCardPackAfter(std::move(pack), kRevealGap * static_cast<float>(rewards.Count()) + 0.4f);
+        ShowCardPackAfter(PasterManager::DrawPack(cardPackIndex),
+                          kRevealGap * static_cast<float>(rewards.Count()) + 0.4f);
     }
     StartRoutine(Reveal(rewards));
 }
@@ -141,14 +140,14 @@ Routine PassItem::Reveal(List<RewardStep> rewards) {
 
 /// Owned by the scene, so that the pack opens even when the screen has been closed meanwhile.
 void PassItem::ShowCardPackAfter(DrawnPack pack, float seconds) const {
-    CallAfter(SceneOwner(), seconds, [pack = std::move(pack), screen = GetComponentInParent<VireoPass>()] {
+    CallAfter(SceneOwner(), seconds, [pack = std::move(pack), screen = GetComponentInParent<VireoPass>()]() mutable {
         // A screen that is hidden already is shown again by whatever covers it.
         const bool hides = screen && screen->IsActiveSelf();
         if (hides) screen->SetActive(false);
         const auto showAgain = [screen, hides](bool) {
             if (hides && screen) screen->SetActive(true);
         };
-        PasterReward::Show(pack, showAgain, Global().UIRoot2);
+        PasterReward::Show(std::move(pack), showAgain, Global().UIRoot2);
     });
 }
 
