@@ -98,6 +98,26 @@ TEST_F(Album, APackIsStoredAsItIsDrawnAndOnlyFirstCopiesAreNew) {
     EXPECT_EQ(std::ranges::max(Saved().dataList), 1);
 }
 
+TEST_F(Album, APackDrawnAgainFromTheSameAlbumBringsTheSameCardsWhateverWasDrawnBefore) {
+    // As when a kill leaves a pack to be drawn again at the next launch.
+    const auto cardsOf = [](const DrawnPack& pack) {
+        List<std::pair<int, int>> cards;
+        for (const DrawnCard& drawn : pack.cards) cards.push_back({drawn.card.x, drawn.card.y});
+        return cards;
+    };
+    std::set<List<std::pair<int, int>>> packs;
+    for (int round = 0; round < 8; ++round) {
+        const PasterGameData before = Saved();
+        const auto first = cardsOf(PasterManager::DrawPack(3));
+        Saved() = before;
+        for (int draw = 0; draw <= round; ++draw) Random::Value();
+        EXPECT_EQ(cardsOf(PasterManager::DrawPack(3)), first) << round;
+        packs.insert(first);
+    }
+    // And the album's changes still make every pack another.
+    EXPECT_EQ(packs.size(), 8u);
+}
+
 TEST_F(Album, AClassWithoutCardsMakesASmallerPack) {
     ExpectError("无法抽取");
     for (int group = 1; group <= PasterManager::kGroups; ++group) {

@@ -38,6 +38,25 @@ private:
     uint64_t m_state;
 };
 
+/// Seeds a source by the values given alone, for a draw that must come out the same whenever it is made from the
+/// same state, a kill and a relaunch in between included: `(SeedMix() << a << b).Source()`.
+class SeedMix {
+public:
+    SeedMix& operator<<(int64_t value) {
+        m_seed = RandomSource(m_seed ^ static_cast<uint64_t>(value)).Next();
+        return *this;
+    }
+    template <class Values>
+    SeedMix& All(const Values& values) {
+        for (const auto value : values) *this << value;
+        return *this;
+    }
+    RandomSource Source() const { return RandomSource(m_seed); }
+
+private:
+    uint64_t m_seed = 0;
+};
+
 enum class RandomStream { Game, Decoration };
 
 /// One of the app's two sources. Until it is seeded it differs at every launch.

@@ -129,9 +129,16 @@ void PasterManager::GrantPrizes(const DrawnPack& pack) {
 }
 
 List<DrawnCard> PasterManager::DrawCards(int level) {
+    // Seeded by the album and the pack alone: a pack that a kill left to be drawn again at the next launch brings the
+    // same cards.
+    const PasterGameData& album = *kAlbumSave;
+    RandomSource dice = (SeedMix() << level << album.startMonth << album.totalStar << album.frameType)
+                            .All(album.dataList)
+                            .All(album.smallRewards)
+                            .Source();
     List<DrawnCard> pack;
     for (int i = 0; i < std::min(level + 1, kLargestPack); ++i) {
-        const auto card = i == 0 && level == kSureHitLevel ? DrawRightCard() : DrawSingleCard(level);
+        const auto card = i == 0 && level == kSureHitLevel ? DrawRightCard(dice) : DrawSingleCard(level, dice);
         if (!card) continue;
         pack.push_back({*card, !Owns(*card)});
         if (!pack.back().isNew) continue;
@@ -155,20 +162,20 @@ PasterManager::Odds PasterManager::CalculatePackage(Odds odds) {
     return odds;
 }
 
-std::optional<Vector2IntNew> PasterManager::DrawSingleCard(int packageLv) {
-    const int cardClass = DetermineCardLevel(packageLv, Random::Value());
+std::optional<Vector2IntNew> PasterManager::DrawSingleCard(int packageLv, RandomSource& dice) {
+    const int cardClass = DetermineCardLevel(packageLv, dice.Value());
     const List<Vector2IntNew>& cards = Instance().pasterByStar[cardClass - 1];
-    if (!cards.empty()) return Random::Pick(cards);
+    if (!cards.empty()) return dice.Pick(cards);
     Log::Error("无法抽取等级{0}的卡片", cardClass);
     return std::nullopt;
 }
 
-Vector2IntNew PasterManager::DrawRightCard() {
+Vector2IntNew PasterManager::DrawRightCard(RandomSource& dice) {
     List<Vector2IntNew> missing;
     for (int index = 0; index < kCards; ++index) {
         if (!Owns(CardAt(index))) missing.push_back(CardAt(index));
     }
-    return missing.empty() ? CardAt(0) : Random::Pick(missing);
+    return missing.empty() ? CardAt(0) : dice.Pick(missing);
 }
 
 int PasterManager::StarsShown() {

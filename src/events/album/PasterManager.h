@@ -4,6 +4,7 @@
 
 #include "core/base/Singleton.h"
 #include "core/data/Vector2IntNew.h"
+#include "engine/base/Random.h"
 #include "events/album/PasterConfigs.h"
 
 namespace vireo {
@@ -91,9 +92,9 @@ public:
     /// Running sums.
     static Odds CalculatePackage(Odds odds);
     /// None when the class drawn has no cards.
-    static std::optional<Vector2IntNew> DrawSingleCard(int packageLv);
+    static std::optional<Vector2IntNew> DrawSingleCard(int packageLv, RandomSource& dice);
     /// A missing card, or the first when none is.
-    static Vector2IntNew DrawRightCard();
+    static Vector2IntNew DrawRightCard(RandomSource& dice);
 
     // Stars and prizes. Each change is saved, and a claim before its grant.
 

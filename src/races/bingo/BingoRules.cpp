@@ -57,11 +57,9 @@ bool IsOnDiagonal2(int row, int column) {
 /// Seeded by the grid alone.
 RandomSource GridRandom() {
     const GameProgress& progress = Progress();
-    uint64_t seed = 0;
-    const auto mix = [&seed](int value) { seed = RandomSource(seed ^ static_cast<uint64_t>(value)).Next(); };
-    for (const int value : {progress.bingo_start_day, progress.bingo_type, progress.bingoLevel}) mix(value);
-    for (const int key : progress.bingoNumList) mix(key);
-    return RandomSource(seed);
+    return (SeedMix() << progress.bingo_start_day << progress.bingo_type << progress.bingoLevel)
+        .All(progress.bingoNumList)
+        .Source();
 }
 
 void Pay(int box) {
