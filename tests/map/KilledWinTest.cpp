@@ -2,6 +2,7 @@
 
 #include "board/GameControl.h"
 #include "core/difficulty/LevelRecordManager.h"
+#include "core/save/OwedRecord.h"
 #include "engine/io/DataFolder.h"
 #include "events/animals/AnimalManager.h"
 #include "events/books/BookEvent.h"
@@ -184,13 +185,20 @@ class KilledBetweenTheWinsWrites : public KilledBetweenWrites {};
 
 TEST_P(KilledBetweenTheWinsWrites, PaysTheWinsSharesOnlyWithTheWin) {
     Begin(kLevel, 6);
+    // A duel that the bonus phase's hits do not finish; the level's move lands none.
+    BoxingDuelData& duel = BoxingDuelManager::GetBoxingDuelData();
+    duel.isOpen = true;
+    duel.isFinish = false;
+    duel.beginTime = DateTime::Now();
+    BoxingDuelManager::SaveData();
     TapPlay();
     Run("wait 1\nsettle");
     const SharesElsewhere before = NowElsewhere();
     StopAfterWriting("swap 2,3 2,2", "the win", [](const GameControl& board) { return board.m_isComplete; });
     if (HasFatalFailure()) return;
-    // The frame has booked them all in memory, whatever reached the disk.
+    // The frame has booked them all in memory, whatever reached the disk, and kept the bonus phase's.
     const SharesElsewhere booked = NowElsewhere();
+    const Owed::Amounts bonus = Owed::Of("bonus phase");
     ASSERT_NE(booked, before);
     // As a skip then would pay it.
     const GameControl& board = *GameControl::Current();
@@ -206,10 +214,10 @@ TEST_P(KilledBetweenTheWinsWrites, PaysTheWinsSharesOnlyWithTheWin) {
     won.bookStage = after.bookStage;
     // Either the win reached the disk with all it earns, or neither did.
     EXPECT_EQ(after, after.level == kLevel ? m_before : won);
-    // With the bonus phase's coins, which the relaunch pays as a skip.
+    // With the bonus phase's coins and hits, which the relaunch pays as a skip.
     SharesElsewhere wonElsewhere = booked;
-    if (booked.rescueCoins != before.rescueCoins)
-        wonElsewhere.rescueCoins = before.rescueCoins + won.coins - m_before.coins;
+    if (booked.rescueCoins != before.rescueCoins) wonElsewhere.rescueCoins += bonus.at("coins");
+    wonElsewhere.duelHits += bonus.at("duel hits");
     const SharesElsewhere elsewhere = NowElsewhere();
     EXPECT_EQ(elsewhere, after.level == kLevel ? before : wonElsewhere);
     Run("quit\nlaunch\nwait 3\ndismiss");
