@@ -72,12 +72,17 @@ void PackManager::InitBigCatchBtn(const Ref<Object>& root) {
     Instantiate("UI/pack/BigCatchBtn", root);
 }
 
-void PackManager::CountBigCatchWin() {
-    int& wins = GetPackData().bigcatch_start_level;
-    if (Global().curLevel > BigCatch::kFirstLevel) {
-        ++wins;
-        SaveData();
-    }
+int PackManager::BigCatchWinOfTheLevel() {
+    return Global().curLevel > BigCatch::kFirstLevel ? 1 : 0;
+}
+
+void PackManager::CountBigCatchWins(int wins) {
+    GetPackData().bigcatch_start_level += wins;
+    SaveData();
+}
+
+void PackManager::AnnounceBigCatch() {
+    const int wins = GetPackData().bigcatch_start_level;
     if (wins >= kFirstAnnouncedMilestone && BigCatch::IsMilestone(wins))
         UIPopManager::AddPopList(PopLayerName::BigCatchPack);
 }

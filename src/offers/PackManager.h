@@ -17,8 +17,12 @@ public:
 
     /// Starts each offer's new week, queues its popup and puts its button into the map's right column.
     static void Init(const Ref<Object>& root);
-    /// Counts a won level towards the big catch, whose popup comes at the larger milestones.
-    static void CountBigCatchWin();
+    /// What the level just won counts towards the big catch: 1, or 0 before its first level.
+    static int BigCatchWinOfTheLevel();
+    /// Counts won levels towards the big catch, and saves.
+    static void CountBigCatchWins(int wins);
+    /// Queues the big catch's popup when its count is at one of the larger milestones.
+    static void AnnounceBigCatch();
     /// The coins of a bought cycle's milestones that are reached and not claimed.
     static int BigCatchHasReward();
     /// Starts a new cycle; the caller saves.

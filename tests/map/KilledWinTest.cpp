@@ -2,10 +2,14 @@
 
 #include "board/GameControl.h"
 #include "core/difficulty/LevelRecordManager.h"
+#include "core/save/OwedRecord.h"
 #include "engine/io/DataFolder.h"
 #include "events/animals/AnimalManager.h"
 #include "events/books/BookEvent.h"
 #include "map/MapTest.h"
+#include "minigames/merge/MergeManager.h"
+#include "offers/PackManager.h"
+#include "races/duel/BoxingDuelManager.h"
 
 namespace vireo {
 namespace {
@@ -129,8 +133,39 @@ TEST_F(KilledWin, InTheFrameTheBonusPhaseIsPaidLosesNothing) {
     KillAndExpect(Paid(kLevel));
 }
 
+/// What the saves other than the main one hold of a won level's shares.
+struct SharesElsewhere {
+    int rescueCoins = 0;  ///< counted by the rescue's task, if it has one
+    int duelHits = 0;
+    List<int> rescueCounts;
+    int mergeBoxes = 0;
+    int milk = 0;
+    int bigCatchWins = 0;
+
+    bool operator==(const SharesElsewhere&) const = default;
+};
+
+void PrintTo(const SharesElsewhere& shares, std::ostream* out) {
+    *out << fmt::format("rescue coins {}, duel hits {}, merge boxes {}, milk {}, big catch wins {}, rescue counts",
+                        shares.rescueCoins, shares.duelHits, shares.mergeBoxes, shares.milk, shares.bigCatchWins);
+    for (const int count : shares.rescueCounts) *out << " " << count;
+}
+
+SharesElsewhere NowElsewhere() {
+    SharesElsewhere shares{AnimalManager::TaskCount(AnimalTaskType::coin),
+                           BoxingDuelManager::GetBoxingDuelData().ownLightGet,
+                           {},
+                           MergeManager::GetMergeConfigData().mergeBoxNum,
+                           PackManager::GetPackData().icecream_milk_count,
+                           PackManager::GetPackData().bigcatch_start_level};
+    for (const AnimalDataStep& step : AnimalManager::GetAnimalData().stepLists)
+        if (step.type != static_cast<int>(AnimalTaskType::coin)) shares.rescueCounts.push_back(step.num);
+    return shares;
+}
+
 /// Right after one file's write, in the frame of the win or in that of the bonus phase's payment: the main save
-/// ("GameConfig.save") and the owed record are written one after the other, and a kill can fall in between.
+/// ("GameConfig.save"), the owed record and the saves of the win's other shares are written one after the other, and
+/// a kill can fall in between.
 class KilledBetweenWrites : public KilledWin, public testing::WithParamInterface<const char*> {
 protected:
     static constexpr int kLevel = 35;
@@ -145,12 +180,26 @@ protected:
     }
 };
 
-TEST_P(KilledBetweenWrites, InTheWinsFramePaysTheBonusPhaseOnlyWithTheWin) {
+/// The files of the win's frame, which the payment's frame does not all write.
+class KilledBetweenTheWinsWrites : public KilledBetweenWrites {};
+
+TEST_P(KilledBetweenTheWinsWrites, PaysTheWinsSharesOnlyWithTheWin) {
     Begin(kLevel, 6);
+    // A duel that the bonus phase's hits do not finish; the level's move lands none.
+    BoxingDuelData& duel = BoxingDuelManager::GetBoxingDuelData();
+    duel.isOpen = true;
+    duel.isFinish = false;
+    duel.beginTime = DateTime::Now();
+    BoxingDuelManager::SaveData();
     TapPlay();
     Run("wait 1\nsettle");
+    const SharesElsewhere before = NowElsewhere();
     StopAfterWriting("swap 2,3 2,2", "the win", [](const GameControl& board) { return board.m_isComplete; });
     if (HasFatalFailure()) return;
+    // The frame has booked them all in memory, whatever reached the disk, and kept the bonus phase's.
+    const SharesElsewhere booked = NowElsewhere();
+    const Owed::Amounts bonus = Owed::Of("bonus phase");
+    ASSERT_NE(booked, before);
     // As a skip then would pay it.
     const GameControl& board = *GameControl::Current();
     Shares won = m_before;
@@ -165,9 +214,18 @@ TEST_P(KilledBetweenWrites, InTheWinsFramePaysTheBonusPhaseOnlyWithTheWin) {
     won.bookStage = after.bookStage;
     // Either the win reached the disk with all it earns, or neither did.
     EXPECT_EQ(after, after.level == kLevel ? m_before : won);
+    // With the bonus phase's coins and hits, which the relaunch pays as a skip.
+    SharesElsewhere wonElsewhere = booked;
+    if (booked.rescueCoins != before.rescueCoins) wonElsewhere.rescueCoins += bonus.at("coins");
+    wonElsewhere.duelHits += bonus.at("duel hits");
+    const SharesElsewhere elsewhere = NowElsewhere();
+    EXPECT_EQ(elsewhere, after.level == kLevel ? before : wonElsewhere);
     Run("quit\nlaunch\nwait 3\ndismiss");
     EXPECT_EQ(Now(), after);
+    EXPECT_EQ(NowElsewhere(), elsewhere);
 }
+INSTANTIATE_TEST_SUITE_P(Writes, KilledBetweenTheWinsWrites,
+                         testing::Values("GameConfig.save", "Owed.save", "pack-data.json", "AnimalsConfigs.save"));
 
 TEST_P(KilledBetweenWrites, InThePaymentsFramePaysTheBonusPhaseOnce) {
     Begin(kLevel, 6);

@@ -43,11 +43,14 @@ void InitIcecreamMerge(MapEntry& entry) {
     entry.AddButton(entry.left, "UI/icecream_merge/IcecreamBtn", "IcecreamBtn");
 }
 
-void SupplyMinigames() {
-    MergeManager::AddMergeBoxNum(1);
+int MilkOfTheLevel() {
+    return PackManager::GetPackData().icecream_open ? kMilk[static_cast<int>(CurrentLevel::Difficulty())] : 0;
+}
+
+void SupplyMilk(int milk) {
     PackData& pack = PackManager::GetPackData();
     if (!pack.icecream_open) return;
-    pack.icecream_milk_count += kMilk[static_cast<int>(CurrentLevel::Difficulty())];
+    pack.icecream_milk_count += milk;
     PackManager::SaveData();
 }
 

@@ -7,6 +7,7 @@
 #include "map/gates/Minigames.h"
 #include "map/gates/Piggy.h"
 #include "map/level/CurrentLevel.h"
+#include "minigames/merge/MergeManager.h"
 #include "offers/PackManager.h"
 #include "platform/analytics/OrvaneSdk.h"
 #include "races/duel/BoxingDuelManager.h"
@@ -29,6 +30,12 @@ constexpr std::string_view kGreenPieces = "rescue green pieces";
 constexpr std::string_view kRockets = "rescue rockets";
 constexpr std::string_view kTnt = "rescue tnt";
 constexpr std::string_view kLightBalls = "rescue light balls";
+
+constexpr std::string_view kWonOwner = "won level";
+constexpr std::string_view kSuperHard = "rescue super hard";
+constexpr std::string_view kMergeBoxes = "merge boxes";
+constexpr std::string_view kMilk = "ice-cream milk";
+constexpr std::string_view kBigCatchWins = "big catch wins";
 
 /// For the leaderboards.
 void ReportLevel() {
@@ -62,11 +69,6 @@ void BookStreak() {
     if (Global().curLevel >= GameConfig::OpenWinLevel) streak = std::min(streak + 1, kLongestStreak);
 }
 
-void BookRescue() {
-    if (WasSuperHard()) AnimalManager::DOAnimalTask(AnimalTaskType::super_hard, 1);
-    AnimalManager::DoLevelWin();
-}
-
 /// Grows by one with every won level, champion rounds included.
 int WinsBooked() {
     const WalletData& wallet = SaveManager::GetWalletData();
@@ -82,26 +84,32 @@ Owed::Payee RescuePayee(std::string_view kind, AnimalTaskType type) {
     return RescuePayee(kind, kind, type);
 }
 
+Owed::Payee DuelHitsPayee() {
+    return {std::string(kDuelHits), std::string(kDuelHits),
+            [] { return BoxingDuelManager::GetBoxingDuelData().ownLightGet; },
+            [](int hits) { BoxingDuelManager::LandHits(hits); }};
+}
+
 Owed::Payee MainSavePayee(std::string_view kind, int& (*member)()) {
     return {std::string(kind), std::string(kind), [member] { return member(); },
             [member](int amount) { member() += amount; }};
+}
+
+/// What `SaveManager::AddCoin` does in the main save, without the rescue's task.
+void AddToWallet(int coins) {
+    SaveManager::GetWalletData().coin += coins;
+    if (coins > 0) Trigger(Event::ChangeCoin);
 }
 
 /// Each payee changes one save, so that the record can tell which of them a kill let through.
 Owed::Payment BonusPayment() {
     // What `SaveManager::AddCoin` does, one save at a time.
     Owed::Payee coins{std::string(kCoins), std::string(kCoins), [] { return SaveManager::GetWalletData().coin; },
-                      [](int amount) {
-                          SaveManager::GetWalletData().coin += amount;
-                          Trigger(Event::ChangeCoin);
-                      }};
-    Owed::Payee duelHits{std::string(kDuelHits), std::string(kDuelHits),
-                         [] { return BoxingDuelManager::GetBoxingDuelData().ownLightGet; },
-                         [](int hits) { BoxingDuelManager::LandHits(hits); }};
+                      AddToWallet};
     return {.payees = {std::move(coins), RescuePayee(kRescueCoins, kCoins, AnimalTaskType::coin),
                        MainSavePayee(kBookPoints, []() -> int& { return SaveManager::GetBookData().score; }),
                        MainSavePayee(kTaskCount, []() -> int& { return SaveManager::GetGameProgress().task_num; }),
-                       std::move(duelHits), RescuePayee(kGreenPieces, AnimalTaskType::element),
+                       DuelHitsPayee(), RescuePayee(kGreenPieces, AnimalTaskType::element),
                        RescuePayee(kRockets, AnimalTaskType::rocket), RescuePayee(kTnt, AnimalTaskType::boom),
                        RescuePayee(kLightBalls, AnimalTaskType::color)},
             .persist =
@@ -112,6 +120,43 @@ Owed::Payment BonusPayment() {
             .booking = WinsBooked};
 }
 
+/// The shares of the won level that other saves than the main one keep; it takes them from the level.
+Owed::Amounts LevelShares(int coins) {
+    AnimalManager& rescue = AnimalManager::Instance();
+    Owed::Amounts shares{{std::string(kRescueCoins), std::max(coins, 0)},
+                         {std::string(kDuelHits), BoxingDuelManager::LevelHits()},
+                         {std::string(kSuperHard), WasSuperHard() ? 1 : 0},
+                         {std::string(kGreenPieces), rescue.elementNum},
+                         {std::string(kRockets), rescue.rocketNum},
+                         {std::string(kTnt), rescue.bombNum},
+                         {std::string(kLightBalls), rescue.colorNum},
+                         {std::string(kMergeBoxes), 1},
+                         {std::string(kMilk), MilkOfTheLevel()},
+                         {std::string(kBigCatchWins), PackManager::BigCatchWinOfTheLevel()}};
+    BoxingDuelManager::ForgetLevelHits();
+    rescue.elementNum = rescue.rocketNum = rescue.bombNum = rescue.colorNum = 0;
+    return shares;
+}
+
+/// Each payee writes its save at once.
+Owed::Payment LevelSharesPayment() {
+    Owed::Payee mergeBoxes{std::string(kMergeBoxes), std::string(kMergeBoxes),
+                           [] { return MergeManager::GetMergeConfigData().mergeBoxNum; },
+                           [](int boxes) { MergeManager::AddMergeBoxNum(boxes); }};
+    Owed::Payee milk{std::string(kMilk), std::string(kMilk),
+                     [] { return PackManager::GetPackData().icecream_milk_count; }, SupplyMilk};
+    Owed::Payee bigCatchWins{std::string(kBigCatchWins), std::string(kBigCatchWins),
+                             [] { return PackManager::GetPackData().bigcatch_start_level; },
+                             PackManager::CountBigCatchWins};
+    return {
+        .payees = {RescuePayee(kRescueCoins, AnimalTaskType::coin), DuelHitsPayee(),
+                   RescuePayee(kSuperHard, AnimalTaskType::super_hard),
+                   RescuePayee(kGreenPieces, AnimalTaskType::element), RescuePayee(kRockets, AnimalTaskType::rocket),
+                   RescuePayee(kTnt, AnimalTaskType::boom), RescuePayee(kLightBalls, AnimalTaskType::color),
+                   std::move(mergeBoxes), std::move(milk), std::move(bigCatchWins)},
+        .booking = WinsBooked};
+}
+
 }  // namespace
 
 void BookWonLevel(int coins, int bookPoints) {
@@ -119,22 +164,20 @@ void BookWonLevel(int coins, int bookPoints) {
     FeedPiggyBank();
     SaveManager::GetGameProgress().levelFailCount = 0;
     BookStreak();
-    // Analytics hears of them with the bonus phase's.
-    SaveManager::AddCoin(coins, "level_win", false);
+    // Analytics hears of them with the bonus phase's; the rescue's task counts them with the level's shares.
+    AddToWallet(coins);
     if (Global().isOpenBooks && bookPoints > 0) SaveManager::GetBookData().score += bookPoints;
     const WonLevel won = NextOnTheMap();
     BookCrowns(won);
     TaskManager::SetTaskNum(DailyTask::Wins, 1);
     TaskManager::SaveTaskNum();
     BookEventWins(won);
+    // The duel's, the rescue's and the minigames' shares are counts in saves of their own: kept before the main
+    // save, which books the win, and paid once it is on disk, so that a kill between any two writes pays them once
+    // with the win or not at all.
+    Owed::Keep(kWonOwner, LevelShares(coins), WinsBooked());
     SaveManager::SaveGameData();
     OrvaneSdk::UserDataUpdata();
-
-    BoxingDuelManager::LandHits();
-    SupplyMinigames();
-    BookRescue();
-
-    PackManager::CountBigCatchWin();
     ++Global().winCount;
 }
 
@@ -169,7 +212,16 @@ void KeepBonusEarnings(const BonusEarnings& earned) {
     SaveManager::Flush();
 }
 
+void PayLevelShares() {
+    Owed::Pay(kWonOwner, LevelSharesPayment());
+    // Of no hits, a landing only clears a finished duel's count of the level, which a second one cannot double.
+    if (BoxingDuelManager::GetBoxingDuelData().isFinish) BoxingDuelManager::LandHits(0);
+    PackManager::AnnounceBigCatch();
+}
+
 void PayBonusEarnings() {
+    // First what a kill left of the won level's shares, since the bonus phase's payment changes the same saves.
+    Owed::Pay(kWonOwner, LevelSharesPayment());
     Owed::Pay(kBonusOwner, BonusPayment());
 }
 

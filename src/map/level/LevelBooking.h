@@ -9,7 +9,9 @@ inline constexpr int kLongestStreak = 3;
 
 /// The level's coins and its book points, with the multiple and the double reward already applied to the points.
 /// `GameProgress::get_item_count` holds the level's multiple. Analytics is not told of the coins. The main save is
-/// written by the `KeepBonusEarnings` that follows in the same frame.
+/// written by the `KeepBonusEarnings` that follows in the same frame, and the shares that other saves keep (the
+/// duel's hits, the rescue's counts, the minigames' supply, the big catch's count) are kept in the owed record, to be
+/// paid by `PayLevelShares` after it.
 void BookWonLevel(int coins, int bookPoints);
 void BookLostLevel();
 
@@ -33,5 +35,8 @@ void KeepBonusEarnings(const BonusEarnings& earned);
 /// was stopped in it, even at a write in the middle of the payment. Then nothing is owed. It does not tell analytics
 /// of the coins.
 void PayBonusEarnings();
+/// Pays the won level's shares that `BookWonLevel` kept, once the main save that books the win is written; what a
+/// kill cut off is paid first by `PayBonusEarnings`. Queues the big catch's popup at its milestones.
+void PayLevelShares();
 
 }  // namespace vireo
