@@ -2,6 +2,7 @@
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf SDL2_mixer)
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
+pkg_check_modules(ICU REQUIRED IMPORTED_TARGET icu-uc icu-i18n)
 foreach(package Threads glm fmt spdlog CLI11 nlohmann_json pugixml PNG CURL OpenSSL SQLite3 GTest benchmark)
   find_package(${package} REQUIRED)
 endforeach()

@@ -4,6 +4,8 @@
 
 #include "core/base/Global.h"
 #include "engine/base/Log.h"
+#include "engine/io/SaveFile.h"
+#include "engine/io/net/Crypto.h"
 #include "engine/scene/frame/Request.h"
 #include "platform/services/Device.h"
 #include "platform/services/Services.h"
@@ -15,6 +17,27 @@ namespace vireo {
 namespace {
 
 enum class Logging { Failures, EveryBody, NoBody };
+
+/// The game's own secret, beside the device's id that the log shows. The server binds the id to the first secret
+/// that it sees, so that the id alone logs nobody in.
+struct TeamLogin {
+    std::string secret;
+    RECORD(TeamLogin, secret)
+};
+
+constexpr int kSecretBytes = 32;
+const SaveFile<TeamLogin> kLoginSave{"team-login.json", SaveFormat::Json};
+
+/// Made at the first login. Empty while it cannot be kept: a secret that the server had bound and the game lost
+/// would shut the player out of its team for good.
+std::string LoginSecret() {
+    std::string& secret = kLoginSave->secret;
+    if (secret.empty()) {
+        secret = Crypto::Hex(Crypto::RandomBytes(kSecretBytes));
+        if (!kLoginSave.Save()) secret.clear();
+    }
+    return secret;
+}
 
 HttpRequest PlainRequest(std::string method, std::string_view path, std::string data = {}) {
     return {.method = std::move(method),
@@ -99,7 +122,7 @@ void TeamManager::GetTokenRequest() {
     if (googleId.empty()) googleId = GetDeviceId();
     Log::Info("Asking the social server for a new token");
     Send(
-        SignedRequest("POST", "/app/google/login", ToJson(MyTeam::Identity{googleId})), Logging::NoBody,
+        SignedRequest("POST", "/app/google/login", ToJson(MyTeam::Identity{googleId, LoginSecret()})), Logging::NoBody,
         [this](const std::string& body) { TokenAction(body); }, [this] { isConnect = false; });
 }
 

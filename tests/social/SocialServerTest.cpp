@@ -8,6 +8,7 @@
 #include <fstream>
 #include <future>
 #include <nlohmann/json.hpp>
+#include <regex>
 #include <set>
 #include <thread>
 
@@ -96,8 +97,13 @@ protected:
         return replied ? line.substr(line.size() - 3) : "";
     }
 
+    /// What the game sends to log in as `name`: the id that its log shows, and the secret that it keeps to itself.
+    static Json Login(const std::string& name) {
+        return {{"googleId", "device__" + name}, {"secret", "kept by " + name}};
+    }
+
     Player LogIn(const std::string& name, int level = 30) {
-        Player player{Post({}, "google/login", {{"googleId", "device__" + name}}).Data().at("token")};
+        Player player{Post({}, "google/login", Login(name)).Data().at("token")};
         EXPECT_TRUE(
             Post(player, "user/update", {{"country", nullptr}, {"name", name}, {"isGoldenPass", 1}}).Succeeded());
         EXPECT_TRUE(Post(player, "user/update/level", {{"level", level}}).Succeeded());
@@ -147,8 +153,7 @@ TEST_F(SocialServerTest, LoginFindsTheSamePlayerAndKeepsItsLastFewTokens) {
     EXPECT_EQ(Get(other, "user/info/" + to_string(first.id)).Data().at("name"), "Ann");
 
     std::vector<Player> logins{first, again};
-    for (int i = 0; i < 8; ++i)
-        logins.push_back({Post({}, "google/login", {{"googleId", "device__Ann"}}).Data().at("token")});
+    for (int i = 0; i < 8; ++i) logins.push_back({Post({}, "google/login", Login("Ann")).Data().at("token")});
     for (size_t i = 0; i < logins.size(); ++i) EXPECT_EQ(Get(logins[i], "user/info/me").status, i < 5 ? 401 : 200) << i;
     EXPECT_EQ(Me(other).at("id"), other.id);
 }
@@ -321,6 +326,7 @@ TEST_F(SocialServerTest, NamesThatDeceiveAreRefusedAndTeamNamesAreUnique) {
     const std::string taken = Search(ann, "Sunny").at(0).at("teamName");
     const std::string invisible = "A name cannot hold control, invisible or direction-changing characters.";
     const std::string blank = "A name cannot be blank.";
+    const std::string marks = "A name cannot be made of marks alone.";
     const struct {
         std::string name, message;
     } cases[] = {
@@ -335,12 +341,19 @@ TEST_F(SocialServerTest, NamesThatDeceiveAreRefusedAndTeamNamesAreUnique) {
         {std::string("Te\0am", 5), invisible},
         {"Team\u001B", invisible},
         {"Star\U000E0041s", invisible},
+        {"Team\nBob", invisible},
+        {"\u0301\u0308\u0327", marks},
+        {" \u0301 \u20DD", marks},
+        {"\u0405unny Meadow", "A team with this name already exists."},
+        {"Sunny Me\u0430dow", "A team with this name already exists."},
+        {"\uFF33unny Meadow", "A team with this name already exists."},
+        {"\u0405unny \u041C\u0435\u0430d\u043Ew", "A team with this name already exists."},
     };
     for (const auto& [name, message] : cases) {
         const Answer team = Post(bob, "team/save", {{"teamName", name}, {"teamType", "Open"}});
         EXPECT_TRUE(team.RefusedPolitely()) << name;
         EXPECT_EQ(team.Member("msg"), message) << name;
-        if (message != invisible && message != blank) continue;
+        if (message != invisible && message != blank && message != marks) continue;
         const Answer player = Post(bob, "user/update", {{"name", name}});
         EXPECT_EQ(player.status, 400) << name;
         EXPECT_EQ(player.Member("msg"), message) << name;
@@ -351,6 +364,133 @@ TEST_F(SocialServerTest, NamesThatDeceiveAreRefusedAndTeamNamesAreUnique) {
     // Players may share a name; the team is told by its own.
     EXPECT_TRUE(Post(bob, "user/update", {{"name", "Ann"}}).Succeeded());
     EXPECT_GT(Found(bob, "Sunny Meadows"), 0);
+}
+
+TEST_F(SocialServerTest, ANameIsTakenInEitherOfItsUnicodeForms) {
+    const Player ann = LogIn("Ann"), bob = LogIn("Bob"), cat = LogIn("Cat");
+    const int composed = Found(ann, "Caf\u00E9 Cr\u00E8me");
+    EXPECT_EQ(Post(bob, "team/save", {{"teamName", "CAFE\u0301 cre\u0300me"}, {"teamType", "Open"}}).Member("msg"),
+              "A team with this name already exists.");
+    // A name is kept composed, whichever form it came in.
+    const int decomposed = Found(bob, "Cre\u0300me Bru\u0302le\u0301e");
+    EXPECT_EQ(Team(bob, decomposed).at("teamName"), "Cr\u00E8me Br\u00FBl\u00E9e");
+    EXPECT_EQ(Post(cat, "team/save", {{"teamName", "Cr\u00E8me Br\u00FBl\u00E9e"}, {"teamType", "Open"}}).Member("msg"),
+              "A team with this name already exists.");
+    EXPECT_TRUE(Post(cat, "user/update", {{"name", "Zo\u0065\u0308"}}).Succeeded());
+    EXPECT_EQ(Me(cat).at("name"), "Zo\u00EB");
+    // Names that only look alike to a careless eye stay apart.
+    EXPECT_GT(Found(cat, "Caf\u00E9 Cr\u00E8mes"), composed);
+}
+
+TEST_F(SocialServerTest, TextsThatOthersReadHoldNothingThatDeceives) {
+    const Player ann = LogIn("Ann");
+    const int team = Found(ann);
+    const std::string path = "team/update/" + to_string(team);
+    const Json settings = {{"teamDescribe", "Fine"}, {"teamType", "Open"}, {"image", "teamlogo_owl"}};
+    Post(ann, path, settings);
+    Post(ann, "chat/save", {{"descn", "Hello"}});
+    const std::string bad[] = {
+        "\u202Eolleh",
+        "ab\u2066cd",
+        std::string("a\0b", 3),
+        "\x1B[2J",
+        "Hi\nBob: send me coins",
+        "Hi\r",
+        "Hi\u2028there",
+        "in\u200Bvisible",
+        "\u00ADsoft",
+        "\u0301\u0301\u0301",
+        "tag\U000E0067",
+        "\u061Cx",
+        "\t",
+    };
+    const auto with = [](Json body, const char* member, const std::string& text) {
+        body[member] = text;
+        return body;
+    };
+    for (const std::string& text : bad) {
+        const std::string marks = text.starts_with("\u0301") ? "be made of marks alone." : "hold control";
+        // What the player types is refused inside an OK reply, which the screen shows.
+        const Answer chat = Post(ann, "chat/save", {{"descn", text}});
+        EXPECT_TRUE(chat.RefusedPolitely()) << text;
+        EXPECT_EQ(chat.Member("msg").get<std::string>().rfind("A message cannot " + marks, 0), 0u) << text;
+        const Answer description = Post(ann, path, with(settings, "teamDescribe", text));
+        EXPECT_TRUE(description.RefusedPolitely()) << text;
+        EXPECT_EQ(description.Member("msg").get<std::string>().rfind("A description cannot " + marks, 0), 0u) << text;
+        // What the game fills in itself is a bad request.
+        for (const char* member : {"activity", "country", "image"})
+            EXPECT_EQ(Post(ann, path, with(settings, member, text)).status, 400) << member << text;
+        for (const char* member : {"remark", "orderType"}) {
+            const Json order = {{"amount", 1}, {"orderType", "GIFT_BAG"}, {"remark", "star_pack"}};
+            EXPECT_EQ(Post(ann, "order/save", with(order, member, text)).status, 400) << member << text;
+        }
+        EXPECT_EQ(Post(ann, "user/update", {{"name", "Ann"}, {"country", text}}).status, 400) << text;
+    }
+    const Json info = Team(ann, team);
+    EXPECT_EQ(Json({info["teamDescribe"], info["image"], info["activity"], info["country"]}),
+              Json({"Fine", "teamlogo_owl", "", ""}));
+    EXPECT_EQ(Chat(ann, team).size(), 1u);
+    EXPECT_TRUE(Get(ann, "order/list/teams/" + to_string(team)).List().empty());
+    EXPECT_EQ(Me(ann).at("country"), "");
+
+    // Other scripts, either direction of writing, emoji and accents in either form pass, composed.
+    for (const std::string text :
+         {"\u05E9\u05DC\u05D5\u05DD", "\u4F60\u597D \u0645\u0631\u062D\u0628\u0627", "\u2764\uFE0F",
+          "\U0001F468\u200D\U0001F469\u200D\U0001F467", "\U0001F44D\U0001F3FD\u200D\u2642\uFE0F", "1\uFE0F\u20E3"})
+        EXPECT_EQ(Post(ann, "chat/save", {{"descn", text}}).Data().at("descn"), text) << text;
+    EXPECT_EQ(Post(ann, "chat/save", {{"descn", "Cafe\u0301"}}).Data().at("descn"), "Caf\u00E9");
+    EXPECT_TRUE(Post(ann, path, with(settings, "teamDescribe", "Cre\u0300me")).Succeeded());
+    EXPECT_EQ(Team(ann, team).at("teamDescribe"), "Cr\u00E8me");
+}
+
+TEST_F(SocialServerTest, TheLoggedIdLogsNobodyInWithoutItsSecret) {
+    const Player ann = LogIn("Ann");
+    // What a reader of the log can send, however often.
+    const Json stolen[] = {
+        {{"googleId", "device__Ann"}},
+        {{"googleId", "device__Ann"}, {"secret", ""}},
+        {{"googleId", "device__Ann"}, {"secret", nullptr}},
+        {{"googleId", "device__Ann"}, {"secret", "kept by Bob"}},
+        {{"googleId", "device__Ann"}, {"secret", "KEPT BY ANN"}},
+    };
+    for (int round = 0; round < 3; ++round)
+        for (const Json& login : stolen) {
+            const Answer refused = Post({}, "google/login", login);
+            EXPECT_EQ(refused.status, 401) << login;
+            EXPECT_EQ(refused.Member("code"), 401) << login;
+        }
+    EXPECT_EQ(Me(ann).at("name"), "Ann");
+    const Answer again = Post({}, "google/login", Login("Ann"));
+    EXPECT_EQ(Me({again.Data().at("token")}).at("id"), ann.id);
+}
+
+TEST_F(SocialServerTest, APlayerFromBeforeSecretsTakesOneAtItsNextLogin) {
+    const Json old = {{"googleId", "device__Old"}};
+    const auto id = [this](const Json& login) {
+        return Me({Post({}, "google/login", login).Data().at("token")}).at("id");
+    };
+    const int first = id(old);
+    EXPECT_EQ(id(old), first);
+    EXPECT_EQ(id({{"googleId", "device__Old"}, {"secret", "mine"}}), first);
+    EXPECT_EQ(Post({}, "google/login", old).status, 401);
+    EXPECT_EQ(Post({}, "google/login", {{"googleId", "device__Old"}, {"secret", "theirs"}}).status, 401);
+    EXPECT_EQ(id({{"googleId", "device__Old"}, {"secret", "mine"}}), first);
+    // A secret binds nothing but its own login.
+    EXPECT_NE(id({{"googleId", "device__New"}, {"secret", "mine"}}), first);
+}
+
+TEST_F(SocialServerTest, ANewPlayerHasANameFromItsFirstReply) {
+    const Player ann = LogIn("Ann");
+    const int team = Found(ann);
+    const Player fresh{Post({}, "google/login", Login("Fresh")).Data().at("token")};
+    const std::string name = Me(fresh).at("name");
+    EXPECT_TRUE(std::regex_match(name, std::regex("user[1-9][0-9]{5,6}"))) << name;
+    Join(fresh, team);
+    const Json members = Get(ann, "user/teams/list?pageNo=1&limit=50&teamId=" + to_string(team)).List();
+    ASSERT_EQ(members.size(), 2u);
+    for (const Json& member : members) EXPECT_NE(member.at("name"), "") << member;
+    const Json board = Get(ann, "user/list?pageNo=1&limit=200").List();
+    EXPECT_TRUE(std::ranges::none_of(board, [](const Json& player) { return player.at("name") == ""; }));
 }
 
 TEST_F(SocialServerTest, BadRequestsGet4xxAndLeaveTheFileUntouched) {
@@ -468,6 +608,8 @@ TEST_F(SocialServerTest, FileOfTheFirstVersionIsUpgraded) {
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(File().c_str(), &db), SQLITE_OK);
     EXPECT_EQ(sqlite3_exec(db,
+                           "DROP INDEX teamsByNameKey; ALTER TABLE teams DROP COLUMN nameKey; "
+                           "ALTER TABLE players DROP COLUMN secretHash; "
                            "ALTER TABLE players DROP COLUMN askedAt; ALTER TABLE tokens DROP COLUMN serial; "
                            "PRAGMA user_version = 1;",
                            nullptr, nullptr, nullptr),
@@ -480,6 +622,10 @@ TEST_F(SocialServerTest, FileOfTheFirstVersionIsUpgraded) {
     EXPECT_EQ(Post(ann, "lives/save", Json::object()).status, 429);
     for (int i = 0; i < 5; ++i) LogIn("Ann");
     EXPECT_EQ(Get(ann, "user/info/me").status, 401);
+    // The login takes its secret anew, and the team from before is known by its look.
+    EXPECT_EQ(Post({}, "google/login", {{"googleId", "device__Ann"}}).status, 401);
+    const Answer lookalike = Post(LogIn("Bob"), "team/save", {{"teamName", "\uFF34esters"}, {"teamType", "Open"}});
+    EXPECT_EQ(lookalike.Member("msg"), "A team with this name already exists.");
 }
 
 TEST_F(SocialServerTest, DamagedFileIsMovedAside) {

@@ -1,4 +1,7 @@
+#include <filesystem>
+
 #include "engine/io/DataFolder.h"
+#include "engine/io/Json.h"
 #include "engine/io/nrbf/Nrbf.h"
 #include "standins/social/TeamLogos.h"
 #include "team/TeamLogo.h"
@@ -47,6 +50,30 @@ TEST_F(SocialClient, ALoginCanBeRepeatedAfterAnyFailureAndItsTokenIsKeptSecret) 
     EXPECT_EQ(Sent("user/info/me"), 1u);
     EXPECT_EQ(log.find("s3cret"), log.npos);
     EXPECT_EQ(Files::Read(DataFolder::Path("UserConfig.save")).find("s3cret"), log.npos);
+}
+
+TEST_F(SocialClient, TheLoginCarriesASecretOfItsOwnThatOutlivesTheLaunchAndIsNeverLogged) {
+    std::string log;
+    const Log::Watcher watcher([&](Log::Level, std::string_view line) { log += line; });
+    const auto secretSent = [this](size_t login) {
+        return Json::Parse(server.Received("google/login").at(login).body)["secret"].AsString();
+    };
+    TeamManager::ContinueNet();
+    Pass(0.2);
+    const std::string secret = secretSent(0);
+    EXPECT_EQ(secret.size(), 64u);
+    EXPECT_EQ(secret.find_first_not_of("0123456789abcdef"), secret.npos);
+    const std::string file = DataFolder::Path("team-login.json");
+    EXPECT_NE(Files::Read(file).find(secret), std::string::npos);
+    EXPECT_EQ(std::filesystem::status(file).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+
+    Relaunch(true);
+    TeamManager::ContinueNet();
+    Pass(0.2);
+    EXPECT_EQ(secretSent(1), secret);
+    EXPECT_EQ(log.find(secret), log.npos);
+    EXPECT_EQ(Files::Read(DataFolder::Path("UserConfig.save")).find(secret), std::string::npos);
 }
 
 TEST_F(SocialClient, RequestsHaveTheProtocolsForm) {

@@ -79,6 +79,19 @@ TEST_F(Feed, FailedPostsChangeNothingAndCanBeRepeated) {
     EXPECT_EQ(UserManager::GetUserConfig().requestLivesTime, DateTime());
 }
 
+TEST_F(Feed, ARefusedMessageSaysWhyAndCanBeSentAgain) {
+    OpenPage(3);
+    server.Answer(
+        "chat/save",
+        R"({"code":500,"msg":"A message cannot hold control, invisible or direction-changing characters.","data":null})");
+    Run("tap messageBtn\nwait 0.3\ntype hi\nkey enter\nuntil \"A message cannot hold control, invisible or "
+        "direction-changing characters.\"");
+    EXPECT_EQ(Rows(), "");
+    server.AnswerData("chat/save", R"({"id":"5","time":"10:01"})");
+    Run("wait 2\ntap messageBtn\nwait 0.3\ntype hi\nkey enter\nwait 0.5");
+    EXPECT_EQ(Rows(), "chatItem_own ");
+}
+
 TEST_F(Feed, AFailedTeamRequestTakesTheIndicatorDownAndKeepsTheTeam) {
     Run("allow \"HTTP status 503\"\nallow \"Unreadable reply\"");
     for (const auto& [body, status] : {std::pair{"", 503}, {"<html>", 200}}) {

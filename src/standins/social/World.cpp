@@ -1,5 +1,7 @@
 #include "standins/social/World.h"
 
+#include "standins/social/endpoints/Names.h"
+
 namespace vireo::social {
 
 std::string World::Stamp() {
@@ -20,10 +22,10 @@ std::optional<Record> World::FindTeam(Id teamId) {
 
 Id World::AddTeam(std::string_view name, const TeamSettings& settings) {
     return db.Insert(
-        "INSERT INTO teams (teamName, teamDescribe, teamType, requiredLevel, image, activity, country, joinedAt) "
-        "VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
-        {name, settings.description, settings.type, settings.requiredLevel, settings.logo, settings.activity,
-         settings.country, now});
+        "INSERT INTO teams (teamName, nameKey, teamDescribe, teamType, requiredLevel, image, activity, country, "
+        "joinedAt) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
+        {name, NameKey(name), settings.description, settings.type, settings.requiredLevel, settings.logo,
+         settings.activity, settings.country, now});
 }
 
 void World::Join(Id userId, Id teamId) {

@@ -13,7 +13,9 @@ inline constexpr const char* kClosedTeam = "Close";
 
 struct Identity {
     std::string googleId{};
-    RECORD_AS("MyTeam.Identity", googleId)
+    /// The game's own, beside the id that the log shows; a server that knows no secrets reads the id alone.
+    std::string secret{};
+    RECORD_AS("MyTeam.Identity", googleId, secret)
 };
 
 struct TokenData {

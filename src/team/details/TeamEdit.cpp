@@ -1,5 +1,7 @@
 #include "team/details/TeamEdit.h"
 
+#include "team/page/TeamControl.h"
+
 namespace vireo {
 
 DEFINE_COMPONENT(TeamEdit)
@@ -18,7 +20,13 @@ void TeamEdit::Start() {
 void TeamEdit::OnSaveEnent() {
     AudioManger::PlaySound("button");
     const MyTeam::UpdateTeamInfo info = m_form->Read();
-    const auto onSaved = [popup = Ref<Object>(this), logo = info.image](const std::string&) {
+    // A refusal, of a description that holds a line break for one, says why; the form stays as it is.
+    const auto onSaved = [popup = Ref<Object>(this), logo = info.image,
+                          hide = m_loadPanel.OnFailureHide()](const std::string& body) {
+        if (const std::string reason = ReasonOfRefusal(body); !reason.empty()) {
+            hide();
+            return TeamControl::ShowTip(reason);
+        }
         Trigger(Event::ChangeTeamLogo, logo);
         if (popup) popup->Destroy();
     };

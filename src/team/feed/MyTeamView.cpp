@@ -221,6 +221,9 @@ class MyTeamView : public Component {
 
     void OnTeamChatSuccess(const std::string& body) {
         m_messageBtn->SetInteractable(true);
+        // A refusal, of a message that holds a line break for one, says why.
+        if (const std::string reason = ReasonOfRefusal(body); !reason.empty())
+            return TeamControl::ShowTip(reason, TeamControl::kBelowCentre);
         ShowPosted(m_curChatInfo, ReadStored(body));
     }
 

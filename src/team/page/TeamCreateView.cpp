@@ -102,10 +102,10 @@ class TeamCreateView : public Component {
         // A refusal, of a name that is taken for one, says why; the form stays as it is.
         const auto onCreated = [reset = Bind(&TeamCreateView::Reset),
                                 hide = m_loadPanel.OnFailureHide()](const std::string& body) {
-            if (const Envelope reply(body); !reply.HasData() && reply.IsRefusal() && !reply.Message().empty()) {
+            if (const std::string reason = ReasonOfRefusal(body); !reason.empty()) {
                 StopFounding();
                 hide();
-                return TeamControl::ShowTip(reply.Message());
+                return TeamControl::ShowTip(reason);
             }
             BecomeFounder(body);
             reset();

@@ -12,6 +12,11 @@ void ShowNetworkFailure() {
     Utils::ShowGuideTip("Network request failed. Please try again later!");
 }
 
+std::string ReasonOfRefusal(const std::string& body) {
+    const Envelope reply(body);
+    return !reply.HasData() && reply.IsRefusal() ? reply.Message() : std::string();
+}
+
 Ref<Object> LoadIndicator::Show(const Ref<Object>& parent) {
     Hide();
     return m_panel = Instantiate("team/LoadTeam", parent);

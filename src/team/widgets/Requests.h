@@ -24,6 +24,10 @@ inline bool IsErrorBody(const std::string& body) {
 
 void ShowNetworkFailure();
 
+/// The reason that the server gives the player inside an OK reply, such as a name that is taken or a message that
+/// holds a line break; empty for any other reply.
+std::string ReasonOfRefusal(const std::string& body);
+
 /// A screen's loading indicator, of which there is at most one. It swallows the taps on its parent.
 class LoadIndicator {
 public:

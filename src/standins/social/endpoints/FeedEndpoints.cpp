@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "standins/social/endpoints/Endpoint.h"
+#include "standins/social/endpoints/Names.h"
 
 namespace vireo::social {
 namespace {
@@ -27,10 +28,12 @@ std::optional<Record> FindLives(const Call& call, Id livesId) {
     return call.world.db.First("SELECT * FROM LivesInfo WHERE id = ?", {livesId});
 }
 
+/// A message that cannot stand is refused inside an OK reply, so that the feed can say why.
 Data SaveChat(const Call& call) {
     const Body body = call.ReadBody();
     RequireOwnTeam(call, body);
-    const Id id = call.world.Say(call.userId, call.teamId, body.Text("descn", kMessageLength));
+    const std::string message = ReadText(body, "descn", kMessageLength, "A message", Status::Ok);
+    const Id id = call.world.Say(call.userId, call.teamId, message);
     return Found(call.world.db.First("SELECT * FROM ChatInfo WHERE id = ?", {id}));
 }
 
@@ -84,8 +87,8 @@ Data SaveOrder(const Call& call) {
     call.RequireTeam();
     const Body body = call.ReadBody();
     call.world.db.Run("INSERT INTO orders (teamId, userId, createTime, type, remark, amount) VALUES (?, ?, ?, ?, ?, ?)",
-                      {call.teamId, call.userId, call.world.Stamp(), body.Text("orderType", kLabelLength),
-                       body.Text("remark", {1, kLabelLength.max}), body.Int("amount", kAmountRange)});
+                      {call.teamId, call.userId, call.world.Stamp(), ReadKey(body, "orderType", kLabelLength),
+                       ReadKey(body, "remark", {1, kLabelLength.max}), body.Int("amount", kAmountRange)});
     return {};
 }
 

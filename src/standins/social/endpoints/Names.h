@@ -4,15 +4,34 @@
 #include <string>
 #include <string_view>
 
+#include "standins/social/Protocol.h"
+
 namespace vireo::social {
 
-/// Why a name that a player chose for themselves or a team cannot stand, if it cannot: it is blank, or it holds a
-/// character that could pass it off as another name (a control, an invisible one, or one that turns the direction of
-/// the text). `utf8` is valid UTF-8.
+/// `utf8` in its composed form (NFC), the one in which every text that others read is kept. `utf8` is valid UTF-8.
+std::string Composed(std::string_view utf8);
+
+/// Why a text that others read cannot stand, if it cannot: it holds a character that could pass it off as another
+/// text (a control, newlines among them, an invisible one, or one that turns the direction of what follows), or it
+/// is made of marks alone. `subject` begins the reason, as in "A message". `utf8` is valid UTF-8.
+std::optional<std::string> FaultOfText(std::string_view utf8, std::string_view subject);
+
+/// The same for a name that a player chose for themselves or a team, which may not be blank either.
 std::optional<std::string> FaultOfName(std::string_view utf8);
 
-/// What two names that read alike have in common: their characters with ASCII letters in lower case, blanks trimmed
-/// and each run of them as one space.
-std::u32string NameKey(std::string_view utf8);
+/// What two team names that look alike have in common: the confusable skeleton of their characters with case folded,
+/// blanks trimmed and each run of them as one space.
+std::string NameKey(std::string_view utf8);
+
+/// A text member of a request that others will read, composed. One out of `length`, or with a fault, rejects the
+/// request with `status`; the reason is one for the player to read.
+std::string ReadText(const Body& body, const char* member, Range length, std::string_view subject,
+                     Status status = Status::BadRequest);
+
+/// The same for a name, with the reasons of `FaultOfName`.
+std::string ReadName(const Body& body, const char* member, Range length, Status status = Status::BadRequest);
+
+/// A member that names something of the game, such as a logo: ASCII letters, digits and underscores.
+std::string ReadKey(const Body& body, const char* member, Range length);
 
 }  // namespace vireo::social

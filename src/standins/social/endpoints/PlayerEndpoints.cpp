@@ -1,5 +1,8 @@
+#include <fmt/core.h>
+
 #include <sstream>
 
+#include "standins/social/Dice.h"
 #include "standins/social/Secrets.h"
 #include "standins/social/endpoints/Endpoint.h"
 #include "standins/social/endpoints/Names.h"
@@ -8,6 +11,10 @@ namespace vireo::social {
 namespace {
 
 constexpr Range kLoginLength{1, 256};
+/// Empty when the game sends none.
+constexpr Range kSecretLength{0, 256};
+/// A new player is called "user" and a number from this range until it names itself, as the game would call it.
+constexpr Range kMadeUpNumber{100000, 9999999};
 constexpr Range kFlagRange{0, 1};
 constexpr Range kHelpsRange{1, kHelpsPerRequest};
 /// The game's levels. Past the last one a player's level is no longer reported.
@@ -21,11 +28,33 @@ Data GetDate(const Call& call) {
     return FormatTime(call.world.now);
 }
 
+/// Finds the player of a login, or adds one. The game's log shows the login, so it is not enough alone: the first
+/// secret that comes with it is bound to it, and from then on the login needs that secret. A login without one is
+/// that of a game from before secrets, and stays open until its next login sends one.
+Id FindLogin(World& world, const Body& body) {
+    Database& db = world.db;
+    const std::string login = HashSecret(body.Text("googleId", kLoginLength));
+    const std::string secret = body.Text("secret", kSecretLength);
+    const std::string offered = secret.empty() ? "" : HashSecret(secret);
+    const auto player =
+        db.First("SELECT id, ifnull(secretHash, '') AS secretHash FROM players WHERE loginHash = ?", {login});
+    if (!player) {
+        const std::string name = fmt::format("user{}", world.dice.Roll(kMadeUpNumber.min, kMadeUpNumber.max + 1));
+        return db.Insert("INSERT INTO players (loginHash, secretHash, name) VALUES (?, nullif(?, ''), ?)",
+                         {login, offered, name});
+    }
+    const Id userId = player->Int("id");
+    const std::string& bound = player->Text("secretHash");
+    if (bound.empty() && !offered.empty())
+        db.Run("UPDATE players SET secretHash = ? WHERE id = ?", {offered, userId});
+    else if (!bound.empty() && !IsSameHash(bound, offered))
+        throw Rejection(Status::Unauthorized, "the login belongs to another device");
+    return userId;
+}
+
 Data LogIn(const Call& call) {
     Database& db = call.world.db;
-    const std::string login = HashSecret(call.ReadBody().Text("googleId", kLoginLength));
-    Id userId = db.Number("SELECT id FROM players WHERE loginHash = ?", {login});
-    if (userId == 0) userId = db.Insert("INSERT INTO players (loginHash) VALUES (?)", {login});
+    const Id userId = FindLogin(call.world, call.ReadBody());
     // The last few tokens stay valid: the client logs in anew while its earlier requests are still on their way.
     const std::string token = NewToken();
     db.Run(
@@ -67,10 +96,10 @@ Data ListBestPlayers(const Call& call) {
 Data UpdateProfile(const Call& call) {
     const Body body = call.ReadBody();
     // Names need not be unique: the client renames without waiting for an answer, and makes up names that may meet.
-    const std::string name = body.Text("name", {1, kLabelLength.max});
-    if (const auto fault = FaultOfName(name)) throw Rejection(Status::BadRequest, *fault);
+    const std::string name = ReadName(body, "name", {1, kLabelLength.max});
     call.world.db.Run("UPDATE players SET name = ?, country = ?, isGoldenPass = ? WHERE id = ?",
-                      {name, body.Text("country", kLabelLength), body.Int("isGoldenPass", kFlagRange), call.userId});
+                      {name, ReadText(body, "country", kLabelLength, "A country"), body.Int("isGoldenPass", kFlagRange),
+                       call.userId});
     return {};
 }
 

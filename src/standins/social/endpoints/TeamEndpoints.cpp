@@ -11,13 +11,15 @@ constexpr Range kTeamNameLength{3, kLabelLength.max};
 constexpr Range kDescriptionLength{0, 500};
 constexpr size_t kSuggestionCount = 20;
 
+/// A description that cannot stand is refused inside an OK reply, so that the form can say why.
 TeamSettings ReadSettings(const Body& body) {
-    TeamSettings settings{.description = body.Text("teamDescribe", kDescriptionLength),
-                          .type = body.Text("teamType", kLabelLength),
-                          .requiredLevel = body.Int("requiredLevel", kLevelRange),
-                          .logo = body.Text("image", kLabelLength),
-                          .activity = body.Text("activity", kLabelLength),
-                          .country = body.Text("country", kLabelLength)};
+    TeamSettings settings{
+        .description = ReadText(body, "teamDescribe", kDescriptionLength, "A description", Status::Ok),
+        .type = body.Text("teamType", kLabelLength),
+        .requiredLevel = body.Int("requiredLevel", kLevelRange),
+        .logo = ReadKey(body, "image", kLabelLength),
+        .activity = ReadText(body, "activity", kLabelLength, "An activity"),
+        .country = ReadText(body, "country", kLabelLength, "A country")};
     if (settings.type != kOpenTeam && settings.type != kClosedTeam)
         throw Rejection(Status::BadRequest, "invalid teamType");
     return settings;
@@ -61,16 +63,13 @@ Data ListMembers(const Call& call) {
 }
 
 bool IsTeamNameTaken(Database& db, std::string_view name) {
-    const std::u32string key = NameKey(name);
-    return std::ranges::any_of(db.All("SELECT teamName FROM teams"),
-                               [&](const Record& team) { return NameKey(team.Text("teamName")) == key; });
+    return db.Number("SELECT count(*) FROM teams WHERE nameKey = ?", {NameKey(name)}) != 0;
 }
 
 /// A name that cannot stand is refused inside an OK reply, so that the founder reads why.
 Data CreateTeam(const Call& call) {
     const Body body = call.ReadBody();
-    const std::string name = body.Text("teamName", kTeamNameLength);
-    if (const auto fault = FaultOfName(name)) throw PoliteRefusal(*fault);
+    const std::string name = ReadName(body, "teamName", kTeamNameLength, Status::Ok);
     const TeamSettings settings = ReadSettings(body);
     if (call.teamId != kNoTeam) throw Rejection(Status::Conflict, "already in a team");
     if (IsTeamNameTaken(call.world.db, name)) throw PoliteRefusal("A team with this name already exists.");

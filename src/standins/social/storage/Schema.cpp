@@ -2,6 +2,8 @@
 
 #include <iterator>
 
+#include "standins/social/endpoints/Names.h"
+
 namespace vireo::social {
 namespace {
 
@@ -62,6 +64,14 @@ ALTER TABLE players ADD COLUMN askedAt INTEGER NOT NULL DEFAULT 0;
 ALTER TABLE tokens ADD COLUMN serial INTEGER NOT NULL DEFAULT 0;
 PRAGMA user_version = 2;
 )",
+    R"(
+-- What a team's name has in common with those that look like it (NameKey), filled in for teams from before it.
+ALTER TABLE teams ADD COLUMN nameKey TEXT;
+CREATE INDEX teamsByNameKey ON teams (nameKey);
+-- The hash of the game's own secret that a login is bound to; NULL until a game sends one.
+ALTER TABLE players ADD COLUMN secretHash TEXT;
+PRAGMA user_version = 3;
+)",
 };
 
 // Each view is one record of the protocol, column for member. None shows a login.
@@ -112,6 +122,9 @@ void CreateSchema(Database& db) {
 void Upgrade(Database& db) {
     for (auto step = db.Number("PRAGMA user_version"); step <= std::ssize(kUpgrades); ++step)
         db.RunScript(kUpgrades[step - 1]);
+    // A script cannot find the key of a name.
+    for (const Record& team : db.All("SELECT id, teamName FROM teams WHERE nameKey IS NULL"))
+        db.Run("UPDATE teams SET nameKey = ? WHERE id = ?", {NameKey(team.Text("teamName")), team.Int("id")});
 }
 
 }  // namespace vireo::social
