@@ -80,6 +80,12 @@ protected:
         return Send("POST", as, path, body.is_null() ? "" : body.dump());
     }
 
+    /// The head of a request as the game sends it, less its closing blank line.
+    std::string Head(const std::string& method, const std::string& path) const {
+        return method + " /social_app/app/" + path + " HTTP/1.1\r\nHost: 127.0.0.1:" + to_string(m_server->Port()) +
+               "\r\nContent-Type: application/json\r\n";
+    }
+
     /// A connection that has sent `bytes` and nothing else.
     int Connect(const std::string& bytes) {
         const int connection = socket(AF_INET, SOCK_STREAM, 0);
@@ -410,16 +416,56 @@ TEST_F(SocialServerTest, BadRequestsGet4xxAndLeaveTheFileUntouched) {
 }
 
 TEST_F(SocialServerTest, OddFramingIsAnswered) {
-    const std::string post = "POST /social_app/app/user/team/leave HTTP/1.1\r\ntoken: " + LogIn("Ann").token + "\r\n";
+    const std::string post = Head("POST", "user/team/leave") + "token: " + LogIn("Ann").token + "\r\n";
     EXPECT_EQ(ReadStatusAndClose(Connect(post + "\r\n")), "200");
     EXPECT_EQ(ReadStatusAndClose(Connect(post + "Transfer-Encoding: chunked\r\n\r\n")), "400");
     EXPECT_EQ(ReadStatusAndClose(Connect("nonsense\r\n\r\n")), "400");
 }
 
+TEST_F(SocialServerTest, OnlyTheGameIsAnswered) {
+    const std::string port = to_string(m_server->Port());
+    const std::string login = R"({"googleId":"device__Ann"})";
+    const struct {
+        std::string status, host, headers;
+    } cases[] = {
+        // A web page's request, with a name of its own rebound to loopback.
+        {"403", "evil.example", "Origin: http://evil.example\r\nContent-Type: text/plain\r\n"},
+        {"403", "evil.example:" + port, "Content-Type: application/json\r\n"},
+        {"403", "127.0.0.1:1", "Content-Type: application/json\r\n"},
+        {"403", "127.0.0.1", "Content-Type: application/json\r\n"},
+        {"403", "", "Content-Type: application/json\r\n"},
+        {"403", "127.0.0.1:" + port, "Origin: null\r\nContent-Type: application/json\r\n"},
+        {"403", "127.0.0.1:" + port, "Sec-Fetch-Site: cross-site\r\nContent-Type: application/json\r\n"},
+        {"403", "127.0.0.1:" + port, "Sec-Fetch-Site: same-origin\r\nContent-Type: application/json\r\n"},
+        {"415", "127.0.0.1:" + port, "Content-Type: text/plain\r\n"},
+        {"415", "127.0.0.1:" + port, "Content-Type: application/x-www-form-urlencoded\r\n"},
+        {"415", "127.0.0.1:" + port, ""},
+        // What the game and the tools send.
+        {"200", "127.0.0.1:" + port, "Content-Type: application/json\r\n"},
+        {"200", "localhost:" + port, "Content-Type: Application/JSON; charset=utf-8\r\n"},
+        {"200", "127.0.0.1:" + port, "Sec-Fetch-Site: none\r\nContent-Type: application/json\r\n"},
+    };
+    for (const auto& [status, host, headers] : cases) {
+        const std::string hostLine = host.empty() ? "" : "Host: " + host + "\r\n";
+        const std::string request = "POST /social_app/app/google/login HTTP/1.1\r\n" + hostLine + headers +
+                                    "Content-Length: " + to_string(login.size()) + "\r\n\r\n" + login;
+        EXPECT_EQ(ReadStatusAndClose(Connect(request)), status) << host << " " << headers;
+    }
+    const std::string pageGet = "GET /social_app/app/common/date HTTP/1.1\r\nHost: evil.example\r\n\r\n";
+    EXPECT_EQ(ReadStatusAndClose(Connect(pageGet)), "403");
+    // The refusal is the protocol's envelope, and comes before the body is read.
+    httplib::Client page("127.0.0.1", m_server->Port());
+    const auto refused =
+        page.Post("/social_app/app/google/login", {{"Origin", "http://evil.example"}}, login, "application/json");
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(Json::parse(refused->body),
+              Json({{"code", 403}, {"msg", "requests from web pages are refused"}, {"data", nullptr}}));
+}
+
 TEST_F(SocialServerTest, CrawlingClientsAreCutOffAndStallNobody) {
     // Four of each: one that pauses in its header, one that pauses in its body, two that trickle without a pause.
-    const std::string header = "GET /social_app/app/common/date HTTP/1.1\r\n";
-    const std::string body = "POST /social_app/app/google/login HTTP/1.1\r\nContent-Length: 99\r\n\r\n{";
+    const std::string header = Head("GET", "common/date");
+    const std::string body = Head("POST", "google/login") + "Content-Length: 99\r\n\r\n{";
     std::vector<std::future<std::string>> crawlers;
     for (int i = 0; i < 4; ++i)
         for (const auto& [start, trickles] : {std::pair(header, false), {body, false}, {header, true}, {body, true}})
@@ -443,6 +489,20 @@ TEST_F(SocialServerTest, CrawlingClientsAreCutOffAndStallNobody) {
         EXPECT_TRUE(date && date->status == 200) << i;
     }
     for (auto& crawler : crawlers) EXPECT_EQ(crawler.get(), "400");
+}
+
+TEST_F(SocialServerTest, ConnectionsIdleLongestMakeRoomForNewOnes) {
+    // One that has begun its request, then more silent ones than the server holds.
+    const int begun = Connect(Head("GET", "common/date"));
+    EXPECT_EQ(Get({}, "common/date").status, 200);
+    std::vector<int> silent(300);
+    for (int& connection : silent) connection = Connect("");
+    EXPECT_EQ(Get({}, "common/date").status, 200);
+    // The first silent ones were closed unanswered; the rest and the one begun wait to be cut off.
+    EXPECT_EQ(ReadStatusAndClose(silent.front()), "");
+    EXPECT_EQ(ReadStatusAndClose(silent.back()), "400");
+    EXPECT_EQ(ReadStatusAndClose(begun), "400");
+    for (size_t i = 1; i + 1 < silent.size(); ++i) close(silent[i]);
 }
 
 TEST_F(SocialServerTest, RestartKeepsEverythingButNoSecret) {
@@ -513,7 +573,7 @@ TEST_F(SocialServerTest, FaultsChangeNothing) {
 }
 
 TEST_F(SocialServerTest, DelayHoldsRequestsUntilLiftedOrStopped) {
-    const std::string request = "GET /social_app/app/common/date HTTP/1.1\r\n\r\n";
+    const std::string request = Head("GET", "common/date") + "\r\n";
     m_server->SetDelay(1h);
     auto held = std::async(std::launch::async, ReadStatusAndClose, Connect(request));
     EXPECT_EQ(held.wait_for(30ms), std::future_status::timeout);
