@@ -322,6 +322,56 @@ TEST_F(SocialServerTest, ServerKeepsTheRulesOfTheClient) {
     EXPECT_EQ(Get(bob, "order/list/teams/" + to_string(team)).List().size(), 1u);
 }
 
+TEST_F(SocialServerTest, FloodsAreRefusedForAMinute) {
+    const Player ann = LogIn("Ann"), bob = LogIn("Bob");
+    Join(bob, Found(ann));
+    const Json gift = {{"amount", 1}, {"orderType", "GIFT_BAG"}, {"remark", "star_pack"}};
+    const Json login = {{"googleId", "device__Eve"}};
+    const struct {
+        std::string path;
+        Json body;
+        int perMinute;
+        Player as, other;
+        Json otherBody = body;
+    } floods[] = {
+        {"chat/save", {{"descn", "spam"}}, 60, ann, bob},
+        {"order/save", gift, 10, ann, bob},
+        {"google/login", login, 20, {}, {}, {{"googleId", "device__Bob"}}},
+    };
+    for (const auto& flood : floods) {
+        for (int i = 0; i < flood.perMinute; ++i) ASSERT_TRUE(Post(flood.as, flood.path, flood.body).Succeeded()) << i;
+        const Answer refused = Post(flood.as, flood.path, flood.body);
+        EXPECT_EQ(Json({refused.status, refused.Member("code"), refused.Data()}), Json({429, 429, nullptr}))
+            << flood.path;
+        EXPECT_TRUE(Post(flood.other, flood.path, flood.otherBody).Succeeded()) << flood.path;
+    }
+    Pass(1min);
+    for (const auto& flood : floods) EXPECT_TRUE(Post(flood.as, flood.path, flood.body).Succeeded()) << flood.path;
+}
+
+TEST_F(SocialServerTest, TeamKeepsItsNewestChatAndOrders) {
+    Start(true);
+    const Player ann = LogIn("Ann"), bob = LogIn("Bob");
+    const int team = Found(ann);
+    Join(bob, team);
+    const Json gift = {{"amount", 1}, {"orderType", "GIFT_BAG"}, {"remark", "star_pack"}};
+    for (int i = 0; i < 320; ++i) {
+        Pass(2s);
+        Post(i % 2 ? ann : bob, "chat/save", {{"descn", "line " + to_string(i)}});
+        if (i % 3 == 0) Post(ann, "order/save", gift);
+    }
+    const Json chat = Get(ann, "chat/list/team/" + to_string(team) + "?pageNo=1&limit=200").Data();
+    EXPECT_EQ(chat.at("totalCount"), 300);
+    EXPECT_TRUE(std::ranges::any_of(chat.at("list"), [](const Json& line) { return line.at("descn") == "line 319"; }));
+    const Json oldest = Get(ann, "chat/list/team/" + to_string(team) + "?pageNo=2&limit=200").List();
+    EXPECT_TRUE(std::ranges::none_of(oldest, [](const Json& line) { return line.at("descn") == "line 0"; }));
+    const Json orders = Get(bob, "order/list/teams/" + to_string(team) + "?pageNo=1&limit=200").Data();
+    EXPECT_EQ(orders.at("totalCount"), 100);
+    // The simulated members' lines are kept within the same bound.
+    Pass(3h);
+    EXPECT_EQ(Get(ann, "chat/list/team/" + to_string(team) + "?pageNo=1&limit=1").Data().at("totalCount"), 300);
+}
+
 TEST_F(SocialServerTest, NamesThatDeceiveAreRefusedAndTeamNamesAreUnique) {
     const Player ann = LogIn("Ann"), bob = LogIn("Bob");
     const std::string taken = Search(ann, "Sunny").at(0).at("teamName");

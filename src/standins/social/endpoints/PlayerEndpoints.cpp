@@ -24,6 +24,7 @@ Data GetDate(const Call& call) {
 Data LogIn(const Call& call) {
     Database& db = call.world.db;
     const std::string login = HashSecret(call.ReadBody().Text("googleId", kLoginLength));
+    call.Limit("login", kLoginsPerMinute, login);
     Id userId = db.Number("SELECT id FROM players WHERE loginHash = ?", {login});
     if (userId == 0) userId = db.Insert("INSERT INTO players (loginHash) VALUES (?)", {login});
     // The last few tokens stay valid: the client logs in anew while its earlier requests are still on their way.
