@@ -13,6 +13,7 @@
 
 #include <poll.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 namespace vireo {
 namespace {
@@ -568,6 +569,30 @@ TEST_F(SocialServerTest, RestartKeepsEverythingButNoSecret) {
     EXPECT_EQ(Post(ann, "lives/save", Json::object()).status, 429);
     EXPECT_EQ(FileBytes().find(ann.token), std::string::npos);
     EXPECT_EQ(FileBytes().find("device__"), std::string::npos);
+}
+
+TEST_F(SocialServerTest, FileAndItsLogAreTheOwnersAlone) {
+    const mode_t umaskBefore = umask(022);
+    const auto permissions = [](const std::string& file) {
+        return std::filesystem::status(file).permissions() & std::filesystem::perms::all;
+    };
+    Start(false, File());
+    LogIn("Ann");
+    EXPECT_EQ(permissions(File()), std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+
+    // One made by another program, and kept in write-ahead mode.
+    m_server.reset();
+    std::filesystem::permissions(File(), std::filesystem::perms::group_read | std::filesystem::perms::others_read,
+                                 std::filesystem::perm_options::add);
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(File().c_str(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+    Start(false, File());
+    LogIn("Bob");
+    for (const std::string& file : {File(), File() + "-wal"})
+        EXPECT_EQ(permissions(file), std::filesystem::perms::owner_read | std::filesystem::perms::owner_write) << file;
+    umask(umaskBefore);
 }
 
 TEST_F(SocialServerTest, FileOfTheFirstVersionIsUpgraded) {
