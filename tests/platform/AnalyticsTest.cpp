@@ -112,7 +112,13 @@ TEST_F(Reports, TheAccountAndTheDeviceAreDigests) {
     OrvaneSdk::InitSDK();
     OrvaneSdk::UserDataSetOnce();
     const Json user = Json::Parse(Calls("plugin.OrvaneUserSetOnce").at(0));
-    EXPECT_EQ(user["account_id"], Json(Crypto::Hex(Crypto::Sha256(UserManager::GetUserInfo().googleId))));
+    // Salted apart from the social server's digest of the login, which would join the two files.
+    const std::string account = user["account_id"].AsString();
+    EXPECT_EQ(account.size(), 64u);
+    EXPECT_EQ(account.find_first_not_of("0123456789abcdef"), std::string::npos);
+    EXPECT_NE(account, Crypto::Hex(Crypto::Sha256(UserManager::GetUserInfo().googleId)));
+    OrvaneSdk::UserDataSetOnce();
+    EXPECT_EQ(Json::Parse(Calls("plugin.OrvaneUserSetOnce").at(1))["account_id"], Json(account));
     EXPECT_EQ(user["device_id"], Json(Crypto::Hex(Crypto::Sha256(Service<Device>().UniqueId()))));
     EXPECT_EQ(Files::Read(DataFolder::Path(StandIn::kAnalyticsFile)).find(Service<Device>().UniqueId()),
               std::string::npos);

@@ -14,6 +14,7 @@
 
 #include <poll.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 namespace vireo {
 namespace {
@@ -79,6 +80,12 @@ protected:
     Answer Get(const Player& as, const std::string& path) { return Send("GET", as, path, ""); }
     Answer Post(const Player& as, const std::string& path, const Json& body = {}) {
         return Send("POST", as, path, body.is_null() ? "" : body.dump());
+    }
+
+    /// The head of a request as the game sends it, less its closing blank line.
+    std::string Head(const std::string& method, const std::string& path) const {
+        return method + " /social_app/app/" + path + " HTTP/1.1\r\nHost: 127.0.0.1:" + to_string(m_server->Port()) +
+               "\r\nContent-Type: application/json\r\n";
     }
 
     /// A connection that has sent `bytes` and nothing else.
@@ -321,6 +328,56 @@ TEST_F(SocialServerTest, ServerKeepsTheRulesOfTheClient) {
     EXPECT_EQ(Get(bob, "order/list/teams/" + to_string(team)).List().size(), 1u);
 }
 
+TEST_F(SocialServerTest, FloodsAreRefusedForAMinute) {
+    const Player ann = LogIn("Ann"), bob = LogIn("Bob");
+    Join(bob, Found(ann));
+    const Json gift = {{"amount", 1}, {"orderType", "GIFT_BAG"}, {"remark", "star_pack"}};
+    const Json login = {{"googleId", "device__Eve"}};
+    const struct {
+        std::string path;
+        Json body;
+        int perMinute;
+        Player as, other;
+        Json otherBody = body;
+    } floods[] = {
+        {"chat/save", {{"descn", "spam"}}, 60, ann, bob},
+        {"order/save", gift, 10, ann, bob},
+        {"google/login", login, 20, {}, {}, {{"googleId", "device__Cy"}}},
+    };
+    for (const auto& flood : floods) {
+        for (int i = 0; i < flood.perMinute; ++i) ASSERT_TRUE(Post(flood.as, flood.path, flood.body).Succeeded()) << i;
+        const Answer refused = Post(flood.as, flood.path, flood.body);
+        EXPECT_EQ(Json({refused.status, refused.Member("code"), refused.Data()}), Json({429, 429, nullptr}))
+            << flood.path;
+        EXPECT_TRUE(Post(flood.other, flood.path, flood.otherBody).Succeeded()) << flood.path;
+    }
+    Pass(1min);
+    for (const auto& flood : floods) EXPECT_TRUE(Post(flood.as, flood.path, flood.body).Succeeded()) << flood.path;
+}
+
+TEST_F(SocialServerTest, TeamKeepsItsNewestChatAndOrders) {
+    Start(true);
+    const Player ann = LogIn("Ann"), bob = LogIn("Bob");
+    const int team = Found(ann);
+    Join(bob, team);
+    const Json gift = {{"amount", 1}, {"orderType", "GIFT_BAG"}, {"remark", "star_pack"}};
+    for (int i = 0; i < 320; ++i) {
+        Pass(2s);
+        Post(i % 2 ? ann : bob, "chat/save", {{"descn", "line " + to_string(i)}});
+        if (i % 3 == 0) Post(ann, "order/save", gift);
+    }
+    const Json chat = Get(ann, "chat/list/team/" + to_string(team) + "?pageNo=1&limit=200").Data();
+    EXPECT_EQ(chat.at("totalCount"), 300);
+    EXPECT_TRUE(std::ranges::any_of(chat.at("list"), [](const Json& line) { return line.at("descn") == "line 319"; }));
+    const Json oldest = Get(ann, "chat/list/team/" + to_string(team) + "?pageNo=2&limit=200").List();
+    EXPECT_TRUE(std::ranges::none_of(oldest, [](const Json& line) { return line.at("descn") == "line 0"; }));
+    const Json orders = Get(bob, "order/list/teams/" + to_string(team) + "?pageNo=1&limit=200").Data();
+    EXPECT_EQ(orders.at("totalCount"), 100);
+    // The simulated members' lines are kept within the same bound.
+    Pass(3h);
+    EXPECT_EQ(Get(ann, "chat/list/team/" + to_string(team) + "?pageNo=1&limit=1").Data().at("totalCount"), 300);
+}
+
 TEST_F(SocialServerTest, NamesThatDeceiveAreRefusedAndTeamNamesAreUnique) {
     const Player ann = LogIn("Ann"), bob = LogIn("Bob");
     const std::string taken = Search(ann, "Sunny").at(0).at("teamName");
@@ -550,16 +607,56 @@ TEST_F(SocialServerTest, BadRequestsGet4xxAndLeaveTheFileUntouched) {
 }
 
 TEST_F(SocialServerTest, OddFramingIsAnswered) {
-    const std::string post = "POST /social_app/app/user/team/leave HTTP/1.1\r\ntoken: " + LogIn("Ann").token + "\r\n";
+    const std::string post = Head("POST", "user/team/leave") + "token: " + LogIn("Ann").token + "\r\n";
     EXPECT_EQ(ReadStatusAndClose(Connect(post + "\r\n")), "200");
     EXPECT_EQ(ReadStatusAndClose(Connect(post + "Transfer-Encoding: chunked\r\n\r\n")), "400");
     EXPECT_EQ(ReadStatusAndClose(Connect("nonsense\r\n\r\n")), "400");
 }
 
+TEST_F(SocialServerTest, OnlyTheGameIsAnswered) {
+    const std::string port = to_string(m_server->Port());
+    const std::string login = R"({"googleId":"device__Ann"})";
+    const struct {
+        std::string status, host, headers;
+    } cases[] = {
+        // A web page's request, with a name of its own rebound to loopback.
+        {"403", "evil.example", "Origin: http://evil.example\r\nContent-Type: text/plain\r\n"},
+        {"403", "evil.example:" + port, "Content-Type: application/json\r\n"},
+        {"403", "127.0.0.1:1", "Content-Type: application/json\r\n"},
+        {"403", "127.0.0.1", "Content-Type: application/json\r\n"},
+        {"403", "", "Content-Type: application/json\r\n"},
+        {"403", "127.0.0.1:" + port, "Origin: null\r\nContent-Type: application/json\r\n"},
+        {"403", "127.0.0.1:" + port, "Sec-Fetch-Site: cross-site\r\nContent-Type: application/json\r\n"},
+        {"403", "127.0.0.1:" + port, "Sec-Fetch-Site: same-origin\r\nContent-Type: application/json\r\n"},
+        {"415", "127.0.0.1:" + port, "Content-Type: text/plain\r\n"},
+        {"415", "127.0.0.1:" + port, "Content-Type: application/x-www-form-urlencoded\r\n"},
+        {"415", "127.0.0.1:" + port, ""},
+        // What the game and the tools send.
+        {"200", "127.0.0.1:" + port, "Content-Type: application/json\r\n"},
+        {"200", "localhost:" + port, "Content-Type: Application/JSON; charset=utf-8\r\n"},
+        {"200", "127.0.0.1:" + port, "Sec-Fetch-Site: none\r\nContent-Type: application/json\r\n"},
+    };
+    for (const auto& [status, host, headers] : cases) {
+        const std::string hostLine = host.empty() ? "" : "Host: " + host + "\r\n";
+        const std::string request = "POST /social_app/app/google/login HTTP/1.1\r\n" + hostLine + headers +
+                                    "Content-Length: " + to_string(login.size()) + "\r\n\r\n" + login;
+        EXPECT_EQ(ReadStatusAndClose(Connect(request)), status) << host << " " << headers;
+    }
+    const std::string pageGet = "GET /social_app/app/common/date HTTP/1.1\r\nHost: evil.example\r\n\r\n";
+    EXPECT_EQ(ReadStatusAndClose(Connect(pageGet)), "403");
+    // The refusal is the protocol's envelope, and comes before the body is read.
+    httplib::Client page("127.0.0.1", m_server->Port());
+    const auto refused =
+        page.Post("/social_app/app/google/login", {{"Origin", "http://evil.example"}}, login, "application/json");
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(Json::parse(refused->body),
+              Json({{"code", 403}, {"msg", "requests from web pages are refused"}, {"data", nullptr}}));
+}
+
 TEST_F(SocialServerTest, CrawlingClientsAreCutOffAndStallNobody) {
     // Four of each: one that pauses in its header, one that pauses in its body, two that trickle without a pause.
-    const std::string header = "GET /social_app/app/common/date HTTP/1.1\r\n";
-    const std::string body = "POST /social_app/app/google/login HTTP/1.1\r\nContent-Length: 99\r\n\r\n{";
+    const std::string header = Head("GET", "common/date");
+    const std::string body = Head("POST", "google/login") + "Content-Length: 99\r\n\r\n{";
     std::vector<std::future<std::string>> crawlers;
     for (int i = 0; i < 4; ++i)
         for (const auto& [start, trickles] : {std::pair(header, false), {body, false}, {header, true}, {body, true}})
@@ -585,6 +682,20 @@ TEST_F(SocialServerTest, CrawlingClientsAreCutOffAndStallNobody) {
     for (auto& crawler : crawlers) EXPECT_EQ(crawler.get(), "400");
 }
 
+TEST_F(SocialServerTest, ConnectionsIdleLongestMakeRoomForNewOnes) {
+    // One that has begun its request, then more silent ones than the server holds.
+    const int begun = Connect(Head("GET", "common/date"));
+    EXPECT_EQ(Get({}, "common/date").status, 200);
+    std::vector<int> silent(300);
+    for (int& connection : silent) connection = Connect("");
+    EXPECT_EQ(Get({}, "common/date").status, 200);
+    // The first silent ones were closed unanswered; the rest and the one begun wait to be cut off.
+    EXPECT_EQ(ReadStatusAndClose(silent.front()), "");
+    EXPECT_EQ(ReadStatusAndClose(silent.back()), "400");
+    EXPECT_EQ(ReadStatusAndClose(begun), "400");
+    for (size_t i = 1; i + 1 < silent.size(); ++i) close(silent[i]);
+}
+
 TEST_F(SocialServerTest, RestartKeepsEverythingButNoSecret) {
     Start(false, File());
     const Player ann = LogIn("Ann");
@@ -598,6 +709,30 @@ TEST_F(SocialServerTest, RestartKeepsEverythingButNoSecret) {
     EXPECT_EQ(Post(ann, "lives/save", Json::object()).status, 429);
     EXPECT_EQ(FileBytes().find(ann.token), std::string::npos);
     EXPECT_EQ(FileBytes().find("device__"), std::string::npos);
+}
+
+TEST_F(SocialServerTest, FileAndItsLogAreTheOwnersAlone) {
+    const mode_t umaskBefore = umask(022);
+    const auto permissions = [](const std::string& file) {
+        return std::filesystem::status(file).permissions() & std::filesystem::perms::all;
+    };
+    Start(false, File());
+    LogIn("Ann");
+    EXPECT_EQ(permissions(File()), std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+
+    // One made by another program, and kept in write-ahead mode.
+    m_server.reset();
+    std::filesystem::permissions(File(), std::filesystem::perms::group_read | std::filesystem::perms::others_read,
+                                 std::filesystem::perm_options::add);
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(File().c_str(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+    Start(false, File());
+    LogIn("Bob");
+    for (const std::string& file : {File(), File() + "-wal"})
+        EXPECT_EQ(permissions(file), std::filesystem::perms::owner_read | std::filesystem::perms::owner_write) << file;
+    umask(umaskBefore);
 }
 
 TEST_F(SocialServerTest, FileOfTheFirstVersionIsUpgraded) {
@@ -659,7 +794,7 @@ TEST_F(SocialServerTest, FaultsChangeNothing) {
 }
 
 TEST_F(SocialServerTest, DelayHoldsRequestsUntilLiftedOrStopped) {
-    const std::string request = "GET /social_app/app/common/date HTTP/1.1\r\n\r\n";
+    const std::string request = Head("GET", "common/date") + "\r\n";
     m_server->SetDelay(1h);
     auto held = std::async(std::launch::async, ReadStatusAndClose, Connect(request));
     EXPECT_EQ(held.wait_for(30ms), std::future_status::timeout);

@@ -14,17 +14,25 @@
 namespace vireo {
 namespace {
 
+/// Put before the login in the account's digest. The social server keeps a plain digest of the login, so without it the
+/// analytics and the server's file could be joined player by player.
+constexpr std::string_view kAccountSalt = "vireo analytics account\n";
+
 /// The social login is made of the device's id and logs in as the player, so neither leaves the game: a digest tells
 /// players and devices apart as well.
 std::string Digest(std::string_view id) {
     return Crypto::Hex(Crypto::Sha256(id));
 }
 
+std::string AccountDigest(std::string_view login) {
+    return Digest(std::string(kAccountSalt).append(login));
+}
+
 }  // namespace
 
 void OrvaneSdk::UserDataSetOnce() {
     Device& device = Service<Device>();
-    const OrvaneUserData user{.account_id = Digest(UserManager::GetUserInfo().googleId),
+    const OrvaneUserData user{.account_id = AccountDigest(UserManager::GetUserInfo().googleId),
                               .device_id = Digest(device.UniqueId()),
                               .channel = "google play",
                               .area = device.Region(),

@@ -17,6 +17,7 @@ enum class Status {
     Forbidden = 403,
     NotFound = 404,
     Conflict = 409,
+    UnsupportedMediaType = 415,
     TooManyRequests = 429,
     InternalError = 500,
     Unavailable = 503,

@@ -117,6 +117,7 @@ Reply Service::Dispatch(const Request& request) {
     if (!route) throw Rejection(Status::NotFound, "no such endpoint");
     World world{*m_db, m_dice, Now()};
     Call call{world, request};
+    call.limits = &m_limits;
     if (route->endpoint->kind != Endpoint::Kind::Public) Authenticate(call);
     if (!route->id.empty()) call.pathId = ParseNumber(route->id, kIdRange, "id");
     // Only reads let the team-mates catch up, so a post meets the team as its sender last saw it.

@@ -3,6 +3,7 @@
 #include <mutex>
 
 #include "standins/social/Dice.h"
+#include "standins/social/Limits.h"
 #include "standins/social/Protocol.h"
 #include "standins/social/ServerTime.h"
 #include "standins/social/SocialServer.h"
@@ -29,6 +30,7 @@ private:
 
     SocialServerOptions m_options;
     Dice m_dice;
+    RateLimits m_limits;
     std::mutex m_mutex;
     std::unique_ptr<Database> m_db;
 };

@@ -1,5 +1,6 @@
 #include "standins/social/World.h"
 
+#include "standins/social/Limits.h"
 #include "standins/social/endpoints/Names.h"
 
 namespace vireo::social {
@@ -47,8 +48,13 @@ void World::MakeLeader(Id userId) {
 }
 
 Id World::Say(Id userId, Id teamId, std::string_view text) {
-    return db.Insert("INSERT INTO chat (teamId, userId, time, descn) VALUES (?, ?, ?, ?)",
-                     {teamId, userId, Stamp(), text});
+    const Id id = db.Insert("INSERT INTO chat (teamId, userId, time, descn) VALUES (?, ?, ?, ?)",
+                            {teamId, userId, Stamp(), text});
+    db.Run(
+        "DELETE FROM chat WHERE teamId = ?1 AND id <= "
+        "(SELECT id FROM chat WHERE teamId = ?1 ORDER BY id DESC LIMIT 1 OFFSET ?2)",
+        {teamId, kKeptChatLines});
+    return id;
 }
 
 Id World::AskForLives(Id userId, Id teamId) {

@@ -47,6 +47,7 @@ struct World {
     void Leave(Id userId, Id teamId);
     void MakeLeader(Id userId);
 
+    /// Forgets the team's lines beyond the newest few hundred.
     Id Say(Id userId, Id teamId, std::string_view text);
     Id AskForLives(Id userId, Id teamId);
     /// Counts the help among the helper's too.

@@ -1,5 +1,7 @@
 #include "standins/social/endpoints/Endpoint.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 
 namespace vireo::social {
@@ -25,6 +27,12 @@ Paging Call::ReadPaging() const {
     };
     // The client calls the first page 0 in the team list and 1 everywhere else.
     return {std::max<int64_t>(read("pageNo", kIdRange, 1), 1), read("limit", kPageSizeRange, kDefaultPageSize)};
+}
+
+void Call::Limit(std::string_view deed, int64_t perMinute, std::string_view login) const {
+    if (!limits) return;
+    const std::string who = login.empty() ? std::to_string(userId) : std::string(login);
+    limits->Count(fmt::format("{} {}", deed, who), perMinute, world.now);
 }
 
 void Call::RequireTeam() const {

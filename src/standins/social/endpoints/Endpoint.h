@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "standins/social/Limits.h"
 #include "standins/social/Protocol.h"
 #include "standins/social/World.h"
 
@@ -20,12 +21,16 @@ struct Call {
     Id userId = 0;
     Id teamId = kNoTeam;
     bool isLeader = false;
+    RateLimits* limits = nullptr;
 
     Body ReadBody() const { return Body(request.body); }
     /// Empty when absent.
     std::string Query(const std::string& key) const;
     Id QueryId(const std::string& key) const;
     Paging ReadPaging() const;
+
+    /// Counts a deed of the caller, or of the login when there is no caller yet; 429 past `perMinute` of them.
+    void Limit(std::string_view deed, int64_t perMinute, std::string_view login = {}) const;
 
     void RequireTeam() const;
     void RequireMemberOf(Id team) const;

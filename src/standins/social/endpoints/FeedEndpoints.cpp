@@ -33,6 +33,7 @@ Data SaveChat(const Call& call) {
     const Body body = call.ReadBody();
     RequireOwnTeam(call, body);
     const std::string message = ReadText(body, "descn", kMessageLength, "A message", Status::Ok);
+    call.Limit("chat", kChatLinesPerMinute);
     const Id id = call.world.Say(call.userId, call.teamId, message);
     return Found(call.world.db.First("SELECT * FROM ChatInfo WHERE id = ?", {id}));
 }
@@ -86,9 +87,15 @@ Data DeleteLives(const Call& call) {
 Data SaveOrder(const Call& call) {
     call.RequireTeam();
     const Body body = call.ReadBody();
-    call.world.db.Run("INSERT INTO orders (teamId, userId, createTime, type, remark, amount) VALUES (?, ?, ?, ?, ?, ?)",
-                      {call.teamId, call.userId, call.world.Stamp(), ReadKey(body, "orderType", kLabelLength),
-                       ReadKey(body, "remark", {1, kLabelLength.max}), body.Int("amount", kAmountRange)});
+    Database& db = call.world.db;
+    db.Run("INSERT INTO orders (teamId, userId, createTime, type, remark, amount) VALUES (?, ?, ?, ?, ?, ?)",
+           {call.teamId, call.userId, call.world.Stamp(), ReadKey(body, "orderType", kLabelLength),
+            ReadKey(body, "remark", {1, kLabelLength.max}), body.Int("amount", kAmountRange)});
+    call.Limit("order", kOrdersPerMinute);
+    db.Run(
+        "DELETE FROM orders WHERE teamId = ?1 AND id <= "
+        "(SELECT id FROM orders WHERE teamId = ?1 ORDER BY id DESC LIMIT 1 OFFSET ?2)",
+        {call.teamId, kKeptOrders});
     return {};
 }
 

@@ -54,7 +54,10 @@ Id FindLogin(World& world, const Body& body) {
 
 Data LogIn(const Call& call) {
     Database& db = call.world.db;
-    const Id userId = FindLogin(call.world, call.ReadBody());
+    const Body body = call.ReadBody();
+    const Id userId = FindLogin(call.world, body);
+    // Counted once the secret has held, so that whoever has read the login in a log cannot use up the player's own.
+    call.Limit("login", kLoginsPerMinute, HashSecret(body.Text("googleId", kLoginLength)));
     // The last few tokens stay valid: the client logs in anew while its earlier requests are still on their way.
     const std::string token = NewToken();
     db.Run(

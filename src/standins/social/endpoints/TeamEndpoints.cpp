@@ -10,6 +10,8 @@ namespace {
 constexpr Range kTeamNameLength{3, kLabelLength.max};
 constexpr Range kDescriptionLength{0, 500};
 constexpr size_t kSuggestionCount = 20;
+/// The teams a suggestion looks at, however many there are.
+constexpr int64_t kSuggestionWindow = 200;
 
 /// A description that cannot stand is refused inside an OK reply, so that the form can say why.
 TeamSettings ReadSettings(const Body& body) {
@@ -35,9 +37,28 @@ Data ListTeams(const Call& call) {
                        {keyword, paging.size, paging.Offset()})};
 }
 
+/// The teams with room among a window of ids that begins at a random one and wraps round, so that the cost of a
+/// suggestion does not grow with the number of teams.
+Records TeamsWithRoom(const Call& call) {
+    Database& db = call.world.db;
+    const Id last = db.Number("SELECT max(id) FROM teams");
+    if (last == 0) return {};
+    const Id from = call.world.dice.Roll(1, last + 1);
+    Records teams = db.All(
+        "SELECT * FROM TeamData WHERE id IN (SELECT id FROM teams WHERE id >= ? ORDER BY id LIMIT ?) AND capacity < ?",
+        {from, kSuggestionWindow, kTeamCapacity});
+    const int64_t seen =
+        db.Number("SELECT count(*) FROM (SELECT id FROM teams WHERE id >= ? LIMIT ?)", {from, kSuggestionWindow});
+    Records before = db.All(
+        "SELECT * FROM TeamData WHERE id IN (SELECT id FROM teams WHERE id < ? ORDER BY id LIMIT ?) AND capacity < ?",
+        {from, kSuggestionWindow - seen, kTeamCapacity});
+    teams.insert(teams.end(), std::make_move_iterator(before.begin()), std::make_move_iterator(before.end()));
+    return teams;
+}
+
 /// A random choice of teams with room, led by those that would take the caller.
 Data SuggestTeams(const Call& call) {
-    Records teams = call.world.db.All("SELECT * FROM TeamData WHERE capacity < ? ORDER BY id", {kTeamCapacity});
+    Records teams = TeamsWithRoom(call);
     call.world.dice.Shuffle(teams);
     const int64_t level = call.world.User(call.userId).Int("level");
     std::ranges::stable_partition(teams, [level](const Record& team) {

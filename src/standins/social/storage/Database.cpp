@@ -1,6 +1,9 @@
 #include "standins/social/storage/Database.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace vireo::social {
 namespace {
@@ -20,6 +23,14 @@ Record ReadRow(sqlite3_stmt* statement) {
     return row;
 }
 
+/// The file holds the hashes that tokens and logins are checked against, so it is its owner's alone. SQLite gives its
+/// journal and write-ahead log the file's own permissions; those that a kill left behind are mended too.
+void MakeOwnerOnly(const std::string& file) {
+    const int created = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (created >= 0) close(created);
+    for (const char* suffix : {"", "-journal", "-wal", "-shm"}) chmod((file + suffix).c_str(), S_IRUSR | S_IWUSR);
+}
+
 }  // namespace
 
 void Database::Closer::operator()(sqlite3* connection) const {
@@ -31,6 +42,7 @@ void Database::Closer::operator()(sqlite3_stmt* statement) const {
 }
 
 Database::Database(const std::string& file) {
+    if (!file.empty()) MakeOwnerOnly(file);
     sqlite3* connection = nullptr;
     const int result = sqlite3_open(file.empty() ? ":memory:" : file.c_str(), &connection);
     m_connection.reset(connection);

@@ -1,0 +1,32 @@
+#include "standins/social/Limits.h"
+
+#include <algorithm>
+
+#include "standins/social/Protocol.h"
+
+namespace vireo::social {
+namespace {
+
+/// A deed counts for a minute. One that the clock, set back, has put in the future counts for a minute from now.
+bool IsRecent(Seconds deed, Seconds now) {
+    return std::min(deed, now) > now - kMinute;
+}
+
+}  // namespace
+
+void RateLimits::Count(const std::string& who, int64_t perMinute, Seconds now) {
+    std::vector<Seconds>& deeds = m_deeds[who];
+    std::erase_if(deeds, [now](Seconds deed) { return !IsRecent(deed, now); });
+    if (std::ssize(deeds) >= perMinute) throw Rejection(Status::TooManyRequests, "too many requests; wait a minute");
+    deeds.push_back(now);
+    if (m_deeds.size() >= m_sweepAt) Sweep(now);
+}
+
+void RateLimits::Sweep(Seconds now) {
+    std::erase_if(m_deeds, [now](const auto& entry) {
+        return std::ranges::none_of(entry.second, [now](Seconds deed) { return IsRecent(deed, now); });
+    });
+    m_sweepAt = std::max<size_t>(1024, 2 * m_deeds.size());
+}
+
+}  // namespace vireo::social

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "standins/social/ServerTime.h"
+
+namespace vireo::social {
+
+/// What one player may do in a minute. Well above what the game, its players and the simulated ones ever do; they stop
+/// a program that floods.
+inline constexpr int64_t kChatLinesPerMinute = 60;
+inline constexpr int64_t kOrdersPerMinute = 10;
+inline constexpr int64_t kLoginsPerMinute = 20;
+
+/// What a team keeps: its newest chat lines and gift orders.
+inline constexpr int64_t kKeptChatLines = 300;
+inline constexpr int64_t kKeptOrders = 100;
+
+/// Counts each player's deeds of a kind over the last minute of the server's time. Kept in memory: a restart forgets
+/// them, which costs nothing worse than a fresh minute.
+class RateLimits {
+public:
+    /// Counts a deed of `who`, such as "chat 12"; throws 429 when `perMinute` of them came in the last minute.
+    void Count(const std::string& who, int64_t perMinute, Seconds now);
+
+private:
+    /// Forgets whoever has done nothing for a minute, once the list has grown.
+    void Sweep(Seconds now);
+
+    std::unordered_map<std::string, std::vector<Seconds>> m_deeds;
+    size_t m_sweepAt = 1024;
+};
+
+}  // namespace vireo::social
