@@ -19,9 +19,8 @@ const std::set<std::string, std::less<>> kOneWords{
     "knockout", "leaderboard", "login",  "network",  "nowhere", "offline", "offset", "often",     "onto",   "outside",
     "popups",   "some",        "soon",   "today",    "update",  "weekend", "within", "without"};
 
-/// Names and words that the game gives as they stand, although they read as two: a kind of reward, and a misspelling
-/// of "increase" in a toast.
-const std::set<std::string, std::less<>> kAsGiven{"increate", "lightball"};
+/// Names that the game gives as they stand, although they read as two: a kind of reward.
+const std::set<std::string, std::less<>> kAsGiven{"lightball"};
 
 /// A text, and the file that it is in.
 struct Found {
