@@ -2,6 +2,10 @@
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf SDL2_mixer)
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
+pkg_check_modules(HUNSPELL REQUIRED IMPORTED_TARGET hunspell)
+# The English dictionary that the wording test reads, without its extension.
+find_file(ENGLISH_DICTIONARY en_US.dic PATHS /usr/share/hunspell REQUIRED)
+cmake_path(REMOVE_EXTENSION ENGLISH_DICTIONARY)
 foreach(package Threads glm fmt spdlog CLI11 nlohmann_json pugixml PNG CURL OpenSSL SQLite3 GTest benchmark)
   find_package(${package} REQUIRED)
 endforeach()
