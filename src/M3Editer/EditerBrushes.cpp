@@ -35,7 +35,7 @@ void EditerScene::SeletBorad(int index) {
 }
 
 void EditerScene::SeletObjType(int type) {
-    Attempt("The catalogue lacks this layer", [&] { setDropdown(static_cast<ObjectType>(type)); });
+    Attempt("The catalog lacks this layer", [&] { setDropdown(static_cast<ObjectType>(type)); });
 }
 
 void EditerScene::SeletSpecailType(int type) {

@@ -21,7 +21,7 @@ void EditerScene::Start() {
     dropDiff->changed.Add(this, &EditerScene::OnDropDifficulty);
     specifiedInput->submitted.Add(this, &EditerScene::OnOkEvent);
 
-    if (!Attempt("The catalogue cannot be read", [this] { m_catalogue = Catalogue::Load(); })) return;
+    if (!Attempt("The catalog cannot be read", [this] { m_catalogue = Catalogue::Load(); })) return;
     for (const Ref<Dropdown>& drop : targetDrops) drop->AddOptions(m_catalogue.GoalNames());
     SeletBorad(Code(CellCode::Playable));
     inputLevel->SetText(std::to_string(Global().curLevel));

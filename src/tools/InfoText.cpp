@@ -102,7 +102,7 @@ std::string InfoText::ShowFPS() {
     constexpr float kSmoothingSeconds = 0.5f, kMillisecondsPerSecond = 1000;
     const float frame = Time::Delta();
     if (frame > 0) fps = Lerp(fps, 1 / frame, Clamp01(frame / (frame + kSmoothingSeconds)));
-    return fmt::format("<color=#26FF36>FPS:</color>{} msf  <color=#FFFF00>({} FPS)</color>",
+    return fmt::format("<color=#26FF36>FPS:</color>{} ms  <color=#FFFF00>({} FPS)</color>",
                        ShortDecimal(kMillisecondsPerSecond / fps), RoundToInt(fps));
 }
 

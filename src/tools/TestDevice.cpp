@@ -13,7 +13,7 @@ DEFINE_COMPONENT(TestDiviceCtls)
 DEFINE_COMPONENT(TestDiviceOpenCtls)
 
 void TestDiviceCtls::Start() {
-    versionText->SetText(fmt::format("Version:{}", GameVersion()));
+    versionText->SetText(fmt::format("Version: {}", GameVersion()));
     Log::Info("【device id】: {}", Service<Device>().UniqueId());
     ReadJson();
     Global().isTestDevice = IsTestDevice();

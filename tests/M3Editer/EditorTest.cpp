@@ -283,10 +283,10 @@ TEST_F(Editor, TheLevelFieldIsChecked) {
 }
 
 TEST_F(Editor, ABadCatalogueIsReported) {
-    ExpectError("The catalogue cannot be read");
+    ExpectError("The catalog cannot be read");
     Resources::Override("M3Editer/obj_cofig.json", R"({"BOX": {"Piece": [{}]}})");
     Enter();
-    Run("expect \"The catalogue cannot be read*\"");
+    Run("expect \"The catalog cannot be read*\"");
     EXPECT_EQ(Widget<InputField>("inputLevel")->text, "");
 }
 

@@ -1,27 +1,20 @@
-// What a player reads has its spaces and line breaks: no two sentences or two words run together, in any text of the
-// templates, the tables or the code.
+// What a player reads has its spaces and line breaks, and is spelt right: no two sentences run together, in any text
+// of the templates, the tables or the code, and every word of what a player reads is in the dictionary.
 
 #include <gtest/gtest.h>
+
+#include <fmt/ranges.h>
+#include <hunspell/hunspell.hxx>
 
 #include <map>
 #include <set>
 
+#include "engine/base/Strings.h"
 #include "engine/io/Files.h"
 #include "support/EngineTest.h"
 
 namespace vireo {
 namespace {
-
-/// The English words that read as two of the texts' own words.
-const std::set<std::string, std::less<>> kOneWords{
-    "asking",   "bean",        "beat",   "belong",   "below",   "between", "bonus",  "breakfast", "cannot", "color",
-    "colour",   "discover",    "editor", "everyone", "goat",    "goto",    "heads",  "init",      "inside", "into",
-    "knockout", "leaderboard", "login",  "network",  "nowhere", "offline", "offset", "often",     "onto",   "outside",
-    "popups",   "some",        "soon",   "today",    "update",  "weekend", "within", "without"};
-
-/// Names and words that the game gives as they stand, although they read as two: a kind of reward, and a misspelling
-/// of "increase" in a toast.
-const std::set<std::string, std::less<>> kAsGiven{"increate", "lightball"};
 
 /// A text, and the file that it is in.
 struct Found {
@@ -29,8 +22,15 @@ struct Found {
     std::string path;
 };
 
-/// The quoted strings of C++ or JSON, with their escapes as written; comments, characters and raw strings are passed.
-void QuotedStrings(const std::string& path, std::string_view code, List<Found>& texts) {
+/// A quoted string of C++ or JSON, with its escapes as written, and where its opening quote is.
+struct Quoted {
+    std::string_view text;
+    size_t at;
+};
+
+/// The quoted strings of C++ or JSON; comments, characters and raw strings are passed.
+List<Quoted> Quotes(std::string_view code) {
+    List<Quoted> quotes;
     for (size_t at = 0; at < code.size(); ++at) {
         if (code.substr(at, 2) == "//") {
             at = code.find('\n', at);
@@ -38,16 +38,25 @@ void QuotedStrings(const std::string& path, std::string_view code, List<Found>& 
             at = code.find("*/", at) + 1;
         } else if (code[at] == '\'' && (at == 0 || !std::isalnum(static_cast<unsigned char>(code[at - 1])))) {
             at = code.find('\'', at + (code[at + 1] == '\\' ? 3 : 2));
-        } else if (code.substr(at, 3) == "R\"(") {
-            at = code.find(")\"", at);
+        } else if (code.substr(at, 2) == "R\"" &&
+                   (at == 0 || !std::isalnum(static_cast<unsigned char>(code[at - 1])))) {
+            const size_t open = code.find('(', at);
+            const std::string close = fmt::format("){}\"", code.substr(at + 2, open - at - 2));
+            at = code.find(close, open);
+            if (at != code.npos) at += close.size() - 1;
         } else if (code[at] == '"') {
             size_t end = at + 1;
             while (end < code.size() && code[end] != '"') end += code[end] == '\\' ? 2 : 1;
-            texts.push_back({std::string(code.substr(at + 1, end - at - 1)), path});
+            quotes.push_back({code.substr(at + 1, end - at - 1), at});
             at = end;
         }
         if (at == code.npos) break;
     }
+    return quotes;
+}
+
+void QuotedStrings(const std::string& path, std::string_view code, List<Found>& texts) {
+    for (const Quoted& quoted : Quotes(code)) texts.push_back({std::string(quoted.text), path});
 }
 
 /// Every text of the game that holds more than one word.
@@ -87,27 +96,6 @@ bool IsUpper(char c) {
     return std::isupper(static_cast<unsigned char>(c));
 }
 
-/// The words of a text, in lower case: names of code, files and sprites are passed, and a name in camel case is its
-/// words, so that "teamId" is "team" and "id".
-List<std::string> Words(std::string_view text) {
-    List<std::string> words;
-    for (size_t at = 0; at < text.size();) {
-        size_t end = at;
-        while (end < text.size() && text[end] != ' ' && text[end] != '\\') ++end;
-        std::string_view token = text.substr(at, end - at);
-        at = end + 1;
-        if (token.find_first_of("/_0123456789{}<>=#@:") != token.npos) continue;
-        std::string word;
-        for (size_t i = 0; i <= token.size(); ++i) {
-            const bool breaks =
-                i == token.size() || !IsLetter(token[i]) || (IsUpper(token[i]) && i > 0 && IsLower(token[i - 1]));
-            if (breaks && !word.empty()) words.push_back(std::exchange(word, {}));
-            if (i < token.size() && IsLetter(token[i])) word += static_cast<char>(std::tolower(token[i]));
-        }
-    }
-    return words;
-}
-
 /// Where a sentence starts right after another one's end, as in "here!Get" or "done.Now"; a name of code, such as
 /// "allDate.Days", is passed.
 size_t GluedSentence(std::string_view text) {
@@ -126,16 +114,6 @@ size_t GluedSentence(std::string_view text) {
     return text.npos;
 }
 
-/// The two words that `word` reads as, when both are words of the texts; empty when there are none.
-std::string AsTwoWords(const std::string& word, const std::set<std::string, std::less<>>& vocabulary) {
-    for (size_t split = 2; split + 2 <= word.size(); ++split) {
-        const std::string_view first = std::string_view(word).substr(0, split),
-                               second = std::string_view(word).substr(split);
-        if (vocabulary.contains(first) && vocabulary.contains(second)) return fmt::format("{} {}", first, second);
-    }
-    return {};
-}
-
 TEST(Wording, NoTwoSentencesRunTogether) {
     EXPECT_NE(GluedSentence("Welcome to Plomet Pass!Get the First Reward here!"), std::string_view::npos);
     EXPECT_EQ(GluedSentence("Come back soon!\\nThe pass ends in 3d. See allDate.Days"), std::string_view::npos);
@@ -146,31 +124,236 @@ TEST(Wording, NoTwoSentencesRunTogether) {
     }
 }
 
-TEST(Wording, NoTwoWordsRunTogether) {
-    const List<Found> texts = AllTexts();
-    // Two-letter words are a closed set, where the texts' own would bring in pieces of names and of markup.
-    std::set<std::string, std::less<>> vocabulary{"am", "an", "as", "at", "be", "by", "do", "go",
-                                                  "he", "if", "in", "is", "it", "me", "my", "no",
-                                                  "of", "on", "or", "so", "to", "up", "us", "we"};
-    for (const Found& found : texts) {
-        for (std::string& word : Words(found.text)) {
-            if (word.size() > 2) vocabulary.insert(std::move(word));
+/// The attributes of a template that hold what a player reads, beside any whose name ends in "Text".
+const std::set<std::string, std::less<>> kTextAttributes{"text",    "title",    "hint",   "caption",
+                                                         "heading", "headline", "options"};
+
+/// The calls whose texts go to the log, the analytics, the database, a stand-in's record or an error, or name values of
+/// an enumeration, where no player reads them.
+const std::set<std::string, std::less<>> kUnshownCalls{
+    "BadReply",   "DamagedDatabase", "DatabaseError", "ENUMERATION",       "Error",       "Event",   "Expect",
+    "Fail",       "Fault",           "First",         "FirebaseEvent",     "Info",        "Insert",  "Log",
+    "LogError",   "LogFormat",       "OrvaneEvent",   "OrvaneEventNoNull", "PlacedError", "Query",   "RECORD_AS",
+    "Record",     "RunScript",       "ThrowIsNot",    "ThrowSystemError",  "Warn",        "Warning", "WriteAnalytics",
+    "add_option", "logic_error",     "out_of_range",  "runtime_error"};
+
+/// The calls that show their first argument, however short.
+const std::set<std::string, std::less<>> kShowingCalls{"SetText",     "SetTxt",   "ShowGuideTip",
+                                                       "ShowMessage", "ShowText", "ShowTip"};
+
+/// The first letter of a text that is not markup or a placeholder, or 0 when it has none.
+char FirstLetter(std::string_view text) {
+    for (size_t at = 0; at < text.size(); ++at) {
+        if (text[at] == '<' || text[at] == '{') {
+            at = text.find(text[at] == '<' ? '>' : '}', at);
+            if (at == text.npos) return 0;
+        } else if (IsLetter(text[at])) {
+            return text[at];
         }
     }
-    EXPECT_EQ(AsTwoWords("itat", vocabulary), "it at");
-    for (const auto* words : {&kOneWords, &kAsGiven}) {
-        for (const std::string& word : *words) {
-            EXPECT_TRUE(vocabulary.contains(word) && !AsTwoWords(word, vocabulary).empty())
-                << "\"" << word << "\" no longer reads as two words of the texts: drop it from the list";
+    return 0;
+}
+
+/// Whether a string may be read as a text: it holds a word, and a blank or a capital first letter. The rest are names
+/// of code, sprites and kinds.
+bool MayBeText(std::string_view text) {
+    return FirstLetter(text) != 0 && (text.find(' ') != text.npos || IsUpper(FirstLetter(text)));
+}
+
+/// The call, or the braced type, that has the argument starting at `at`; a `fmt::format` in it is looked through.
+std::string_view CallOf(std::string_view code, size_t at) {
+    for (;;) {
+        int depth = 0;
+        while (at > 0 && (depth > 0 || (code[at - 1] != '(' && code[at - 1] != '{'))) {
+            const char c = code[--at];
+            if (c == ')') ++depth;
+            if (c == '(' && depth > 0) --depth;
+            if (depth == 0 && (c == ';' || c == '}')) return {};
+        }
+        if (at == 0) return {};
+        size_t start = --at;
+        while (start > 0 && std::isspace(static_cast<unsigned char>(code[start - 1]))) --start;
+        const size_t end = start;
+        while (start > 0 && (std::isalnum(static_cast<unsigned char>(code[start - 1])) || code[start - 1] == '_')) {
+            --start;
+        }
+        const std::string_view call = code.substr(start, end - start);
+        if (call != "format" || !code.substr(0, start).ends_with("fmt::")) return call;
+        at = start - 5;
+    }
+}
+
+/// The texts that a player can read in a template, a table or code, told apart by the file's extension.
+List<Found> PlayerTexts(const std::string& path, std::string_view content) {
+    List<Found> texts;
+    const auto add = [&](std::string_view text) {
+        if (MayBeText(text)) texts.push_back({std::string(text), path});
+    };
+    if (path.ends_with(".xml")) {
+        for (size_t at = 0; (at = content.find("=\"", at)) != content.npos; at += 2) {
+            size_t start = at;
+            while (start > 0 && content[start - 1] != ' ' && content[start - 1] != '\n') --start;
+            const std::string_view name = content.substr(start, at - start);
+            const std::string_view value = content.substr(at + 2, content.find('"', at + 2) - at - 2);
+            if ((kTextAttributes.contains(name) || name.ends_with("Text")) && !value.starts_with('#')) add(value);
+        }
+    } else if (path.ends_with(".json")) {
+        // A key, and the value of a "type", names a kind.
+        for (const Quoted& quoted : Quotes(content)) {
+            const size_t next = content.find_first_not_of(" \t\r\n", quoted.at + quoted.text.size() + 2);
+            const bool isKey = next != content.npos && content[next] == ':';
+            std::string_view before = content.substr(0, quoted.at);
+            before = before.substr(0, before.find_last_not_of(" \t\r\n:") + 1);
+            if (!isKey && !before.ends_with("\"type\"")) add(quoted.text);
+        }
+    } else if (path.ends_with(".cpp") || path.ends_with(".h")) {
+        // A string of code is a text when it is shown outright, or reads as a sentence or a title.
+        for (const Quoted& quoted : Quotes(content)) {
+            const std::string_view call = CallOf(content, quoted.at);
+            const bool shown = kShowingCalls.contains(call)
+                                   ? FirstLetter(quoted.text) != 0
+                                   : quoted.text.find(' ') != quoted.text.npos && IsUpper(FirstLetter(quoted.text));
+            if (shown && !kUnshownCalls.contains(call)) texts.push_back({std::string(quoted.text), path});
+        }
+    } else if (path.ends_with(".csv") || path.ends_with(".tsv")) {
+        // Of a sheet, the column "name" is read; the others hold keys and numbers.
+        const List<std::string> lines = Split(content, '\n');
+        const char separator = path.ends_with(".tsv") ? '\t' : ',';
+        const List<std::string> header = Split(Trim(lines.empty() ? "" : lines[0]), separator);
+        const auto column = std::ranges::find(header, "name");
+        for (size_t row = 1; column != header.end() && row < lines.size(); ++row) {
+            const List<std::string> cells = Split(Trim(lines[row]), separator);
+            const size_t index = column - header.begin();
+            if (index < cells.size()) add(cells[index]);
         }
     }
-    for (const Found& found : texts) {
-        for (const std::string& word : Words(found.text)) {
-            if (word.size() < 4 || kOneWords.contains(word) || kAsGiven.contains(word)) continue;
-            EXPECT_EQ(AsTwoWords(word, vocabulary), "")
-                << found.path << ": \"" << word << "\" in \"" << found.text
-                << "\" reads as two words run together; if it is one English word, list it in kOneWords";
+    return texts;
+}
+
+/// The words of a text that a dictionary can judge: markup and placeholders are passed, and so is a token that holds
+/// a name of code or a number, and a word in camel case; in a text of code, so is a word in capitals, which there is
+/// as often a name of SQL or a code of a country.
+List<std::string> Words(std::string_view text, bool codeText = false) {
+    std::string plain;
+    for (size_t at = 0; at < text.size(); ++at) {
+        const char c = text[at];
+        const size_t close = c == '<' ? text.find('>', at) : c == '{' ? text.find('}', at) : text.npos;
+        if (close != text.npos) {
+            // A placeholder stands for a number, which passes a token that it is glued to as code.
+            at = close;
+            plain += c == '{' ? '0' : ' ';
+        } else if (c == '\\') {
+            ++at;
+            plain += ' ';
+        } else {
+            plain += c;
         }
+    }
+    List<std::string> words;
+    for (size_t at = 0; at < plain.size();) {
+        size_t end = plain.find(' ', at);
+        if (end == plain.npos) end = plain.size();
+        const std::string_view token = std::string_view(plain).substr(at, end - at);
+        at = end + 1;
+        if (token.find_first_of("/_0123456789=#@:") != token.npos) continue;
+        if (std::ranges::any_of(token, [](char c) { return static_cast<unsigned char>(c) >= 0x80; })) continue;
+        for (size_t i = 0; i < token.size();) {
+            if (!IsLetter(token[i])) {
+                ++i;
+                continue;
+            }
+            size_t stop = i;
+            while (stop < token.size() && (IsLetter(token[stop]) || (token[stop] == '\'' && stop + 1 < token.size() &&
+                                                                     IsLetter(token[stop + 1])))) {
+                ++stop;
+            }
+            const std::string word(token.substr(i, stop - i));
+            i = stop;
+            // A word in camel case names code; in code, one in capitals is a word of SQL or the code of a country.
+            const bool camel = std::ranges::any_of(word.substr(1), IsUpper) && std::ranges::any_of(word, IsLower);
+            const bool capitals = word.size() > 1 && std::ranges::none_of(word, IsLower);
+            if (!camel && !(capitals && codeText)) words.push_back(word);
+        }
+    }
+    return words;
+}
+
+/// The dictionary of the distribution, with the game's own names and made-up words beside it.
+class Dictionary {
+public:
+    Dictionary() : m_hunspell(VIREO_DICTIONARY ".aff", VIREO_DICTIONARY ".dic") {
+        for (const std::string& line : Split(Files::Read(TestFile("content/OwnWords.txt")), '\n')) {
+            if (line.empty() || line.starts_with('#')) continue;
+            m_hunspell.add(line);
+            m_own.push_back(line);
+        }
+    }
+
+    /// Whether the word is English or the game's own; "Tovira's" is known when "Tovira" is.
+    bool Knows(const std::string& word) {
+        return m_hunspell.spell(word) || (word.ends_with("'s") && m_hunspell.spell(word.substr(0, word.size() - 2)));
+    }
+
+    const List<std::string>& Own() const { return m_own; }
+
+private:
+    Hunspell m_hunspell;
+    List<std::string> m_own;
+};
+
+/// A path of the tests' sources as from the project's folder: "src/team/page/TeamForm.cpp".
+std::string FromProject(std::string_view path) {
+    constexpr std::string_view kSources = "test-sources/";
+    path.remove_prefix(path.find(kSources) + kSources.size());
+    return path.starts_with("../") ? std::string(path.substr(3)) : fmt::format("tests/{}", path);
+}
+
+/// Each word of `files`' player texts that the dictionary does not know, as `file: "word" in "text"`; `used` gathers
+/// every word, in lower case.
+List<std::string> Misspellings(const std::map<std::string, std::string>& files, Dictionary& dictionary,
+                               std::set<std::string>* used = nullptr) {
+    List<std::string> found;
+    for (const auto& [path, content] : files) {
+        const bool code = path.ends_with(".cpp") || path.ends_with(".h");
+        for (const Found& text : PlayerTexts(path, content)) {
+            for (std::string word : Words(text.text, code)) {
+                if (!dictionary.Knows(word))
+                    found.push_back(fmt::format("{}: \"{}\" in \"{}\"", FromProject(path), word, text.text));
+                std::ranges::transform(word, word.begin(), [](char c) { return std::tolower(c); });
+                if (used) used->insert(word.substr(0, word.find('\'')));
+            }
+        }
+    }
+    return found;
+}
+
+TEST(Wording, EveryWordThatAPlayerReadsIsInTheDictionary) {
+    Dictionary dictionary;
+    EXPECT_EQ(Words("Tap <color=#A7282E>Tovira's</color> {0} gift!\\nteamId x2 ui/well"),
+              (List<std::string>{"Tap", "Tovira's", "gift"}));
+
+    // A misspelling in each kind of file is found, and nothing else there.
+    const List<std::string> fixture = Misspellings(ReadFolder(TestFile("content/misspelt")), dictionary);
+    for (const char* word : {"contnue", "endd", "thre", "nore", "coyns"}) {
+        EXPECT_EQ(std::ranges::count_if(fixture, [&](const std::string& line) { return line.find(word) != line.npos; }),
+                  1)
+            << word << " among " << fmt::format("{}", fmt::join(fixture, "; "));
+    }
+    EXPECT_EQ(fixture.size(), 5u) << fmt::format("{}", fmt::join(fixture, "; "));
+
+    std::map<std::string, std::string> files;
+    for (const char* folder : {"../assets/templates", "../assets/tables", "../src"})
+        files.merge(ReadFolder(TestFile(folder)));
+    size_t texts = 0;
+    for (const auto& [path, content] : files) texts += PlayerTexts(path, content).size();
+    EXPECT_GT(texts, 1000u);
+    std::set<std::string> used;
+    for (const std::string& line : Misspellings(files, dictionary, &used)) {
+        ADD_FAILURE() << line << ": mend the spelling, or list the word in OwnWords.txt if it is the game's own name";
+    }
+    for (std::string word : dictionary.Own()) {
+        std::ranges::transform(word, word.begin(), [](char c) { return std::tolower(c); });
+        EXPECT_TRUE(used.contains(word)) << "no text reads \"" << word << "\" any more: drop it from OwnWords.txt";
     }
 }
 

@@ -236,8 +236,10 @@ TEST_F(SeasonPassTest, TheLastChancePaysOnlyUnclaimedLevelsAndRecordsThem) {
 }
 
 TEST_F(SeasonPassTest, TheTimeLeftCountsDaysAndThenHours) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"2026-04-29 12:00:00", "1 days"}, {"2026-04-30 22:59:59", "1h 0m"}, {"2026-04-30 23:00:00", "60:00"}};
+    const std::pair<const char*, const char*> cases[] = {{"2026-04-28 12:00:00", "2 days"},
+                                                         {"2026-04-29 12:00:00", "1 day"},
+                                                         {"2026-04-30 22:59:59", "1h 0m"},
+                                                         {"2026-04-30 23:00:00", "60:00"}};
     for (const auto& [now, text] : cases) {
         Run(fmt::format("clock \"{}\"", now));
         EXPECT_EQ(Show("<PassDays/>")->GetComponentInChildren<Text>()->text, text);

@@ -165,7 +165,7 @@ TEST_F(RaceTest, FourthPlacePaysNothingAndLeavesThePopupQueueMoving) {
     Race().tempLevel = Race().startLevel;
     CreditWins(1);
     const int coins = Coins();
-    Run("clock +30m\ntap RaceBtn\nwait 3\nexpect \"Racing Race has ended!\"\nexpect no \"Claim\"");
+    Run("clock +30m\ntap RaceBtn\nwait 3\nexpect \"Sky Race has ended!\"\nexpect no \"Claim\"");
     const Ref<Object> waiting = Instantiate("UI/skyrace/SkyRaceStartLayer", Global().UIRoot);
     Run("wait 0.1\nexpect no SkyRaceStartLayer\ntap closeBtn\nwait 0.5\nexpect SkyRaceStartLayer");
     EXPECT_EQ(Coins(), coins);

@@ -300,7 +300,7 @@ TEST_F(Feed, AskingNeedsFourHoursAndFewerThanTenWaitingLives) {
            until "00:01"
            until no livesTimeMgr
            tap requestBtn
-           until "You have nore than 10 free lives!")");
+           until "You have 10 or more free lives!")");
     EXPECT_EQ(Sent("lives/save"), 0u);
 }
 

@@ -52,14 +52,16 @@ TEST_F(TeamScreens, FoundingChecksTheFormAndChargesOnlyForATeamWithAnId) {
            until "This character is not supported!"
            wait 2
            tap createBtn
-           until "Type at least three charachters for Team Name."
+           until "Type at least three characters for Team Name."
            wait 2
            tap lvLeftBtn
            tap lvRightBtn
            tap lvRightBtn
            tap lvRightBtn
-           until "Reach Level 150 to increate Required level limit."
+           until "Reach Level 150 to increase the required level."
+           expect no "Closed"
            tap typeLeftBtn
+           expect "Closed"
            tap nameInput
            type c
            tap createBtn)");
@@ -161,7 +163,7 @@ TEST_F(TeamScreens, TheJoinGatesComeInOrderAndARefusalIsSilent) {
     OpenPage(0);
     const std::pair<const char*, const char*> gates[] = {
         {R"({"requiredLevel":150,"teamType":"Close","capacity":50})", "No enough Level!"},
-        {R"({"teamType":"Close","capacity":50})", "The team is close!"},
+        {R"({"teamType":"Close","capacity":50})", "The team is closed!"},
         {R"({"teamType":"Open","capacity":50})", "Team capacity is full."}};
     for (const auto& [team, notice] : gates) {
         server.AnswerData("team/info/4", team);
@@ -169,6 +171,10 @@ TEST_F(TeamScreens, TheJoinGatesComeInOrderAndARefusalIsSilent) {
         Run(fmt::format("tap JoinBtn\nwait 1\ntap \"{0}\"\nuntil no \"{0}\"\ntap closeBtn", notice));
     }
     EXPECT_EQ(Sent("user/team/save"), 0u);
+    // The type that the server keeps as "Close" reads as a word.
+    server.AnswerData("team/info/4", R"({"teamType":"Close"})");
+    ViewTeam(4);
+    Run("expect \"Closed\"\nexpect no \"Close\"\ntap closeBtn");
 
     server.Answer("user/team/save", R"({"code":500,"msg":"full"})");
     ViewTeam(3);

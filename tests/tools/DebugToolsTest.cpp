@@ -18,7 +18,7 @@ protected:
         Run("set walletData.curLevel 3\nsetting device.id Bench\nlaunch\ndismiss\ntap settingBtn\nwait 1");
     }
     void TapVersion(int times) {
-        for (int i = 0; i < times; ++i) Run("tap \"Version:*\"");
+        for (int i = 0; i < times; ++i) Run("tap \"Version: *\"");
     }
 };
 

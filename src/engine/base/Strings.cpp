@@ -64,6 +64,10 @@ std::string Replace(std::string_view text, std::string_view from, std::string_vi
     return result.append(text);
 }
 
+std::string Counted(int64_t count, std::string_view one, std::string_view many) {
+    return fmt::format("{} {}", count, count == 1 ? one : many);
+}
+
 std::optional<int> TryParseInt(std::string_view text) {
     return TryParse<int>(text);
 }

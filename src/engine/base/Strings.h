@@ -16,6 +16,8 @@ List<std::string> Split(std::string_view text, char separator);
 List<std::string> SplitWords(std::string_view text);
 std::string Join(const List<std::string>& words, std::string_view separator);
 std::string Replace(std::string_view text, std::string_view from, std::string_view to);
+/// A count and its noun, singular for one and plural otherwise: "1 Level", "2 Levels", "0 days".
+std::string Counted(int64_t count, std::string_view one, std::string_view many);
 
 /// The whole text, but for surrounding white space, must be the number.
 std::optional<int> TryParseInt(std::string_view text);

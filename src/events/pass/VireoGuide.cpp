@@ -2,6 +2,7 @@
 
 #include "core/Core.h"
 #include "core/widgets/CountdownLabel.h"
+#include "engine/base/Strings.h"
 
 namespace vireo {
 
@@ -42,7 +43,7 @@ class PassDay : public Component {
         const Ref<CountdownLabel> label = GetComponent<CountdownLabel>();
         const DateTime now = DateTime::Now();
         const int days = DateTime::DaysInMonth(now.Year(), now.Month()) - now.Day();
-        if (days > 0) return label->ShowText(fmt::format("{} days", days));
+        if (days > 0) return label->ShowText(Counted(days, "day", "days"));
         label->Run([] { return kSecondsPerDay - SecondsToday(); });
     }
 };

@@ -70,7 +70,7 @@ void MergeControl::GuideTip2() {
     const Ref<MergeItem> first = GetMergeItem(kGuideItems[0].cell), second = GetMergeItem(kGuideItems[1].cell);
     if (GuideIndex() != kGuideUnseen || !m_guide.HasBegun() || !first || !second) return;
     StopTip();
-    m_guide.ShowDrag(first, second, HandDirection::Right, "Merge two same Level items!");
+    m_guide.ShowDrag(first, second, HandDirection::Right, "Merge two of the same level!");
     m_guide.LightCells(GridSize);
 }
 

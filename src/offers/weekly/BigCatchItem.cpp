@@ -3,6 +3,7 @@
 #include "core/Core.h"
 #include "core/reward/Bubbles.h"
 #include "core/reward/RewardItem.h"
+#include "engine/base/Strings.h"
 #include "offers/PackManager.h"
 #include "offers/weekly/BigCatch.h"
 
@@ -15,7 +16,7 @@ void BigCatchItem::Init(int lv, int coin, int curLv) {
     coinNum = coin;
     isClaim = curLv >= lv;
     coinText->SetText(coin);
-    detailText->SetText("Win {0} Levels!", lv);
+    detailText->SetText("Win {}!", Counted(lv, "Level", "Levels"));
     if (!isClaim) {
         levelText->SetText("{}/{}", curLv, lv);
         barCtrl->SetPercent(static_cast<float>(curLv) / static_cast<float>(lv));

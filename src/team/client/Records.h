@@ -9,6 +9,11 @@ namespace vireo::MyTeam {
 inline constexpr const char* kOpenTeam = "Open";
 inline constexpr const char* kClosedTeam = "Close";
 
+/// What a player reads for a team's type: the type "Close" that the server keeps reads "Closed".
+inline std::string ShownTeamType(const std::string& type) {
+    return type == kClosedTeam ? "Closed" : type;
+}
+
 // Logging in.
 
 struct Identity {

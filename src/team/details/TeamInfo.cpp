@@ -22,7 +22,7 @@ void ShowAction(const Ref<Button>& button, bool shown) {
 /// Null when the player may ask to join.
 const char* WhyNotJoin(const MyTeam::TeamData& team) {
     if (Global().curLevel < team.requiredLevel) return "No enough Level!";
-    if (team.teamType == MyTeam::kClosedTeam) return "The team is close!";
+    if (team.teamType == MyTeam::kClosedTeam) return "The team is closed!";
     if (team.capacity >= TeamRules::kMaxMembers) return "Team capacity is full.";
     return nullptr;
 }
@@ -133,7 +133,7 @@ void TeamInfo::OnRecord(const std::string& body) {
     m_capacityText->SetText("{}/{}", team.capacity, TeamRules::kMaxMembers);
     m_requireLvText->SetText(team.requiredLevel);
     m_scoreText->SetText(team.score);
-    m_typeText->SetText(team.teamType);
+    m_typeText->SetText(MyTeam::ShownTeamType(team.teamType));
     TeamLogo::Show(m_logoImage, team.image);
 }
 

@@ -237,7 +237,7 @@ class MyTeamView : public Component {
         if (LivesTimeMgr::SecondsLeft() > 0)
             return TeamControl::ShowTip("You have to wait to request lives again.", TeamControl::kBelowCentre);
         if (UserManager::GetTotalHelpCount() >= kMostWaitingLives)
-            return TeamControl::ShowTip("You have nore than 10 free lives!", TeamControl::kBelowCentre);
+            return TeamControl::ShowTip("You have 10 or more free lives!", TeamControl::kBelowCentre);
 
         auto request = NewItem<MyTeam::LivesInfo>();
         request.isGoldenPass = UserManager::GetUserInfo().isGoldenPass;

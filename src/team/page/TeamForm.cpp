@@ -55,7 +55,7 @@ void TeamForm::Start() {
 void TeamForm::Fill(const MyTeam::TeamData& team) {
     SetLogo(team.image);
     m_descriptionInput->SetText(team.teamDescribe);
-    m_teamTypeText->SetText(team.teamType == MyTeam::kOpenTeam ? MyTeam::kOpenTeam : MyTeam::kClosedTeam);
+    SetClosed(team.teamType != MyTeam::kOpenTeam);
     m_lvIndex = team.requiredLevel / kLevelStep;
     m_requiredLvText->SetText(team.requiredLevel);
 }
@@ -69,7 +69,7 @@ MyTeam::UpdateTeamInfo TeamForm::Read() const {
     return {.image = logoIndex,
             .requiredLevel = ParseInt(m_requiredLvText->text),
             .teamDescribe = m_descriptionInput->text,
-            .teamType = m_teamTypeText->text};
+            .teamType = m_closed ? MyTeam::kClosedTeam : MyTeam::kOpenTeam};
 }
 
 void TeamForm::OpenLogoPicker() {
@@ -83,7 +83,12 @@ void TeamForm::OpenLogoPicker() {
 
 void TeamForm::ToggleType() {
     AudioManger::PlaySound("button");
-    m_teamTypeText->SetText(m_teamTypeText->text == MyTeam::kOpenTeam ? MyTeam::kClosedTeam : MyTeam::kOpenTeam);
+    SetClosed(!m_closed);
+}
+
+void TeamForm::SetClosed(bool closed) {
+    m_closed = closed;
+    m_teamTypeText->SetText(MyTeam::ShownTeamType(closed ? MyTeam::kClosedTeam : MyTeam::kOpenTeam));
 }
 
 void TeamForm::LowerLevel() {
@@ -96,7 +101,7 @@ void TeamForm::RaiseLevel() {
     AudioManger::PlaySound("button");
     const int64_t next = (int64_t{m_lvIndex} + 1) * kLevelStep;
     if (Global().curLevel < next)
-        return TeamControl::ShowTip(fmt::format("Reach Level {} to increate Required level limit.", next));
+        return TeamControl::ShowTip(fmt::format("Reach Level {} to increase the required level.", next));
     m_requiredLvText->SetText(++m_lvIndex * kLevelStep);
 }
 

@@ -22,6 +22,7 @@ private:
     void Start() override;
     void OpenLogoPicker();
     void ToggleType();
+    void SetClosed(bool closed);
     void LowerLevel();
     void RaiseLevel();
 
@@ -34,6 +35,8 @@ private:
     Ref<Button> m_lvLeftBtn, m_lvRightBtn;
     std::string logoIndex;
     int m_lvIndex = 0;
+    /// Whether the type to send is "Close"; the text shows it as a player reads it.
+    bool m_closed = false;
 };
 
 }  // namespace vireo

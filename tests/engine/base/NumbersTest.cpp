@@ -24,6 +24,12 @@ TEST(Numbers, FloatsStayIeeeAndUnshortened) {
     EXPECT_EQ(a * b + c, 0.f);
 }
 
+TEST(Numbers, ACountTakesTheSingularForOneAlone) {
+    const std::pair<int64_t, const char*> cases[] = {
+        {0, "0 Levels"}, {1, "1 Level"}, {2, "2 Levels"}, {-1, "-1 Levels"}};
+    for (const auto& [count, shown] : cases) EXPECT_EQ(Counted(count, "Level", "Levels"), shown);
+}
+
 TEST(Numbers, ShownNumbersRoundHalfToEven) {
     const std::pair<double, int> cases[] = {{0.5, 0},   {1.5, 2},    {2.5, 2}, {-0.5, 0},
                                             {-1.5, -2}, {2.4999, 2}, {2.51, 3}};
