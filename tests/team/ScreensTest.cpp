@@ -162,7 +162,7 @@ TEST_F(TeamScreens, SearchNeedsThreeCharactersAndNeverKeepsItsIndicatorOrAStaleL
 TEST_F(TeamScreens, TheJoinGatesComeInOrderAndARefusalIsSilent) {
     OpenPage(0);
     const std::pair<const char*, const char*> gates[] = {
-        {R"({"requiredLevel":150,"teamType":"Close","capacity":50})", "No enough Level!"},
+        {R"({"requiredLevel":150,"teamType":"Close","capacity":50})", "Your level is too low!"},
         {R"({"teamType":"Close","capacity":50})", "The team is closed!"},
         {R"({"teamType":"Open","capacity":50})", "Team capacity is full."}};
     for (const auto& [team, notice] : gates) {

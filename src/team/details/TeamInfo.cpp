@@ -21,7 +21,7 @@ void ShowAction(const Ref<Button>& button, bool shown) {
 
 /// Null when the player may ask to join.
 const char* WhyNotJoin(const MyTeam::TeamData& team) {
-    if (Global().curLevel < team.requiredLevel) return "No enough Level!";
+    if (Global().curLevel < team.requiredLevel) return "Your level is too low!";
     if (team.teamType == MyTeam::kClosedTeam) return "The team is closed!";
     if (team.capacity >= TeamRules::kMaxMembers) return "Team capacity is full.";
     return nullptr;
