@@ -15,9 +15,31 @@ struct Countdown {
     const char* thing;
     const char* goals;
     const char* picture;
-    int specialHits;  ///< that have to come first
+    int specialHits;  ///< that have to come first, each after a match next door but on a firework
     int matches;      ///< of red, after those
 };
+
+/// What a row deals, in order.
+enum class Blow { Match, Special };
+
+List<Blow> BlowsOf(const Countdown& kind) {
+    List<Blow> blows;
+    for (int hit = 0; hit < kind.specialHits; ++hit) {
+        // Its red cans are the last that special hits take.
+        if (std::string_view(kind.goals) != "firework") blows.push_back(Blow::Match);
+        blows.push_back(Blow::Special);
+    }
+    for (int hit = 0; hit < kind.matches; ++hit) blows.push_back(Blow::Match);
+    return blows;
+}
+
+/// "match, special, match".
+std::string Describe(const List<Blow>& blows) {
+    std::string text;
+    for (const Blow blow : blows)
+        text += fmt::format("{}{}", text.empty() ? "" : ", ", blow == Blow::Match ? "match" : "special");
+    return text;
+}
 
 constexpr const char* kOne = "% X";
 constexpr const char* kSquare = "% X X;% X X";
@@ -63,23 +85,39 @@ constexpr Countdown kCountdowns[] = {
 };
 
 TEST_F(Catalogue, EachKindFallsToExactlyItsHitsAndWinsTheLevel) {
+    constexpr int kMostMissing = 20;
     for (const Countdown& kind : kCountdowns) {
         SCOPED_TRACE(kind.thing);
         const std::string_view goals = kind.goals;
         Open(fmt::format("goals {};X = {};{}", goals == "cans" ? "cans:2" : goals, kind.thing, kind.picture));
-        const auto expectOpen = [&] { ASSERT_FALSE(OpenBoard().m_isWin); };
         // The bot knows what it is there for: a hit on it is worth a goal's, not the 0.9 of clearing the way.
         constexpr CellPos kThingCell{1, 0};
         EXPECT_GT(bot::Sight(OpenBoard())[kThingCell].blastWorth, 1);
-        for (int hit = 0; hit < kind.specialHits; ++hit) {
-            expectOpen();
-            // Its red cans are the last that special hits take.
-            if (goals != "firework") MatchAt({0, 0}, Red);
-            Strike({1, 0});
+        const auto deal = [&](Blow blow) {
+            if (blow == Blow::Match) return MatchAt({0, 0}, Red);
+            Strike(kThingCell);
+        };
+        const List<Blow> blows = BlowsOf(kind);
+        if (OpenBoard().m_isWin) {
+            ADD_FAILURE() << "the level is won before any hit";
+            continue;
         }
-        for (int hit = 0; hit < kind.matches; ++hit) {
-            expectOpen();
-            MatchAt({0, 0}, Red);
+        size_t dealt = 0;
+        for (; dealt < blows.size() && !OpenBoard().m_isWin; ++dealt) deal(blows[dealt]);
+        if (dealt < blows.size()) {
+            ADD_FAILURE() << fmt::format("it fell to hit {} of the row's {} ({}): {} too many", dealt, blows.size(),
+                                         Describe(blows), blows.size() - dealt);
+            continue;
+        }
+        // A goal may be counted a moment after its hit.
+        for (int wait = 0; wait < 10 && !OpenBoard().m_isWin; ++wait) Pass(0.1);
+        int missing = 0;
+        for (; missing < kMostMissing && !OpenBoard().m_isWin; ++missing) MatchAt({0, 0}, Red);
+        if (missing > 0) {
+            ADD_FAILURE() << fmt::format("it stood after the row's {} hits ({}): {} more matches next door {}",
+                                         blows.size(), Describe(blows), missing,
+                                         OpenBoard().m_isWin ? "cleared it" : "did not clear it");
+            continue;
         }
         driver.Until(
             kind.thing, [] { return OpenBoard().m_isComplete; }, 10);

@@ -1,5 +1,8 @@
 #include <CLI/CLI.hpp>
 
+#include <map>
+
+#include "board/level/KindTable.h"
 #include "engine/base/Log.h"
 #include "levels/LevelText.h"
 #include "tune/Trials.h"
@@ -20,6 +23,17 @@ void Show(const LevelSet& levels, LevelRange range) {
         for (size_t i = 0; i < level.draft.goals.size(); ++i) level.draft.goals[i].count = level.map.targets[i].num;
         fmt::print("{}{}", number == range.first ? "" : "\n", FormatDraft(level.draft));
     }
+}
+
+/// Every name of the level text, kind or goal: a new row's must be none of them.
+void Names() {
+    std::map<std::string_view, std::string> uses;
+    for (const Thing& thing : AllThings()) uses[thing.name] = "kind";
+    for (const GoalRow& goal : AllGoals()) {
+        std::string& use = uses[goal.name];
+        use += fmt::format("{}goal {}", use.empty() ? "" : ", ", Code(goal.id));
+    }
+    for (const auto& [name, use] : uses) fmt::print("{:<14} {}\n", name, use);
 }
 
 void Seed(LevelSet& levels, LevelRange range) {
@@ -50,10 +64,12 @@ int Run(int argc, char** argv) {
     check->add_option("LEVELS", range, "N or A-B; all by default");
     auto* show = app.add_subcommand("show", "Print levels in their text form");
     show->add_option("LEVELS", range, "N or A-B")->required();
+    auto* names = app.add_subcommand("names", "Print the names of the kinds and goals, which new ones must not take");
     auto* seed = app.add_subcommand("seed", "Give levels their next good seed and an estimated move budget");
     seed->add_option("LEVELS", range, "N or A-B")->required();
     CLI11_PARSE(app, argc, argv);
 
+    if (*names) return Names(), EXIT_SUCCESS;
     options.range = LevelRange::Parse(range);
     // The bot reports the errors that matter, with their level and seed.
     Log::SetConsoleLevel(Log::Level::Off);
