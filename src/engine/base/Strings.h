@@ -17,6 +17,9 @@ List<std::string> SplitWords(std::string_view text);
 std::string Join(const List<std::string>& words, std::string_view separator);
 std::string Replace(std::string_view text, std::string_view from, std::string_view to);
 
+/// A count as the player reads it, grouped by thousands: "1,002", "-25,000".
+std::string FormatCount(int64_t number);
+
 /// The whole text, but for surrounding white space, must be the number.
 std::optional<int> TryParseInt(std::string_view text);
 /// These throw where the text is no number.

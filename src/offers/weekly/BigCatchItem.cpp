@@ -3,6 +3,7 @@
 #include "core/Core.h"
 #include "core/reward/Bubbles.h"
 #include "core/reward/RewardItem.h"
+#include "engine/base/Strings.h"
 #include "offers/PackManager.h"
 #include "offers/weekly/BigCatch.h"
 
@@ -14,7 +15,7 @@ void BigCatchItem::Init(int lv, int coin, int curLv) {
     index = lv;
     coinNum = coin;
     isClaim = curLv >= lv;
-    coinText->SetText(coin);
+    coinText->SetText(FormatCount(coin));
     detailText->SetText("Win {0} Levels!", lv);
     if (!isClaim) {
         levelText->SetText("{}/{}", curLv, lv);
