@@ -138,9 +138,7 @@ void TeamControl::ShowTip(std::string txt, Vec2 pos) {
     tip->GetComponentInChildren<Text>()->SetText(std::move(txt));
     tip->SetLocalPosition(pos);
     Utils::PopScale4(tip, 0.5f, 1, 0.2f);
-    Tween rise(tip);
-    rise.Wait(0.2f).MoveBy({0, 40}, 0.8f);
-    rise.Fade(0, 0.5f).ThenDestroy();
+    Tween(tip).Wait(0.2f).MoveBy({0, 40}, 0.8f).Then().Fade(0, 0.5f).ThenDestroy();
 }
 
 }  // namespace vireo
