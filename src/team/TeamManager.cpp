@@ -90,14 +90,21 @@ void TeamManager::GetNetDate(OnReply ok, Action fail) {
 
 void TeamManager::Get(std::string path, OnReply ok, Action fail) {
     TeamManager& client = Instance();
-    client.StartRoutine(client.GetWhenLoggedIn(std::move(path), std::move(ok), std::move(fail)));
+    client.StartRoutine(client.SendWhenLoggedIn("GET", std::move(path), {}, std::move(ok), std::move(fail)));
 }
 
-Routine TeamManager::GetWhenLoggedIn(std::string path, OnReply ok, Action fail) {
+void TeamManager::PostWhenLoggedIn(std::string path, std::string data) {
+    TeamManager& client = Instance();
+    if (client.token.empty()) client.GetTokenRequest();
+    client.StartRoutine(client.SendWhenLoggedIn("POST", std::move(path), std::move(data), {}, {}));
+}
+
+Routine TeamManager::SendWhenLoggedIn(std::string method, std::string path, std::string data, OnReply ok, Action fail) {
     co_await EndOfFrame();
     if (token.empty()) Log::Info("token为空时,先等待请求token完成");
     co_await Until([this] { return !token.empty(); });
-    Send(SignedRequest("GET", path), Logging::Failures, ok, fail);
+    const Logging logging = method == "GET" ? Logging::Failures : Logging::EveryBody;
+    Send(SignedRequest(std::move(method), path, std::move(data)), logging, ok, fail);
 }
 
 void TeamManager::Post(std::string_view path, std::string data, OnReply ok, Action fail) {

@@ -15,7 +15,7 @@ public:
     /// Takes the raw body of a 2xx reply, whatever its envelope says. It may throw `BadReply` (client/Envelope.h).
     using OnReply = std::function<void(const std::string& body)>;
 
-    /// Below this level the game does not log in.
+    /// Below this level the game logs in only to report a won level.
     static constexpr int kFirstLoginLevel = 21;
 
     /// Logs in anew, unless a login is under way. GETs wait for its token; POSTs go out without.
@@ -39,6 +39,7 @@ public:
     static void UpdateUserInfo();
     /// Also stores the flag in the profile.
     static void UpdateGoldenPass(int isGoldenPass);
+    /// Waits for the login, which it starts when there is none.
     static void UpdateLevel(int level);
     /// The server adds `helps` to its count.
     static void UpdateUserHelps(int helps, OnReply ok = {});
@@ -70,7 +71,9 @@ public:
 private:
     static void Get(std::string path, OnReply ok, Action fail = {});
     static void Post(std::string_view path, std::string data, OnReply ok = {}, Action fail = {});
-    Routine GetWhenLoggedIn(std::string path, OnReply ok, Action fail);
+    /// For a POST that the server refuses without a login: logs in when no login has been made or is under way.
+    static void PostWhenLoggedIn(std::string path, std::string data);
+    Routine SendWhenLoggedIn(std::string method, std::string path, std::string data, OnReply ok, Action fail);
     HttpRequest SignedRequest(std::string method, std::string_view path, std::string data = {}) const;
 
     void Awake() override;

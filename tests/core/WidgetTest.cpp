@@ -37,11 +37,11 @@ TEST_F(Widgets, TheCoinBarHoldsBackWhatHasNotFlownInAndRollsUp) {
     EXPECT_EQ(coins->text, "900");
     SaveManager::SaveRewardData({{RewardType::Coin, 900}}, "test");
     Step(10);
-    EXPECT_EQ(coins->text, "1100");
+    EXPECT_EQ(coins->text, "1,100");
     bar->SetActive(false);
-    EXPECT_EQ(coins->text, "1900");
+    EXPECT_EQ(coins->text, "1,900");
     SaveManager::AddCoin(5, "test");
-    EXPECT_EQ(coins->text, "1905");
+    EXPECT_EQ(coins->text, "1,905");
 }
 
 TEST_F(Widgets, RollingNumbersEndExactly) {

@@ -354,7 +354,7 @@ TEST_F(LevelFlow, TheReviveOfferFollowsRevivesAndFailures) {
     // Set so low, it must not bring the bonus any earlier.
     RemoteConfigData::Instance().fail_max_num = 2;
     for (const Case& c : {Case{0, 3, "900", "map/moves_5", 0}, Case{0, 4, "900", "map/moves_10", 0},
-                          Case{1, 0, "1900", "map/moves_5", 1}, Case{4, 12, "4900", "map/moves_30", 2}}) {
+                          Case{1, 0, "1,900", "map/moves_5", 1}, Case{4, 12, "4,900", "map/moves_30", 2}}) {
         Progress().levelFailCount = c.failures;
         const auto offer = Instantiate<FuhuoLayer>("UI/layer/FuhuoLayer", Global().UIRoot);
         offer->SetFuhuoNum(c.revives, 0);

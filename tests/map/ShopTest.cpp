@@ -81,7 +81,7 @@ TEST_F(Shop, ThePageTurnsHomeAndForgetsWhatIsSoldOnce) {
 
 TEST_F(Shop, TheFreeCoinsCoolDownInEveryShopAndAcrossLaunches) {
     Launch(5);
-    Run("wait 5\nexpect barDot\ntap topPanel/coinBar\nwait 0.2\ntap \"Free\"\nuntil \"1100\"\nexpect no barDot");
+    Run("wait 5\nexpect barDot\ntap topPanel/coinBar\nwait 0.2\ntap \"Free\"\nuntil \"1,100\"\nexpect no barDot");
     Run("quit\nlaunch\ndismiss\ntap areaBtn\nwait 0.5\nexpect no \"Free\"\nexpect \"19:*\"\nexpect no barDot");
     Run("clock +20m\nuntil tappable \"Free\"\nexpect barDot\nexpect walletData.coin 1100");
 }

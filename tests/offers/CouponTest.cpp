@@ -29,13 +29,13 @@ TEST_F(Coupon, BonusesReadAsWholePercentages) {
 
 TEST_F(Coupon, TheShopShowsALaterCouponUntilItExpires) {
     Open("UI/layer/ShopLayer");
-    Run("expect no CouponPanel\nexpect no \"1700\"");
+    Run("expect no CouponPanel\nexpect no \"1,700\"");
     Progress().coupon_open = true;
     Progress().coupon_num = 0.7f;
     Progress().coupon_day = DateTime::Now();
     Trigger(Event::ShowCouponTip);
-    Run("wait 0.1\nexpect \"1d 14h\"\nexpect \"1700\"");
-    Run("clock \"2026-03-06 00:00:00\"\nwait 1.1\nexpect no CouponPanel\nexpect no \"1700\"");
+    Run("wait 0.1\nexpect \"1d 14h\"\nexpect \"1,700\"");
+    Run("clock \"2026-03-06 00:00:00\"\nwait 1.1\nexpect no CouponPanel\nexpect no \"1,700\"");
     EXPECT_FALSE(Progress().coupon_open);
 }
 

@@ -3,6 +3,7 @@
 #include "core/popup/UIPopManager.h"
 #include "core/save/VideoManager.h"
 #include "engine/base/Required.h"
+#include "engine/base/Strings.h"
 #include "offers/OfferTest.h"
 #include "offers/shared/OfferTables.h"
 
@@ -34,7 +35,7 @@ TEST_F(OfferPacks, EveryTierPaysTheCoinsItShowsOnceAndSurvivesAKill) {
             row.setTier(tier);
             const int before = Wallet().coin;
             const Ref<Object> card = Open(fmt::format("UI/pack/{}", row.popup))->Find(row.card);
-            const int shown = std::stoi(card->GetComponentInChildren<Text>()->text);
+            const int shown = ParseInt(Replace(card->GetComponentInChildren<Text>()->text, ",", ""));
             EXPECT_GT(shown, std::exchange(lastShown, shown));
             DoubleTap(card->Find("buyBtn"));
             Relaunch(true);
@@ -121,7 +122,7 @@ TEST_F(OfferPacks, ABigCatchRowPaysOnlyWhenReachedAndBought) {
     Packs().bigcatch_start_level = 3;
     Packs().bigcatch_buy_count = 7;
     Open("UI/pack/BigCatchPack");
-    Run(R"(expect "16500"
+    Run(R"(expect "16,500"
            tap "Win 5 Levels!"
            until "Win level to unlock!"
            tap "Win 2 Levels!"

@@ -3,6 +3,7 @@
 #include "core/popup/UIManager.h"
 #include "core/popup/UIPopManager.h"
 #include "engine/io/DataFolder.h"
+#include "engine/scene/Scene.h"
 #include "races/Rivals.h"
 #include "races/duel/BoxingDuelManager.h"
 #include "races/race/RaceEntry.h"
@@ -169,6 +170,32 @@ TEST_F(RaceTest, FourthPlacePaysNothingAndLeavesThePopupQueueMoving) {
     const Ref<Object> waiting = Instantiate("UI/skyrace/SkyRaceStartLayer", Global().UIRoot);
     Run("wait 0.1\nexpect no SkyRaceStartLayer\ntap closeBtn\nwait 0.5\nexpect SkyRaceStartLayer");
     EXPECT_EQ(Coins(), coins);
+}
+
+TEST_F(RaceTest, AfterItsEndEveryRacerWaitsAtTheLineItReachedUnderAHeaderThatSaysSo) {
+    Join(kFriday, {90, 90, 90, kNever});
+    CreditWins(14);
+    Race().tempLevel = Race().startLevel;
+    CreditWins(1);
+    Run("clock +30m\ntap RaceBtn\nwait 3");
+    EXPECT_FALSE(Race().isOpen);
+    const Ref<Object> panel = Scene::Find("Canvas/UIRoot/SkyRace(Clone)/panelObj");
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(panel->Find("timer")->GetComponentInChildren<Text>()->text, "Ended");
+
+    // Three rivals and the player are home, one rival never set off.
+    const Ref<Object> lanes = panel->Find("lanes");
+    List<float> balloons;
+    for (int i = 0; i < lanes->ChildCount(); ++i) {
+        const Ref<Object> balloon = lanes->Child(i)->Find("ballenObj");
+        if (!balloon) continue;
+        EXPECT_TRUE(balloon->IsActive()) << i;
+        balloons.push_back(balloon->LocalPosition().x);
+    }
+    ASSERT_EQ(balloons.Count(), 5);
+    std::ranges::sort(balloons);
+    EXPECT_LT(balloons[0] + 200, balloons[1]);
+    for (int i = 2; i < balloons.Count(); ++i) EXPECT_EQ(balloons[i], balloons[1]);
 }
 
 TEST_F(RaceTest, ARivalPastTheFinishReadsAsFinished) {

@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <set>
 
 #include "engine/io/DataFolder.h"
 #include "engine/io/Json.h"
@@ -15,10 +16,10 @@ using TeamProfile = TeamTest;
 
 TEST_F(SocialClient, GetsWaitForTheLoginAndPostsDoNot) {
     TeamManager::GetUserInfo({});
-    TeamManager::UpdateLevel(37);
+    TeamManager::UpdateUserHelps(2);
     Pass(1);
     EXPECT_EQ(Sent("user/info/me"), 0u);
-    EXPECT_EQ(server.Received("user/update/level").at(0).body, R"({"level":37})");
+    EXPECT_EQ(server.Received("user/update/helps").at(0).body, R"({"helps":2})");
 
     TeamManager::ContinueNet();
     TeamManager::ContinueNet();
@@ -29,6 +30,33 @@ TEST_F(SocialClient, GetsWaitForTheLoginAndPostsDoNot) {
     EXPECT_TRUE(server.Received("google/login")[0].body.starts_with(R"({"googleId":"android_vireo__)"));
     EXPECT_EQ(server.Received("user/info/me").at(0).token, "s3cret");
     EXPECT_EQ(server.Received("common/date").at(0).token, std::nullopt);
+}
+
+TEST_F(SocialClient, ALevelReportLogsInFirstAndWaitsForTheLoginUnderWay) {
+    server.Answer("google/login", R"({"data":{"token":"s3cret"}})", 500);
+    ExpectError("HTTP status 500");
+    TeamManager::UpdateLevel(15);
+    Pass(0.5);
+    EXPECT_EQ(Sent("google/login"), 1u);
+    EXPECT_EQ(Sent("user/update/level"), 0u);
+
+    server.AnswerData("google/login", R"({"expire":1,"token":"s3cret"})");
+    TeamManager::UpdateLevel(16);
+    TeamManager::ContinueNet();
+    Pass(0.5);
+    EXPECT_EQ(Sent("google/login"), 2u);
+    ASSERT_EQ(Sent("user/update/level"), 2u);
+    std::set<std::string> reports;
+    for (const ScriptedServer::Request& report : server.Received("user/update/level")) {
+        EXPECT_EQ(report.token, "s3cret");
+        reports.insert(report.body);
+    }
+    EXPECT_EQ(reports, (std::set<std::string>{R"({"level":15})", R"({"level":16})"}));
+
+    TeamManager::UpdateLevel(17);
+    Pass(0.5);
+    EXPECT_EQ(Sent("google/login"), 2u);
+    EXPECT_EQ(Sent("user/update/level"), 3u);
 }
 
 TEST_F(SocialClient, ALoginCanBeRepeatedAfterAnyFailureAndItsTokenIsKeptSecret) {

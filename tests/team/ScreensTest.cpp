@@ -94,6 +94,25 @@ TEST_F(TeamScreens, FoundingChecksTheFormAndChargesOnlyForATeamWithAnId) {
     Run("wait 2\nexpect walletData.coin 0\nexpect userInfo.teamId 3\nexpect userInfo.isLeader 1");
 }
 
+TEST_F(TeamScreens, ARefusalTakesThePlaceOfATipStillRising) {
+    Coins() = 100;
+    OpenPage(0);
+    server.Answer("team/save", R"({"code":500,"msg":"A team with this name already exists.","data":null})");
+    Run(R"(tap nameInput
+           type Larks
+           tap lvRightBtn
+           tap lvRightBtn
+           tap lvRightBtn
+           until "Reach Level 150*"
+           tap createBtn
+           until "A team with this name already exists."
+           wait 0.1
+           expect no "Reach Level 150*"
+           wait 2
+           expect no "A team with this name already exists.")");
+    EXPECT_EQ(Sent("team/save"), 1u);
+}
+
 TEST_F(TeamScreens, FoundingNeverOverdrawsTheWallet) {
     server.AnswerData("team/save", R"({"id":3})");
     Coins() = 100;

@@ -2,6 +2,7 @@
 
 #include "core/widgets/Utils.h"
 #include "engine/Engine.h"
+#include "engine/base/Strings.h"
 #include "engine/ui/Layout.h"
 
 namespace vireo {
@@ -21,7 +22,7 @@ int ColumnsOfTwoRows(int count) {
 std::string CountText(const RewardStep& step, bool alwaysTimes) {
     if (IsCardPack(step.type)) return "";
     if (step.num < 0) return UnlimitText(-step.num);
-    return fmt::format("{}{}", alwaysTimes || step.num <= kLargestCountWithTimes ? "x" : "", step.num);
+    return (alwaysTimes || step.num <= kLargestCountWithTimes ? "x" : "") + FormatCount(step.num);
 }
 
 void ShowArrow(const Ref<Object>& shown, const Ref<Object>& hidden, float x) {

@@ -1,4 +1,5 @@
 #include "core/reward/Reward.h"
+#include "engine/base/Strings.h"
 
 namespace vireo {
 
@@ -41,7 +42,7 @@ std::string UnlimitText(int minutes) {
 std::string RewardCountText(const RewardStep& step) {
     if (IsCardPack(step.type)) return "";
     if (step.num <= 0) return UnlimitText(-step.num);
-    return step.type == RewardType::Coin ? std::to_string(step.num) : fmt::format("x{}", step.num);
+    return step.type == RewardType::Coin ? FormatCount(step.num) : "x" + FormatCount(step.num);
 }
 
 }  // namespace vireo

@@ -1,6 +1,7 @@
 #include "core/reward/RewardItem.h"
 
 #include "engine/anim/Tween.h"
+#include "engine/base/Strings.h"
 #include "engine/scene/Scene.h"
 
 namespace vireo {
@@ -42,7 +43,7 @@ void RewardItem::InitCoin(int num) {
     m_iconImage->SetNativeSize();
     if (num <= 0) return;
     NoStreamer();
-    m_numText->SetText(num);
+    m_numText->SetText(FormatCount(num));
 }
 
 void RewardItem::ShowWithoutCount(std::string_view sprite) {
@@ -87,9 +88,9 @@ Ref<RewardIcon> RewardIcon::Create(const RewardStep& step, const Ref<Object>& pa
 
 void RewardIcon::InitTool(RewardType type, int num) {
     m_iconImage->SetSprite(RewardSprite(type));
-    if (type != RewardType::Coin) return m_numText->SetText("x{}", num);
+    if (type != RewardType::Coin) return m_numText->SetText("x" + FormatCount(num));
     m_numText->SetLocalPosition({0, m_numText->LocalPosition().y - 5});
-    m_numText->SetText(num);
+    m_numText->SetText(FormatCount(num));
 }
 
 void RewardIcon::InitUnlimit(RewardType type, int num) {
@@ -106,8 +107,8 @@ void RewardIcon::SetCardPack(int level) {
 void RewardGet2::Init(RewardType type, int num) {
     m_iconImage->SetSprite(RewardSprite(type));
     m_numText->SetActive(!IsCardPack(type));
-    if (type == RewardType::Coin) return m_numText->SetText("+{}", num);
-    m_numText->SetText(num <= 0 ? fmt::format("{}m", -num) : fmt::format("x{}", num));
+    if (type == RewardType::Coin) return m_numText->SetText("+" + FormatCount(num));
+    m_numText->SetText(num <= 0 ? fmt::format("{}m", -num) : "x" + FormatCount(num));
 }
 
 }  // namespace vireo

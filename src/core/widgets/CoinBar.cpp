@@ -1,4 +1,5 @@
 #include "core/Core.h"
+#include "engine/base/Strings.h"
 #include "platform/analytics/OrvaneSdk.h"
 
 namespace vireo {
@@ -10,7 +11,7 @@ class CoinBar : public Component {
     void Start() override {
         if (m_isAdapter && Screen::NarrowFactor() < 1) SetScale(Screen::NarrowFactor());
         curCoin = SaveManager::GetWalletData().coin - Global().coinNum;
-        m_coinText->SetText(curCoin);
+        m_coinText->SetText(FormatCount(curCoin));
         Listen(this, Event::ChangeCoin, &CoinBar::OnChangeCoin);
     }
 
@@ -23,14 +24,14 @@ class CoinBar : public Component {
 
     void RollTo(int coins) {
         m_roll.Cancel();
-        m_coinText->SetText(coins);
+        m_coinText->SetText(FormatCount(coins));
         if (m_coinText->IsActive()) m_roll = StartRoutine(Utils::RollNumber(m_coinText, "{0}", curCoin, coins));
         curCoin = coins;
     }
 
     /// Hiding stops a roll halfway.
     void OnDisable() override {
-        if (m_coinText && !m_coinText->text.empty()) m_coinText->SetText(curCoin);
+        if (m_coinText && !m_coinText->text.empty()) m_coinText->SetText(FormatCount(curCoin));
     }
 
     Ref<Text> m_coinText;

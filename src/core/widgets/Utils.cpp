@@ -21,7 +21,7 @@ Tween FadeLater(const Owner& node, float to, float seconds, float delay, Action 
 }
 
 void ShowNumber(const Ref<Text>& text, std::string_view format, int number) {
-    text->SetText(Replace(format, "{0}", std::to_string(number)));
+    text->SetText(Replace(format, "{0}", FormatCount(number)));
 }
 
 Ref<Object> OpenOnTop(std::string_view path) {

@@ -68,6 +68,17 @@ std::string Counted(int64_t count, std::string_view one, std::string_view many) 
     return fmt::format("{} {}", count, count == 1 ? one : many);
 }
 
+std::string FormatCount(int64_t number) {
+    const std::string digits = std::to_string(number);
+    const size_t first = number < 0 ? 1 : 0;
+    std::string grouped = digits.substr(0, first);
+    for (size_t i = first; i < digits.size(); ++i) {
+        if (i > first && (digits.size() - i) % 3 == 0) grouped += ',';
+        grouped += digits[i];
+    }
+    return grouped;
+}
+
 std::optional<int> TryParseInt(std::string_view text) {
     return TryParse<int>(text);
 }

@@ -19,6 +19,9 @@ std::string Replace(std::string_view text, std::string_view from, std::string_vi
 /// A count and its noun, singular for one and plural otherwise: "1 Level", "2 Levels", "0 days".
 std::string Counted(int64_t count, std::string_view one, std::string_view many);
 
+/// A count as the player reads it, grouped by thousands: "1,002", "-25,000".
+std::string FormatCount(int64_t number);
+
 /// The whole text, but for surrounding white space, must be the number.
 std::optional<int> TryParseInt(std::string_view text);
 /// These throw where the text is no number.

@@ -1,6 +1,7 @@
 #include "map/level/FuhuoLayer.h"
 
 #include "core/Core.h"
+#include "engine/base/Strings.h"
 #include "map/shop/ShopLayer.h"
 #include "offers/level/RevivePackPanel.h"
 #include "platform/ads/VideoButton.h"
@@ -43,7 +44,7 @@ void FuhuoLayer::Init(Action paidRevive, Action videoRevive, Action giveUp) {
 
 void FuhuoLayer::SetFuhuoNum(int fuhuoNum, int videoNum) {
     m_fuhuoNum = fuhuoNum;
-    textPrice->SetText(kOffers[m_fuhuoNum].price);
+    textPrice->SetText(FormatCount(kOffers[m_fuhuoNum].price));
     OfferVideo(videoNum);
     ShowBoosters();
     ShowFailureBonus();

@@ -5,6 +5,7 @@
 #include "core/popup/UIManager.h"
 #include "core/reward/RewardCtrl.h"
 #include "core/reward/RewardItem.h"
+#include "engine/base/Strings.h"
 #include "map/MainControl.h"
 #include "map/scene/OwedPacks.h"
 #include "map/scene/TopBarFlights.h"
@@ -19,7 +20,7 @@ constexpr float kItemGap = 0.1f;
 
 void FloatCoinCount(int num) {
     const Ref<Text> label = Instantiate<Text>("game_prefabs/coinText", Global().UIRoot);
-    label->SetText("+{}", num);
+    label->SetText("+" + FormatCount(num));
     label->SetLocalPosition({0, -120});
     label->SetAlpha(0);
     label->SetScale(0.5f);

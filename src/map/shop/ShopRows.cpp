@@ -3,6 +3,7 @@
 #include "core/Core.h"
 #include "core/reward/RewardItem.h"
 #include "core/save/VideoManager.h"
+#include "engine/base/Strings.h"
 #include "map/scene/TopBarFlights.h"
 #include "map/shop/ShopLayer.h"
 #include "offers/coupon/CouponCtrl.h"
@@ -17,7 +18,7 @@ class ShopPack : public Component {
 
     void Start() override {
         const RewardConfig config = ShopPackOf(pack);
-        if (m_amountText) m_amountText->SetText(config.coin);
+        if (m_amountText) m_amountText->SetText(FormatCount(config.coin));
         if (const Ref<CouponCtrl> badge = GetComponentInChildren<CouponCtrl>()) badge->coinNum = config.coin;
         if (m_rewards) ShowRewards(config);
         if (const Ref<ShopLayer> shop = GetComponentInParent<ShopLayer>())

@@ -4,6 +4,7 @@
 
 #include "core/Core.h"
 #include "core/widgets/CountdownLabel.h"
+#include "engine/base/Strings.h"
 
 namespace vireo {
 
@@ -30,7 +31,7 @@ void CouponCtrl::OnShowCoupon() {
     couponText->SetText(CouponBonusText(progress.coupon_num));
     if (oldCoinObj) oldCoinObj->SetActive(isActive);
     if (!coinText) return;
-    coinText->SetText(isActive ? WithCoupon(coinNum, progress.coupon_num) : coinNum);
+    coinText->SetText(FormatCount(isActive ? WithCoupon(coinNum, progress.coupon_num) : coinNum));
     if (std::exchange(m_isTextLowered, isActive) != isActive)
         coinText->SetLocalPosition(coinText->LocalPosition() + Vec2(0, isActive ? -10 : 10));
 }

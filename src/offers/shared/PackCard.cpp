@@ -1,6 +1,7 @@
 #include "offers/shared/PackCard.h"
 
 #include "core/reward/RewardItem.h"
+#include "engine/base/Strings.h"
 #include "engine/scene/Scene.h"
 #include "offers/shared/OfferTables.h"
 
@@ -11,7 +12,7 @@ DEFINE_COMPONENT(PackCard)
 void PackCard::Show(const RewardConfig& pack) {
     const RewardConfig split = RewardConfig::FromRewards(RewardsOf(pack));
     m_coinText->SetActive(split.coin > 0);
-    m_coinText->SetText(split.coin);
+    m_coinText->SetText(FormatCount(split.coin));
     if (pack.isRemoveAd) Instantiate("UI/pack/noAdsIcon", m_items);
     for (const RewardStep& step : split.list) RewardIcon::Create(step, m_items);
 }

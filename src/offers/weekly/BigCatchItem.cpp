@@ -15,7 +15,7 @@ void BigCatchItem::Init(int lv, int coin, int curLv) {
     index = lv;
     coinNum = coin;
     isClaim = curLv >= lv;
-    coinText->SetText(coin);
+    coinText->SetText(FormatCount(coin));
     detailText->SetText("Win {}!", Counted(lv, "Level", "Levels"));
     if (!isClaim) {
         levelText->SetText("{}/{}", curLv, lv);

@@ -1,3 +1,4 @@
+#include "engine/base/Strings.h"
 #include "engine/ui/controls/ScrollView.h"
 #include "offers/PackManager.h"
 #include "offers/shared/OfferButton.h"
@@ -61,7 +62,7 @@ private:
             itemLists.push_back(row);
             total += milestone.coins[tier];
         }
-        upToNumText->SetText(total);
+        upToNumText->SetText(FormatCount(total));
         for (const Ref<BigCatchItem>& row : itemLists) {
             if (BigCatch::IsClaimed(data, row->GetIndex())) row->SetHasReward();
         }

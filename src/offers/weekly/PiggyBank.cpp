@@ -1,5 +1,6 @@
 #include "core/widgets/CountdownLabel.h"
 #include "core/widgets/Progress.h"
+#include "engine/base/Strings.h"
 #include "map/gates/Piggy.h"
 #include "offers/shared/OfferPopup.h"
 
@@ -33,7 +34,7 @@ class PiggyBtn : public Component {
         const bool isFull = progress.piggy_coin >= PiggyTier::Current().full;
         fullObj->SetActive(isFull);
         coinObj->SetActive(!isFull);
-        numText->SetText(progress.piggy_coin);
+        numText->SetText(FormatCount(progress.piggy_coin));
         if (!isFull) progress.piggy_open = true;
     }
 

@@ -7,6 +7,9 @@
 namespace vireo {
 namespace {
 
+/// In the header, once the race is over, in place of the time left.
+constexpr const char* kEndedTime = "Ended";
+
 /// Without bringing the next popup.
 void CloseQuietly(const Ref<Object>& popup) {
     if (const Ref<UIInterface> queued = popup->GetComponent<UIInterface>()) queued->isReward = true;
@@ -75,7 +78,9 @@ void RaceScreen::UpdateUsersAction(const std::string& code) {
 void RaceScreen::SetRank() {
     int place = 0;
     for (const Ref<RaceLane>& lane : Standings(userListItems, ownUserItem)) lane->SetRank(place++);
-    if (!SkyRaceManager::GetSkyRaceData().isOpen) detailText->SetText(m_endedText);
+    if (SkyRaceManager::GetSkyRaceData().isOpen) return;
+    detailText->SetText(m_endedText);
+    m_timer->ShowText(kEndedTime);
 }
 
 void RaceScreen::OnCloseEvent2() {

@@ -12,16 +12,21 @@ class SkyUserItem : public RaceLane {
 
     /// In the lanes' parent.
     static constexpr float kFinishX = 330;
-    static constexpr float kExitDistance = 800;
+    /// In the lane: a balloon that is home waits at the line, clear of the prize beyond it.
+    static constexpr float kLandedX = 196;
 
     Vec2 Heading() const override { return {1, 0}; }
     bool PlayerWinsTies() const override { return false; }
 
     Routine MoveBallontor(int startLv, int endLv, bool) override {
-        return Travel(startLv, endLv, 0.2f, Ease::Linear, kExitDistance);
+        return Travel(startLv, endLv, 0.2f, Ease::Linear, kLandedX - ballenObj->LocalPosition().x);
     }
 
     void ShowFinish(bool popIn) override {
+        // The last frame of its flight may still be to come.
+        ballenObj->KillTweens();
+        ballenObj->SetActive(true);
+        ballenObj->SetLocalPosition({kLandedX, ballenObj->LocalPosition().y});
         rankObj2->SetLocalPosition({kFinishX, LocalPosition().y});
         rankObj->SetActive(true);
         if (popIn) Utils::PopScale(rankObj, 0, 1);

@@ -41,7 +41,7 @@ void TeamManager::UpdateGoldenPass(int isGoldenPass) {
 }
 
 void TeamManager::UpdateLevel(int level) {
-    Post("/app/user/update/level", ToJson(MyTeam::UpdateLevel{level}));
+    PostWhenLoggedIn("/app/user/update/level", ToJson(MyTeam::UpdateLevel{level}));
 }
 
 void TeamManager::UpdateUserHelps(int helps, OnReply ok) {

@@ -1,5 +1,6 @@
 // The coins that fly from the feed's rows to the team page's own coin bar.
 
+#include "engine/base/Strings.h"
 #include "team/page/TeamControl.h"
 
 namespace vireo {
@@ -19,7 +20,7 @@ Ref<CanvasGroup> CreateUnseen(std::string_view path, const Ref<Object>& parent, 
 
 void FloatAmount(Vec2 from, int amount) {
     const Ref<CanvasGroup> label = CreateUnseen("game_prefabs/coinText", Global().UIRoot2, from);
-    label->GetComponentInChildren<Text>()->SetText("+{}", amount);
+    label->GetComponentInChildren<Text>()->SetText("+" + FormatCount(amount));
     label->SetScale(0.5f);
     Tween rise(label);
     rise.Wait(kFirstCoinDelay).Scale(0.9f, 0.4f).Fade(1, 0.4f).Fade(0, 0.4f).Delay(0.8f);
@@ -54,7 +55,7 @@ Tween TeamControl::LaunchCoin(Vec2 from, float delay, int amount) {
 
 void TeamControl::CountCoinsInFlight(int change) {
     m_coinsInFlight += change;
-    m_coinText->SetText(SaveManager::GetWalletData().coin - m_coinsInFlight);
+    m_coinText->SetText(FormatCount(SaveManager::GetWalletData().coin - m_coinsInFlight));
 }
 
 void TeamControl::ShowCoinBar() {

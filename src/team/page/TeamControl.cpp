@@ -7,7 +7,8 @@ namespace {
 
 struct PageState {
     Ref<TeamControl> page;
-    Ref<Object> risingTip;
+    /// The toast on screen, until it has faded.
+    Ref<Object> shownTip;
 };
 
 void SyncGoldenPass() {
@@ -130,15 +131,14 @@ void TeamControl::DropFeed() {
 }
 
 void TeamControl::ShowTip(std::string txt, Vec2 pos) {
-    Ref<Object>& rising = AppLocal<PageState>().risingTip;
-    if (rising) return;
-    const Ref<Object> tip = rising = Instantiate("team/Showtip", Global().UIRoot2);
+    // The newer text takes the place of the one still showing, so that no answer is lost behind a tip.
+    Ref<Object>& shown = AppLocal<PageState>().shownTip;
+    if (shown) shown->Destroy();
+    const Ref<Object> tip = shown = Instantiate("team/Showtip", Global().UIRoot2);
     tip->GetComponentInChildren<Text>()->SetText(std::move(txt));
     tip->SetLocalPosition(pos);
     Utils::PopScale4(tip, 0.5f, 1, 0.2f);
-    Tween rise(tip);
-    rise.Wait(0.2f).MoveBy({0, 40}, 0.8f).Call([] { AppLocal<PageState>().risingTip = nullptr; });
-    rise.Fade(0, 0.5f).ThenDestroy();
+    Tween(tip).Wait(0.2f).MoveBy({0, 40}, 0.8f).Then().Fade(0, 0.5f).ThenDestroy();
 }
 
 }  // namespace vireo

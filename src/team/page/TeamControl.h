@@ -51,7 +51,7 @@ public:
 
     /// Empty outside the map.
     static Ref<TeamControl> Instance();
-    /// A rising line of text, in any scene. While one rises, others are dropped.
+    /// A rising line of text, in any scene. A newer one takes the place of the one showing.
     static void ShowTip(std::string txt, Vec2 pos = {});
 
     void ShowMyTeamView();

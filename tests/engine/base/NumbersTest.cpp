@@ -36,6 +36,23 @@ TEST(Numbers, ShownNumbersRoundHalfToEven) {
     for (const auto& [value, rounded] : cases) EXPECT_EQ(RoundToInt(value), rounded) << value;
 }
 
+TEST(Numbers, CountsAreGroupedByThousands) {
+    const std::pair<int64_t, const char*> cases[] = {
+        {0, "0"},
+        {7, "7"},
+        {999, "999"},
+        {1000, "1,000"},
+        {1002, "1,002"},
+        {25000, "25,000"},
+        {100000, "100,000"},
+        {1234567, "1,234,567"},
+        {-999, "-999"},
+        {-1500, "-1,500"},
+        {-100000, "-100,000"},
+        {std::numeric_limits<int64_t>::min(), "-9,223,372,036,854,775,808"}};
+    for (const auto& [number, text] : cases) EXPECT_EQ(FormatCount(number), text) << number;
+}
+
 TEST(Numbers, ParsingTakesWholeNumbersOnly) {
     EXPECT_EQ(ParseInt(" -42 "), -42);
     EXPECT_EQ(ParseLong("5000000000"), 5'000'000'000);
