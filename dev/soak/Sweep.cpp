@@ -250,6 +250,8 @@ std::string PlayFlow(const Flow& flow, const Run& run, uint64_t seed, bool trace
     if (!trace) driver.print = [](std::string_view) {};
     // Otherwise each data folder makes a device of its own, and the team's records tell the runs apart.
     driver.Run("set pref.standin_device_id sweep");
+    // The same for the secret that the game makes at its first login from the system's random source.
+    driver.Run("set team-login.secret 5377656570");
     if (flow.networkDelay > 0) driver.Run(fmt::format("setting network.delay {}", flow.networkDelay));
     Json answer = Json::Object();
     int counted = -1, line = 0, lineStart = 0;
