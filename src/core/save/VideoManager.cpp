@@ -13,7 +13,7 @@ VideoData& VideoManager::GetVideoData() {
 }
 
 void VideoManager::SaveData() {
-    if (kVideoSave.Save()) Log::Info("Video Data Save Successful!");
+    kVideoSave.SaveByFrameEnd();
 }
 
 void VideoManager::StartFirstRun() {
