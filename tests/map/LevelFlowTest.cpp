@@ -95,6 +95,21 @@ TEST_F(LevelFlow, TheVideoPlaysLifeAndCountAreOnDiskByTheEndOfTheFrameTheVideoEn
     Run("expect singleData.video_all_accumulate_num 1");
 }
 
+TEST_F(LevelFlow, ABoosterTakenIntoALevelIsSpentWithItsLife) {
+    Run("set walletData.tool_bring_2.num 2");
+    Launch(45);
+    // Killed as the level opens, long before the board places the booster.
+    Run("tap startBtn\nwait 0.5\ntap tool2\ntap \"Play\"\nuntil scene GameScene\nwait 1\nkill\nlaunch");
+    EXPECT_EQ(Wallet().energy, 4);
+    EXPECT_EQ(Wallet().tool_bring_2.num, 1);
+    // Left alone, the board places it and spends nothing more.
+    Run("dismiss\ntap startBtn\nwait 0.5\ntap tool2");
+    const int stock = Wallet().tool_bring_2.num;
+    Run("tap \"Play\"\nuntil scene GameScene\nwait 6\nsettle");
+    EXPECT_EQ(Wallet().tool_bring_2.num, stock - 1);
+    EXPECT_FALSE(Global().bringBoosts[1]);
+}
+
 TEST_F(LevelFlow, AVideoReviveIsCountedOnDiskByTheEndOfTheFrameTheVideoEnds) {
     Run(R"(level 17 "moves 1;goals crate;r r b y;g b r g;y g y b;b y p p;# # # #;# 3 # #")");
     Launch(17);
