@@ -119,6 +119,17 @@ TEST_F(LevelFlow, AVideoReviveIsCountedOnDiskByTheEndOfTheFrameTheVideoEnds) {
     Run("expect singleData.video_fuhuo_accumulate_num 1\nexpect singleData.video_all_accumulate_num 1");
 }
 
+TEST_F(LevelFlow, AGiveUpIsBookedWithItsStreakAndFailureInTheFrameOfTheQuit) {
+    Run(R"(level 17 "moves 5;goals crate;r r b y;g b r g;y g y b;b y p p;# # # #;# 3 # #")");
+    Run("set singleData.winCount 2");
+    Launch(17);
+    TapPlay();
+    Run("wait 1\nsettle\ntap settingBtn\nwait 0.6\ntap quitBtn\nwait 0.5\ntap \"Quit\"\nuntil \"*Tovira*\"\ntap "
+        "\"Quit\"");
+    Run("kill\nlaunch");
+    Run("expect singleData.winCount 0\nexpect gameProgress.levelFailCount 1");
+}
+
 TEST_F(LevelFlow, TheStreakIsStoredBeforeContinueIsAccepted) {
     ServeEasyLevel(33);
     Run("set singleData.winCount 1\nset walletData.removeAds true\nenter 33\nswap 2,3 2,2\nuntil WinLayer\nwait 2\ntap "
