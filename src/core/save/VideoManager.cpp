@@ -1,6 +1,5 @@
 #include "core/save/VideoManager.h"
 
-#include "engine/base/Log.h"
 #include "engine/io/SaveFile.h"
 
 namespace vireo {
