@@ -5,6 +5,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/io/Prefs.h"
+#include "engine/io/SaveFile.h"
 #include "engine/io/net/Http.h"
 #include "engine/render/Display.h"
 #include "engine/render/Renderer.h"
@@ -72,6 +73,7 @@ void Runtime::RunFrame(double seconds) {
     stage.RemoveDoomed();
     ++m_framesInScene;
     if (stage.LoadRequestedScene()) m_framesInScene = 0;
+    AnySaveFile::WriteBooked();
     Prefs::Flush();
 }
 
@@ -115,6 +117,7 @@ void Runtime::Present() {
 
 void Runtime::Quit() {
     Stage::Get().Quit();
+    AnySaveFile::WriteBooked();
     Prefs::Flush();
 }
 

@@ -123,10 +123,13 @@ Routine AlgorithmBring::BringChosenBoosters(Candidates& list) {
         if (!Global().bringBoosts[i]) continue;
         if (i > 0) co_await Wait(0.15f);
         Global().bringBoosts[i] = false;
-        SaveManager::UseTool(kPreLevelBoosters[i].stock, 1);
-        SaveManager::SaveGameData();
+        if (!Global().boostsPaid) {
+            SaveManager::UseTool(kPreLevelBoosters[i].stock, 1);
+            SaveManager::SaveGameData();
+        }
         BringIn(kPreLevelBoosters[i].piece, list);
     }
+    Global().boostsPaid = false;
 }
 
 Routine AlgorithmBring::BringFreeBooster(Candidates& list) {

@@ -25,6 +25,14 @@ void UserManager::SaveData() {
     kProfileSave.Save();
 }
 
+void UserManager::ForgetTeam() {
+    UserConfig& profile = GetUserConfig();
+    profile.userInfo.teamId = 0;
+    profile.teamName.clear();
+    profile.teamLogo.clear();
+    SaveData();
+}
+
 int UserManager::GetTotalHelpCount() {
     return static_cast<int>(std::ranges::count(LoadedHelps(), false, &MyTeam::HelpInfo::isUse));
 }

@@ -33,6 +33,8 @@ public:
     static UserConfig& GetUserConfig();
     static MyTeam::UserInfo& GetUserInfo() { return GetUserConfig().userInfo; }
     static void SaveData();
+    /// The player is in no team: the profile's id, name and logo of the team go together, in one write.
+    static void ForgetTeam();
 
     /// Lives received and not yet taken. This and the next give 0 until something has loaded the profile.
     static int GetTotalHelpCount();

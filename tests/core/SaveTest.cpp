@@ -67,6 +67,44 @@ TEST_F(MainSave, AGrantIsOnDiskByTheEndOfItsFrame) {
     EXPECT_EQ(Coins(), 1050);
 }
 
+/// A booking that spans the main save and another, made in the frame or by one of its frame-end calls, as a video's
+/// end is: both are on disk by that frame's end, the main save first, and nothing but a booking is written early.
+TEST_F(MainSave, ABookingIsOnDiskWholeByTheEndOfItsFrameInTheOrderItWasBooked) {
+    for (const bool atFrameEnd : {false, true}) {
+        SCOPED_TRACE(atFrameEnd);
+        const auto book = [] {
+            Coins() += 100;
+            SaveManager::Book();
+            ++VideoManager::GetVideoData().shopCoinData.count;
+            VideoManager::SaveData();
+        };
+        const int videos = VideoManager::GetVideoData().shopCoinData.count;
+        atFrameEnd ? CallAtFrameEnd(AppOwner(), book) : book();
+        EXPECT_FALSE(Files::Exists(Path()));
+        Step();
+        Relaunch(true);
+        EXPECT_EQ(Coins(), 1100);
+        EXPECT_EQ(VideoManager::GetVideoData().shopCoinData.count, videos + 1);
+
+        // Killed between the two writes: the goods without their price, never the other way round.
+        DataFolder::StopWritingAfter("GameConfig.save");
+        book();
+        Step();
+        Relaunch(true);
+        EXPECT_EQ(Coins(), 1200);
+        EXPECT_EQ(VideoManager::GetVideoData().shopCoinData.count, videos + 1);
+
+        // A write that books nothing still waits to be merged.
+        SaveCoins(5);
+        Step();
+        Relaunch(true);
+        EXPECT_EQ(Coins(), 1200);
+        Files::Remove(Path());
+        Files::Remove(DataFolder::Path("VideoConfig.save"));
+        Relaunch(true);
+    }
+}
+
 TEST_F(MainSave, NullAndEmptyMembersComeBackAsTheyWere) {
     SaveManager::GetVireoData().passFreeClaimList.emplace();
     const OfferCountdown offer{DateTime::Now(), 60, true, OfferType::Energy};

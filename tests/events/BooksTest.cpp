@@ -128,6 +128,20 @@ TEST_F(BooksTest, AVideoThatDoublesAStageIsPaidAsItEnds) {
     EXPECT_EQ(Record().level, 1);
 }
 
+TEST_F(BooksTest, AVideosDoubledStageIsOnDiskWithTheVideosCountByTheEndOfTheFrameTheVideoEnds) {
+    ShowBar();
+    const int coins = Coins();
+    AddPoints(100);
+    Run("until tappable videoBtn");
+    // As the network reports the video's end: the button pays at the end of that frame, which is the last.
+    Global().UIRoot->GetComponentInChildren<VideoButton>()->onCompleteCallBack();
+    Step();
+    Relaunch(true);
+    EXPECT_EQ(Coins(), coins + 100);
+    EXPECT_EQ(Record().level, 1);
+    EXPECT_EQ(SaveManager::GetSingleData().video_all_accumulate_num, 1);
+}
+
 TEST_F(BooksTest, ACardPackIsOpenedButNotOfferedForDoubling) {
     ShowBar(R"({"list": [{"needs": 5, "list": [{"type": "cardPack_1", "num": 1}]}]})");
     AddPoints(5);

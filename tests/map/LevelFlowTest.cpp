@@ -88,6 +88,48 @@ TEST_F(LevelFlow, TheVideoPlayNeedsALifeAndBringsAFreeBooster) {
     EXPECT_TRUE(Global().freeBoosts);
 }
 
+TEST_F(LevelFlow, TheVideoPlaysLifeAndCountAreOnDiskByTheEndOfTheFrameTheVideoEnds) {
+    Launch(14);
+    Run("wait 5\ntap startBtn\nwait 0.5\ntap \"Play+\"\nuntil LoadingLayer\nkill\nlaunch");
+    EXPECT_EQ(Wallet().energy, 4);
+    Run("expect singleData.video_all_accumulate_num 1");
+}
+
+TEST_F(LevelFlow, ABoosterTakenIntoALevelIsSpentWithItsLife) {
+    Run("set walletData.tool_bring_2.num 2");
+    Launch(45);
+    // Killed as the level opens, long before the board places the booster.
+    Run("tap startBtn\nwait 0.5\ntap tool2\ntap \"Play\"\nuntil scene GameScene\nwait 1\nkill\nlaunch");
+    EXPECT_EQ(Wallet().energy, 4);
+    EXPECT_EQ(Wallet().tool_bring_2.num, 1);
+    // Left alone, the board places it and spends nothing more.
+    Run("dismiss\ntap startBtn\nwait 0.5\ntap tool2");
+    const int stock = Wallet().tool_bring_2.num;
+    Run("tap \"Play\"\nuntil scene GameScene\nwait 6\nsettle");
+    EXPECT_EQ(Wallet().tool_bring_2.num, stock - 1);
+    EXPECT_FALSE(Global().bringBoosts[1]);
+}
+
+TEST_F(LevelFlow, AVideoReviveIsCountedOnDiskByTheEndOfTheFrameTheVideoEnds) {
+    Run(R"(level 17 "moves 1;goals crate;r r b y;g b r g;y g y b;b y p p;# # # #;# 3 # #")");
+    Launch(17);
+    TapPlay();
+    Run("wait 3\nsettle\nswap 2,5 2,4\nuntil \"Continue?\"\nwait 1\ntap \"+3 Moves\"\nuntil no "
+        "FuhuoLayer\nkill\nlaunch");
+    Run("expect singleData.video_fuhuo_accumulate_num 1\nexpect singleData.video_all_accumulate_num 1");
+}
+
+TEST_F(LevelFlow, AGiveUpIsBookedWithItsStreakAndFailureInTheFrameOfTheQuit) {
+    Run(R"(level 17 "moves 5;goals crate;r r b y;g b r g;y g y b;b y p p;# # # #;# 3 # #")");
+    Run("set singleData.winCount 2");
+    Launch(17);
+    TapPlay();
+    Run("wait 1\nsettle\ntap settingBtn\nwait 0.6\ntap quitBtn\nwait 0.5\ntap \"Quit\"\nuntil \"*Tovira*\"\ntap "
+        "\"Quit\"");
+    Run("kill\nlaunch");
+    Run("expect singleData.winCount 0\nexpect gameProgress.levelFailCount 1");
+}
+
 TEST_F(LevelFlow, TheStreakIsStoredBeforeContinueIsAccepted) {
     ServeEasyLevel(33);
     Run("set singleData.winCount 1\nset walletData.removeAds true\nenter 33\nswap 2,3 2,2\nuntil WinLayer\nwait 2\ntap "

@@ -86,6 +86,16 @@ TEST_F(Shop, TheFreeCoinsCoolDownInEveryShopAndAcrossLaunches) {
     Run("clock +20m\nuntil tappable \"Free\"\nexpect barDot\nexpect walletData.coin 1100");
 }
 
+TEST_F(Shop, TheFreeCoinsAreOnDiskWithTheirWaitAndTheVideosCountByTheEndOfTheFrameTheVideoEnds) {
+    Run("set walletData.removeAds true");
+    Launch(45);
+    const int coins = Wallet().coin;
+    Run("tap bottomPanel/mainBtn\nwait 1\ntap coinBar\nwait 1\ntap \"Free\"\nuntil no VideoAd\nkill\nlaunch");
+    EXPECT_EQ(Wallet().coin, coins + 100);
+    EXPECT_GT(VideoManager::GetVideoData().shopCoinData.SecondsLeft(), 1100);
+    Run("expect singleData.video_all_accumulate_num 1");
+}
+
 TEST_F(Shop, TheFreeCoinsFirstRunIsTheFirstLaunchsWhicheverScreenReadsItFirst) {
     Run("clock \"2026-03-18 10:00:00\"\nset walletData.curLevel 13\nlaunch\nkill\nclock \"2026-03-18 "
         "11:00:00\"\nlaunch");

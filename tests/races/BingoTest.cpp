@@ -210,5 +210,18 @@ TEST_F(Bingo, AKillBeforeTheTutorialsFlipShowsItAgainOnTheSameCard) {
     EXPECT_FALSE(UIPopManager::Queued().Contains(PopLayerName::Bingo));
 }
 
+TEST_F(Bingo, AQuitBeforeTheTutorialsFlipShowsItAgainAtTheNextLaunch) {
+    Progress().bingoGuide = false;
+    Run("open UI/LuckyBingo/LuckyBingo\nuntil \"Place to get bingo line!\"\nquit\nlaunch");
+    const int cards = Progress().bingoCardNum, coins = Wallet().coin;
+    ASSERT_TRUE(UIPopManager::Queued().Contains(PopLayerName::Bingo));
+    Run("until \"Place to get bingo line!\"\ntap flipBtn\nwait 3");
+    EXPECT_EQ(Progress().bingoNumList.Count(), 1);
+    EXPECT_EQ(Progress().bingoCardNum, cards - 1);
+    EXPECT_EQ(Wallet().coin, coins + BingoRules::kCoinsPerFlip);
+    Run("quit\nlaunch");
+    EXPECT_FALSE(UIPopManager::Queued().Contains(PopLayerName::Bingo));
+}
+
 }  // namespace
 }  // namespace vireo

@@ -212,6 +212,32 @@ TEST_F(TeamScreens, SwitchingLeavesOnceAndJoinsThoughThePanelIsGone) {
     EXPECT_EQ(turnedTo, 3);
 }
 
+TEST_F(TeamScreens, ATeamLeftIsForgottenWholeAtTheTapUnlessTheServerRefuses) {
+    const auto leave = [this] {
+        OpenPage(3);
+        ASSERT_EQ(UserManager::GetUserConfig().teamName, "Larks");
+        TeamInfo::Open()->InitMyTeamInfo();
+        Run("wait 0.7\ntap levelBtn\nwait 0.5\ntap yesBtn\nwait 1");
+    };
+    ExpectError("HTTP status 503");
+    server.Answer("user/team/leave", "", 503);
+    leave();
+    EXPECT_EQ(User().teamId, 3);
+    EXPECT_EQ(UserManager::GetUserConfig().teamLogo, "teamlogo_owl");
+
+    // A quit before the reply: the server has taken the player out, and the profile names no team.
+    Global().UIRoot->DestroyChildren();
+    Global().UIRoot2->DestroyChildren();
+    server.AnswerData("user/team/leave", "{}");
+    Run("setting network.delay 3");
+    leave();
+    Relaunch();
+    EXPECT_EQ(Sent("user/team/leave"), 2u);
+    EXPECT_EQ(User().teamId, 0);
+    EXPECT_EQ(UserManager::GetUserConfig().teamName, "");
+    EXPECT_EQ(UserManager::GetUserConfig().teamLogo, "");
+}
+
 TEST_F(TeamScreens, AJoinKeepsTheTeamsHeadingAndOneThatAKillCutOffIsLearntAtTheNextLaunch) {
     server.AnswerData("team/info/4", R"({"id":4,"teamName":"Wrens","image":"teamlogo_owl","teamType":"Open"})");
     server.AnswerData("user/team/save", R"({"joinTeamTime":"11:00"})");

@@ -16,6 +16,7 @@ struct GlobalState {
     bool freeBoosts = false;
     bool doubleReward = false;
     Array<bool, 3> bringBoosts;  ///< rocket, TNT, light ball
+    bool boostsPaid = false;     ///< the start screen spent those with the level's life; the board only places them
     bool isOpenBooks = false;
     int bookScore = 0;  ///< of the level; after a win, with its multiple, until they have flown into their bar
     int coinNum = 0;    ///< earned, but not yet flown into the coin bar

@@ -27,6 +27,14 @@ void SaveManager::SaveGameData() {
     if (!self.m_saving.IsRunning()) self.m_saving = CallAfter(AppOwner(), kMergeSeconds, Flush);
 }
 
+void SaveManager::Book() {
+    SaveManager& self = Instance();
+    // The booked write takes whatever a merged one waits for. Until then a `Flush` still writes at once.
+    self.m_saving.Cancel();
+    self.m_unsaved = true;
+    kMainSave.SaveByFrameEnd();
+}
+
 void SaveManager::Flush() {
     SaveManager& self = Instance();
     self.m_saving.Cancel();

@@ -18,12 +18,15 @@ public:
     /// Made when the save has none.
     static BookData& GetBookData();
 
-    /// Asks for a write; all requests within 0.1 s of the first share it.
+    /// Asks for a write; all requests within 0.1 s of the first share it. For changes that book nothing.
     static void SaveGameData();
-    /// Writes now what has been asked for and is not on disk yet.
+    /// Asks for the write of a booking, something earned or paid for: it is on disk by the end of this frame, with
+    /// every other save booked in it (`SaveFile::SaveByFrameEnd`), so that a kill finds the whole booking or none.
+    static void Book();
+    /// Writes now what has been asked for and is not on disk yet: where another file must be written after it.
     static void Flush();
 
-    // The wallet. Only `SaveRewardData` and `GrantBundle` ask for a write, and nothing checks the balance.
+    // The wallet. Only `SaveRewardData` and `GrantBundle` book a write, and nothing checks the balance.
 
     /// `reason` is the source tag for analytics; without `report` the caller tells analytics itself. Only a gain fires
     /// `Event::ChangeCoin`.

@@ -1,6 +1,5 @@
 #include "core/save/VideoManager.h"
 
-#include "engine/base/Log.h"
 #include "engine/io/SaveFile.h"
 
 namespace vireo {
@@ -13,7 +12,7 @@ VideoData& VideoManager::GetVideoData() {
 }
 
 void VideoManager::SaveData() {
-    if (kVideoSave.Save()) Log::Info("Video Data Save Successful!");
+    kVideoSave.SaveByFrameEnd();
 }
 
 void VideoManager::StartFirstRun() {

@@ -42,7 +42,8 @@ struct VideoData {
 class VideoManager : public BaseSingelton<VideoManager> {
 public:
     static VideoData& GetVideoData();
-    /// Writes at once.
+    /// On disk by the end of the frame, after the saves booked before it: book a video's reward first, and then its
+    /// wait, so that a kill between the two writes never leaves the wait without the reward.
     static void SaveData();
     /// At launch: a first run's countdowns start then, and are written, whichever screen reads them first.
     static void StartFirstRun();

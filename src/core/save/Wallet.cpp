@@ -91,9 +91,8 @@ void SaveManager::SaveRewardData(const List<RewardStep>& list, std::string_view 
 void SaveManager::GrantBundle(const RewardConfig& bundle, std::string_view reason) {
     AnimalManager::DOAnimalTask(AnimalTaskType::coin, CoinsOf(bundle));
     GrantIntoWallet(bundle, reason);
-    SaveGameData();
-    // Features write their claim at once, so a crash within the usual delay would cost the reward.
-    CallAtFrameEnd(AppOwner(), Flush);
+    // With the claim that the feature writes in this frame.
+    Book();
 }
 
 void SaveManager::GrantIntoWallet(const RewardConfig& bundle, std::string_view reason) {

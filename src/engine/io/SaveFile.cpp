@@ -16,6 +16,9 @@ List<const AnySaveFile*>& Declared() {
     return declared;
 }
 
+/// The saves booked by the end of the running frame, in the order they were first booked.
+struct BookedSaves : List<const AnySaveFile*> {};
+
 void Decode(const std::string& path, SaveFormat format, Value root) {
     const std::string bytes = Files::Read(path);
     if (format == SaveFormat::Binary) return Nrbf::Read(bytes, root, path);
@@ -65,10 +68,23 @@ bool AnySaveFile::IsNew() const {
 }
 
 bool AnySaveFile::Save() const {
+    // Whatever was booked of it is in this write.
+    std::erase(AppLocal<BookedSaves>(), this);
     return Guarded([this] {
         Loaded().ClearTheWay(DataFolder::Path(m_fileName));
         DataFolder::Write(m_fileName, m_format == SaveFormat::Binary ? Nrbf::Write(Root()) : WriteJson(Root()).Dump());
     });
+}
+
+void AnySaveFile::SaveByFrameEnd() const {
+    BookedSaves& booked = AppLocal<BookedSaves>();
+    if (!booked.Contains(this)) booked.push_back(this);
+}
+
+void AnySaveFile::WriteBooked() {
+    // A write that fails is logged, and the file waits for its next booking or write.
+    const BookedSaves due = std::exchange(AppLocal<BookedSaves>(), {});
+    for (const AnySaveFile* file : due) file->Save();
 }
 
 void AnySaveFile::Delete() const {

@@ -24,6 +24,12 @@ public:
     bool IsNew() const;
     /// Writes now. A failure is logged and gives false; the next call tries again.
     bool Save() const;
+    /// Writes at the end of this frame, after the frame-end calls, with every other save booked in it and in the order
+    /// they were first booked. For a change that books what the player earns or pays: a kill after the frame finds all
+    /// of it on disk, while the frame's other changes to the record go with it.
+    void SaveByFrameEnd() const;
+    /// Writes what has been booked and is not on disk yet. The runtime calls it as a frame ends and as the app quits.
+    static void WriteBooked();
     /// Returns the record to its first-run values, at the same address, and removes the file.
     void Delete() const;
 

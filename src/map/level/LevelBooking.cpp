@@ -189,7 +189,7 @@ void BookLostLevel() {
     if (progress.superball_appear && std::exchange(progress.superball_open, false)) progress.superball_count = 0;
     single.winCount = 0;
     if (++progress.levelFailCount > 1) ++single.createSpecialRate;
-    SaveManager::SaveGameData();
+    SaveManager::Book();
 
     SkyRaceManager::OwnLoseLevel();
 

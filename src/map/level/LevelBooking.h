@@ -13,6 +13,7 @@ inline constexpr int kLongestStreak = 3;
 /// duel's hits, the rescue's counts, the minigames' supply, the big catch's count) are kept in the owed record, to be
 /// paid by `PayLevelShares` after it.
 void BookWonLevel(int coins, int bookPoints);
+/// Books a lost or given-up level in the frame that decides it; on disk by the frame's end.
 void BookLostLevel();
 
 /// What a won level's bonus phase has earned so far, with what its moves not yet converted pay if it ends now.

@@ -25,7 +25,6 @@ void LoseLayer::Start() {
     AudioManger::PlaySound("ui_lose");
     UserEventSdk::FailLevel(Global().curLevel);
     if (RemoteConfigData::Instance().IsInsertAdDue()) SdkTool::ShowInsertAd();
-    BookLostLevel();
     Listen(this, Event::OnGetReward, &LoseLayer::OnGetReward);
 }
 

@@ -20,6 +20,8 @@ constexpr float kTipDelay = 0.3f;
 constexpr int kGiftedBoosters = 3;
 constexpr float kRacePanelRoom = 140;
 constexpr int kGuideRowOrder = 100;
+/// In the order of `Global().bringBoosts`.
+constexpr Array<RewardType, 3> kTakenBoosters{RewardType::Rocket, RewardType::TNT, RewardType::Lightball};
 /// By the number of goals, from 1.
 constexpr Array<float, kMaxGoals> kGoalScales{1.15f, 1.08f, 1, 1};
 
@@ -101,6 +103,7 @@ void StartLayer::InitWinStreak() {
 }
 
 void StartLayer::InitTool() {
+    Global().boostsPaid = false;
     if (Global().curLevel == BoosterSlot::kUnlockLevel && IsFirstTime("guide_lv_7")) {
         for (const RewardType type : {RewardType::Rocket, RewardType::TNT, RewardType::Lightball})
             SaveManager::AddTool(type, kGiftedBoosters, true);
@@ -160,7 +163,12 @@ void StartLayer::EnterLevel() {
     if (std::exchange(m_isLeaving, true)) return;
     LoadingLayer::Create(Parent())->EnterGame();
     LifeManager::UseLife(1);
-    SaveManager::SaveGameData();
+    // The chosen boosters are spent with the life that takes them into the level, in one booking.
+    for (int i = 0; i < kTakenBoosters.Count(); ++i) {
+        if (Global().bringBoosts[i]) SaveManager::UseTool(kTakenBoosters[i], 1);
+    }
+    Global().boostsPaid = true;
+    SaveManager::Book();
     Global().doubleReward = SaveManager::GetWalletData().tool_double_reward.isUnlimit;
 }
 

@@ -69,7 +69,6 @@ class VideoLayer : public BaseUI {
         m_freeBtn->GetComponent<Button>()->SetInteractable(false);
         UserEventSdk::Event("video_mapFreeCoin", "level", Global().curLevel);
         --VideosLeft();
-        VideoManager::SaveData();
 
         RewardConfig reward{.coin = kCoinsPerVideo};
         for (int box = 0; box < kBoxVideos.Count(); ++box) {
@@ -80,6 +79,7 @@ class VideoLayer : public BaseUI {
             Instantiate("UI/book/RewardIn", img_openlihes[box]);
         }
         SaveManager::GrantBundle(reward, "video_map");
+        VideoManager::SaveData();
         Tween(img_bar).FillTo(ShareWatched(), 1).OnComplete([this, reward] {
             Trigger(Event::OnGetReward, reward);
             Trigger(Event::UpdataMainVideo);

@@ -38,9 +38,8 @@ bool PayOrOpenShop(BaseUI& screen, int price, std::string_view reason) {
         return false;
     }
     SaveManager::AddCoin(-price, reason);
-    SaveManager::SaveGameData();
     // With the goods, which the caller adds in this frame.
-    CallAtFrameEnd(AppOwner(), SaveManager::Flush);
+    SaveManager::Book();
     Trigger(Event::ChangeCoin);
     return true;
 }

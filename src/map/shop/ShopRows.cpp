@@ -77,9 +77,9 @@ class VideoCountDown : public Component {
     }
 
     void VideoSuccess() {
+        SaveManager::GrantBundle({.coin = kCoins}, "video_shop");
         Cooldown().dateTime = DateTime::Now();
         VideoManager::SaveData();
-        SaveManager::GrantBundle({.coin = kCoins}, "video_shop");
         Trigger(Event::UpdateShopVideo);
         UserEventSdk::Event("video_shopCoin", "level", Global().curLevel);
         FlyCoin();

@@ -41,6 +41,8 @@ void VideoButton::VideoSuccess() {
     RemoveLoadPanel();
     ++SaveManager::GetSingleData().video_all_accumulate_num;
     completeAction();
+    // The count with the reward that the screen has just booked, whatever save that went to.
+    SaveManager::Book();
 }
 
 void VideoButton::RemoveLoadPanel() {

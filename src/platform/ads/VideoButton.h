@@ -12,7 +12,8 @@ class VideoButton : public iCabkll {
     COMPONENT(VideoButton, Component, play_entry)
 
 public:
-    /// Once for each video that paid out, in the frame it ends: a screen books its reward there.
+    /// Once for each video that paid out, in the frame it ends: a screen books its reward there, on disk by the
+    /// frame's end with the video's count (`SaveManager::Book`, `SaveFile::SaveByFrameEnd`).
     Signal<> completeAction;
     /// The video was skipped or could not be shown.
     Signal<> failAction;

@@ -79,8 +79,11 @@ class LuckyBingo : public Component {
         if (BingoRules::IsLevelComplete()) StartRoutine(ResetBingoVew(BingoRules::LevelUp()));
     }
 
-    /// Only a kill leaves the tutorial to the next opening.
-    void OnDestroy() override { BingoRules::EndTutorial(); }
+    /// A quit or a kill leaves the tutorial, with its card, to the next launch, whose gate queues the screen again.
+    void OnApplicationQuit() override { m_isQuitting = true; }
+    void OnDestroy() override {
+        if (!m_isQuitting) BingoRules::EndTutorial();
+    }
 
     void InitBoxes() {
         using enum BingoBox::State;
@@ -281,6 +284,7 @@ class LuckyBingo : public Component {
     int m_celebrations = 0;
     /// A flip, a celebration or a rebuild is running.
     bool startFliping = false;
+    bool m_isQuitting = false;
 };
 DEFINE_COMPONENT(LuckyBingo)
 

@@ -5,6 +5,7 @@
 #include "core/difficulty/LevelRecordManager.h"
 #include "engine/audio/Audio.h"
 #include "map/level/FuhuoLayer.h"
+#include "map/level/LevelBooking.h"
 #include "map/level/LoseLayer.h"
 #include "offers/level/SecondChanceCtrl.h"
 #include "rules/AlgorithmBring.h"
@@ -117,6 +118,8 @@ void AlgorithmValidate::ShowLoseLayer() {
     GameControl& board = *gameControl;
     board.m_isLost = true;
     MapManager::EndAttempt();
+    // In the frame that decides it, with the give-up's reset of the streak: the screen only shows it.
+    BookLostLevel();
     AudioManger::PlaySound("lose");
     LevelRecordManager::GameLose(board.m_difficulty, board.texiaoCount, board.remainMove, board.maxMoveNum);
     const auto screen = Instantiate<LoseLayer>("UI/layer/LoseLayer", Global().UIRoot);

@@ -110,9 +110,8 @@ class MyTeamView : public Component {
         const Envelope reply(body);
         UserConfig& profile = UserManager::GetUserConfig();
         if (!reply.HasData()) {
-            profile.userInfo.teamId = 0;
             profile.userInfo.isLeader = 0;
-            UserManager::SaveData();
+            UserManager::ForgetTeam();
             return TeamControl::Instance()->DestroyTeamView();
         }
         const auto team = reply.Record<MyTeam::TeamData>();
@@ -135,8 +134,7 @@ class MyTeamView : public Component {
     void GetUserInfoSuccess(const std::string& body) {
         if (IsErrorBody(body) || Global().isGaming || Envelope(body).Record<MyTeam::UserInfo>().teamId != 0) return;
         m_outOfTeam = true;
-        UserManager::GetUserInfo().teamId = 0;
-        UserManager::SaveData();
+        UserManager::ForgetTeam();
         TeamControl::Instance()->ShowCreateView();
     }
 

@@ -35,6 +35,11 @@ void AdoptServerProfile(const MyTeam::UserInfo& server) {
     user.joinTeamTime = server.joinTeamTime;
     user.helps = server.helps;
     user.level = SaveManager::GetWalletData().curLevel;
+    // Left, or taken out, while no reply could tell the profile: it names no team.
+    if (user.teamId == 0) {
+        profile.teamName.clear();
+        profile.teamLogo.clear();
+    }
     if (!std::exchange(profile.firstLogin, true)) IntroducePlayer();
     UserManager::SaveData();
     // The map that was entered since then opens now what it opens for members.
