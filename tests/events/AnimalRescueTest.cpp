@@ -2,6 +2,7 @@
 
 #include "core/widgets/AvatorAndFrameCtrl.h"
 #include "engine/anim/Skeleton.h"
+#include "engine/base/Strings.h"
 #include "events/album/PasterManager.h"
 #include "events/animals/AnimalManager.h"
 #include "support/UiTest.h"
@@ -118,7 +119,7 @@ TEST_F(AnimalRescue, FourPagesPayFourChestsAndFreeTheAnimal) {
         ClaimAllRows();
         Run("tap 360,1312\ntap closeBtn\nwait 0.1\nexpect SaveAnimals");
         Run("until \"Tap to claim\"\nwait 1\ntap 360,700\nuntil tappable closeBtn\nwait 0.5");
-        Run(fmt::format("expect \"{}/3000\"\ntap closeBtn\nuntil no SaveAnimals", score));
+        Run(fmt::format("expect \"{}\"\ntap closeBtn\nuntil no SaveAnimals", FormatProgress(score, 3000)));
     }
     OpenBoard();
     Run("expect animal_complete1\nexpect pref.animal_icon1 1");

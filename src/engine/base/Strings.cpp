@@ -79,6 +79,10 @@ std::string FormatCount(int64_t number) {
     return grouped;
 }
 
+std::string FormatProgress(int64_t count, int64_t goal) {
+    return FormatCount(count) + "/" + FormatCount(goal);
+}
+
 std::optional<int> TryParseInt(std::string_view text) {
     return TryParse<int>(text);
 }

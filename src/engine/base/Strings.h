@@ -21,6 +21,8 @@ std::string Counted(int64_t count, std::string_view one, std::string_view many);
 
 /// A count as the player reads it, grouped by thousands: "1,002", "-25,000".
 std::string FormatCount(int64_t number);
+/// How far a count has come towards its goal, both grouped: "1,250/3,000".
+std::string FormatProgress(int64_t count, int64_t goal);
 
 /// The whole text, but for surrounding white space, must be the number.
 std::optional<int> TryParseInt(std::string_view text);

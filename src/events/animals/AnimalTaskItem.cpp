@@ -2,6 +2,7 @@
 
 #include "core/Core.h"
 #include "core/reward/Bubbles.h"
+#include "engine/base/Strings.h"
 #include "events/animals/AnimalManager.h"
 
 namespace vireo {
@@ -27,7 +28,7 @@ void AnimalTaskItem::Init(int page, int index) {
     cur_type = task.type;
     iconImage->SetSprite(AnimalManager::TaskIcon(step.type));
     detailText->SetText(task.Describe(page));
-    needText->SetText("{}/{}", step.num, need);
+    needText->SetText(FormatProgress(step.num, need));
     barImage->SetFill(static_cast<float>(step.num) / static_cast<float>(need));
     scoreText->SetText(AnimalManager::RowScore(page, index));
     Show(StateOn(page));

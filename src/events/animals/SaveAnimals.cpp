@@ -3,6 +3,7 @@
 #include "core/reward/Bubbles.h"
 #include "core/widgets/motion/BezierUtils.h"
 #include "engine/anim/Skeleton.h"
+#include "engine/base/Strings.h"
 #include "engine/io/Prefs.h"
 #include "events/animals/AnimalManager.h"
 #include "events/animals/AnimalTaskItem.h"
@@ -66,7 +67,7 @@ class SaveAnimals : public Component {
         }
         totalNum = Rescue().animal_total_count;
         totalBar->SetFill(static_cast<float>(totalNum) / kFullScore);
-        totalText->SetText("{}/{}", totalNum, kFullScore);
+        totalText->SetText(FormatProgress(totalNum, kFullScore));
         ShowAnimal();
         ShowOpenChests();
         ShowPage(std::min(Rescue().pageIndex, kLastPage));
@@ -146,7 +147,7 @@ class SaveAnimals : public Component {
         totalBar->KillTweens();
         Tween(totalBar).FillTo(static_cast<float>(totalNum) / kFullScore, 0.7f);
         m_rolling.Cancel();
-        m_rolling = StartRoutine(Utils::RollNumber(totalText, "{0}/" + std::to_string(kFullScore), shown, totalNum));
+        m_rolling = StartRoutine(Utils::RollNumber(totalText, "{0}/" + FormatCount(kFullScore), shown, totalNum));
     }
 
     void PayChestIfDue() {
@@ -160,7 +161,7 @@ class SaveAnimals : public Component {
         Trigger(Event::ChangeAnimalDot);
         ShowOpenChests();
         // Hiding stops a count that is still rolling.
-        totalText->SetText("{}/{}", totalNum, kFullScore);
+        totalText->SetText(FormatProgress(totalNum, kFullScore));
         BoxReward::OpenNoBox(rewards, [back = Bind(&SaveAnimals::OnClaimBack)](bool) { back(); });
         SetActive(false);
     }

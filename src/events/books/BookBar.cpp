@@ -1,6 +1,7 @@
 #include "events/books/BookBar.h"
 
 #include "core/Core.h"
+#include "engine/base/Strings.h"
 #include "events/books/BookEvent.h"
 
 namespace vireo {
@@ -20,7 +21,7 @@ void BookBar::ShowSaved(const List<BookStep>& stages, int unshown) {
 }
 
 void BookBar::ShowPoints(int points, int needs) {
-    m_loadText->SetText("{}/{}", std::min(points, needs), needs);
+    m_loadText->SetText(FormatProgress(std::min(points, needs), needs));
     m_loadBar->SetFill(static_cast<float>(points) / static_cast<float>(needs));
 }
 

@@ -1,6 +1,7 @@
 // The pass screen's header, and how pending crowns become levels and piggy coins.
 
 #include "core/Core.h"
+#include "engine/base/Strings.h"
 #include "events/pass/VireoPass.h"
 #include "platform/analytics/UserEventSdk.h"
 
@@ -33,7 +34,7 @@ void VireoPass::ShowHeader() {
 void VireoPass::ShowExp() {
     m_counting.Cancel();
     imgExpBar->KillTweens();
-    textExp->SetText("{}/{}", passExp, curExp);
+    textExp->SetText(FormatProgress(passExp, curExp));
     imgExpBar->SetFill(Share(passExp, curExp));
 }
 
@@ -43,7 +44,7 @@ void VireoPass::ShowPiggy() {
     pigDetialObj->SetSprite(ziSprite2);
     pigJingduBg->SetActive(true);
     pigJingduBg->Child(0)->GetComponent<Image>()->SetFill(Share(pigCoin, kPiggyFull));
-    pigJingduBg->GetComponentInChildren<Text>()->SetText("{}/{}", pigCoin, kPiggyFull);
+    pigJingduBg->GetComponentInChildren<Text>()->SetText(FormatProgress(pigCoin, kPiggyFull));
 }
 
 Routine VireoPass::ApplyCrowns() {

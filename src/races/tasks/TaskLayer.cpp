@@ -4,6 +4,7 @@
 #include "core/popup/UIManager.h"
 #include "core/reward/RewardItem.h"
 #include "core/widgets/MapButton.h"
+#include "engine/base/Strings.h"
 #include "events/album/PasterReward.h"
 #include "races/tasks/TaskManager.h"
 
@@ -54,7 +55,7 @@ class TaskLayer : public BaseUI {
         const int count = SaveManager::GetGameProgress().task_num;
         const int collect = m_tiers[tier].collect;
         if (count < collect) {
-            slot->Find<Text>("green_32")->SetText("{}/{}", count, collect);
+            slot->Find<Text>("green_32")->SetText(FormatProgress(count, collect));
             return slot->Find<Image>("jindubar")->SetFill(static_cast<float>(count) / static_cast<float>(collect));
         }
         for (const char* name : {"green_32", "jindubar", "jinduban", "pink_66"}) slot->Find(name)->SetActive(false);

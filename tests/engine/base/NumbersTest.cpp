@@ -51,6 +51,7 @@ TEST(Numbers, CountsAreGroupedByThousands) {
         {-100000, "-100,000"},
         {std::numeric_limits<int64_t>::min(), "-9,223,372,036,854,775,808"}};
     for (const auto& [number, text] : cases) EXPECT_EQ(FormatCount(number), text) << number;
+    EXPECT_EQ(FormatProgress(1050, 3000), "1,050/3,000");
 }
 
 TEST(Numbers, ParsingTakesWholeNumbersOnly) {
