@@ -61,13 +61,23 @@ void PasterManager::MergeArrayToList() const {
     for (int group = 0; group < kGroups; ++group) std::ranges::copy(Paster_Arr[group], std::back_inserter(owned));
 }
 
-void PasterManager::ResetData() {
+void PasterManager::Empty() {
     Instance().Paster_Arr.Fill(0);
     Instance().Paster_new.Fill(false);
     kAlbumSave->totalStar = 0;
     kAlbumSave->bigReward = false;
     kAlbumSave->smallRewards.clear();
+}
+
+void PasterManager::ResetData() {
+    Empty();
     SaveData();
+}
+
+void PasterManager::StartAlbum(int month) {
+    kAlbumSave->startMonth = month;
+    Empty();
+    Instance().m_monthPack = DrawPack(kMonthPackLevel);
 }
 
 int PasterManager::GetPasterTotalCount() {

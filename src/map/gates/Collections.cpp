@@ -26,8 +26,8 @@ void InitAnimalBtn(MapEntry& entry) {
 void InitCardPack(MapEntry& entry) {
     const bool isOpen = entry.level >= PasterManager::kOpenLevel;
     PasterManager::Instance().openCardPack = isOpen;
-    if (!isOpen || !Renew(PasterManager::GetPasterData().startMonth, entry.now.Month())) return;
-    PasterManager::ResetData();
+    if (!isOpen || PasterManager::GetPasterData().startMonth == entry.now.Month()) return;
+    PasterManager::StartAlbum(entry.now.Month());
     UIPopManager::AddPopListFirst(PopLayerName::CardPark);
 }
 
