@@ -36,6 +36,8 @@ struct AutoPopup {
     }
 };
 
+/// For a popup that belongs to the launch that queued it: the start screen that a win leads to, and the welcome-back
+/// gift, which a launch queues again while it is owed.
 bool Never() {
     return false;
 }
@@ -44,7 +46,8 @@ bool IsWindowOpen(const std::optional<VideoStep>& window) {
     return window && window->IsRunning();
 }
 
-/// Offers that run for a time, and the popups that belong to a period.
+// Offers that run for a time, and the popups that belong to a period.
+
 bool RemoveAdsRuns() {
     return !SaveManager::GetWalletData().removeAds && IsWindowOpen(VideoManager::GetVideoData().noAdsPackData);
 }
@@ -70,8 +73,9 @@ bool BingoRuns() {
     const GameProgress& progress = SaveManager::GetGameProgress();
     return progress.bingo_open && !progress.bingo_finish;
 }
+/// Its start and its result belong to the weekend's duel.
 bool DuelRuns() {
-    return !IsMondayToThursday() && BoxingDuelManager::GetBoxingDuelData().isOpen;
+    return !IsMondayToThursday() && BoxingDuelManager::GetBoxingDuelData().boxing_start_day == WeekOfYesterday();
 }
 bool CrazyGiftRuns() {
     return !SaveManager::GetGameProgress().ice_finish;
@@ -87,7 +91,8 @@ bool IsWeekdays() {
     return !IsWeekend();
 }
 
-/// One row for each `PopLayerName`, in its order, which the build checks.
+/// One row for each `PopLayerName`, in its order, which the build checks. The last column, for what ends, says whether
+/// a name that an earlier launch left is still owed.
 constexpr AutoPopup kPopups[] = {
     {Pop::VireoPassStart, When::Always, "UI/vireopass/VireoStart", Root::Upper},
     {Pop::VireoPassFinish, When::Always, "UI/vireopass/VireoFinish"},
@@ -236,6 +241,11 @@ List<PopLayerName> UIPopManager::Owed() {
 
 void UIPopManager::Awake() {
     Listen(this, Event::UiPopEvent, &UIPopManager::UIPopEvent);
+    // Once a launch: a queue that the engine makes anew in the run starts empty, as the one it replaces had emptied.
+    struct Launch {
+        bool isCarriedTaken = false;
+    };
+    if (std::exchange(AppLocal<Launch>().isCarriedTaken, true)) return;
     for (const int number : kOwedPopupsSave->names) {
         const auto key = static_cast<PopLayerName>(number);
         if (number < 0 || number >= static_cast<int>(std::size(kPopups)) || m_carried.Contains(key)) continue;
