@@ -236,6 +236,18 @@ TEST_F(Popups, AnOwedOfferWhoseTimeIsOverIsDroppedWithoutTakingATurn) {
     EXPECT_EQ(Global().popLayerNum, 2);
 }
 
+TEST_F(Popups, OwedNamesWaitForTheTurnsThatTheLaunchHasLeft) {
+    Enqueue({PiggyBank, Rate});
+    Relaunched(true);
+    Global().popLayerNum = 3;
+    Arrive(Condition::game_back);
+    Run("expect PiggyBank\ndismiss\nexpect no RateLayer");
+    EXPECT_EQ(UIPopManager::Owed(), Names{Rate});
+    Global().popLayerNum = 0;
+    Arrive(Condition::game_win);
+    Run("expect RateLayer");
+}
+
 using Tutorial = UiTest;
 
 TEST_F(Tutorial, ATapClosesOnlyAStepThatAsksForOne) {
