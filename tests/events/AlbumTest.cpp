@@ -388,6 +388,16 @@ INSTANTIATE_TEST_SUITE_P(
                                 "wait 0.1"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(AlbumPage, TheMonthsFreePackThatAKillKeptFromItsPopupIsShownAtTheNextLaunch) {
+    Run("set walletData.curLevel 73\nlaunch\nuntil \"New Album!\"\nkill\nlaunch\nuntil \"New Album!\"");
+    for (const PopLayerName name : List<PopLayerName>(UIPopManager::Queued())) UIPopManager::RemovePopList(name);
+    const int held = PasterManager::GetPasterTotalCount();
+    Run("tap \"Open\"\nuntil \"Tap to open\"\ntap 360,700\nuntil \"Tap to claim\"");
+    EXPECT_EQ(Global().UIRoot->GetComponentsInChildren<PasterItemCtrl>().Count(), PasterManager::kMonthPackLevel + 1);
+    Run("dismiss");
+    EXPECT_EQ(PasterManager::GetPasterTotalCount(), held);
+}
+
 TEST_F(AlbumPage, IsLockedUpToLevel72) {
     Launch(72);
     Run("tap areaBtn\nwait 1\ntap \"Album\"\nexpect \"Unlock at Level 73\"\nexpect PasterGameData.startMonth 0");
@@ -466,6 +476,7 @@ TEST_F(AlbumPage, TheMonthsFreePackIsBookedWithTheAlbumsStartAndComesOnceWhateve
         const int held = PasterManager::GetPasterTotalCount();
         EXPECT_GT(held, 0);
         EXPECT_LE(held, PasterManager::kMonthPackLevel + 1);
+        EXPECT_FALSE(PasterManager::TakeMonthPack()) << "shown by its popup";
         Run(fmt::format("{}\nlaunch\ndismiss", end));
         EXPECT_EQ(PasterManager::GetPasterTotalCount(), held);
         Run("quit");

@@ -71,9 +71,11 @@ public:
     /// Begins this month's album: empties it and draws its free pack, booked in the same write, so that neither a
     /// kill nor a quit before the pack is shown can lose it or bring it twice.
     static void StartAlbum(int month);
-    /// The free pack that this launch drew for its month, for the album's first popup to show; none after a launch
-    /// that a kill or a quit ended, when its cards are in the album already.
-    static std::optional<DrawnPack> TakeMonthPack() { return std::exchange(Instance().m_monthPack, std::nullopt); }
+    /// The month's free pack, for the album's first popup to show once, even after a kill or a quit; none once shown,
+    /// or when a kill fell between the album's write and the pack's, its cards then in the album all the same.
+    static std::optional<DrawnPack> TakeMonthPack();
+    /// Whether the month's free pack waits for its popup to show it.
+    static bool IsMonthPackToShow();
     static constexpr int kMonthPackLevel = 3;
 
     static const PasterConfigs& LoadPasterConfigs() { return Instance().pasterConfigs; }

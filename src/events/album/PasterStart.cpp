@@ -18,7 +18,7 @@ class PasterStart : public BaseUI {
         AudioManger::PlayButtonSound();
         SetActive(false);
         std::optional<DrawnPack> pack = PasterManager::TakeMonthPack();
-        // Drawn by a launch that ended before showing it: its cards are in the album.
+        // Shown already, or cut off before its own write: its cards are in the album.
         if (!pack) return CallBack();
         PasterReward::ShowCardPacks({std::move(*pack)}, [back = Bind(&PasterStart::CallBack)](bool) { back(); });
     }

@@ -26,8 +26,14 @@ void InitAnimalBtn(MapEntry& entry) {
 void InitCardPack(MapEntry& entry) {
     const bool isOpen = entry.level >= PasterManager::kOpenLevel;
     PasterManager::Instance().openCardPack = isOpen;
-    if (!isOpen || PasterManager::GetPasterData().startMonth == entry.now.Month()) return;
-    PasterManager::StartAlbum(entry.now.Month());
+    if (!isOpen) return;
+    if (PasterManager::GetPasterData().startMonth != entry.now.Month()) {
+        PasterManager::StartAlbum(entry.now.Month());
+    } else if (!Global().firstLogin || !PasterManager::IsMonthPackToShow()) {
+        return;
+    }
+    // Its popup shows the pack that the album's start drew: one that opened and was cut off before showing it comes
+    // again at the next launch.
     UIPopManager::AddPopListFirst(PopLayerName::CardPark);
 }
 
