@@ -27,14 +27,12 @@ void InitCardPack(MapEntry& entry) {
     const bool isOpen = entry.level >= PasterManager::kOpenLevel;
     PasterManager::Instance().openCardPack = isOpen;
     if (!isOpen) return;
-    if (PasterManager::GetPasterData().startMonth != entry.now.Month()) {
-        PasterManager::StartAlbum(entry.now.Month());
-    } else if (!Global().firstLogin || !PasterManager::IsMonthPackToShow()) {
-        return;
-    }
-    // Its popup shows the pack that the album's start drew: one that opened and was cut off before showing it comes
-    // again at the next launch.
-    UIPopManager::AddPopListFirst(PopLayerName::CardPark);
+    const bool isNewMonth = PasterManager::GetPasterData().startMonth != entry.now.Month();
+    // Its popup shows the pack that the album's start draws, and is owed before the album is written: one that opened
+    // and was cut off before showing the pack comes again at the next launch.
+    if (isNewMonth || (Global().firstLogin && PasterManager::IsMonthPackToShow()))
+        UIPopManager::AddPopListFirst(PopLayerName::CardPark);
+    if (isNewMonth) PasterManager::StartAlbum(entry.now.Month());
 }
 
 }  // namespace vireo
