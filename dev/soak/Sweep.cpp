@@ -17,6 +17,8 @@ namespace {
 
 /// The line of a flow after which kills may fall; with "slow" the flow is also swept with a slow network.
 constexpr std::string_view kWindowMark = "sweep";
+/// The queue's record of the popups that it still owes.
+constexpr std::string_view kOwedPopupsFile = "OwedPopups.save";
 /// The line after which a flow says how a player goes back to what they were doing once the game is launched again.
 constexpr std::string_view kFinishMark = "finish";
 /// Of a finding; the rest are counted.
@@ -211,6 +213,9 @@ Json ReadSaves(Driver& driver) {
     driver.WithApp([&] {
         for (const AnySaveFile* file : AnySaveFile::All()) {
             const std::string& name = file->FileName();
+            // The popups still owed wait for their turns: a killed run that owes more of them has shown them later,
+            // and lost none.
+            if (name == kOwedPopupsFile) continue;
             Flatten(WriteJson(file->Root()), name.substr(0, name.rfind('.')), members);
         }
     });

@@ -30,11 +30,17 @@ private:
 DEFINE_COMPONENT(SlowPopup)
 
 struct Popups : UiTest {
-    Popups() {
+    Popups() { Start(); }
+
+    static void Start() {
         for (const char* path : {"UI/pack/WeekendPack", "UI/pack/BigCatchPack", "UI/piggy/PiggyBank",
                                  "UI/layer/RateLayer", "UI/layer/WelcomeGift", "plain"})
             Templates::Override(path, "<Popup><BaseUI/></Popup>");
         UIPopManager::Init();
+    }
+    void Relaunched(bool kill) {
+        Relaunch(kill);
+        Start();
     }
 
     static void Enqueue(const Names& names) {
@@ -193,6 +199,53 @@ TEST_F(Popups, LeavingTheSceneKeepsTheNamesThatWait) {
     Step(2);
     EXPECT_EQ(UIPopManager::Queued(), Names{Rate});
     EXPECT_EQ(UIManager::GetListCount(), 0);
+}
+
+TEST_F(Popups, ANameStaysOwedAcrossAKillUntilItsPopupHasOpened) {
+    // The bank's popup is created behind the weekend's, and waits hidden; the rating waits for a level.
+    Enqueue({WeekendPack, PiggyBank, Rate});
+    Arrive(Condition::login);
+    Run("expect WeekendPack\nexpect no PiggyBank");
+    EXPECT_EQ(UIPopManager::Owed(), (Names{PiggyBank, Rate}));
+    Relaunched(true);
+    // This launch's own names come first, and one asked for again is shown once.
+    Enqueue({BigCatchPack, Rate});
+    Arrive(Condition::game_back);
+    Run("expect BigCatchPack\nexpect no RateLayer");
+    EXPECT_EQ(UIPopManager::Owed(), (Names{Rate, PiggyBank}));
+    Relaunched(false);
+    Arrive(Condition::game_back);
+    Run("expect RateLayer\nexpect no PiggyBank\ndismiss");
+    EXPECT_TRUE(UIPopManager::Owed().empty());
+    Relaunched(true);
+    Arrive(Condition::game_back);
+    Run("expect no PiggyBank\nexpect no RateLayer");
+}
+
+TEST_F(Popups, AnOwedOfferWhoseTimeIsOverIsDroppedWithoutTakingATurn) {
+    Run("clock \"2026-03-08 20:00:00\"");  // a Sunday
+    Enqueue({WeekendPack, WelcomeGift, Rate, PiggyBank});
+    Relaunched(true);
+    Run("clock \"2026-03-09 09:00:00\"");
+    Arrive(Condition::game_back);
+    Run("expect RateLayer\nexpect no WeekendPack");
+    EXPECT_EQ(UIPopManager::Queued(), (Names{WelcomeGift, PiggyBank}));
+    // The gift is queued again by the launch while it is owed, and otherwise no longer applies.
+    Arrive(Condition::login);
+    Run("expect no WelcomeGift");
+    EXPECT_EQ(Global().popLayerNum, 2);
+}
+
+TEST_F(Popups, OwedNamesWaitForTheTurnsThatTheLaunchHasLeft) {
+    Enqueue({PiggyBank, Rate});
+    Relaunched(true);
+    Global().popLayerNum = 3;
+    Arrive(Condition::game_back);
+    Run("expect PiggyBank\ndismiss\nexpect no RateLayer");
+    EXPECT_EQ(UIPopManager::Owed(), Names{Rate});
+    Global().popLayerNum = 0;
+    Arrive(Condition::game_win);
+    Run("expect RateLayer");
 }
 
 using Tutorial = UiTest;

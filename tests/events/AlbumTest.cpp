@@ -388,6 +388,16 @@ INSTANTIATE_TEST_SUITE_P(
                                 "wait 0.1"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(AlbumPage, TheMonthsFreePackThatAKillKeptFromItsPopupIsShownAtTheNextLaunch) {
+    Run("set walletData.curLevel 73\nlaunch\nuntil \"New Album!\"\nkill\nlaunch\nuntil \"New Album!\"");
+    for (const PopLayerName name : List<PopLayerName>(UIPopManager::Queued())) UIPopManager::RemovePopList(name);
+    const int held = PasterManager::GetPasterTotalCount();
+    Run("tap \"Open\"\nuntil \"Tap to open\"\ntap 360,700\nuntil \"Tap to claim\"");
+    EXPECT_EQ(Global().UIRoot->GetComponentsInChildren<PasterItemCtrl>().Count(), PasterManager::kMonthPackLevel + 1);
+    Run("dismiss");
+    EXPECT_EQ(PasterManager::GetPasterTotalCount(), held);
+}
+
 TEST_F(AlbumPage, IsLockedUpToLevel72) {
     Launch(72);
     Run("tap areaBtn\nwait 1\ntap \"Album\"\nexpect \"Unlock at Level 73\"\nexpect PasterGameData.startMonth 0");
@@ -446,9 +456,31 @@ TEST_F(AlbumPage, TheLastCardPaysTheGrandPrizeOnceAndTheNewYearEmptiesTheAlbum) 
     Run("dismiss\nexpect pref.frame_ani_1 1");
     EXPECT_EQ(Coins(), coins + 5000);
 
+    // The new album holds its free pack alone, drawn as it began.
     Run("quit\nclock +3h\nlaunch\nuntil \"New Album!\"");
-    EXPECT_EQ(PasterManager::GetPasterTotalCount(), 0);
-    EXPECT_EQ(ToJson(Saved()), ToJson(PasterGameData{List<int>(90), 0, 1, 1, false, {}}));
+    EXPECT_GT(PasterManager::GetPasterTotalCount(), 0);
+    EXPECT_LE(PasterManager::GetPasterTotalCount(), PasterManager::kMonthPackLevel + 1);
+    PasterGameData emptied = Saved();
+    emptied.dataList = List<int>(90);
+    emptied.totalStar = 0;
+    EXPECT_EQ(ToJson(emptied), ToJson(PasterGameData{List<int>(90), 0, 1, 1, false, {}}));
+}
+
+TEST_F(AlbumPage, TheMonthsFreePackIsBookedWithTheAlbumsStartAndComesOnceWhateverEndsTheLaunch) {
+    for (const char* end : {"kill", "quit"}) {
+        SCOPED_TRACE(end);
+        Run(
+            fmt::format("clock \"2026-0{}-02 10:00:00\"\nset walletData.curLevel 73\nlaunch\nuntil \"New Album!\"\n"
+                        "wait 0.5\n{}\nlaunch\ndismiss",
+                        end == std::string_view("kill") ? 6 : 7, end));
+        const int held = PasterManager::GetPasterTotalCount();
+        EXPECT_GT(held, 0);
+        EXPECT_LE(held, PasterManager::kMonthPackLevel + 1);
+        EXPECT_FALSE(PasterManager::TakeMonthPack()) << "shown by its popup";
+        Run(fmt::format("{}\nlaunch\ndismiss", end));
+        EXPECT_EQ(PasterManager::GetPasterTotalCount(), held);
+        Run("quit");
+    }
 }
 
 }  // namespace vireo

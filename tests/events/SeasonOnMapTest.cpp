@@ -63,8 +63,10 @@ TEST_F(SeasonOnMapTest, TheEntryThatFindsASeasonEndedPaysItOutForItsFinishToShow
     for (int level = 1; level <= 4; ++level)
         paid += RewardConfig::FromRewards(table.Entry(Track::Free, level).rewards).coin;
     EXPECT_EQ(SaveManager::GetWalletData().coin, coins + paid);
-    EXPECT_FALSE(UIPopManager::Queued().Contains(PopLayerName::VireoPassFinish));
     EXPECT_FALSE(UIPopManager::Queued().Contains(PopLayerName::VireoPassUI));
+    // The finish is still owed, and shows what was paid without paying it again.
+    Reach(PopLayerName::VireoPassFinish);
+    EXPECT_EQ(SaveManager::GetWalletData().coin, coins + paid);
 
     // The next month's finish shows the first level's reward, which it paid as the map was entered.
     const int tnt = SaveManager::GetWalletData().tool_bring_2.num;
@@ -77,6 +79,26 @@ TEST_F(SeasonOnMapTest, TheEntryThatFindsASeasonEndedPaysItOutForItsFinishToShow
     EXPECT_EQ(SaveManager::GetWalletData().tool_bring_2.num, tnt + 1);
     Reach(PopLayerName::VireoPassFinish);
     EXPECT_EQ(SaveManager::GetWalletData().tool_bring_2.num, tnt + 1);
+}
+
+TEST_F(SeasonOnMapTest, AFinishThatAFullLaunchLeftShowsAtALaterLaunch) {
+    // The first launch of a month has more popups than its four turns.
+    Run(R"(clock "2027-02-01 10:00:00"
+           set walletData.curLevel 45
+           set walletData.removeAds true
+           set vireoData.startMonth 1
+           launch
+           dismiss
+           expect vireoData.startMonth 2)");
+    ASSERT_TRUE(UIPopManager::Queued().Contains(PopLayerName::VireoPassFinish));
+    // The start's guide ran long ago.
+    Prefs::SetInt("guide_pass_first", 1);
+    Run("quit\nclock \"2027-02-01 10:10:00\"\nlaunch\nwait 0.5");
+    ASSERT_TRUE(UIPopManager::Queued().Contains(PopLayerName::VireoPassFinish));
+    Reach(PopLayerName::VireoPassFinish);
+    EXPECT_FALSE(UIPopManager::Owed().Contains(PopLayerName::VireoPassFinish));
+    Run("quit\nlaunch\nwait 0.5");
+    EXPECT_FALSE(UIPopManager::Queued().Contains(PopLayerName::VireoPassFinish) || IsOpen());
 }
 
 TEST_F(SeasonOnMapTest, BuyingInThePopupShopBringsBackTheScreenBelowIt) {

@@ -2,8 +2,13 @@
 
 #include "core/Core.h"
 #include "core/popup/UIManager.h"
+#include "core/save/VideoManager.h"
 #include "engine/base/EnumNames.h"
+#include "engine/io/SaveFile.h"
+#include "map/gates/Periods.h"
+#include "races/duel/BoxingDuelManager.h"
 #include "races/race/SkyRaceManager.h"
+#include "team/UserManager.h"
 
 namespace vireo {
 namespace {
@@ -23,51 +28,109 @@ struct AutoPopup {
     const char* path;
     Root root = Root::Lower;
     Walk walk = Walk::Stop;
+    /// For a name that an earlier launch left: whether what the popup shows is still there. Without it, always.
+    bool (*stillApplies)() = nullptr;
 
     bool OpensUnder(Condition condition) const {
         return when == When::Always || when == (condition == Condition::login ? When::AtLogin : When::AfterLevel);
     }
 };
 
-/// One row for each `PopLayerName`, in its order, which the build checks.
+/// For a popup that belongs to the launch that queued it: the start screen that a win leads to, and the welcome-back
+/// gift, which a launch queues again while it is owed.
+bool Never() {
+    return false;
+}
+
+bool IsWindowOpen(const std::optional<VideoStep>& window) {
+    return window && window->IsRunning();
+}
+
+// Offers that run for a time, and the popups that belong to a period.
+
+bool RemoveAdsRuns() {
+    return !SaveManager::GetWalletData().removeAds && IsWindowOpen(VideoManager::GetVideoData().noAdsPackData);
+}
+bool StarterPackRuns() {
+    return IsWindowOpen(VideoManager::GetVideoData().starterPackData);
+}
+bool CirclePackRuns() {
+    const GameProgress& progress = SaveManager::GetGameProgress();
+    const HalfWeek period = HalfWeek::Now();
+    return progress.cicle_pack_start_day == period.week &&
+           (period.half == HalfWeek::Weekdays || progress.cicle_type != HalfWeek::Weekdays);
+}
+bool GrandpaPackRuns() {
+    const DateTime now = DateTime::Now();
+    return now.DayOfWeek() >= Tuesday && now.DayOfWeek() <= Friday &&
+           SaveManager::GetGameProgress().grandpa_start_month == now.Month();
+}
+bool TeamPackRuns() {
+    return DateTime::Now().AddDays(1).DayOfWeek() <= Tuesday && UserManager::GetUserInfo().teamId != 0 &&
+           SaveManager::GetGameProgress().team_start_day == WeekOfTomorrow();
+}
+bool BingoRuns() {
+    const GameProgress& progress = SaveManager::GetGameProgress();
+    return progress.bingo_open && !progress.bingo_finish;
+}
+/// Its start and its result belong to the weekend's duel.
+bool DuelRuns() {
+    return !IsMondayToThursday() && BoxingDuelManager::GetBoxingDuelData().boxing_start_day == WeekOfYesterday();
+}
+bool CrazyGiftRuns() {
+    return !SaveManager::GetGameProgress().ice_finish;
+}
+bool CouponRuns() {
+    return IsSameWeek(SaveManager::GetGameProgress().coupon_day);
+}
+bool IsWeekend() {
+    const Weekday today = DateTime::Now().DayOfWeek();
+    return today == Saturday || today == Sunday;
+}
+bool IsWeekdays() {
+    return !IsWeekend();
+}
+
+/// One row for each `PopLayerName`, in its order, which the build checks. The last column, for what ends, says whether
+/// a name that an earlier launch left is still owed.
 constexpr AutoPopup kPopups[] = {
     {Pop::VireoPassStart, When::Always, "UI/vireopass/VireoStart", Root::Upper},
     {Pop::VireoPassFinish, When::Always, "UI/vireopass/VireoFinish"},
     {Pop::VireoPassUI, When::AfterLevel, "UI/vireopass/VireoPass"},
-    {Pop::RemoveAdPack, When::AfterLevel, "UI/pack/RemoveAds2", Root::Upper},
-    {Pop::CirclePack, When::AfterLevel, "UI/pack/CirclePack"},
+    {Pop::RemoveAdPack, When::AfterLevel, "UI/pack/RemoveAds2", Root::Upper, Walk::Stop, RemoveAdsRuns},
+    {Pop::CirclePack, When::AfterLevel, "UI/pack/CirclePack", Root::Lower, Walk::Stop, CirclePackRuns},
     {Pop::BookStart, When::Always, "UI/book/BookTreasure1", Root::Upper},
-    {Pop::StartLayer, When::AfterLevel, "UI/layer/StartLayer"},
+    {Pop::StartLayer, When::AfterLevel, "UI/layer/StartLayer", Root::Lower, Walk::Stop, Never},
     {Pop::CarnieReward, When::AfterLevel, "UI/pack/CarnieReward"},
-    {Pop::GrandaPack, When::AfterLevel, "UI/pack/GrandpaPack"},
-    {Pop::TeamPack, When::AfterLevel, "UI/pack/TeamPack"},
+    {Pop::GrandaPack, When::AfterLevel, "UI/pack/GrandpaPack", Root::Lower, Walk::Stop, GrandpaPackRuns},
+    {Pop::TeamPack, When::AfterLevel, "UI/pack/TeamPack", Root::Lower, Walk::Stop, TeamPackRuns},
     {Pop::TeamUnlock, When::AfterLevel, "team/TeamUnlock"},
     {Pop::SkyRace, When::AfterLevel, ""},
     {Pop::SkyRace2, When::AfterLevel, ""},
     {Pop::Rate, When::AfterLevel, "UI/layer/RateLayer"},
     {Pop::ChangeName, When::AfterLevel, ""},
     {Pop::TrickortreatPack, When::Never, ""},
-    {Pop::WelcomeGift, When::AtLogin, "UI/layer/WelcomeGift"},
+    {Pop::WelcomeGift, When::AtLogin, "UI/layer/WelcomeGift", Root::Lower, Walk::Stop, Never},
     {Pop::ChristmasBells, When::Always, "UI/pack/ChristmasBells"},
     {Pop::BlackFriday, When::Always, "UI/pack/BlackFriday"},
     {Pop::HunderdLevel, When::AfterLevel, "UI/pack/100LvPack"},
-    {Pop::Bingo, When::Always, "UI/LuckyBingo/LuckyBingo"},
+    {Pop::Bingo, When::Always, "UI/LuckyBingo/LuckyBingo", Root::Lower, Walk::Stop, BingoRuns},
     {Pop::ActiveSuperBall, When::AfterLevel, "UI/SuperBall/ActiveSuperBall"},
-    {Pop::BoxingFinish, When::Always, "UI/BoxingDuel/BoxingDuelStart"},
+    {Pop::BoxingFinish, When::Always, "UI/BoxingDuel/BoxingDuelStart", Root::Lower, Walk::Stop, DuelRuns},
     {Pop::SuperBall, When::Always, "UI/SuperBall/SuperBall"},
     {Pop::PiggyBank, When::Always, "UI/piggy/PiggyBank"},
-    {Pop::StarterPack, When::Always, "UI/pack/StarterPack"},
+    {Pop::StarterPack, When::Always, "UI/pack/StarterPack", Root::Lower, Walk::Stop, StarterPackRuns},
     {Pop::VireoPassBuy, When::AfterLevel, "UI/vireopass/BuyPassLayer", Root::Upper},
-    {Pop::CrazyGift, When::Always, "UI/NewView/BreakIcePack"},
-    {Pop::CouponLayer, When::Always, "UI/NewView/ScratchLayer"},
+    {Pop::CrazyGift, When::Always, "UI/NewView/BreakIcePack", Root::Lower, Walk::Stop, CrazyGiftRuns},
+    {Pop::CouponLayer, When::Always, "UI/NewView/ScratchLayer", Root::Lower, Walk::Stop, CouponRuns},
     {Pop::TaskLayer, When::Always, "UI/task/TaskLayer"},
     {Pop::Merge, When::Always, "UI/merge/MergeScene"},
     {Pop::Animal, When::Always, "UI/animals/SaveAnimals"},
     {Pop::CardPark, When::Always, "Prefabs/PasterStart"},
     {Pop::BigCatchPack, When::Always, "UI/pack/BigCatchPack", Root::Lower, Walk::GoOn},
     {Pop::IcecreamMerge, When::Always, "UI/icecream_merge/MergeIceCreamScene", Root::Lower, Walk::GoOn},
-    {Pop::WeekendPack, When::Always, "UI/pack/WeekendPack", Root::Lower, Walk::GoOn},
-    {Pop::ChooseOnePack, When::Always, "UI/pack/ChooseOnePack", Root::Lower, Walk::GoOn},
+    {Pop::WeekendPack, When::Always, "UI/pack/WeekendPack", Root::Lower, Walk::GoOn, IsWeekend},
+    {Pop::ChooseOnePack, When::Always, "UI/pack/ChooseOnePack", Root::Lower, Walk::GoOn, IsWeekdays},
 };
 
 /// A name whose row is missing or out of place fails here, and the compiler says which name it is.
@@ -103,46 +166,110 @@ std::string TemplateOf(PopLayerName key) {
     }
 }
 
-void Show(PopLayerName key) {
+/// The popup created, or none when there is nothing to show.
+Ref<Object> Show(PopLayerName key) {
     const std::string path = TemplateOf(key);
     // The player may have opened it by its button already, and two copies would each give their reward.
-    if (path.empty() || UIManager::FindOpen(path)) return;
+    if (path.empty() || UIManager::FindOpen(path)) return {};
     const Ref<Object> root = PopupOf(key).root == Root::Upper ? Global().UIRoot2 : Global().UIRoot;
+    const Ref<Object> popup = Instantiate(path, root);
     // Its closing is what brings the next popup.
-    Instantiate(path, root)->GetOrAddComponent<UIInterface>();
+    popup->GetOrAddComponent<UIInterface>();
+    return popup;
 }
+
+/// The names owed, by their numbers, which are fixed.
+struct OwedPopupsData {
+    List<int> names;
+
+    RECORD(OwedPopupsData, names)
+};
+
+const SaveFile<OwedPopupsData> kOwedPopupsSave{"OwedPopups.save"};
 
 }  // namespace
 
+/// Tells the queue that a popup it created has opened: it starts only once it is shown, not while it waits hidden.
+class OwedPopup : public Component {
+    COMPONENT(OwedPopup, Component)
+
+public:
+    PopLayerName key{};
+
+private:
+    void Start() override { UIPopManager::Instance().Opened(key); }
+};
+
+DEFINE_COMPONENT(OwedPopup)
 DEFINE_COMPONENT(UIPopManager)
 
 void UIPopManager::AddPopList(PopLayerName key) {
     Log::Info("AddPopList: {}", NameOf(key));
-    if (!Instance().m_everQueued.Contains(key)) Instance().m_everQueued.push_back(key);
+    Instance().Ask(key);
     if (!Queued().Contains(key)) Instance().m_popLists.push_back(key);
+    Instance().WriteOwed();
 }
 
 void UIPopManager::AddPopListFirst(PopLayerName key) {
     Log::Info("AddPopListFirst: {}", NameOf(key));
-    if (!Instance().m_everQueued.Contains(key)) Instance().m_everQueued.push_back(key);
+    Instance().Ask(key);
     if (!Queued().Contains(key)) Instance().m_popLists.Insert(0, key);
-}
-
-void UIPopManager::AddPopListOnce(PopLayerName key) {
-    if (!Instance().m_everQueued.Contains(key)) AddPopList(key);
+    Instance().WriteOwed();
 }
 
 void UIPopManager::RemovePopList(PopLayerName key) {
     Log::Info("RemovePopList: {}", NameOf(key));
-    Instance().m_popLists.Remove(key);
+    UIPopManager& queue = Instance();
+    queue.m_popLists.Remove(key);
+    queue.m_opening.Remove(key);
+    queue.m_carried.Remove(key);
+    queue.WriteOwed();
 }
 
 void UIPopManager::HoldUntilNextLevel() {
     Global().popLayerNum = kMaxEventsBetweenLevels;
 }
 
+List<PopLayerName> UIPopManager::Owed() {
+    const UIPopManager& queue = Instance();
+    List<PopLayerName> owed = queue.m_opening;
+    for (const PopLayerName key : queue.m_popLists) {
+        if (!owed.Contains(key)) owed.push_back(key);
+    }
+    return owed;
+}
+
 void UIPopManager::Awake() {
     Listen(this, Event::UiPopEvent, &UIPopManager::UIPopEvent);
+    // Once a launch: a queue that the engine makes anew in the run starts empty, as the one it replaces had emptied.
+    struct Launch {
+        bool isCarriedTaken = false;
+    };
+    if (std::exchange(AppLocal<Launch>().isCarriedTaken, true)) return;
+    for (const int number : kOwedPopupsSave->names) {
+        const auto key = static_cast<PopLayerName>(number);
+        if (number < 0 || number >= static_cast<int>(std::size(kPopups)) || m_carried.Contains(key)) continue;
+        m_carried.push_back(key);
+        m_popLists.push_back(key);
+    }
+}
+
+void UIPopManager::Ask(PopLayerName key) {
+    // Until the first walk it takes the place that this launch gives it.
+    if (m_carried.Remove(key) && !m_isCarriedBehind) m_popLists.Remove(key);
+}
+
+void UIPopManager::Opened(PopLayerName key) {
+    if (m_opening.Remove(key)) WriteOwed();
+}
+
+void UIPopManager::WriteOwed() const {
+    List<int> names;
+    for (const PopLayerName key : Owed()) names.push_back(static_cast<int>(key));
+    if (names == kOwedPopupsSave->names) return;
+    kOwedPopupsSave->names = std::move(names);
+    // A failure is logged, and the next change tries again.
+    kOwedPopupsSave.Save();
 }
 
 void UIPopManager::UIPopEvent(Condition condition) {
@@ -151,13 +278,32 @@ void UIPopManager::UIPopEvent(Condition condition) {
     ++Global().popLayerNum;
     Log::Info("ui_pop_event : {}", NameOf(m_condition));
 
+    // What the last launch left waits behind what this one's entry has asked for, which keeps its turns as before.
+    if (!std::exchange(m_isCarriedBehind, true)) {
+        for (const PopLayerName key : m_carried) {
+            if (m_popLists.Remove(key)) m_popLists.push_back(key);
+        }
+    }
+
     // From a copy: a popup may change the queue as it wakes.
     for (const PopLayerName key : List<PopLayerName>(m_popLists)) {
         const AutoPopup& popup = PopupOf(key);
         if (m_condition != Condition::login) Log::Info("{}", NameOf(key));
         if (!popup.OpensUnder(m_condition)) continue;
-        Guarded([key] { Show(key); });
+        if (m_carried.Remove(key) && popup.stillApplies && !popup.stillApplies()) {
+            Log::Info("No longer owed: {}", NameOf(key));
+            m_popLists.Remove(key);
+            WriteOwed();
+            continue;
+        }
+        Ref<Object> shown;
+        Guarded([key, &shown] { shown = Show(key); });
         m_popLists.Remove(key);
+        if (shown && !shown->IsDoomed() && !m_opening.Contains(key)) {
+            m_opening.push_back(key);
+            shown->AddComponent<OwedPopup>()->key = key;
+        }
+        WriteOwed();
         if (popup.walk == Walk::Stop) return;
     }
 }

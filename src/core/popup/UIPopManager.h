@@ -50,6 +50,10 @@ enum class PopLayerName {
 /// The queue of automatic popups. Features put a name in; each `Event::UiPopEvent` opens the first that its condition
 /// accepts, and every popup that closes sends the event again, until four have been handled since the last level. The
 /// four are shared by every feature: a name that stops the walk takes one from the names behind it.
+///
+/// A name stays owed until its popup has opened: the queue is written with each change, and the next launch's first
+/// walk takes up the names that the last one left, in their order, behind those that its entry has queued. One whose
+/// row says it no longer applies, such as an offer whose time is over, is dropped as the walk reaches it.
 class UIPopManager : public SingletonMonoBase<UIPopManager> {
     COMPONENT(UIPopManager, Component)
 
@@ -60,21 +64,31 @@ public:
     /// A name that is already queued keeps its place.
     static void AddPopList(PopLayerName key);
     static void AddPopListFirst(PopLayerName key);
-    /// Unless it has been queued in this launch already. For a popup shown once: the queue is not saved, so the next
-    /// launch queues it again while a kill, or the limit of four, has kept it from opening.
-    static void AddPopListOnce(PopLayerName key);
     static void RemovePopList(PopLayerName key);
     /// Opens nothing more until a level has started; the names keep their places.
     static void HoldUntilNextLevel();
     static const List<PopLayerName>& Queued() { return Instance().m_popLists; }
 
+    /// The names still owed: those that wait, after those that the walk has taken and whose popups have not opened.
+    static List<PopLayerName> Owed();
+
 private:
+    friend class OwedPopup;
+
     void Awake() override;
     void UIPopEvent(PopUIData::Condistion condition);
+    /// Asked for in this launch: no longer one that an earlier launch left.
+    void Ask(PopLayerName key);
+    void Opened(PopLayerName key);
+    void WriteOwed() const;
 
     List<PopLayerName> m_popLists;
-    /// Every name queued since the launch.
-    List<PopLayerName> m_everQueued;
+    /// Taken by the walk, their popups created but not opened yet: hidden behind another, or not started.
+    List<PopLayerName> m_opening;
+    /// Left by the last launch and not asked for again in this one.
+    List<PopLayerName> m_carried;
+    /// The first walk has put them behind the names that this launch asked for.
+    bool m_isCarriedBehind = false;
     PopUIData::Condistion m_condition = PopUIData::Condistion::login;
 };
 

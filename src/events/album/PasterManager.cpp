@@ -26,6 +26,17 @@ constexpr Array<PasterManager::Odds, 5> kOdds{{
 
 const SaveFile<PasterGameData> kAlbumSave{"PasterConfigs.save"};
 
+/// The month's free pack until its popup has shown it. Written after the album, which holds its cards.
+struct MonthPackData {
+    int month = 0;
+    List<Vector2IntNew> cards;
+    List<bool> isNew;
+
+    RECORD(MonthPackData, month, cards, isNew)
+};
+
+const SaveFile<MonthPackData> kMonthPackSave{"AlbumMonthPack.save"};
+
 /// By its place in `dataList`.
 Vector2IntNew CardAt(int index) {
     return {index / PasterManager::kCardsPerGroup, index % PasterManager::kCardsPerGroup};
@@ -61,13 +72,54 @@ void PasterManager::MergeArrayToList() const {
     for (int group = 0; group < kGroups; ++group) std::ranges::copy(Paster_Arr[group], std::back_inserter(owned));
 }
 
-void PasterManager::ResetData() {
+void PasterManager::Empty() {
     Instance().Paster_Arr.Fill(0);
     Instance().Paster_new.Fill(false);
     kAlbumSave->totalStar = 0;
     kAlbumSave->bigReward = false;
     kAlbumSave->smallRewards.clear();
+}
+
+void PasterManager::ResetData() {
+    Empty();
     SaveData();
+}
+
+void PasterManager::StartAlbum(int month) {
+    kAlbumSave->startMonth = month;
+    Empty();
+    const DrawnPack& pack = Instance().m_monthPack.emplace(DrawPack(kMonthPackLevel));
+    MonthPackData shown{.month = month};
+    for (const DrawnCard& drawn : pack.cards) {
+        shown.cards.push_back(drawn.card);
+        shown.isNew.push_back(drawn.isNew);
+    }
+    *kMonthPackSave = std::move(shown);
+    kMonthPackSave.Save();
+}
+
+bool PasterManager::IsMonthPackToShow() {
+    return Instance().m_monthPack ||
+           (kMonthPackSave->month == kAlbumSave->startMonth && !kMonthPackSave->cards.empty());
+}
+
+std::optional<DrawnPack> PasterManager::TakeMonthPack() {
+    std::optional<DrawnPack> pack = std::exchange(Instance().m_monthPack, std::nullopt);
+    MonthPackData& kept = *kMonthPackSave;
+    if (!pack && kept.month == kAlbumSave->startMonth && !kept.cards.empty()) {
+        // Its stars are in the total already.
+        pack.emplace(DrawnPack{.level = kMonthPackLevel});
+        for (int i = 0; i < kept.cards.Count(); ++i) {
+            const bool isNew = i < kept.isNew.Count() && kept.isNew[i];
+            pack->cards.push_back({kept.cards[i], isNew});
+            if (!isNew) pack->stars += GetCardData(kept.cards[i]).star;
+        }
+    }
+    if (!kept.cards.empty()) {
+        kept = {};
+        kMonthPackSave.Save();
+    }
+    return pack;
 }
 
 int PasterManager::GetPasterTotalCount() {

@@ -68,6 +68,15 @@ public:
     static void SaveData();
     /// Empties the album for a new month, and saves.
     static void ResetData();
+    /// Begins this month's album: empties it and draws its free pack, booked in the same write, so that neither a
+    /// kill nor a quit before the pack is shown can lose it or bring it twice.
+    static void StartAlbum(int month);
+    /// The month's free pack, for the album's first popup to show once, even after a kill or a quit; none once shown,
+    /// or when a kill fell between the album's write and the pack's, its cards then in the album all the same.
+    static std::optional<DrawnPack> TakeMonthPack();
+    /// Whether the month's free pack waits for its popup to show it.
+    static bool IsMonthPackToShow();
+    static constexpr int kMonthPackLevel = 3;
 
     static const PasterConfigs& LoadPasterConfigs() { return Instance().pasterConfigs; }
     static const PasterGroup& GetGroupData(int group) { return LoadPasterConfigs().configs[group]; }
@@ -114,7 +123,8 @@ public:
     bool isGrandPrizeToShow = false;
 
 private:
-    /// Unwritten.
+    /// Unwritten, as are the two below.
+    static void Empty();
     static List<DrawnCard> DrawCards(int level);
     /// Draws and books a pack in the album's record, unwritten.
     static DrawnPack BookPack(int level);
@@ -130,6 +140,7 @@ private:
     Grid<int> Paster_Arr{kGroups, kCardsPerGroup};
     /// Drawn by `DrawUnseen`, their prizes not yet granted.
     List<DrawnPack> m_unseenPrizes;
+    std::optional<DrawnPack> m_monthPack;
     /// Shared with the packs' `starsOnTheWay`, which may outlive the app that drew them.
     std::shared_ptr<int> m_starsToCome = std::make_shared<int>(0);
 };

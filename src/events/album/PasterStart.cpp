@@ -1,14 +1,13 @@
 #include "core/Core.h"
 #include "core/reward/RewardCtrl.h"
+#include "events/album/PasterReward.h"
 #include "map/scene/MapPages.h"
 
 namespace vireo {
 
-/// Announces the month's album with a free pack, and then leads to it.
+/// Announces the month's album with the free pack that its start drew, and then leads to it.
 class PasterStart : public BaseUI {
     COMPONENT(PasterStart, BaseUI, closeBtn, startBtn)
-
-    static constexpr int kFreePackLevel = 3;
 
     void Start() override {
         closeBtn->OnClick(this, &PasterStart::OnStartEvent);
@@ -18,7 +17,10 @@ class PasterStart : public BaseUI {
     void OnStartEvent() {
         AudioManger::PlayButtonSound();
         SetActive(false);
-        OpenCardPacks({kFreePackLevel}, [back = Bind(&PasterStart::CallBack)](bool) { back(); });
+        std::optional<DrawnPack> pack = PasterManager::TakeMonthPack();
+        // Shown already, or cut off before its own write: its cards are in the album.
+        if (!pack) return CallBack();
+        PasterReward::ShowCardPacks({std::move(*pack)}, [back = Bind(&PasterStart::CallBack)](bool) { back(); });
     }
 
     void CallBack() {

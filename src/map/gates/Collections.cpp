@@ -26,9 +26,13 @@ void InitAnimalBtn(MapEntry& entry) {
 void InitCardPack(MapEntry& entry) {
     const bool isOpen = entry.level >= PasterManager::kOpenLevel;
     PasterManager::Instance().openCardPack = isOpen;
-    if (!isOpen || !Renew(PasterManager::GetPasterData().startMonth, entry.now.Month())) return;
-    PasterManager::ResetData();
-    UIPopManager::AddPopListFirst(PopLayerName::CardPark);
+    if (!isOpen) return;
+    const bool isNewMonth = PasterManager::GetPasterData().startMonth != entry.now.Month();
+    // Its popup shows the pack that the album's start draws, and is owed before the album is written: one that opened
+    // and was cut off before showing the pack comes again at the next launch.
+    if (isNewMonth || (Global().firstLogin && PasterManager::IsMonthPackToShow()))
+        UIPopManager::AddPopListFirst(PopLayerName::CardPark);
+    if (isNewMonth) PasterManager::StartAlbum(entry.now.Month());
 }
 
 }  // namespace vireo

@@ -48,8 +48,6 @@ void InitPiggyBtn(MapEntry& entry) {
         if (progress.piggy_buy_day == entry.day) return;
         StartNewBank(progress);
     }
-    // Its first opening explains the collection; a kill before it may not leave that to the player finding the button.
-    if (progress.piggy_first) UIPopManager::AddPopListOnce(PopLayerName::PiggyBank);
     if (IsFull(progress) && Global().playCount == kReminderPlayCount && Renew(progress.piggy_pop_day, entry.day)) {
         UIPopManager::AddPopList(PopLayerName::PiggyBank);
         SaveManager::SaveGameData();
