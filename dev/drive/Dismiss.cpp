@@ -52,18 +52,6 @@ Vec2 WhereToTap(const Ref<Object>& popup, int tries) {
     return buttons.empty() ? Backdrop() : TapPoint(buttons[tries % buttons.Count()]).value_or(Backdrop());
 }
 
-/// The template that a popup was made from, as `open` names it, found by the name that its copy keeps; the name alone
-/// for one made in code, such as the video.
-std::string TemplateOf(const Ref<Object>& popup) {
-    static const List<std::string> templates = Templates::All();
-    std::string name = popup->Name();
-    if (name.ends_with(kCloneEnding)) name.resize(name.size() - kCloneEnding.size());
-    const auto found = std::ranges::find_if(templates, [&](const std::string& path) {
-        return path == name || (path.ends_with(name) && path[path.size() - name.size() - 1] == '/');
-    });
-    return found == templates.end() ? name : *found;
-}
-
 /// A popup that has been tapped, until it goes.
 struct Tapped {
     Ref<Object> popup;
@@ -114,7 +102,7 @@ void Dismiss(Driver& driver, const Words&) {
             Input::Post({.kind = InputEvent::Text, .text = kTypedName});
         }
         if (std::ranges::find(tapped, popup, &Tapped::popup) == tapped.end())
-            tapped.push_back({popup, TemplateOf(popup)});
+            tapped.push_back({popup, PopupTemplate(popup)});
         driver.Tap(WhereToTap(popup, tries++));
     }
     SayClosed(driver, tapped);
@@ -131,6 +119,17 @@ Ref<Object> FrontPopup() {
         if (parent && (parent == Global().UIRoot || parent == Global().UIRoot2)) return object;
     }
     return {};
+}
+
+/// Found by the name that its copy keeps: the first template of that name.
+std::string PopupTemplate(const Ref<Object>& popup) {
+    static const List<std::string> templates = Templates::All();
+    std::string name = popup->Name();
+    if (name.ends_with(kCloneEnding)) name.resize(name.size() - kCloneEnding.size());
+    const auto found = std::ranges::find_if(templates, [&](const std::string& path) {
+        return path == name || (path.ends_with(name) && path[path.size() - name.size() - 1] == '/');
+    });
+    return found == templates.end() ? name : *found;
 }
 
 Ref<InputField> EmptyFieldOf(const Ref<Object>& popup) {
