@@ -30,6 +30,8 @@ struct SweepPlan {
     bool isQuit = false;
     /// Without the kill points at the frames that write a file, to show what the spread alone finds.
     bool isSpreadOnly = false;
+    /// Only the runs left alone, to see that every flow runs on a seed.
+    bool isAloneOnly = false;
     uint64_t seed = 1;
     int jobs = 1;
     bool trace = false;

@@ -279,7 +279,7 @@ std::string PlayFlow(const Flow& flow, const Run& run, uint64_t seed, bool trace
     Json shown = Json::Array();
     bool isInWindow = false;
     driver.print = [&](std::string_view text) {
-        if (trace) fmt::print("{}\n", text);
+        if (trace) fmt::print(stderr, "{}\n", text);
         if (isInWindow && text.starts_with(kClosedMark) && UIPopManager::Opens(text.substr(kClosedMark.size())))
             shown.Add(std::string(text.substr(kClosedMark.size())));
     };
@@ -535,9 +535,10 @@ Figures Sweep(const SweepPlan& plan) {
                 return fmt::print("FLOW {} DOES NOT RUN: {}\n", sweep.flow.name, sweep.alone["error"].AsString());
             }
             const Run kill{.ending = Ending::Kill, .relaunchAt = DateTime::Parse(sweep.alone["relaunch"].AsString())};
-            const List<int> frames = plan.at ? List<int>{*plan.at}
-                                             : KillPoints(sweep.alone["frames"].AsInt(), plan.points, plan.seed,
-                                                          plan.isSpreadOnly ? Json::Array() : sweep.alone["writes"]);
+            const List<int> frames = plan.isAloneOnly ? List<int>{}
+                                     : plan.at        ? List<int>{*plan.at}
+                                               : KillPoints(sweep.alone["frames"].AsInt(), plan.points, plan.seed,
+                                                            plan.isSpreadOnly ? Json::Array() : sweep.alone["writes"]);
             List<Run> runs;
             for (const int frame : frames) {
                 Run at = kill;
