@@ -294,7 +294,9 @@ std::string PlayFlow(const Flow& flow, const Run& run, uint64_t seed, bool trace
     const Skippable* skipDue = nullptr;
     // Between frames, as a driver's `set` does, or in one.
     const auto noteWrites = [&] {
-        if (counted >= 0 && run.ending == Ending::Alone && DataFolder::WritesMade() != writesMade) writes.Add(counted);
+        const bool isNew = writes.Count() == 0 || writes[writes.Count() - 1].AsInt() != counted;
+        if (counted >= 0 && run.ending == Ending::Alone && DataFolder::WritesMade() != writesMade && isNew)
+            writes.Add(counted);
         writesMade = DataFolder::WritesMade();
     };
     driver.runFrame = [&](App& app) {
