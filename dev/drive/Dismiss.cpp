@@ -102,7 +102,7 @@ void Dismiss(Driver& driver, const Words&) {
             Input::Post({.kind = InputEvent::Text, .text = kTypedName});
         }
         if (std::ranges::find(tapped, popup, &Tapped::popup) == tapped.end())
-            tapped.push_back({popup, PopupTemplate(popup)});
+            tapped.push_back({popup, PopupTemplate(popup->Name())});
         driver.Tap(WhereToTap(popup, tries++));
     }
     SayClosed(driver, tapped);
@@ -122,14 +122,13 @@ Ref<Object> FrontPopup() {
 }
 
 /// Found by the name that its copy keeps: the first template of that name.
-std::string PopupTemplate(const Ref<Object>& popup) {
+std::string PopupTemplate(std::string_view name) {
     static const List<std::string> templates = Templates::All();
-    std::string name = popup->Name();
-    if (name.ends_with(kCloneEnding)) name.resize(name.size() - kCloneEnding.size());
+    if (name.ends_with(kCloneEnding)) name.remove_suffix(kCloneEnding.size());
     const auto found = std::ranges::find_if(templates, [&](const std::string& path) {
         return path == name || (path.ends_with(name) && path[path.size() - name.size() - 1] == '/');
     });
-    return found == templates.end() ? name : *found;
+    return found == templates.end() ? std::string(name) : *found;
 }
 
 Ref<InputField> EmptyFieldOf(const Ref<Object>& popup) {

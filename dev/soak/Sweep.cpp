@@ -142,16 +142,12 @@ struct Run {
 
 struct KilledHere {};
 
-/// Popups of the queue that are on screen now; a kill or a quit there has shown them.
-List<std::string> OwedPopupsOnScreen() {
-    List<std::string> shown;
+/// Notes the name of each popup on screen now.
+void NoteShownPopups(std::set<std::string>& names) {
     for (const Ref<Object>& root : {Global().UIRoot, Global().UIRoot2}) {
-        for (const Ref<Object>& popup : root ? root->Children() : List<Ref<Object>>()) {
-            const std::string path = PopupTemplate(popup);
-            if (popup->IsActive() && UIPopManager::Opens(path)) shown.push_back(path);
-        }
+        for (const Ref<Object>& popup : root ? root->Children() : List<Ref<Object>>())
+            if (popup->IsActive()) names.insert(popup->Name());
     }
-    return shown;
 }
 
 std::string FlowsFolder() {
@@ -274,9 +270,10 @@ std::string ScriptTo(const Flow& flow, int line, int framesIntoLine, DateTime re
 /// Plays the flow, ends it as the run asks, launches it again and gives what the saves hold, as JSON.
 std::string PlayFlow(const Flow& flow, const Run& run, uint64_t seed, bool trace) {
     Driver driver(AppOptions{.seed = seed});
-    // The popups of the queue that the player was shown from the window on: by `dismiss`, which closed them, or on
-    // screen when the run was cut off.
+    // The popups of the queue that the player was shown: left alone, those that `dismiss` closed from the window on;
+    // cut off, any that came on screen, though another covered it before the cut or no `dismiss` saw it.
     Json shown = Json::Array();
+    std::set<std::string> onScreen;
     bool isInWindow = false;
     driver.print = [&](std::string_view text) {
         if (trace) fmt::print(stderr, "{}\n", text);
@@ -304,14 +301,12 @@ std::string PlayFlow(const Flow& flow, const Run& run, uint64_t seed, bool trace
         if (counted >= 0 && counted++ == run.frame) {
             skipDue = SkippableNow();
             if (skipDue) answer.Set("skippable", std::string(skipDue->name));
-            if (run.ending == Ending::Kill || run.ending == Ending::Quit) {
-                for (const std::string& path : OwedPopupsOnScreen()) shown.Add(path);
-                throw KilledHere();
-            }
+            if (run.ending == Ending::Kill || run.ending == Ending::Quit) throw KilledHere();
         }
         if (skipDue && (!skipDue->isOn() || TapSkip(app, *skipDue))) skipDue = nullptr;
         app.Step();
         noteWrites();
+        if (run.ending == Ending::Kill || run.ending == Ending::Quit) NoteShownPopups(onScreen);
     };
     const auto note = [&](std::string_view what) {
         if (trace) fmt::print(stderr, "{} {}\n", driver.Now().ToString(), what);
@@ -383,6 +378,10 @@ std::string PlayFlow(const Flow& flow, const Run& run, uint64_t seed, bool trace
             driver.Launch();
             driver.Run("dismiss", "the second launch after the flow");
             driver.Quit();
+        }
+        for (const std::string& name : onScreen) {
+            const std::string path = PopupTemplate(name);
+            if (UIPopManager::Opens(path)) shown.Add(path);
         }
         answer.Set("shown", shown);
     } catch (const std::exception& error) {
