@@ -1,7 +1,8 @@
-// A flow is played once left alone, then again killed at each of a spread of frames of its window. Each killed run is
-// launched again and finished as a player would, and its saves are compared with those of the run left alone; a kill
-// in the bonus phase or while a rewarded video plays is compared with the same run skipped there, since a kill counts
-// as the player's skip.
+// A flow is played once left alone, then again killed at each of a spread of frames of its window and at the frames in
+// which the run left alone wrote a file. Each killed run is launched again and finished as a player would, and its
+// saves, and the popups of the queue that it showed, are compared with those of the run left alone; a kill in the
+// bonus phase or while a rewarded video plays is compared with the same run skipped there, since a kill counts as the
+// player's skip.
 
 #include <set>
 
