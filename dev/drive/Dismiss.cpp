@@ -3,7 +3,9 @@
 #include "drive/Dismiss.h"
 
 #include "core/base/Global.h"
+#include "core/popup/BaseUI.h"
 #include "drive/Targets.h"
+#include "engine/assets/Templates.h"
 #include "engine/base/Strings.h"
 #include "engine/scene/Screen.h"
 #include "engine/ui/Input.h"
@@ -21,6 +23,8 @@ constexpr int kQuietLooks = 4;
 constexpr int kMostLooks = 360;
 /// How often to try the polite ways out of one popup before pressing its other buttons.
 constexpr int kPoliteTries = 6;
+/// Of the name of an object made from a template.
+constexpr std::string_view kCloneEnding = "(Clone)";
 
 Vec2 ScreenFraction(float x, float y) {
     return Vec2(Screen::Width(), Screen::Height()) * Vec2(x, y);
@@ -48,14 +52,35 @@ Vec2 WhereToTap(const Ref<Object>& popup, int tries) {
     return buttons.empty() ? Backdrop() : TapPoint(buttons[tries % buttons.Count()]).value_or(Backdrop());
 }
 
+/// A popup that has been tapped, until it goes.
+struct Tapped {
+    Ref<Object> popup;
+    std::string path;
+
+    bool HasGone() const {
+        if (!popup || popup->IsDoomed()) return true;
+        const Ref<BaseUI> ui = popup->GetComponent<BaseUI>();
+        return ui && ui->IsClosing();
+    }
+};
+
+/// Says "closed TEMPLATE" for each tapped popup that has gone, so that a script sees what the player was shown.
+void SayClosed(Driver& driver, List<Tapped>& tapped) {
+    for (const Tapped& each : tapped)
+        if (each.HasGone()) driver.print("closed " + each.path);
+    std::erase_if(tapped, [](const Tapped& each) { return each.HasGone(); });
+}
+
 void Dismiss(Driver& driver, const Words&) {
     driver.GetApp();
+    List<Tapped> tapped;
     Ref<Object> last;
     bool lastOffered = false;
     int quiet = 0, tries = 0;
     for (int look = 0; quiet < kQuietLooks; ++look) {
         if (look == kMostLooks) throw Error("{} does not go away", last ? last->Path() : "what covers the screen");
         driver.Wait(kLookSeconds);
+        SayClosed(driver, tapped);
         const Ref<Object> popup = FrontPopup();
         const bool blocked = Global().touchPanel && Global().touchPanel->IsActive();
         quiet = popup || blocked ? 0 : quiet + 1;
@@ -76,8 +101,11 @@ void Dismiss(Driver& driver, const Words&) {
             driver.Tap(TapPoint(Ref<Object>(field)).value_or(Backdrop()));
             Input::Post({.kind = InputEvent::Text, .text = kTypedName});
         }
+        if (std::ranges::find(tapped, popup, &Tapped::popup) == tapped.end())
+            tapped.push_back({popup, PopupTemplate(popup->Name())});
         driver.Tap(WhereToTap(popup, tries++));
     }
+    SayClosed(driver, tapped);
 }
 
 const DriverCommand kDismiss{"dismiss", 0, 0, Dismiss};
@@ -91,6 +119,16 @@ Ref<Object> FrontPopup() {
         if (parent && (parent == Global().UIRoot || parent == Global().UIRoot2)) return object;
     }
     return {};
+}
+
+/// Found by the name that its copy keeps: the first template of that name.
+std::string PopupTemplate(std::string_view name) {
+    static const List<std::string> templates = Templates::All();
+    if (name.ends_with(kCloneEnding)) name.remove_suffix(kCloneEnding.size());
+    const auto found = std::ranges::find_if(templates, [&](const std::string& path) {
+        return path == name || (path.ends_with(name) && path[path.size() - name.size() - 1] == '/');
+    });
+    return found == templates.end() ? std::string(name) : *found;
 }
 
 Ref<InputField> EmptyFieldOf(const Ref<Object>& popup) {

@@ -94,6 +94,9 @@ int Main(int argc, char** argv) {
     sweep->add_option("--flow", options.sweep.flows, "A name in dev/soak/flows, NAME@slow, or a file; all if none");
     sweep->add_option("--points", options.sweep.points, "Kill points of each flow")->check(CLI::PositiveNumber);
     sweep->add_option("--at", options.sweep.at, "A frame of the window, to play one kill again");
+    sweep->add_flag("--quit", options.sweep.isQuit, "With --at, a clean quit there instead of a kill");
+    sweep->add_flag("--alone", options.sweep.isAloneOnly, "Only the runs left alone: does each flow run on this seed");
+    sweep->add_flag("--spread-only", options.sweep.isSpreadOnly, "No kill points at the frames that write a file");
     CLI11_PARSE(cli, argc, argv);
     Log::SetConsoleLevel(options.trace ? Log::Level::Warning : Log::Level::Off);
 

@@ -26,11 +26,18 @@ struct SweepPlan {
     int points = 40;
     /// One frame alone, to play a finding again.
     std::optional<int> at;
+    /// With `at`: a clean quit there, not a kill.
+    bool isQuit = false;
+    /// Without the kill points at the frames that write a file, to show what the spread alone finds.
+    bool isSpreadOnly = false;
+    /// Only the runs left alone, to see that every flow runs on a seed.
+    bool isAloneOnly = false;
     uint64_t seed = 1;
     int jobs = 1;
     bool trace = false;
 };
-/// Plays each flow left alone and killed at `points` frames of its window, and reports every save that a kill changes.
+/// Plays each flow left alone and killed at `points` frames of its window and at each frame that writes a file, and
+/// reports every save that a kill changes and every popup of the queue that it keeps from the player.
 Figures Sweep(const SweepPlan& plan);
 
 }  // namespace vireo::soak

@@ -1,11 +1,18 @@
-// A flow is played once left alone, then again killed at each of a spread of frames of its window. Each killed run is
-// launched again and finished as a player would, and its saves are compared with those of the run left alone; a kill
-// in the bonus phase or while a rewarded video plays is compared with the same run skipped there, since a kill counts
-// as the player's skip.
+// A flow is played once left alone, then again killed at each of a spread of frames of its window and at the frames in
+// which the run left alone wrote a file. Each killed run is launched again and finished as a player would, and its
+// saves, and the popups of the queue that it showed, are compared with those of the run left alone; a kill in the
+// bonus phase or while a rewarded video plays is compared with the same run skipped there, since a kill counts as the
+// player's skip.
+
+#include <set>
 
 #include "board/GameControl.h"
+#include "core/base/Global.h"
+#include "core/popup/UIPopManager.h"
+#include "drive/Dismiss.h"
 #include "drive/Targets.h"
 #include "engine/base/Strings.h"
+#include "engine/io/DataFolder.h"
 #include "engine/io/Json.h"
 #include "engine/io/SaveFile.h"
 #include "engine/ui/Input.h"
@@ -15,12 +22,18 @@
 namespace vireo::soak {
 namespace {
 
-/// The line of a flow after which kills may fall; with "slow" the flow is also swept with a slow network.
+/// The line of a flow after which kills may fall; with "slow" the flow is also swept with a slow network, and with
+/// "quit" each kill point is also a clean quit.
 constexpr std::string_view kWindowMark = "sweep";
 /// The queue's record of the popups that it still owes.
 constexpr std::string_view kOwedPopupsFile = "OwedPopups.save";
 /// The line after which a flow says how a player goes back to what they were doing once the game is launched again.
 constexpr std::string_view kFinishMark = "finish";
+/// A booking that spans two files, or two frames, is lost only by a kill between its writes: besides its spread, the
+/// sweep kills in each frame in which the run left alone wrote a file, and this many frames on either side.
+constexpr int kFramesAroundWrites = 1;
+/// What `dismiss` prints for each popup that it closes.
+constexpr std::string_view kClosedMark = "closed ";
 /// Of a finding; the rest are counted.
 constexpr int kMostMembersShown = 16;
 /// As slow as the soak makes it: a reply comes long after its request, so that a kill falls in between.
@@ -71,9 +84,10 @@ struct Flow {
     /// Of the first line that a kill may interrupt, and of the command before it, which starts what is swept.
     int window = 0, start = 0;
     double networkDelay = 0;
+    bool isQuitToo = false;
 };
 
-enum class Ending { Alone, Kill, Skip };
+enum class Ending { Alone, Kill, Quit, Skip };
 
 bool IsBonusPhase() {
     const Ref<GameControl> board = GameControl::Current();
@@ -131,6 +145,14 @@ struct Run {
 
 struct KilledHere {};
 
+/// Notes the name of each popup on screen now.
+void NoteShownPopups(std::set<std::string>& names) {
+    for (const Ref<Object>& root : {Global().UIRoot, Global().UIRoot2}) {
+        for (const Ref<Object>& popup : root ? root->Children() : List<Ref<Object>>())
+            if (popup->IsActive()) names.insert(popup->Name());
+    }
+}
+
 std::string FlowsFolder() {
     return Files::ExecutableFolder() + "/../sweep-flows";
 }
@@ -142,7 +164,8 @@ List<Flow> ReadFlow(const std::string& path) {
     for (; flow.window < flow.lines.Count(); ++flow.window) {
         const List<std::string> words = SplitWords(flow.lines[flow.window]);
         if (words.empty() || words[0] != kWindowMark) continue;
-        isSlowToo = words.Count() > 1 && words[1] == "slow";
+        isSlowToo = std::ranges::find(words, "slow") != words.end();
+        flow.isQuitToo = std::ranges::find(words, "quit") != words.end();
         flow.lines[flow.window++] = "";
         break;
     }
@@ -227,7 +250,7 @@ Json ReadSaves(Driver& driver) {
 }
 
 /// A driver script that comes near the kill, for a report: a kill inside a `wait` is exact.
-std::string ScriptTo(const Flow& flow, int line, int framesIntoLine, DateTime relaunchAt) {
+std::string ScriptTo(const Flow& flow, int line, int framesIntoLine, DateTime relaunchAt, bool isQuit) {
     List<std::string> lines;
     for (int i = 0; i < line && i < flow.lines.Count(); ++i)
         if (!Trim(flow.lines[i]).empty()) lines.push_back(std::string(Trim(flow.lines[i])));
@@ -241,8 +264,9 @@ std::string ScriptTo(const Flow& flow, int line, int framesIntoLine, DateTime re
     } else {
         lines.push_back(fmt::format("# killed {} frames into: {}", framesIntoLine, Trim(flow.lines[line])));
     }
-    for (const std::string& step : {std::string("kill"), fmt::format("clock \"{}\"", relaunchAt.ToString()),
-                                    std::string("launch"), std::string("dismiss")})
+    for (const std::string& step :
+         {std::string(isQuit ? "quit" : "kill"), fmt::format("clock \"{}\"", relaunchAt.ToString()),
+          std::string("launch"), std::string("dismiss")})
         lines.push_back(step);
     for (const std::string& step : flow.finish)
         if (!Trim(step).empty()) lines.push_back(std::string(Trim(step)));
@@ -252,30 +276,56 @@ std::string ScriptTo(const Flow& flow, int line, int framesIntoLine, DateTime re
 /// Plays the flow, ends it as the run asks, launches it again and gives what the saves hold, as JSON.
 std::string PlayFlow(const Flow& flow, const Run& run, uint64_t seed, bool trace) {
     Driver driver(AppOptions{.seed = seed});
-    if (!trace) driver.print = [](std::string_view) {};
+    // The popups of the queue that the player was shown: left alone, those that `dismiss` closed from the window on;
+    // cut off, any that came on screen, though another covered it before the cut or no `dismiss` saw it.
+    Json shown = Json::Array();
+    std::set<std::string> onScreen;
+    bool isInWindow = false;
+    driver.print = [&](std::string_view text) {
+        if (trace) fmt::print(stderr, "{}\n", text);
+        if (isInWindow && text.starts_with(kClosedMark) && UIPopManager::Opens(text.substr(kClosedMark.size())))
+            shown.Add(std::string(text.substr(kClosedMark.size())));
+    };
     // Otherwise each data folder makes a device of its own, and the team's records tell the runs apart.
     driver.Run("set pref.standin_device_id sweep");
     // The same for the secret that the game makes at its first login from the system's random source.
     driver.Run("set team-login.secret 5377656570");
     if (flow.networkDelay > 0) driver.Run(fmt::format("setting network.delay {}", flow.networkDelay));
     Json answer = Json::Object();
+    // The frames before which the run left alone has written a file since the frame before.
+    Json writes = Json::Array();
+    int64_t writesMade = 0;
     int counted = -1, line = 0, lineStart = 0;
     const Skippable* skipDue = nullptr;
+    // Between frames, as a driver's `set` does, or in one.
+    const auto noteWrites = [&] {
+        const bool isNew = writes.Count() == 0 || writes[writes.Count() - 1].AsInt() != counted;
+        if (counted >= 0 && run.ending == Ending::Alone && DataFolder::WritesMade() != writesMade && isNew)
+            writes.Add(counted);
+        writesMade = DataFolder::WritesMade();
+    };
     driver.runFrame = [&](App& app) {
+        noteWrites();
         if (counted >= 0 && counted++ == run.frame) {
             skipDue = SkippableNow();
             if (skipDue) answer.Set("skippable", std::string(skipDue->name));
-            if (run.ending == Ending::Kill) throw KilledHere();
+            if (run.ending == Ending::Kill || run.ending == Ending::Quit) throw KilledHere();
         }
         if (skipDue && (!skipDue->isOn() || TapSkip(app, *skipDue))) skipDue = nullptr;
         app.Step();
+        noteWrites();
+        if (run.ending == Ending::Kill || run.ending == Ending::Quit) NoteShownPopups(onScreen);
     };
     const auto note = [&](std::string_view what) {
         if (trace) fmt::print(stderr, "{} {}\n", driver.Now().ToString(), what);
     };
     try {
         for (; line < flow.lines.Count(); ++line) {
-            if (line == flow.window) counted = 0;
+            if (line == flow.window) {
+                counted = 0;
+                isInWindow = true;
+                writesMade = DataFolder::WritesMade();
+            }
             // What the starting command and the window change, so that a flow that books nothing shows. Read from a
             // stopped game, the saves would go through a launch of their own.
             if (line == flow.start && run.ending == Ending::Alone && driver.IsRunning())
@@ -289,16 +339,23 @@ std::string PlayFlow(const Flow& flow, const Run& run, uint64_t seed, bool trace
         driver.Run("dismiss", flow.name + " after its end");
         driver.Wait(kSettleSeconds);
         answer.Set("frames", counted);
+        answer.Set("writes", writes);
         counted = -1;
         if (answer.Has("before")) answer.Set("after", ReadSaves(driver));
         driver.Quit();
     } catch (const KilledHere&) {
-        note(fmt::format("kill at frame {}", run.frame));
-        driver.Kill();
+        if (run.ending == Ending::Quit) {
+            note(fmt::format("quit at frame {}", run.frame));
+            driver.Quit();
+        } else {
+            note(fmt::format("kill at frame {}", run.frame));
+            driver.Kill();
+        }
     } catch (const std::exception& error) {
         answer.Set("error", error.what());
         return answer.Dump();
     }
+    if (run.ending == Ending::Quit) answer.Set("quit", true);
     const int frameInLine = run.frame - lineStart;
     answer.Set("where", line < flow.lines.Count() ? fmt::format("line {}: {}", line + 1, Trim(flow.lines[line]))
                                                   : std::string("the dismiss after the flow's end"));
@@ -306,7 +363,8 @@ std::string PlayFlow(const Flow& flow, const Run& run, uint64_t seed, bool trace
     const DateTime relaunchAt =
         run.relaunchAt.value_or(DateTime::Parse(driver.Now().AddSeconds(kRelaunchSeconds).ToString()));
     answer.Set("relaunch", relaunchAt.ToString());
-    if (run.ending == Ending::Kill) answer.Set("script", ScriptTo(flow, line, frameInLine, relaunchAt));
+    const bool isCut = run.ending == Ending::Kill || run.ending == Ending::Quit;
+    if (isCut) answer.Set("script", ScriptTo(flow, line, frameInLine, relaunchAt, run.ending == Ending::Quit));
     try {
         if (driver.Now() > relaunchAt) throw Error("the run outlasted the one left alone");
         driver.SetClock(relaunchAt);
@@ -321,6 +379,19 @@ std::string PlayFlow(const Flow& flow, const Run& run, uint64_t seed, bool trace
         driver.Wait(kSettleSeconds);
         driver.Quit();
         answer.Set("saves", ReadSaves(driver));
+        // A popup owed to the launch after the kill may be left to the next one by the queue's limit of four.
+        if (isCut) {
+            driver.SetClock(driver.Now().AddSeconds(kRelaunchSeconds));
+            note("launch once more");
+            driver.Launch();
+            driver.Run("dismiss", "the second launch after the flow");
+            driver.Quit();
+        }
+        for (const std::string& name : onScreen) {
+            const std::string path = PopupTemplate(name);
+            if (UIPopManager::Opens(path)) shown.Add(path);
+        }
+        answer.Set("shown", shown);
     } catch (const std::exception& error) {
         answer.Set("error", error.what());
     }
@@ -341,19 +412,37 @@ List<std::string> Differences(const Json& alone, const Json& killed) {
     return lines;
 }
 
-/// Kill points spread over the window, one in each of `points` equal stretches, where the seed puts it.
-List<int> KillPoints(int frames, int points, uint64_t seed) {
+/// Each popup of the queue that the run left alone showed and the killed run never did, as "popup PATH: ...".
+List<std::string> NeverShown(const Json& alone, const Json& killed) {
+    std::set<std::string> seen, missing;
+    for (const Json& path : killed) seen.insert(path.AsString());
+    for (const Json& path : alone)
+        if (!seen.contains(path.AsString())) missing.insert(path.AsString());
+    List<std::string> lines;
+    for (const std::string& path : missing)
+        lines.push_back(fmt::format("popup {}: shown alone, never by the second launch after", path));
+    return lines;
+}
+
+/// Kill points spread over the window, one in each of `points` equal stretches, where the seed puts it; with
+/// `writes`, also each frame before which the run left alone wrote a file, and those around it.
+List<int> KillPoints(int frames, int points, uint64_t seed, const Json& writes) {
     RandomSource dice(seed);
-    List<int> chosen;
+    std::set<int> chosen;
     if (frames <= points) {
-        for (int frame = 0; frame < frames; ++frame) chosen.push_back(frame);
-        return chosen;
+        for (int frame = 0; frame < frames; ++frame) chosen.insert(frame);
+    } else {
+        const double stretch = static_cast<double>(frames) / points;
+        for (int i = 0; i < points; ++i) {
+            chosen.insert(std::min(frames - 1, static_cast<int>((i + dice.Value()) * stretch)));
+        }
     }
-    const double stretch = static_cast<double>(frames) / points;
-    for (int i = 0; i < points; ++i) {
-        chosen.push_back(std::min(frames - 1, static_cast<int>((i + dice.Value()) * stretch)));
+    // The write lands in the frame before this one: a kill at that frame comes just before it, one here just after.
+    for (const Json& frame : writes) {
+        for (int near = frame.AsInt() - 1 - kFramesAroundWrites; near <= frame.AsInt() + kFramesAroundWrites; ++near)
+            if (near >= 0 && near < frames) chosen.insert(near);
     }
-    return chosen;
+    return List<int>(chosen.begin(), chosen.end());
 }
 
 /// Kill points whose saves differ in the same members.
@@ -364,21 +453,23 @@ struct Finding {
     std::string where, script;
     /// What the kill points cut short, and were compared with the skip of.
     const Skippable* skipped = nullptr;
+    /// Whether they were clean quits.
+    bool isQuit = false;
 };
 
 struct Swept {
     Flow flow;
     Json alone;
-    int points = 0, findings = 0;
+    int points = 0, quits = 0, findings = 0;
     /// Runs not yet compared.
     int pending = 0;
     std::map<std::string, Finding> findingsByMembers;
 };
 
-std::string MembersOf(const List<std::string>& differences, const Skippable* skipped) {
+std::string MembersOf(const List<std::string>& differences, const Skippable* skipped, bool isQuit) {
     List<std::string> paths;
     for (const std::string& line : differences) paths.push_back(line.substr(0, line.find(": ")));
-    return Join(paths, " ") + (skipped ? " " + std::string(skipped->name) : "");
+    return Join(paths, " ") + (skipped ? " " + std::string(skipped->name) : "") + (isQuit ? " quit" : "");
 }
 
 void PrintFindings(const Swept& sweep, const SweepPlan& plan) {
@@ -387,16 +478,16 @@ void PrintFindings(const Swept& sweep, const SweepPlan& plan) {
         std::ranges::sort(sorted);
         List<std::string> frames;
         for (const int frame : sorted) frames.push_back(std::to_string(frame));
-        fmt::print("FINDING in {} at {} of {} kill points, frames {} of {}{}:\n", sweep.flow.name,
-                   finding.frames.Count(), sweep.points, Join(frames, ", "), sweep.alone["frames"].AsInt(),
-                   finding.skipped ? ", " + std::string(finding.skipped->reported) : "");
+        fmt::print("FINDING in {} at {} of {} {} points, frames {} of {}{}:\n", sweep.flow.name, finding.frames.Count(),
+                   finding.isQuit ? sweep.quits : sweep.points, finding.isQuit ? "quit" : "kill", Join(frames, ", "),
+                   sweep.alone["frames"].AsInt(), finding.skipped ? ", " + std::string(finding.skipped->reported) : "");
         fmt::print("  first in {}\n", finding.where);
         const int shown = std::min(finding.differences.Count(), kMostMembersShown);
         for (int i = 0; i < shown; ++i) fmt::print("  {}\n", finding.differences[i]);
         if (shown < finding.differences.Count())
             fmt::print("  and {} more members\n", finding.differences.Count() - shown);
-        fmt::print("  again: vireo-soak sweep --flow {} --seed {} --at {} --trace\n", sweep.flow.name, plan.seed,
-                   finding.frames[0]);
+        fmt::print("  again: vireo-soak sweep --flow {} --seed {} --at {}{} --trace\n", sweep.flow.name, plan.seed,
+                   finding.frames[0], finding.isQuit ? " --quit" : "");
         if (plan.at && !finding.script.empty())
             fmt::print("  near it, as a driver script:\n    {}\n", Replace(finding.script, "\n", "\n    "));
     }
@@ -417,11 +508,13 @@ Figures Sweep(const SweepPlan& plan) {
         ++sweep.findings;
         ++figures.counts["findings"];
         const Skippable* skipped = SkippedIn(killed);
-        Finding& finding = sweep.findingsByMembers[MembersOf(differences, skipped)];
+        const bool isQuit = killed["quit"].IsNull() ? false : killed["quit"].AsBool();
+        Finding& finding = sweep.findingsByMembers[MembersOf(differences, skipped, isQuit)];
         finding.frames.push_back(frame);
         if (finding.frames.Count() > 1) return;
         finding.differences = differences;
         finding.skipped = skipped;
+        finding.isQuit = isQuit;
         finding.where = killed.Has("where") ? killed["where"].AsString() : "an unknown line";
         if (killed.Has("script")) finding.script = killed["script"].AsString();
     };
@@ -434,8 +527,9 @@ Figures Sweep(const SweepPlan& plan) {
             report(sweep, frame, killed, {killed["error"].AsString()});
         } else if (reference.Has("error")) {
             report(sweep, frame, killed, {"the skip: " + reference["error"].AsString()});
-        } else if (const List<std::string> differences = Differences(reference["saves"], killed["saves"]);
-                   !differences.empty()) {
+        } else if (List<std::string> differences = Differences(reference["saves"], killed["saves"]);
+                   !differences.empty() || !NeverShown(reference["shown"], killed["shown"]).empty()) {
+            for (std::string& line : NeverShown(reference["shown"], killed["shown"])) differences.push_back(line);
             report(sweep, frame, killed, differences);
         }
         if (--sweep.pending == 0) PrintFindings(sweep, plan);
@@ -450,14 +544,23 @@ Figures Sweep(const SweepPlan& plan) {
                 return fmt::print("FLOW {} DOES NOT RUN: {}\n", sweep.flow.name, sweep.alone["error"].AsString());
             }
             const Run kill{.ending = Ending::Kill, .relaunchAt = DateTime::Parse(sweep.alone["relaunch"].AsString())};
-            const List<int> frames =
-                plan.at ? List<int>{*plan.at} : KillPoints(sweep.alone["frames"].AsInt(), plan.points, plan.seed);
+            const List<int> frames = plan.isAloneOnly ? List<int>{}
+                                     : plan.at        ? List<int>{*plan.at}
+                                               : KillPoints(sweep.alone["frames"].AsInt(), plan.points, plan.seed,
+                                                            plan.isSpreadOnly ? Json::Array() : sweep.alone["writes"]);
+            List<Run> runs;
             for (const int frame : frames) {
-                ++sweep.points;
-                ++sweep.pending;
-                ++figures.counts["kill points"];
                 Run at = kill;
                 at.frame = frame;
+                if (!plan.at || !plan.isQuit) runs.push_back(at);
+                at.ending = Ending::Quit;
+                if (sweep.flow.isQuitToo && (!plan.at || plan.isQuit)) runs.push_back(at);
+            }
+            for (const Run& at : runs) {
+                const bool isQuit = at.ending == Ending::Quit;
+                ++(isQuit ? sweep.quits : sweep.points);
+                ++sweep.pending;
+                ++figures.counts[isQuit ? "quit points" : "kill points"];
                 pool.Add(play(sweep.flow, at), [&, at](const std::optional<std::string>& answer) {
                     const Skippable* cutShort = answer ? SkippedIn(Json::Parse(*answer)) : nullptr;
                     if (!cutShort) return compare(sweep, at.frame, sweep.alone, answer);
@@ -481,9 +584,12 @@ Figures Sweep(const SweepPlan& plan) {
         const bool isKnown = sweep.alone.Has("before");
         const int changed = isKnown ? Differences(sweep.alone["before"], sweep.alone["after"]).Count() : -1;
         if (changed == 0) ++figures.counts["flows whose window changes no save"];
-        fmt::print("{:>9} {}: {} frames, {} members changed, {} kill points, {} of them with findings\n", "",
-                   sweep.flow.name, sweep.alone["frames"].AsInt(), isKnown ? std::to_string(changed) : "?",
-                   sweep.points, sweep.findings);
+        fmt::print(
+            "{:>9} {}: {} frames ({} with writes), {} members changed, {} kill points{}, {} of them with "
+            "findings\n",
+            "", sweep.flow.name, sweep.alone["frames"].AsInt(), sweep.alone["writes"].Count(),
+            isKnown ? std::to_string(changed) : "?", sweep.points,
+            sweep.quits ? fmt::format(" and {} quit points", sweep.quits) : "", sweep.findings);
     }
     return figures;
 }

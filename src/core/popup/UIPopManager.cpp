@@ -217,6 +217,14 @@ void UIPopManager::AddPopListFirst(PopLayerName key) {
     Instance().WriteOwed();
 }
 
+bool UIPopManager::Opens(std::string_view path) {
+    return std::ranges::any_of(kPopups, [&](const AutoPopup& popup) {
+        const std::string_view stem = popup.path;
+        return !stem.empty() && path.starts_with(stem) &&
+               std::ranges::all_of(path.substr(stem.size()), [](char c) { return std::isdigit(c) != 0; });
+    });
+}
+
 void UIPopManager::RemovePopList(PopLayerName key) {
     Log::Info("RemovePopList: {}", NameOf(key));
     UIPopManager& queue = Instance();

@@ -68,6 +68,9 @@ public:
     /// Opens nothing more until a level has started; the names keep their places.
     static void HoldUntilNextLevel();
     static const List<PopLayerName>& Queued() { return Instance().m_popLists; }
+    /// Whether the queue opens popups of this template (a numbered one by its stem): one that it owes the player once
+    /// asked to show it.
+    static bool Opens(std::string_view path);
 
     /// The names still owed: those that wait, after those that the walk has taken and whose popups have not opened.
     static List<PopLayerName> Owed();

@@ -21,6 +21,7 @@ struct Folder {
     int lock = -1;
     std::string stopAfter;
     bool hasStopped = false;
+    int64_t writes = 0;
 
     ~Folder() {
         if (lock >= 0) close(lock);
@@ -104,6 +105,12 @@ void Write(std::string_view name, std::string_view bytes) {
     if (Files::Size(path) == std::ssize(bytes) && !bytes.empty() && Files::Read(path) == bytes) return;
     Files::MakeFolders(Files::FolderOf(path));
     Files::Write(path, bytes, folder.durability);
+    ++folder.writes;
+}
+
+int64_t WritesMade() {
+    const Folder* folder = ExistingAppLocal<Folder>();
+    return folder ? folder->writes : 0;
 }
 
 void StopWritingAfter(std::string_view name) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,10 @@ bool IsOpen();
 std::string Path(std::string_view name = "");
 /// Replaces a file atomically, making its folder if need be. Throws on failure.
 void Write(std::string_view name, std::string_view bytes);
+
+/// How many writes have changed a file since the folder was opened; the soak tells by it in which frames the game
+/// writes.
+int64_t WritesMade();
 
 /// For tests of a kill between two writes: once `name` has next been written, no write reaches the disk any more, as
 /// if the process had been killed right then. Until the app ends.
