@@ -385,6 +385,10 @@ std::string PlayFlow(const Flow& flow, const Run& run, uint64_t seed, bool trace
             note("launch once more");
             driver.Launch();
             driver.Run("dismiss", "the second launch after the flow");
+            // Still owed, such as one that only a return from a level opens: the queue's file keeps it for its turn.
+            Json owed = Json::Array();
+            for (const std::string& path : UIPopManager::OwedTemplates()) owed.Add(path);
+            answer.Set("owed", owed);
             driver.Quit();
         }
         for (const std::string& name : onScreen) {
@@ -412,15 +416,21 @@ List<std::string> Differences(const Json& alone, const Json& killed) {
     return lines;
 }
 
-/// Each popup of the queue that the run left alone showed and the killed run never did, as "popup PATH: ...".
-List<std::string> NeverShown(const Json& alone, const Json& killed) {
+/// Each popup of the queue that the run left alone showed and the killed run neither showed nor still owes, as
+/// "popup PATH: ...".
+List<std::string> NeverShown(const Json& alone, const Json& killed, const Json& owed) {
     std::set<std::string> seen, missing;
     for (const Json& path : killed) seen.insert(path.AsString());
+    const auto isOwed = [&owed](const std::string& path) {
+        for (const Json& stem : owed)
+            if (path.starts_with(stem.AsString())) return true;
+        return false;
+    };
     for (const Json& path : alone)
-        if (!seen.contains(path.AsString())) missing.insert(path.AsString());
+        if (!seen.contains(path.AsString()) && !isOwed(path.AsString())) missing.insert(path.AsString());
     List<std::string> lines;
     for (const std::string& path : missing)
-        lines.push_back(fmt::format("popup {}: shown alone, never by the second launch after", path));
+        lines.push_back(fmt::format("popup {}: shown alone, never by the second launch after, nor owed", path));
     return lines;
 }
 
@@ -528,8 +538,9 @@ Figures Sweep(const SweepPlan& plan) {
         } else if (reference.Has("error")) {
             report(sweep, frame, killed, {"the skip: " + reference["error"].AsString()});
         } else if (List<std::string> differences = Differences(reference["saves"], killed["saves"]);
-                   !differences.empty() || !NeverShown(reference["shown"], killed["shown"]).empty()) {
-            for (std::string& line : NeverShown(reference["shown"], killed["shown"])) differences.push_back(line);
+                   !differences.empty() || !NeverShown(reference["shown"], killed["shown"], killed["owed"]).empty()) {
+            for (std::string& line : NeverShown(reference["shown"], killed["shown"], killed["owed"]))
+                differences.push_back(line);
             report(sweep, frame, killed, differences);
         }
         if (--sweep.pending == 0) PrintFindings(sweep, plan);

@@ -225,6 +225,14 @@ bool UIPopManager::Opens(std::string_view path) {
     });
 }
 
+List<std::string> UIPopManager::OwedTemplates() {
+    List<std::string> paths;
+    for (const PopLayerName key : Owed()) {
+        if (const std::string_view path = PopupOf(key).path; !path.empty()) paths.push_back(std::string(path));
+    }
+    return paths;
+}
+
 void UIPopManager::RemovePopList(PopLayerName key) {
     Log::Info("RemovePopList: {}", NameOf(key));
     UIPopManager& queue = Instance();

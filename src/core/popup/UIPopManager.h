@@ -71,6 +71,9 @@ public:
     /// Whether the queue opens popups of this template (a numbered one by its stem): one that it owes the player once
     /// asked to show it.
     static bool Opens(std::string_view path);
+    /// The templates of the names still owed (a numbered one by its stem), for a check that a popup kept from the
+    /// player is still to come.
+    static List<std::string> OwedTemplates();
 
     /// The names still owed: those that wait, after those that the walk has taken and whose popups have not opened.
     static List<PopLayerName> Owed();
