@@ -75,6 +75,43 @@ bool StartsLater(std::string_view path, const std::string& alone, const std::str
     return from > 0 && to > from && to - from <= found->mostSeconds;
 }
 
+/// The analytics' count of sessions and of their seconds, which the main save keeps. A run cut in the first frames of
+/// a launch has one session fewer, since that launch had not yet counted itself, and a run quit there has its
+/// seconds one more: either is what the player did, and owes them nothing.
+constexpr std::string_view kSessionCounts[] = {
+    "GameConfig.singleData.total_login_num",
+    "GameConfig.singleData.total_login_time",
+};
+
+/// Whether `killed` differs from `alone` only by the one session that a cut launch adds or takes away.
+bool IsOneSessionApart(std::string_view path, const std::string& alone, const std::string& killed) {
+    if (std::ranges::find(kSessionCounts, path) == std::end(kSessionCounts)) return false;
+    if (alone.empty() || killed.empty()) return false;
+    const int64_t apart = ParseLong(killed) - ParseLong(alone);
+    return apart == 1 || apart == -1;
+}
+
+/// A member that a popup's first showing changes, beside the popup. A run whose queue still owes that popup has not
+/// shown it yet, and keeps the member as it was until it does.
+struct ShownBy {
+    std::string_view path;
+    std::string_view popup;
+};
+
+constexpr ShownBy kShownBy[] = {
+    {"GameConfig.gameProgress.piggy_first", "UI/piggy/PiggyBank"},
+};
+
+bool IsStillOwed(const Json& owed, std::string_view popup) {
+    return std::ranges::any_of(owed, [popup](const Json& stem) { return popup.starts_with(stem.AsString()); });
+}
+
+/// Whether `path` differs only because the killed run still owes the popup whose showing changes it.
+bool WaitsForItsPopup(std::string_view path, const Json& owed) {
+    const auto* found = std::ranges::find(kShownBy, path, &ShownBy::path);
+    return found != std::end(kShownBy) && IsStillOwed(owed, found->popup);
+}
+
 struct Flow {
     std::string name;
     List<std::string> lines;
@@ -403,13 +440,15 @@ std::string PlayFlow(const Flow& flow, const Run& run, uint64_t seed, bool trace
 }
 
 /// Each member that differs, as "path: alone A, killed K".
-List<std::string> Differences(const Json& alone, const Json& killed) {
+List<std::string> Differences(const Json& alone, const Json& killed, const Json& owed = Json()) {
     std::map<std::string, std::pair<std::string, std::string>> values;
     for (int i = 0; i < alone.Count(); ++i) values[alone.KeyAt(i)].first = alone[i].AsString();
     for (int i = 0; i < killed.Count(); ++i) values[killed.KeyAt(i)].second = killed[i].AsString();
     List<std::string> lines;
     for (const auto& [path, pair] : values) {
-        if (pair.first == pair.second || StartsLater(path, pair.first, pair.second)) continue;
+        if (pair.first == pair.second || StartsLater(path, pair.first, pair.second) ||
+            IsOneSessionApart(path, pair.first, pair.second) || WaitsForItsPopup(path, owed))
+            continue;
         const auto shown = [](const std::string& value) { return value.empty() ? std::string("absent") : value; };
         lines.push_back(fmt::format("{}: alone {}, killed {}", path, shown(pair.first), shown(pair.second)));
     }
@@ -421,13 +460,8 @@ List<std::string> Differences(const Json& alone, const Json& killed) {
 List<std::string> NeverShown(const Json& alone, const Json& killed, const Json& owed) {
     std::set<std::string> seen, missing;
     for (const Json& path : killed) seen.insert(path.AsString());
-    const auto isOwed = [&owed](const std::string& path) {
-        for (const Json& stem : owed)
-            if (path.starts_with(stem.AsString())) return true;
-        return false;
-    };
     for (const Json& path : alone)
-        if (!seen.contains(path.AsString()) && !isOwed(path.AsString())) missing.insert(path.AsString());
+        if (!seen.contains(path.AsString()) && !IsStillOwed(owed, path.AsString())) missing.insert(path.AsString());
     List<std::string> lines;
     for (const std::string& path : missing)
         lines.push_back(fmt::format("popup {}: shown alone, never by the second launch after, nor owed", path));
@@ -537,7 +571,7 @@ Figures Sweep(const SweepPlan& plan) {
             report(sweep, frame, killed, {killed["error"].AsString()});
         } else if (reference.Has("error")) {
             report(sweep, frame, killed, {"the skip: " + reference["error"].AsString()});
-        } else if (List<std::string> differences = Differences(reference["saves"], killed["saves"]);
+        } else if (List<std::string> differences = Differences(reference["saves"], killed["saves"], killed["owed"]);
                    !differences.empty() || !NeverShown(reference["shown"], killed["shown"], killed["owed"]).empty()) {
             for (std::string& line : NeverShown(reference["shown"], killed["shown"], killed["owed"]))
                 differences.push_back(line);

@@ -72,7 +72,8 @@ class PiggyBank : public OfferPopup {
         buyBtn->SetActive(!isFirst);
         if (!isFirst) return ShowOffer(tier);
         detailText->SetText("Beat levels to collect at least {0} coins to buy at a great price!", tier.buyMinimum);
-        SaveManager::SaveGameData();
+        // With the queue's note that the popup has opened, so that the two files agree after a kill.
+        SaveManager::Book();
     }
 
     void ShowAmounts(const PiggyTier& tier) {
