@@ -16,10 +16,9 @@ void InitAnimalBtn(MapEntry& entry) {
         AnimalManager::ResetAnimalData();
         AnimalManager::SaveData();
     }
-    // The week's popup opens the board; at the opening level the button introduces itself instead. The queue does not
-    // outlive the run, so a launch queues the popup again while the board is unopened.
-    const bool isDue = isNewWeek || (Global().firstLogin && rescue.first_open);
-    if (isDue && entry.level > AnimalManager::kOpenLevel) UIPopManager::AddPopListFirst(PopLayerName::Animal);
+    // The week's popup opens the board, and the queue owes it until the board has been seen; at the opening level the
+    // button introduces itself instead.
+    if (isNewWeek && entry.level > AnimalManager::kOpenLevel) UIPopManager::AddPopListFirst(PopLayerName::Animal);
     entry.AddButton(entry.left, "UI/animals/animalBtn", "AnimalBtn");
 }
 
