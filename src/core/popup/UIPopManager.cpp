@@ -6,6 +6,7 @@
 #include "engine/base/EnumNames.h"
 #include "engine/io/SaveFile.h"
 #include "engine/scene/Scene.h"
+#include "events/album/PasterManager.h"
 #include "events/animals/AnimalManager.h"
 #include "map/gates/Periods.h"
 #include "minigames/merge/MergeManager.h"
@@ -95,6 +96,10 @@ bool AnimalUnseen() {
     const AnimalSaveData& rescue = AnimalManager::GetAnimalData();
     return rescue.animal_open && rescue.first_open;
 }
+/// The album's month pack, until its popup has taken it to show.
+bool MonthPackUnseen() {
+    return PasterManager::Instance().openCardPack && PasterManager::IsMonthPackToShow();
+}
 /// The month's merge board, until it has been laid out.
 bool MergeUnbuilt() {
     const MergeConfigData& merge = MergeManager::GetMergeConfigData();
@@ -143,7 +148,7 @@ constexpr AutoPopup kPopups[] = {
     {Pop::TaskLayer, When::Always, "UI/task/TaskLayer"},
     {Pop::Merge, When::Always, "UI/merge/MergeScene", Root::Lower, Walk::Stop, MergeUnbuilt, Owed::UntilSeen},
     {Pop::Animal, When::Always, "UI/animals/SaveAnimals", Root::Lower, Walk::Stop, AnimalUnseen, Owed::UntilSeen},
-    {Pop::CardPark, When::Always, "Prefabs/PasterStart"},
+    {Pop::CardPark, When::Always, "Prefabs/PasterStart", Root::Lower, Walk::Stop, MonthPackUnseen, Owed::UntilSeen},
     {Pop::BigCatchPack, When::Always, "UI/pack/BigCatchPack", Root::Lower, Walk::GoOn},
     {Pop::IcecreamMerge, When::Always, "UI/icecream_merge/MergeIceCreamScene", Root::Lower, Walk::GoOn},
     {Pop::WeekendPack, When::Always, "UI/pack/WeekendPack", Root::Lower, Walk::GoOn, IsWeekend},
@@ -218,7 +223,10 @@ public:
 
 private:
     void Start() override {
-        if (PopupOf(key).owed == Owed::UntilOpened) UIPopManager::Instance().Opened(key);
+        // One whose work was done before it opened, as by its button, is seen as it opens.
+        const AutoPopup& popup = PopupOf(key);
+        if (popup.owed == Owed::UntilOpened || (popup.stillApplies && !popup.stillApplies()))
+            UIPopManager::Instance().Opened(key);
     }
 
     void OnDestroy() override {

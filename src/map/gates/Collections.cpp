@@ -27,11 +27,11 @@ void InitCardPack(MapEntry& entry) {
     PasterManager::Instance().openCardPack = isOpen;
     if (!isOpen) return;
     const bool isNewMonth = PasterManager::GetPasterData().startMonth != entry.now.Month();
-    // Its popup shows the pack that the album's start draws, and is owed before the album is written: one that opened
-    // and was cut off before showing the pack comes again at the next launch.
-    if (isNewMonth || (Global().firstLogin && PasterManager::IsMonthPackToShow()))
-        UIPopManager::AddPopListFirst(PopLayerName::CardPark);
-    if (isNewMonth) PasterManager::StartAlbum(entry.now.Month());
+    if (!isNewMonth) return;
+    // Its popup shows the pack that the album's start draws, and is owed before the album is written: the queue keeps
+    // it until the popup has taken the pack to show.
+    UIPopManager::AddPopListFirst(PopLayerName::CardPark);
+    PasterManager::StartAlbum(entry.now.Month());
 }
 
 }  // namespace vireo
