@@ -1,5 +1,6 @@
 #include <set>
 
+#include "core/popup/UIPopManager.h"
 #include "core/widgets/AvatorAndFrameCtrl.h"
 #include "engine/anim/Skeleton.h"
 #include "engine/base/Strings.h"
@@ -161,6 +162,28 @@ TEST_F(AnimalRescue, TheWeeksOpeningIsSeenOnceItHasReachedItsPointerOrTheBoardIs
     Run("wait 3.2\ntap closeBtn\nwait 0.5\nexpect no SaveAnimals");
     Relaunch(true);
     EXPECT_FALSE(Saved().first_open) << "the player who closed the board has seen it";
+}
+
+TEST_F(AnimalRescue, AWeeksOpeningKilledBeforeItsPointerComesBackOnceThroughTheQueue) {
+    const auto arrive = [this] {
+        UIPopManager::Init();
+        Trigger(Event::UiPopEvent, PopUIData::Condistion::login);
+    };
+    Saved().first_open = true;
+    AnimalManager::SaveData();
+    UIPopManager::AddPopListFirst(PopLayerName::Animal);
+    arrive();
+    Run("wait 2\nexpect SaveAnimals\nexpect no \"Event instructions!\"");
+    Relaunch(true);
+    // No gate asks for it again: the queue's file alone brings it.
+    EXPECT_EQ(UIPopManager::Owed(), List<PopLayerName>{PopLayerName::Animal});
+    arrive();
+    Run("wait 4\nexpect \"Event instructions!\"");
+    EXPECT_TRUE(UIPopManager::Owed().empty());
+    Relaunch(true);
+    arrive();
+    Run("wait 1\nexpect no SaveAnimals");
+    EXPECT_FALSE(Saved().first_open);
 }
 
 TEST_F(AnimalRescue, OnlyAvatars10To14AreAnimals) {

@@ -170,22 +170,17 @@ TEST_F(Gates, ThePiggyBankFillsExactlyAndRestsForTheDayItIsBought) {
     EXPECT_EQ(Progress().piggy_coin, 0);
 }
 
-TEST_F(Gates, TheBoardsFirstPopupsComeAgainUntilTheyHaveOpened) {
-    // A kill before the popup opened leaves the month's merge board unbuilt, or the week's rescue unseen.
+TEST_F(Gates, TheBoardsFirstPopupsAreAskedForOnceAPeriodAndOwedByTheQueue) {
+    // The month's merge board and the week's rescue are asked for at the period's first entry; from there the queue
+    // owes them until they have been seen, so a later entry or launch asks for nothing.
     EXPECT_EQ(Enter(InitMergeBtn, 13, kTue), (Outcome{true, {Merge}}));
-    EXPECT_EQ(Enter(InitMergeBtn, 13, kWed), (Outcome{true, {Merge}}));
-    MergeManager::GetMergeConfigData().order_datas = {{{"10003"}}};
     EXPECT_EQ(Enter(InitMergeBtn, 13, kWed), kButtonOnly);
 
-    // The rescue's waits in the queue, which only a launch finds empty.
-    Global().firstLogin = false;
     EXPECT_EQ(Enter(InitAnimalBtn, 5, kMon), kButtonOnly) << "at its opening level its button introduces it";
     EXPECT_EQ(Enter(InitAnimalBtn, 6, kTue), kButtonOnly);
     EXPECT_EQ(Enter(InitAnimalBtn, 6, kMon + kWeek), (Outcome{true, {Animal}}));
     EXPECT_EQ(Enter(InitAnimalBtn, 6, kTue + kWeek), kButtonOnly);
     Global().firstLogin = true;
-    EXPECT_EQ(Enter(InitAnimalBtn, 6, kTue + kWeek), (Outcome{true, {Animal}}));
-    AnimalManager::GetAnimalData().first_open = false;
     EXPECT_EQ(Enter(InitAnimalBtn, 6, kTue + kWeek), kButtonOnly);
 }
 

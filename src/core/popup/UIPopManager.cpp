@@ -5,7 +5,11 @@
 #include "core/save/VideoManager.h"
 #include "engine/base/EnumNames.h"
 #include "engine/io/SaveFile.h"
+#include "engine/scene/Scene.h"
+#include "events/album/PasterManager.h"
+#include "events/animals/AnimalManager.h"
 #include "map/gates/Periods.h"
+#include "minigames/merge/MergeManager.h"
 #include "races/duel/BoxingDuelManager.h"
 #include "races/race/SkyRaceManager.h"
 #include "team/UserManager.h"
@@ -21,6 +25,9 @@ constexpr int kMaxEventsBetweenLevels = 4;
 enum class When { Always, AtLogin, AfterLevel, Never };
 enum class Root { Lower, Upper };
 enum class Walk { Stop, GoOn };
+/// When a popup stops being owed: as it starts, or when it says so with `UIPopManager::Seen`, for one whose showing is
+/// more than its opening.
+enum class Owed { UntilOpened, UntilSeen };
 
 struct AutoPopup {
     PopLayerName key;
@@ -30,6 +37,7 @@ struct AutoPopup {
     Walk walk = Walk::Stop;
     /// For a name that an earlier launch left: whether what the popup shows is still there. Without it, always.
     bool (*stillApplies)() = nullptr;
+    Owed owed = Owed::UntilOpened;
 
     bool OpensUnder(Condition condition) const {
         return when == When::Always || when == (condition == Condition::login ? When::AtLogin : When::AfterLevel);
@@ -83,6 +91,20 @@ bool CrazyGiftRuns() {
 bool CouponRuns() {
     return IsSameWeek(SaveManager::GetGameProgress().coupon_day);
 }
+/// The week's opening of the rescue, until it has reached its pointer or the board has been closed.
+bool AnimalUnseen() {
+    const AnimalSaveData& rescue = AnimalManager::GetAnimalData();
+    return rescue.animal_open && rescue.first_open;
+}
+/// The album's month pack, until its popup has taken it to show.
+bool MonthPackUnseen() {
+    return PasterManager::Instance().openCardPack && PasterManager::IsMonthPackToShow();
+}
+/// The month's merge board, until it has been laid out.
+bool MergeUnbuilt() {
+    const MergeConfigData& merge = MergeManager::GetMergeConfigData();
+    return merge.merge_open && !merge.IsBuilt();
+}
 bool IsWeekend() {
     const Weekday today = DateTime::Now().DayOfWeek();
     return today == Saturday || today == Sunday;
@@ -124,9 +146,9 @@ constexpr AutoPopup kPopups[] = {
     {Pop::CrazyGift, When::Always, "UI/NewView/BreakIcePack", Root::Lower, Walk::Stop, CrazyGiftRuns},
     {Pop::CouponLayer, When::Always, "UI/NewView/ScratchLayer", Root::Lower, Walk::Stop, CouponRuns},
     {Pop::TaskLayer, When::Always, "UI/task/TaskLayer"},
-    {Pop::Merge, When::Always, "UI/merge/MergeScene"},
-    {Pop::Animal, When::Always, "UI/animals/SaveAnimals"},
-    {Pop::CardPark, When::Always, "Prefabs/PasterStart"},
+    {Pop::Merge, When::Always, "UI/merge/MergeScene", Root::Lower, Walk::Stop, MergeUnbuilt, Owed::UntilSeen},
+    {Pop::Animal, When::Always, "UI/animals/SaveAnimals", Root::Lower, Walk::Stop, AnimalUnseen, Owed::UntilSeen},
+    {Pop::CardPark, When::Always, "Prefabs/PasterStart", Root::Lower, Walk::Stop, MonthPackUnseen, Owed::UntilSeen},
     {Pop::BigCatchPack, When::Always, "UI/pack/BigCatchPack", Root::Lower, Walk::GoOn},
     {Pop::IcecreamMerge, When::Always, "UI/icecream_merge/MergeIceCreamScene", Root::Lower, Walk::GoOn},
     {Pop::WeekendPack, When::Always, "UI/pack/WeekendPack", Root::Lower, Walk::GoOn, IsWeekend},
@@ -181,15 +203,18 @@ Ref<Object> Show(PopLayerName key) {
 /// The names owed, by their numbers, which are fixed.
 struct OwedPopupsData {
     List<int> names;
+    /// Those of them that were asked to go before the names waiting, which they do again at the next launch.
+    List<int> first;
 
-    RECORD(OwedPopupsData, names)
+    RECORD(OwedPopupsData, names, first)
 };
 
 const SaveFile<OwedPopupsData> kOwedPopupsSave{"OwedPopups.save"};
 
 }  // namespace
 
-/// Tells the queue that a popup it created has opened: it starts only once it is shown, not while it waits hidden.
+/// Tells the queue that a popup it created has opened: it starts only once it is shown, not while it waits hidden. One
+/// that is owed until it says it has been seen, and is lost with its scene before that, waits again for its turn.
 class OwedPopup : public Component {
     COMPONENT(OwedPopup, Component)
 
@@ -197,7 +222,16 @@ public:
     PopLayerName key{};
 
 private:
-    void Start() override { UIPopManager::Instance().Opened(key); }
+    void Start() override {
+        // One whose work was done before it opened, as by its button, is seen as it opens.
+        const AutoPopup& popup = PopupOf(key);
+        if (popup.owed == Owed::UntilOpened || (popup.stillApplies && !popup.stillApplies()))
+            UIPopManager::Instance().Opened(key);
+    }
+
+    void OnDestroy() override {
+        if (PopupOf(key).owed == Owed::UntilSeen && Scene::IsUnloading()) UIPopManager::Instance().Lost(key);
+    }
 };
 
 DEFINE_COMPONENT(OwedPopup)
@@ -214,6 +248,7 @@ void UIPopManager::AddPopListFirst(PopLayerName key) {
     Log::Info("AddPopListFirst: {}", NameOf(key));
     Instance().Ask(key);
     if (!Queued().Contains(key)) Instance().m_popLists.Insert(0, key);
+    if (!Instance().m_first.Contains(key)) Instance().m_first.push_back(key);
     Instance().WriteOwed();
 }
 
@@ -242,6 +277,14 @@ void UIPopManager::RemovePopList(PopLayerName key) {
     queue.WriteOwed();
 }
 
+void UIPopManager::Seen(PopLayerName key) {
+    UIPopManager& queue = Instance();
+    // One that an earlier launch left is no longer owed; one that this launch asked for keeps its turn.
+    if (queue.m_carried.Remove(key)) queue.m_popLists.Remove(key);
+    queue.m_opening.Remove(key);
+    queue.WriteOwed();
+}
+
 void UIPopManager::HoldUntilNextLevel() {
     Global().popLayerNum = kMaxEventsBetweenLevels;
 }
@@ -267,6 +310,7 @@ void UIPopManager::Awake() {
         if (number < 0 || number >= static_cast<int>(std::size(kPopups)) || m_carried.Contains(key)) continue;
         m_carried.push_back(key);
         m_popLists.push_back(key);
+        if (kOwedPopupsSave->first.Contains(number)) m_first.push_back(key);
     }
 }
 
@@ -279,11 +323,23 @@ void UIPopManager::Opened(PopLayerName key) {
     if (m_opening.Remove(key)) WriteOwed();
 }
 
-void UIPopManager::WriteOwed() const {
-    List<int> names;
-    for (const PopLayerName key : Owed()) names.push_back(static_cast<int>(key));
-    if (names == kOwedPopupsSave->names) return;
+void UIPopManager::Lost(PopLayerName key) {
+    if (!m_opening.Remove(key)) return;
+    if (!m_popLists.Contains(key)) m_popLists.Insert(0, key);
+    WriteOwed();
+}
+
+void UIPopManager::WriteOwed() {
+    List<int> names, first;
+    const List<PopLayerName> owed = Owed();
+    std::erase_if(m_first, [&owed](PopLayerName key) { return !owed.Contains(key); });
+    for (const PopLayerName key : owed) {
+        names.push_back(static_cast<int>(key));
+        if (m_first.Contains(key)) first.push_back(static_cast<int>(key));
+    }
+    if (names == kOwedPopupsSave->names && first == kOwedPopupsSave->first) return;
     kOwedPopupsSave->names = std::move(names);
+    kOwedPopupsSave->first = std::move(first);
     // A failure is logged, and the next change tries again.
     kOwedPopupsSave.Save();
 }
@@ -294,11 +350,19 @@ void UIPopManager::UIPopEvent(Condition condition) {
     ++Global().popLayerNum;
     Log::Info("ui_pop_event : {}", NameOf(m_condition));
 
-    // What the last launch left waits behind what this one's entry has asked for, which keeps its turns as before.
+    // What the last launch left waits behind what this one's entry has asked for, which keeps its turns as before;
+    // a name that was asked to go first goes before them again.
     if (!std::exchange(m_isCarriedBehind, true)) {
+        List<PopLayerName> ahead;
         for (const PopLayerName key : m_carried) {
-            if (m_popLists.Remove(key)) m_popLists.push_back(key);
+            if (!m_popLists.Remove(key)) continue;
+            if (m_first.Contains(key)) {
+                ahead.push_back(key);
+            } else {
+                m_popLists.push_back(key);
+            }
         }
+        for (int place = 0; place < ahead.Count(); ++place) m_popLists.Insert(place, ahead[place]);
     }
 
     // From a copy: a popup may change the queue as it wakes.

@@ -52,8 +52,10 @@ enum class PopLayerName {
 /// four are shared by every feature: a name that stops the walk takes one from the names behind it.
 ///
 /// A name stays owed until its popup has opened: the queue is written with each change, and the next launch's first
-/// walk takes up the names that the last one left, in their order, behind those that its entry has queued. One whose
-/// row says it no longer applies, such as an offer whose time is over, is dropped as the walk reaches it.
+/// walk takes up the names that the last one left, in their order, behind those that its entry has queued (those asked
+/// to go first go before them). One whose
+/// row says it no longer applies, such as an offer whose time is over, is dropped as the walk reaches it. A popup whose
+/// showing is more than its opening, such as the rescue's pointer, stays owed until it calls `Seen`.
 class UIPopManager : public SingletonMonoBase<UIPopManager> {
     COMPONENT(UIPopManager, Component)
 
@@ -67,6 +69,9 @@ public:
     static void RemovePopList(PopLayerName key);
     /// Opens nothing more until a level has started; the names keep their places.
     static void HoldUntilNextLevel();
+    /// From a popup that stays owed until its showing is done, such as a pointer or a layout: it has been seen, and a
+    /// name that an earlier launch left is owed no more.
+    static void Seen(PopLayerName key);
     static const List<PopLayerName>& Queued() { return Instance().m_popLists; }
     /// Whether the queue opens popups of this template (a numbered one by its stem): one that it owes the player once
     /// asked to show it.
@@ -86,13 +91,17 @@ private:
     /// Asked for in this launch: no longer one that an earlier launch left.
     void Ask(PopLayerName key);
     void Opened(PopLayerName key);
-    void WriteOwed() const;
+    /// Lost with its scene before it was seen: it waits at the head again.
+    void Lost(PopLayerName key);
+    void WriteOwed();
 
     List<PopLayerName> m_popLists;
     /// Taken by the walk, their popups created but not opened yet: hidden behind another, or not started.
     List<PopLayerName> m_opening;
     /// Left by the last launch and not asked for again in this one.
     List<PopLayerName> m_carried;
+    /// Asked to go before the names waiting.
+    List<PopLayerName> m_first;
     /// The first walk has put them behind the names that this launch asked for.
     bool m_isCarriedBehind = false;
     PopUIData::Condistion m_condition = PopUIData::Condistion::login;

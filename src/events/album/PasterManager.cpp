@@ -3,6 +3,7 @@
 #include <numeric>
 
 #include "core/Core.h"
+#include "core/popup/UIPopManager.h"
 #include "engine/io/Prefs.h"
 #include "engine/io/Resources.h"
 #include "engine/io/SaveFile.h"
@@ -119,6 +120,8 @@ std::optional<DrawnPack> PasterManager::TakeMonthPack() {
         kept = {};
         kMonthPackSave.Save();
     }
+    // Its popup has done its work, whether the pack comes from memory, the file or neither.
+    UIPopManager::Seen(PopLayerName::CardPark);
     return pack;
 }
 

@@ -1,5 +1,6 @@
 #include "core/Core.h"
 #include "core/guide/ButtonPointer.h"
+#include "core/popup/UIPopManager.h"
 #include "core/reward/Bubbles.h"
 #include "core/widgets/motion/BezierUtils.h"
 #include "engine/anim/Skeleton.h"
@@ -186,8 +187,8 @@ class SaveAnimals : public Component {
     /// The week's opening counts as seen once it has played to its pointer, or the player has closed the board: a kill
     /// before that leaves the board unopened, and the next launch brings it again.
     void EndFirstOpening() {
-        if (!std::exchange(Rescue().first_open, false)) return;
-        AnimalManager::SaveData();
+        if (std::exchange(Rescue().first_open, false)) AnimalManager::SaveData();
+        UIPopManager::Seen(PopLayerName::Animal);
     }
 
     Routine SaveAnimalAction() {

@@ -16,10 +16,9 @@ void InitAnimalBtn(MapEntry& entry) {
         AnimalManager::ResetAnimalData();
         AnimalManager::SaveData();
     }
-    // The week's popup opens the board; at the opening level the button introduces itself instead. The queue does not
-    // outlive the run, so a launch queues the popup again while the board is unopened.
-    const bool isDue = isNewWeek || (Global().firstLogin && rescue.first_open);
-    if (isDue && entry.level > AnimalManager::kOpenLevel) UIPopManager::AddPopListFirst(PopLayerName::Animal);
+    // The week's popup opens the board, and the queue owes it until the board has been seen; at the opening level the
+    // button introduces itself instead.
+    if (isNewWeek && entry.level > AnimalManager::kOpenLevel) UIPopManager::AddPopListFirst(PopLayerName::Animal);
     entry.AddButton(entry.left, "UI/animals/animalBtn", "AnimalBtn");
 }
 
@@ -28,11 +27,11 @@ void InitCardPack(MapEntry& entry) {
     PasterManager::Instance().openCardPack = isOpen;
     if (!isOpen) return;
     const bool isNewMonth = PasterManager::GetPasterData().startMonth != entry.now.Month();
-    // Its popup shows the pack that the album's start draws, and is owed before the album is written: one that opened
-    // and was cut off before showing the pack comes again at the next launch.
-    if (isNewMonth || (Global().firstLogin && PasterManager::IsMonthPackToShow()))
-        UIPopManager::AddPopListFirst(PopLayerName::CardPark);
-    if (isNewMonth) PasterManager::StartAlbum(entry.now.Month());
+    if (!isNewMonth) return;
+    // Its popup shows the pack that the album's start draws, and is owed before the album is written: the queue keeps
+    // it until the popup has taken the pack to show.
+    UIPopManager::AddPopListFirst(PopLayerName::CardPark);
+    PasterManager::StartAlbum(entry.now.Month());
 }
 
 }  // namespace vireo

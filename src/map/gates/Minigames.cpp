@@ -24,9 +24,11 @@ void InitMergeBtn(MapEntry& entry) {
     MergeConfigData& merge = MergeManager::GetMergeConfigData();
     merge.merge_open = entry.level >= kFirstLevel && entry.now.Day() <= kLastMergeDay;
     if (!merge.merge_open) return;
-    if (Renew(merge.start_month, entry.now.Month())) MergeManager::ResetAllData();
-    // The month's popup opens the board, which lays it out: one that a kill cut off comes again.
-    if (!merge.IsBuilt()) UIPopManager::AddPopListFirst(PopLayerName::Merge);
+    // The month's popup opens the board, which lays it out: the queue owes it until then.
+    if (Renew(merge.start_month, entry.now.Month())) {
+        MergeManager::ResetAllData();
+        UIPopManager::AddPopListFirst(PopLayerName::Merge);
+    }
     entry.AddButton(entry.left, "UI/merge/mergeBtn", "MergeBtn");
 }
 

@@ -1,5 +1,6 @@
 #include "minigames/merge/MergeManager.h"
 
+#include "core/popup/UIPopManager.h"
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
 #include "engine/io/Prefs.h"
@@ -55,6 +56,8 @@ MergeConfigData& MergeManager::GetMergeConfigData() {
 
 void MergeManager::SaveData() {
     kSave.Save();
+    // The month's popup has done its work once the board it laid out is on disk.
+    if (kSave->IsBuilt()) UIPopManager::Seen(PopLayerName::Merge);
 }
 
 void MergeManager::InitData() {
