@@ -75,17 +75,17 @@ bool StartsLater(std::string_view path, const std::string& alone, const std::str
     return from > 0 && to > from && to - from <= found->mostSeconds;
 }
 
-/// The analytics' count of sessions and of their seconds, which the main save keeps. A run cut in the first frames of
-/// a launch has one session fewer, since that launch had not yet counted itself, and a run quit there has its
+/// The analytics' count of launches and of the seconds played, which the main save keeps. A run cut in the first
+/// frames of a launch has one launch fewer, since that launch had not yet counted itself, and a run quit there has its
 /// seconds one more: either is what the player did, and owes them nothing.
-constexpr std::string_view kSessionCounts[] = {
+constexpr std::string_view kLaunchCounts[] = {
     "GameConfig.singleData.total_login_num",
     "GameConfig.singleData.total_login_time",
 };
 
-/// Whether `killed` differs from `alone` only by the one session that a cut launch adds or takes away.
-bool IsOneSessionApart(std::string_view path, const std::string& alone, const std::string& killed) {
-    if (std::ranges::find(kSessionCounts, path) == std::end(kSessionCounts)) return false;
+/// Whether `killed` differs from `alone` only by the one that a cut launch adds or takes away.
+bool IsOneLaunchApart(std::string_view path, const std::string& alone, const std::string& killed) {
+    if (std::ranges::find(kLaunchCounts, path) == std::end(kLaunchCounts)) return false;
     if (alone.empty() || killed.empty()) return false;
     const int64_t apart = ParseLong(killed) - ParseLong(alone);
     return apart == 1 || apart == -1;
@@ -447,7 +447,7 @@ List<std::string> Differences(const Json& alone, const Json& killed, const Json&
     List<std::string> lines;
     for (const auto& [path, pair] : values) {
         if (pair.first == pair.second || StartsLater(path, pair.first, pair.second) ||
-            IsOneSessionApart(path, pair.first, pair.second) || WaitsForItsPopup(path, owed))
+            IsOneLaunchApart(path, pair.first, pair.second) || WaitsForItsPopup(path, owed))
             continue;
         const auto shown = [](const std::string& value) { return value.empty() ? std::string("absent") : value; };
         lines.push_back(fmt::format("{}: alone {}, killed {}", path, shown(pair.first), shown(pair.second)));
