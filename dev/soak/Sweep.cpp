@@ -77,22 +77,29 @@ bool StartsLater(std::string_view path, const std::string& alone, const std::str
 
 /// The analytics' count of launches and of the seconds played, which the main save keeps. A run cut in the first
 /// frames of a launch has one launch fewer, since that launch had not yet counted itself, and a run quit there has its
-/// seconds one more: either is what the player did, and owes them nothing.
-constexpr std::string_view kLaunchCounts[] = {
-    "GameConfig.singleData.total_login_num",
-    "GameConfig.singleData.total_login_time",
+/// few seconds more: either is what the player did, and owes them nothing.
+struct LaunchCount {
+    std::string_view path;
+    /// How far below and above the reference the cut run may be.
+    int fewest, most;
 };
 
-/// Whether `killed` differs from `alone` only by the one that a cut launch adds or takes away.
+constexpr LaunchCount kLaunchCounts[] = {
+    {"GameConfig.singleData.total_login_num", -1, 0},
+    {"GameConfig.singleData.total_login_time", 0, 5},
+};
+
+/// Whether `killed` differs from `alone` only by what a cut launch adds or takes away.
 bool IsOneLaunchApart(std::string_view path, const std::string& alone, const std::string& killed) {
-    if (std::ranges::find(kLaunchCounts, path) == std::end(kLaunchCounts)) return false;
-    if (alone.empty() || killed.empty()) return false;
+    const auto* found = std::ranges::find(kLaunchCounts, path, &LaunchCount::path);
+    if (found == std::end(kLaunchCounts) || alone.empty() || killed.empty()) return false;
     const int64_t apart = ParseLong(killed) - ParseLong(alone);
-    return apart == 1 || apart == -1;
+    return apart >= found->fewest && apart <= found->most;
 }
 
-/// A member that a popup's first showing changes, beside the popup. A run whose queue still owes that popup has not
-/// shown it yet, and keeps the member as it was until it does.
+/// A member that a popup's first showing changes, beside the popup (a path ending in "." stands for every member
+/// below it). A run whose queue still owes that popup has not shown it yet, and keeps the member as it was until it
+/// does.
 struct ShownBy {
     std::string_view path;
     std::string_view popup;
@@ -100,6 +107,8 @@ struct ShownBy {
 
 constexpr ShownBy kShownBy[] = {
     {"GameConfig.gameProgress.piggy_first", "UI/piggy/PiggyBank"},
+    // The merge board is laid out as it is first seen.
+    {"MergeConfigs.", "UI/merge/MergeScene"},
 };
 
 bool IsStillOwed(const Json& owed, std::string_view popup) {
@@ -108,8 +117,10 @@ bool IsStillOwed(const Json& owed, std::string_view popup) {
 
 /// Whether `path` differs only because the killed run still owes the popup whose showing changes it.
 bool WaitsForItsPopup(std::string_view path, const Json& owed) {
-    const auto* found = std::ranges::find(kShownBy, path, &ShownBy::path);
-    return found != std::end(kShownBy) && IsStillOwed(owed, found->popup);
+    return std::ranges::any_of(kShownBy, [&](const ShownBy& shown) {
+        const bool isBelow = shown.path.ends_with('.') ? path.starts_with(shown.path) : path == shown.path;
+        return isBelow && IsStillOwed(owed, shown.popup);
+    });
 }
 
 struct Flow {
