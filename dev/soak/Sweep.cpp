@@ -8,6 +8,7 @@
 
 #include "board/GameControl.h"
 #include "core/base/Global.h"
+#include "core/popup/UIManager.h"
 #include "core/popup/UIPopManager.h"
 #include "drive/Dismiss.h"
 #include "drive/Targets.h"
@@ -176,6 +177,13 @@ const Skippable* SkippableNow() {
     const auto* found = std::ranges::find_if(kSkippables, [](const Skippable& each) { return each.isOn(); });
     return found == std::end(kSkippables) ? nullptr : found;
 }
+
+/// The revive offer, to which a video closed early returns. Its way out refuses the revive and books the level's loss,
+/// a choice that a player killed in its video never made: a kill anywhere in a level books no loss, on the board, under
+/// the banner or in this offer, since the life was spent at Play and the streak and the failure count wait for the
+/// player's own end of the level. The run that closes the video is therefore left in the offer, as the killed one was,
+/// and the `dismiss` after the flow does not close it.
+constexpr std::string_view kReviveOffer = "UI/layer/FuhuoLayer";
 
 /// Of a run's answer, which names it; nothing for a kill that cut nothing skippable short.
 const Skippable* SkippedIn(const Json& answer) {
@@ -383,8 +391,12 @@ std::string PlayFlow(const Flow& flow, const Run& run, uint64_t seed, bool trace
             driver.Run(flow.lines[line], flow.name, line + 1);
         }
         lineStart = counted;
-        note("dismiss");
-        driver.Run("dismiss", flow.name + " after its end");
+        // A video closed early may have left the player in the revive offer, where a kill leaves them.
+        bool isLeftInTheOffer = false;
+        if (const Skippable* skipped = SkippedIn(answer); skipped && skipped->skip == kVideoSkip)
+            driver.WithApp([&] { isLeftInTheOffer = static_cast<bool>(UIManager::FindOpen(kReviveOffer)); });
+        note(isLeftInTheOffer ? "left in the revive offer" : "dismiss");
+        if (!isLeftInTheOffer) driver.Run("dismiss", flow.name + " after its end");
         driver.Wait(kSettleSeconds);
         answer.Set("frames", counted);
         answer.Set("writes", writes);

@@ -130,6 +130,31 @@ TEST_F(LevelFlow, AGiveUpIsBookedWithItsStreakAndFailureInTheFrameOfTheQuit) {
     Run("expect singleData.winCount 0\nexpect gameProgress.levelFailCount 1");
 }
 
+TEST_F(LevelFlow, ALevelLeftByAKillBooksNoLossUntilThePlayerGivesItUp) {
+    // Only the player's own end of the level books its loss: a kill on the board, in the revive offer or in its video
+    // leaves the streak and the failure count as they were, for the life that Play spent.
+    Run(R"(level 17 "moves 1;goals crate;r r b y;g b r g;y g y b;b y p p;# # # #;# 3 # #")");
+    Run("set singleData.winCount 2");
+    const std::string_view outOfMoves = "swap 2,5 2,4\nuntil \"Continue?\"\nwait 1";
+    const std::pair<const char*, std::string> cases[] = {
+        {"on the board", ""},
+        {"in the revive offer", std::string(outOfMoves)},
+        {"in its video", fmt::format("{}\ntap \"+3 Moves\"\nwait 1\nexpect VideoAd", outOfMoves)},
+    };
+    for (const auto& [where, steps] : cases) {
+        SCOPED_TRACE(where);
+        Launch(17);
+        const int lives = Wallet().energy;
+        TapPlay();
+        Run("wait 1\nsettle");
+        if (!steps.empty()) Run(steps);
+        Run("kill\nlaunch");
+        EXPECT_EQ(Wallet().energy, lives - 1);
+        Run("expect singleData.winCount 2\nexpect gameProgress.levelFailCount 0\nexpect LevelRecordData.playCount 0");
+        Run("quit");
+    }
+}
+
 TEST_F(LevelFlow, TheStreakIsStoredBeforeContinueIsAccepted) {
     ServeEasyLevel(33);
     Run("set singleData.winCount 1\nset walletData.removeAds true\nenter 33\nswap 2,3 2,2\nuntil WinLayer\nwait 2\ntap "
