@@ -112,6 +112,17 @@ constexpr ShownBy kShownBy[] = {
     {"MergeConfigs.", "UI/merge/MergeScene"},
 };
 
+/// A one-time marker that the building of a level's first board writes, for a change that only the building of a
+/// board makes or reads: the difficulty's reset of an old negative setting. A run killed in a level's opening, before
+/// its board, and that has built none since, has both still to come: its next board writes the marker and makes the
+/// change, as the run left alone did at its first. A run that has built a board must have it.
+constexpr std::string_view kWrittenByABoard[] = {"pref.dda_reset"};
+
+/// Whether `killed` lacks only what its first board, not built yet, will write.
+bool WaitsForItsBoard(std::string_view path, const std::string& killed, bool hasBuiltABoard) {
+    return !hasBuiltABoard && killed.empty() && std::ranges::find(kWrittenByABoard, path) != std::end(kWrittenByABoard);
+}
+
 bool IsStillOwed(const Json& owed, std::string_view popup) {
     return std::ranges::any_of(owed, [popup](const Json& stem) { return popup.starts_with(stem.AsString()); });
 }
@@ -353,6 +364,7 @@ std::string PlayFlow(const Flow& flow, const Run& run, uint64_t seed, bool trace
     int64_t writesMade = 0;
     int counted = -1, line = 0, lineStart = 0;
     const Skippable* skipDue = nullptr;
+    bool hasBuiltABoard = false;
     // Between frames, as a driver's `set` does, or in one.
     const auto noteWrites = [&] {
         const bool isNew = writes.Count() == 0 || writes[writes.Count() - 1].AsInt() != counted;
@@ -371,6 +383,7 @@ std::string PlayFlow(const Flow& flow, const Run& run, uint64_t seed, bool trace
         app.Step();
         noteWrites();
         if (run.ending == Ending::Kill || run.ending == Ending::Quit) NoteShownPopups(onScreen);
+        if (GameControl::Current()) hasBuiltABoard = true;
     };
     const auto note = [&](std::string_view what) {
         if (trace) fmt::print(stderr, "{} {}\n", driver.Now().ToString(), what);
@@ -439,6 +452,7 @@ std::string PlayFlow(const Flow& flow, const Run& run, uint64_t seed, bool trace
         driver.Wait(kSettleSeconds);
         driver.Quit();
         answer.Set("saves", ReadSaves(driver));
+        answer.Set("board", hasBuiltABoard);
         // A popup owed to the launch after the kill may be left to the next one by the queue's limit of four.
         if (isCut) {
             driver.SetClock(driver.Now().AddSeconds(kRelaunchSeconds));
@@ -463,14 +477,16 @@ std::string PlayFlow(const Flow& flow, const Run& run, uint64_t seed, bool trace
 }
 
 /// Each member that differs, as "path: alone A, killed K".
-List<std::string> Differences(const Json& alone, const Json& killed, const Json& owed = Json()) {
+List<std::string> Differences(const Json& alone, const Json& killed, const Json& owed = Json(),
+                              bool hasBuiltABoard = true) {
     std::map<std::string, std::pair<std::string, std::string>> values;
     for (int i = 0; i < alone.Count(); ++i) values[alone.KeyAt(i)].first = alone[i].AsString();
     for (int i = 0; i < killed.Count(); ++i) values[killed.KeyAt(i)].second = killed[i].AsString();
     List<std::string> lines;
     for (const auto& [path, pair] : values) {
         if (pair.first == pair.second || StartsLater(path, pair.first, pair.second) ||
-            IsOneLaunchApart(path, pair.first, pair.second) || WaitsForItsPopup(path, owed))
+            IsOneLaunchApart(path, pair.first, pair.second) || WaitsForItsPopup(path, owed) ||
+            WaitsForItsBoard(path, pair.second, hasBuiltABoard))
             continue;
         const auto shown = [](const std::string& value) { return value.empty() ? std::string("absent") : value; };
         lines.push_back(fmt::format("{}: alone {}, killed {}", path, shown(pair.first), shown(pair.second)));
@@ -594,7 +610,8 @@ Figures Sweep(const SweepPlan& plan) {
             report(sweep, frame, killed, {killed["error"].AsString()});
         } else if (reference.Has("error")) {
             report(sweep, frame, killed, {"the skip: " + reference["error"].AsString()});
-        } else if (List<std::string> differences = Differences(reference["saves"], killed["saves"], killed["owed"]);
+        } else if (List<std::string> differences =
+                       Differences(reference["saves"], killed["saves"], killed["owed"], killed["board"].AsBool());
                    !differences.empty() || !NeverShown(reference["shown"], killed["shown"], killed["owed"]).empty()) {
             for (std::string& line : NeverShown(reference["shown"], killed["shown"], killed["owed"]))
                 differences.push_back(line);
