@@ -34,6 +34,10 @@ constexpr std::string_view kFinishMark = "finish";
 constexpr int kFramesAroundWrites = 1;
 /// What `dismiss` prints for each popup that it closes.
 constexpr std::string_view kClosedMark = "closed ";
+/// A line `shown TEMPLATE` requires that `dismiss` has closed that popup since the window began: a flow whose popup
+/// shows only at a later launch says so, since the run left alone, which every other run is compared with, would
+/// otherwise lose it unseen. A run cut off is held to that run's popups instead, and may show it a launch later.
+constexpr std::string_view kShownMark = "shown";
 /// Of a finding; the rest are counted.
 constexpr int kMostMembersShown = 16;
 /// As slow as the soak makes it: a reply comes long after its request, so that a kill falls in between.
@@ -297,11 +301,17 @@ Json ReadSaves(Driver& driver) {
     return json;
 }
 
+bool IsShownLine(std::string_view line) {
+    const List<std::string> words = SplitWords(line);
+    return !words.empty() && words[0] == kShownMark;
+}
+
 /// A driver script that comes near the kill, for a report: a kill inside a `wait` is exact.
 std::string ScriptTo(const Flow& flow, int line, int framesIntoLine, DateTime relaunchAt, bool isQuit) {
     List<std::string> lines;
     for (int i = 0; i < line && i < flow.lines.Count(); ++i)
-        if (!Trim(flow.lines[i]).empty()) lines.push_back(std::string(Trim(flow.lines[i])));
+        if (!Trim(flow.lines[i]).empty() && !IsShownLine(flow.lines[i]))
+            lines.push_back(std::string(Trim(flow.lines[i])));
     const bool isWait = line < flow.lines.Count() && SplitWords(flow.lines[line]).Count() == 2 &&
                         SplitWords(flow.lines[line])[0] == "wait";
     if (line >= flow.lines.Count()) {
@@ -317,7 +327,7 @@ std::string ScriptTo(const Flow& flow, int line, int framesIntoLine, DateTime re
           std::string("launch"), std::string("dismiss")})
         lines.push_back(step);
     for (const std::string& step : flow.finish)
-        if (!Trim(step).empty()) lines.push_back(std::string(Trim(step)));
+        if (!Trim(step).empty() && !IsShownLine(step)) lines.push_back(std::string(Trim(step)));
     return Join(lines, "\n");
 }
 
@@ -327,12 +337,23 @@ std::string PlayFlow(const Flow& flow, const Run& run, uint64_t seed, bool trace
     // The popups of the queue that the player was shown: left alone, those that `dismiss` closed from the window on;
     // cut off, any that came on screen, though another covered it before the cut or no `dismiss` saw it.
     Json shown = Json::Array();
-    std::set<std::string> onScreen;
+    std::set<std::string> onScreen, closed;
     bool isInWindow = false;
     driver.print = [&](std::string_view text) {
         if (trace) fmt::print(stderr, "{}\n", text);
-        if (isInWindow && text.starts_with(kClosedMark) && UIPopManager::Opens(text.substr(kClosedMark.size())))
-            shown.Add(std::string(text.substr(kClosedMark.size())));
+        if (!isInWindow || !text.starts_with(kClosedMark)) return;
+        const std::string_view path = text.substr(kClosedMark.size());
+        closed.insert(std::string(path));
+        if (UIPopManager::Opens(path)) shown.Add(std::string(path));
+    };
+    const bool isCut = run.ending == Ending::Kill || run.ending == Ending::Quit;
+    // A flow's line, or the sweep's own `shown`.
+    const auto play = [&](const std::string& text, const std::string& where, int number) {
+        if (!IsShownLine(text)) return driver.Run(text, where, number);
+        const List<std::string> words = SplitWords(text);
+        if (words.Count() != 2) throw Error("{} line {}: {} takes one template", where, number, kShownMark);
+        if (!isCut && !closed.contains(words[1]))
+            throw Error("{} line {}: {} was never shown", where, number, words[1]);
     };
     // Otherwise each data folder makes a device of its own, and the team's records tell the runs apart.
     driver.Run("set pref.standin_device_id sweep");
@@ -380,7 +401,7 @@ std::string PlayFlow(const Flow& flow, const Run& run, uint64_t seed, bool trace
                 answer.Set("before", ReadSaves(driver));
             lineStart = std::max(counted, 0);
             if (!Trim(flow.lines[line]).empty()) note(Trim(flow.lines[line]));
-            driver.Run(flow.lines[line], flow.name, line + 1);
+            play(flow.lines[line], flow.name, line + 1);
         }
         lineStart = counted;
         note("dismiss");
@@ -411,7 +432,6 @@ std::string PlayFlow(const Flow& flow, const Run& run, uint64_t seed, bool trace
     const DateTime relaunchAt =
         run.relaunchAt.value_or(DateTime::Parse(driver.Now().AddSeconds(kRelaunchSeconds).ToString()));
     answer.Set("relaunch", relaunchAt.ToString());
-    const bool isCut = run.ending == Ending::Kill || run.ending == Ending::Quit;
     if (isCut) answer.Set("script", ScriptTo(flow, line, frameInLine, relaunchAt, run.ending == Ending::Quit));
     try {
         if (driver.Now() > relaunchAt) throw Error("the run outlasted the one left alone");
@@ -422,7 +442,7 @@ std::string PlayFlow(const Flow& flow, const Run& run, uint64_t seed, bool trace
         driver.Run("dismiss", "the launch after the flow");
         for (int i = 0; i < flow.finish.Count(); ++i) {
             if (!Trim(flow.finish[i]).empty()) note(Trim(flow.finish[i]));
-            driver.Run(flow.finish[i], flow.name, flow.finishLine + i);
+            play(flow.finish[i], flow.name, flow.finishLine + i);
         }
         driver.Wait(kSettleSeconds);
         driver.Quit();
