@@ -127,6 +127,21 @@ bool WaitsForItsPopup(std::string_view path, const Json& owed) {
     });
 }
 
+/// The welcome-back gift grows with the days away, which its launch counts from the last launch that took the
+/// server's date. A kill before the window's launch has taken it leaves them to be counted at the relaunch, a minute or
+/// so later, and a return on the edge of a tier then gets the next one: what a player who came back at that moment is
+/// owed. A killed run given the gift of another tier than the run left alone is compared instead with that player's
+/// run, the flow left alone with its window's launch at the moment of the relaunch, so that a gift paid twice or of a
+/// tier that no return then is owed is still found.
+constexpr std::string_view kWelcomeGift = "UI/layer/WelcomeGift";
+
+/// The tiers of the welcome-back gifts that a run showed differ from those of the run left alone.
+bool IsGiftOfAnotherTier(const Json& alone, const Json& killed) {
+    if (!alone.Has("gifts") || !killed.Has("gifts")) return false;
+    const Json &left = alone["gifts"], &cut = killed["gifts"];
+    return left.Count() > 0 && cut.Count() > 0 && left.Dump() != cut.Dump();
+}
+
 struct Flow {
     std::string name;
     List<std::string> lines;
@@ -193,6 +208,8 @@ struct Run {
     /// Counted from the window's start.
     int frame = -1;
     std::optional<DateTime> relaunchAt;
+    /// Of a run left alone whose window starts at this moment: a player who came back then.
+    std::optional<DateTime> returnAt;
 };
 
 struct KilledHere {};
@@ -338,6 +355,8 @@ std::string PlayFlow(const Flow& flow, const Run& run, uint64_t seed, bool trace
     // cut off, any that came on screen, though another covered it before the cut or no `dismiss` saw it.
     Json shown = Json::Array();
     std::set<std::string> onScreen, closed;
+    // The tier of each welcome-back gift that the player was shown.
+    Json gifts = Json::Array();
     bool isInWindow = false;
     driver.print = [&](std::string_view text) {
         if (trace) fmt::print(stderr, "{}\n", text);
@@ -345,6 +364,7 @@ std::string PlayFlow(const Flow& flow, const Run& run, uint64_t seed, bool trace
         const std::string_view path = text.substr(kClosedMark.size());
         closed.insert(std::string(path));
         if (UIPopManager::Opens(path)) shown.Add(std::string(path));
+        if (path == kWelcomeGift) gifts.Add(Global().WelcomeType);
     };
     const bool isCut = run.ending == Ending::Kill || run.ending == Ending::Quit;
     // A flow's line, or the sweep's own `shown`.
@@ -391,6 +411,7 @@ std::string PlayFlow(const Flow& flow, const Run& run, uint64_t seed, bool trace
     try {
         for (; line < flow.lines.Count(); ++line) {
             if (line == flow.window) {
+                if (run.returnAt) driver.SetClock(*run.returnAt);
                 counted = 0;
                 isInWindow = true;
                 writesMade = DataFolder::WritesMade();
@@ -464,6 +485,7 @@ std::string PlayFlow(const Flow& flow, const Run& run, uint64_t seed, bool trace
             if (UIPopManager::Opens(path)) shown.Add(path);
         }
         answer.Set("shown", shown);
+        answer.Set("gifts", gifts);
     } catch (const std::exception& error) {
         answer.Set("error", error.what());
     }
@@ -528,6 +550,8 @@ struct Finding {
     std::string where, script;
     /// What the kill points cut short, and were compared with the skip of.
     const Skippable* skipped = nullptr;
+    /// Whether they were compared with a player who came back at the relaunch.
+    bool isReturn = false;
     /// Whether they were clean quits.
     bool isQuit = false;
 };
@@ -541,10 +565,16 @@ struct Swept {
     std::map<std::string, Finding> findingsByMembers;
 };
 
-std::string MembersOf(const List<std::string>& differences, const Skippable* skipped, bool isQuit) {
+/// Of the kill points compared with a player who came back at the relaunch, as the figures count them and as a finding
+/// is reported.
+constexpr std::string_view kReturnsCounted = "kill points against a return at the relaunch";
+constexpr std::string_view kReturnReported = "against a return at the relaunch";
+
+std::string MembersOf(const List<std::string>& differences, const Skippable* skipped, bool isReturn, bool isQuit) {
     List<std::string> paths;
     for (const std::string& line : differences) paths.push_back(line.substr(0, line.find(": ")));
-    return Join(paths, " ") + (skipped ? " " + std::string(skipped->name) : "") + (isQuit ? " quit" : "");
+    return Join(paths, " ") + (skipped ? " " + std::string(skipped->name) : "") + (isReturn ? " return" : "") +
+           (isQuit ? " quit" : "");
 }
 
 void PrintFindings(const Swept& sweep, const SweepPlan& plan) {
@@ -555,7 +585,10 @@ void PrintFindings(const Swept& sweep, const SweepPlan& plan) {
         for (const int frame : sorted) frames.push_back(std::to_string(frame));
         fmt::print("FINDING in {} at {} of {} {} points, frames {} of {}{}:\n", sweep.flow.name, finding.frames.Count(),
                    finding.isQuit ? sweep.quits : sweep.points, finding.isQuit ? "quit" : "kill", Join(frames, ", "),
-                   sweep.alone["frames"].AsInt(), finding.skipped ? ", " + std::string(finding.skipped->reported) : "");
+                   sweep.alone["frames"].AsInt(),
+                   finding.skipped    ? ", " + std::string(finding.skipped->reported)
+                   : finding.isReturn ? ", " + std::string(kReturnReported)
+                                      : "");
         fmt::print("  first in {}\n", finding.where);
         const int shown = std::min(finding.differences.Count(), kMostMembersShown);
         for (int i = 0; i < shown; ++i) fmt::print("  {}\n", finding.differences[i]);
@@ -579,34 +612,40 @@ Figures Sweep(const SweepPlan& plan) {
     const auto play = [&plan](const Flow& flow, Run run) {
         return [&plan, &flow, run] { return PlayFlow(flow, run, plan.seed, plan.trace); };
     };
-    const auto report = [&](Swept& sweep, int frame, const Json& killed, const List<std::string>& differences) {
+    const auto report = [&](Swept& sweep, int frame, const Json& killed, const List<std::string>& differences,
+                            bool isReturn) {
         ++sweep.findings;
         ++figures.counts["findings"];
         const Skippable* skipped = SkippedIn(killed);
         const bool isQuit = killed["quit"].IsNull() ? false : killed["quit"].AsBool();
-        Finding& finding = sweep.findingsByMembers[MembersOf(differences, skipped, isQuit)];
+        Finding& finding = sweep.findingsByMembers[MembersOf(differences, skipped, isReturn, isQuit)];
         finding.frames.push_back(frame);
         if (finding.frames.Count() > 1) return;
         finding.differences = differences;
         finding.skipped = skipped;
+        finding.isReturn = isReturn;
         finding.isQuit = isQuit;
         finding.where = killed.Has("where") ? killed["where"].AsString() : "an unknown line";
         if (killed.Has("script")) finding.script = killed["script"].AsString();
     };
-    const auto compare = [&](Swept& sweep, int frame, const Json& reference, const std::optional<std::string>& answer) {
+    const auto compare = [&](Swept& sweep, int frame, const Json& reference, const std::optional<std::string>& answer,
+                             bool isReturn = false) {
         ++figures.counts["runs"];
         const Json killed = answer ? Json::Parse(*answer) : Json::Object();
+        const auto found = [&](const List<std::string>& differences) {
+            report(sweep, frame, killed, differences, isReturn);
+        };
         if (!answer) {
-            report(sweep, frame, killed, {"a crash or a hang; --trace shows the way there"});
+            found({"a crash or a hang; --trace shows the way there"});
         } else if (killed.Has("error")) {
-            report(sweep, frame, killed, {killed["error"].AsString()});
+            found({killed["error"].AsString()});
         } else if (reference.Has("error")) {
-            report(sweep, frame, killed, {"the skip: " + reference["error"].AsString()});
+            found({(isReturn ? "the return: " : "the skip: ") + reference["error"].AsString()});
         } else if (List<std::string> differences = Differences(reference["saves"], killed["saves"], killed["owed"]);
                    !differences.empty() || !NeverShown(reference["shown"], killed["shown"], killed["owed"]).empty()) {
             for (std::string& line : NeverShown(reference["shown"], killed["shown"], killed["owed"]))
                 differences.push_back(line);
-            report(sweep, frame, killed, differences);
+            found(differences);
         }
         if (--sweep.pending == 0) PrintFindings(sweep, plan);
     };
@@ -639,6 +678,17 @@ Figures Sweep(const SweepPlan& plan) {
                 ++figures.counts[isQuit ? "quit points" : "kill points"];
                 pool.Add(play(sweep.flow, at), [&, at](const std::optional<std::string>& answer) {
                     const Skippable* cutShort = answer ? SkippedIn(Json::Parse(*answer)) : nullptr;
+                    if (!cutShort && answer && IsGiftOfAnotherTier(sweep.alone, Json::Parse(*answer))) {
+                        ++figures.counts[std::string(kReturnsCounted)];
+                        const Run back{.returnAt = at.relaunchAt};
+                        return pool.AddFirst(
+                            play(sweep.flow, back), [&, at, answer](const std::optional<std::string>& came) {
+                                ++figures.counts["runs"];
+                                const Json reference =
+                                    came ? Json::Parse(*came) : Json::Object({{"error", "a crash or a hang"}});
+                                compare(sweep, at.frame, reference, answer, true);
+                            });
+                    }
                     if (!cutShort) return compare(sweep, at.frame, sweep.alone, answer);
                     ++figures.counts[std::string(cutShort->counted)];
                     Run skip = at;
