@@ -565,9 +565,9 @@ struct Swept {
     std::map<std::string, Finding> findingsByMembers;
 };
 
-/// Of the kill points compared with a player who came back at the relaunch, as the figures count them and as a finding
-/// is reported.
-constexpr std::string_view kReturnsCounted = "kill points against a return at the relaunch";
+/// Of the kill and quit points compared with a player who came back at the relaunch, as the figures count them and as a
+/// finding is reported.
+constexpr std::string_view kReturnsCounted = "points against a return at the relaunch";
 constexpr std::string_view kReturnReported = "against a return at the relaunch";
 
 std::string MembersOf(const List<std::string>& differences, const Skippable* skipped, bool isReturn, bool isQuit) {
