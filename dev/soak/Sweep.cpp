@@ -35,6 +35,10 @@ constexpr std::string_view kFinishMark = "finish";
 constexpr int kFramesAroundWrites = 1;
 /// What `dismiss` prints for each popup that it closes.
 constexpr std::string_view kClosedMark = "closed ";
+/// A line `shown TEMPLATE` requires that `dismiss` has closed that popup since the window began: a flow whose popup
+/// shows only at a later launch says so, since the run left alone, which every other run is compared with, would
+/// otherwise lose it unseen. A run cut off is held to that run's popups instead, and may show it a launch later.
+constexpr std::string_view kShownMark = "shown";
 /// Of a finding; the rest are counted.
 constexpr int kMostMembersShown = 16;
 /// As slow as the soak makes it: a reply comes long after its request, so that a kill falls in between.
@@ -135,6 +139,21 @@ bool WaitsForItsPopup(std::string_view path, const Json& owed) {
     });
 }
 
+/// The welcome-back gift grows with the days away, which its launch counts from the last launch that took the
+/// server's date. A kill before the window's launch has taken it leaves them to be counted at the relaunch, a minute or
+/// so later, and a return on the edge of a tier then gets the next one: what a player who came back at that moment is
+/// owed. A killed run given the gift of another tier than the run left alone is compared instead with that player's
+/// run, the flow left alone with its window's launch at the moment of the relaunch, so that a gift paid twice or of a
+/// tier that no return then is owed is still found.
+constexpr std::string_view kWelcomeGift = "UI/layer/WelcomeGift";
+
+/// The tiers of the welcome-back gifts that a run showed differ from those of the run left alone.
+bool IsGiftOfAnotherTier(const Json& alone, const Json& killed) {
+    if (!alone.Has("gifts") || !killed.Has("gifts")) return false;
+    const Json &left = alone["gifts"], &cut = killed["gifts"];
+    return left.Count() > 0 && cut.Count() > 0 && left.Dump() != cut.Dump();
+}
+
 struct Flow {
     std::string name;
     List<std::string> lines;
@@ -208,6 +227,8 @@ struct Run {
     /// Counted from the window's start.
     int frame = -1;
     std::optional<DateTime> relaunchAt;
+    /// Of a run left alone whose window starts at this moment: a player who came back then.
+    std::optional<DateTime> returnAt;
 };
 
 struct KilledHere {};
@@ -316,11 +337,17 @@ Json ReadSaves(Driver& driver) {
     return json;
 }
 
+bool IsShownLine(std::string_view line) {
+    const List<std::string> words = SplitWords(line);
+    return !words.empty() && words[0] == kShownMark;
+}
+
 /// A driver script that comes near the kill, for a report: a kill inside a `wait` is exact.
 std::string ScriptTo(const Flow& flow, int line, int framesIntoLine, DateTime relaunchAt, bool isQuit) {
     List<std::string> lines;
     for (int i = 0; i < line && i < flow.lines.Count(); ++i)
-        if (!Trim(flow.lines[i]).empty()) lines.push_back(std::string(Trim(flow.lines[i])));
+        if (!Trim(flow.lines[i]).empty() && !IsShownLine(flow.lines[i]))
+            lines.push_back(std::string(Trim(flow.lines[i])));
     const bool isWait = line < flow.lines.Count() && SplitWords(flow.lines[line]).Count() == 2 &&
                         SplitWords(flow.lines[line])[0] == "wait";
     if (line >= flow.lines.Count()) {
@@ -336,7 +363,7 @@ std::string ScriptTo(const Flow& flow, int line, int framesIntoLine, DateTime re
           std::string("launch"), std::string("dismiss")})
         lines.push_back(step);
     for (const std::string& step : flow.finish)
-        if (!Trim(step).empty()) lines.push_back(std::string(Trim(step)));
+        if (!Trim(step).empty() && !IsShownLine(step)) lines.push_back(std::string(Trim(step)));
     return Join(lines, "\n");
 }
 
@@ -346,12 +373,26 @@ std::string PlayFlow(const Flow& flow, const Run& run, uint64_t seed, bool trace
     // The popups of the queue that the player was shown: left alone, those that `dismiss` closed from the window on;
     // cut off, any that came on screen, though another covered it before the cut or no `dismiss` saw it.
     Json shown = Json::Array();
-    std::set<std::string> onScreen;
+    std::set<std::string> onScreen, closed;
+    // The tier of each welcome-back gift that the player was shown.
+    Json gifts = Json::Array();
     bool isInWindow = false;
     driver.print = [&](std::string_view text) {
         if (trace) fmt::print(stderr, "{}\n", text);
-        if (isInWindow && text.starts_with(kClosedMark) && UIPopManager::Opens(text.substr(kClosedMark.size())))
-            shown.Add(std::string(text.substr(kClosedMark.size())));
+        if (!isInWindow || !text.starts_with(kClosedMark)) return;
+        const std::string_view path = text.substr(kClosedMark.size());
+        closed.insert(std::string(path));
+        if (UIPopManager::Opens(path)) shown.Add(std::string(path));
+        if (path == kWelcomeGift) gifts.Add(Global().WelcomeType);
+    };
+    const bool isCut = run.ending == Ending::Kill || run.ending == Ending::Quit;
+    // A flow's line, or the sweep's own `shown`.
+    const auto play = [&](const std::string& text, const std::string& where, int number) {
+        if (!IsShownLine(text)) return driver.Run(text, where, number);
+        const List<std::string> words = SplitWords(text);
+        if (words.Count() != 2) throw Error("{} line {}: {} takes one template", where, number, kShownMark);
+        if (!isCut && !closed.contains(words[1]))
+            throw Error("{} line {}: {} was never shown", where, number, words[1]);
     };
     // Otherwise each data folder makes a device of its own, and the team's records tell the runs apart.
     driver.Run("set pref.standin_device_id sweep");
@@ -391,6 +432,7 @@ std::string PlayFlow(const Flow& flow, const Run& run, uint64_t seed, bool trace
     try {
         for (; line < flow.lines.Count(); ++line) {
             if (line == flow.window) {
+                if (run.returnAt) driver.SetClock(*run.returnAt);
                 counted = 0;
                 isInWindow = true;
                 writesMade = DataFolder::WritesMade();
@@ -401,7 +443,7 @@ std::string PlayFlow(const Flow& flow, const Run& run, uint64_t seed, bool trace
                 answer.Set("before", ReadSaves(driver));
             lineStart = std::max(counted, 0);
             if (!Trim(flow.lines[line]).empty()) note(Trim(flow.lines[line]));
-            driver.Run(flow.lines[line], flow.name, line + 1);
+            play(flow.lines[line], flow.name, line + 1);
         }
         lineStart = counted;
         // A video closed early may have left the player in the revive offer, where a kill leaves them.
@@ -436,7 +478,6 @@ std::string PlayFlow(const Flow& flow, const Run& run, uint64_t seed, bool trace
     const DateTime relaunchAt =
         run.relaunchAt.value_or(DateTime::Parse(driver.Now().AddSeconds(kRelaunchSeconds).ToString()));
     answer.Set("relaunch", relaunchAt.ToString());
-    const bool isCut = run.ending == Ending::Kill || run.ending == Ending::Quit;
     if (isCut) answer.Set("script", ScriptTo(flow, line, frameInLine, relaunchAt, run.ending == Ending::Quit));
     try {
         if (driver.Now() > relaunchAt) throw Error("the run outlasted the one left alone");
@@ -447,7 +488,7 @@ std::string PlayFlow(const Flow& flow, const Run& run, uint64_t seed, bool trace
         driver.Run("dismiss", "the launch after the flow");
         for (int i = 0; i < flow.finish.Count(); ++i) {
             if (!Trim(flow.finish[i]).empty()) note(Trim(flow.finish[i]));
-            driver.Run(flow.finish[i], flow.name, flow.finishLine + i);
+            play(flow.finish[i], flow.name, flow.finishLine + i);
         }
         driver.Wait(kSettleSeconds);
         driver.Quit();
@@ -470,6 +511,7 @@ std::string PlayFlow(const Flow& flow, const Run& run, uint64_t seed, bool trace
             if (UIPopManager::Opens(path)) shown.Add(path);
         }
         answer.Set("shown", shown);
+        answer.Set("gifts", gifts);
     } catch (const std::exception& error) {
         answer.Set("error", error.what());
     }
@@ -536,6 +578,8 @@ struct Finding {
     std::string where, script;
     /// What the kill points cut short, and were compared with the skip of.
     const Skippable* skipped = nullptr;
+    /// Whether they were compared with a player who came back at the relaunch.
+    bool isReturn = false;
     /// Whether they were clean quits.
     bool isQuit = false;
 };
@@ -549,10 +593,16 @@ struct Swept {
     std::map<std::string, Finding> findingsByMembers;
 };
 
-std::string MembersOf(const List<std::string>& differences, const Skippable* skipped, bool isQuit) {
+/// Of the kill and quit points compared with a player who came back at the relaunch, as the figures count them and as a
+/// finding is reported.
+constexpr std::string_view kReturnsCounted = "points against a return at the relaunch";
+constexpr std::string_view kReturnReported = "against a return at the relaunch";
+
+std::string MembersOf(const List<std::string>& differences, const Skippable* skipped, bool isReturn, bool isQuit) {
     List<std::string> paths;
     for (const std::string& line : differences) paths.push_back(line.substr(0, line.find(": ")));
-    return Join(paths, " ") + (skipped ? " " + std::string(skipped->name) : "") + (isQuit ? " quit" : "");
+    return Join(paths, " ") + (skipped ? " " + std::string(skipped->name) : "") + (isReturn ? " return" : "") +
+           (isQuit ? " quit" : "");
 }
 
 void PrintFindings(const Swept& sweep, const SweepPlan& plan) {
@@ -563,7 +613,10 @@ void PrintFindings(const Swept& sweep, const SweepPlan& plan) {
         for (const int frame : sorted) frames.push_back(std::to_string(frame));
         fmt::print("FINDING in {} at {} of {} {} points, frames {} of {}{}:\n", sweep.flow.name, finding.frames.Count(),
                    finding.isQuit ? sweep.quits : sweep.points, finding.isQuit ? "quit" : "kill", Join(frames, ", "),
-                   sweep.alone["frames"].AsInt(), finding.skipped ? ", " + std::string(finding.skipped->reported) : "");
+                   sweep.alone["frames"].AsInt(),
+                   finding.skipped    ? ", " + std::string(finding.skipped->reported)
+                   : finding.isReturn ? ", " + std::string(kReturnReported)
+                                      : "");
         fmt::print("  first in {}\n", finding.where);
         const int shown = std::min(finding.differences.Count(), kMostMembersShown);
         for (int i = 0; i < shown; ++i) fmt::print("  {}\n", finding.differences[i]);
@@ -587,35 +640,41 @@ Figures Sweep(const SweepPlan& plan) {
     const auto play = [&plan](const Flow& flow, Run run) {
         return [&plan, &flow, run] { return PlayFlow(flow, run, plan.seed, plan.trace); };
     };
-    const auto report = [&](Swept& sweep, int frame, const Json& killed, const List<std::string>& differences) {
+    const auto report = [&](Swept& sweep, int frame, const Json& killed, const List<std::string>& differences,
+                            bool isReturn) {
         ++sweep.findings;
         ++figures.counts["findings"];
         const Skippable* skipped = SkippedIn(killed);
         const bool isQuit = killed["quit"].IsNull() ? false : killed["quit"].AsBool();
-        Finding& finding = sweep.findingsByMembers[MembersOf(differences, skipped, isQuit)];
+        Finding& finding = sweep.findingsByMembers[MembersOf(differences, skipped, isReturn, isQuit)];
         finding.frames.push_back(frame);
         if (finding.frames.Count() > 1) return;
         finding.differences = differences;
         finding.skipped = skipped;
+        finding.isReturn = isReturn;
         finding.isQuit = isQuit;
         finding.where = killed.Has("where") ? killed["where"].AsString() : "an unknown line";
         if (killed.Has("script")) finding.script = killed["script"].AsString();
     };
-    const auto compare = [&](Swept& sweep, int frame, const Json& reference, const std::optional<std::string>& answer) {
+    const auto compare = [&](Swept& sweep, int frame, const Json& reference, const std::optional<std::string>& answer,
+                             bool isReturn = false) {
         ++figures.counts["runs"];
         const Json killed = answer ? Json::Parse(*answer) : Json::Object();
+        const auto found = [&](const List<std::string>& differences) {
+            report(sweep, frame, killed, differences, isReturn);
+        };
         if (!answer) {
-            report(sweep, frame, killed, {"a crash or a hang; --trace shows the way there"});
+            found({"a crash or a hang; --trace shows the way there"});
         } else if (killed.Has("error")) {
-            report(sweep, frame, killed, {killed["error"].AsString()});
+            found({killed["error"].AsString()});
         } else if (reference.Has("error")) {
-            report(sweep, frame, killed, {"the skip: " + reference["error"].AsString()});
+            found({(isReturn ? "the return: " : "the skip: ") + reference["error"].AsString()});
         } else if (List<std::string> differences =
                        Differences(reference["saves"], killed["saves"], killed["owed"], killed["board"].AsBool());
                    !differences.empty() || !NeverShown(reference["shown"], killed["shown"], killed["owed"]).empty()) {
             for (std::string& line : NeverShown(reference["shown"], killed["shown"], killed["owed"]))
                 differences.push_back(line);
-            report(sweep, frame, killed, differences);
+            found(differences);
         }
         if (--sweep.pending == 0) PrintFindings(sweep, plan);
     };
@@ -648,6 +707,17 @@ Figures Sweep(const SweepPlan& plan) {
                 ++figures.counts[isQuit ? "quit points" : "kill points"];
                 pool.Add(play(sweep.flow, at), [&, at](const std::optional<std::string>& answer) {
                     const Skippable* cutShort = answer ? SkippedIn(Json::Parse(*answer)) : nullptr;
+                    if (!cutShort && answer && IsGiftOfAnotherTier(sweep.alone, Json::Parse(*answer))) {
+                        ++figures.counts[std::string(kReturnsCounted)];
+                        const Run back{.returnAt = at.relaunchAt};
+                        return pool.AddFirst(
+                            play(sweep.flow, back), [&, at, answer](const std::optional<std::string>& came) {
+                                ++figures.counts["runs"];
+                                const Json reference =
+                                    came ? Json::Parse(*came) : Json::Object({{"error", "a crash or a hang"}});
+                                compare(sweep, at.frame, reference, answer, true);
+                            });
+                    }
                     if (!cutShort) return compare(sweep, at.frame, sweep.alone, answer);
                     ++figures.counts[std::string(cutShort->counted)];
                     Run skip = at;
