@@ -98,8 +98,8 @@ bool IsOneLaunchApart(std::string_view path, const std::string& alone, const std
 }
 
 /// A member that a popup's first showing changes, beside the popup (a path ending in "." stands for every member
-/// below it). A run whose queue still owes that popup has not shown it yet, and keeps the member as it was until it
-/// does.
+/// below it). A run whose queue still owes that popup as its saves are read has not shown it yet, and keeps the member
+/// as it was until it does; whether it then shows is the popups' comparison.
 struct ShownBy {
     std::string_view path;
     std::string_view popup;
@@ -321,6 +321,13 @@ std::string ScriptTo(const Flow& flow, int line, int framesIntoLine, DateTime re
     return Join(lines, "\n");
 }
 
+/// The templates of the popups that the queue of the running game still owes.
+Json OwedNow() {
+    Json owed = Json::Array();
+    for (const std::string& path : UIPopManager::OwedTemplates()) owed.Add(path);
+    return owed;
+}
+
 /// Plays the flow, ends it as the run asks, launches it again and gives what the saves hold, as JSON.
 std::string PlayFlow(const Flow& flow, const Run& run, uint64_t seed, bool trace) {
     Driver driver(AppOptions{.seed = seed});
@@ -425,6 +432,9 @@ std::string PlayFlow(const Flow& flow, const Run& run, uint64_t seed, bool trace
             driver.Run(flow.finish[i], flow.name, flow.finishLine + i);
         }
         driver.Wait(kSettleSeconds);
+        // Beside the saves: a popup that the queue's limit of four leaves to the launch once more is still owed here,
+        // though it has shown, and left the queue, by the end.
+        answer.Set("owedWithSaves", OwedNow());
         driver.Quit();
         answer.Set("saves", ReadSaves(driver));
         // A popup owed to the launch after the kill may be left to the next one by the queue's limit of four.
@@ -434,9 +444,7 @@ std::string PlayFlow(const Flow& flow, const Run& run, uint64_t seed, bool trace
             driver.Launch();
             driver.Run("dismiss", "the second launch after the flow");
             // Still owed, such as one that only a return from a level opens: the queue's file keeps it for its turn.
-            Json owed = Json::Array();
-            for (const std::string& path : UIPopManager::OwedTemplates()) owed.Add(path);
-            answer.Set("owed", owed);
+            answer.Set("owed", OwedNow());
             driver.Quit();
         }
         for (const std::string& name : onScreen) {
@@ -582,7 +590,8 @@ Figures Sweep(const SweepPlan& plan) {
             report(sweep, frame, killed, {killed["error"].AsString()});
         } else if (reference.Has("error")) {
             report(sweep, frame, killed, {"the skip: " + reference["error"].AsString()});
-        } else if (List<std::string> differences = Differences(reference["saves"], killed["saves"], killed["owed"]);
+        } else if (List<std::string> differences =
+                       Differences(reference["saves"], killed["saves"], killed["owedWithSaves"]);
                    !differences.empty() || !NeverShown(reference["shown"], killed["shown"], killed["owed"]).empty()) {
             for (std::string& line : NeverShown(reference["shown"], killed["shown"], killed["owed"]))
                 differences.push_back(line);
