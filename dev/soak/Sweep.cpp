@@ -8,6 +8,7 @@
 
 #include "board/GameControl.h"
 #include "core/base/Global.h"
+#include "core/popup/BaseUI.h"
 #include "core/popup/UIPopManager.h"
 #include "drive/Dismiss.h"
 #include "drive/Targets.h"
@@ -193,6 +194,17 @@ struct Run {
 
 struct KilledHere {};
 
+/// Notes the template of each popup on screen now that another one opened in its place (`BaseUI::preObj`), as a tap
+/// inside that one does, such as the pass screen's Activate opening its buy screen. The queue opens none that way.
+void NoteOpenedInPlace(std::set<std::string>& paths) {
+    for (const Ref<Object>& root : {Global().UIRoot, Global().UIRoot2}) {
+        for (const Ref<Object>& popup : root ? root->Children() : List<Ref<Object>>()) {
+            const Ref<BaseUI> ui = popup->GetComponent<BaseUI>();
+            if (popup->IsActive() && ui && ui->preObj) paths.insert(PopupTemplate(popup->Name()));
+        }
+    }
+}
+
 /// Notes the name of each popup on screen now.
 void NoteShownPopups(std::set<std::string>& names) {
     for (const Ref<Object>& root : {Global().UIRoot, Global().UIRoot2}) {
@@ -335,11 +347,17 @@ std::string PlayFlow(const Flow& flow, const Run& run, uint64_t seed, bool trace
     // cut off, any that came on screen, though another covered it before the cut or no `dismiss` saw it.
     Json shown = Json::Array();
     std::set<std::string> onScreen;
+    // A popup of a row's template that another popup opened in its place was never asked of the queue, which owes the
+    // player none of it: a cut run that leaves the other popup's tap undone has lost nothing. Left out, by its
+    // template, of what a run left alone was shown.
+    std::set<std::string> openedInPlace;
+    const bool isCut = run.ending == Ending::Kill || run.ending == Ending::Quit;
     bool isInWindow = false;
     driver.print = [&](std::string_view text) {
         if (trace) fmt::print(stderr, "{}\n", text);
-        if (isInWindow && text.starts_with(kClosedMark) && UIPopManager::Opens(text.substr(kClosedMark.size())))
-            shown.Add(std::string(text.substr(kClosedMark.size())));
+        if (!isInWindow || !text.starts_with(kClosedMark)) return;
+        const std::string path(text.substr(kClosedMark.size()));
+        if (UIPopManager::Opens(path) && (isCut || !openedInPlace.contains(path))) shown.Add(path);
     };
     // Otherwise each data folder makes a device of its own, and the team's records tell the runs apart.
     driver.Run("set pref.standin_device_id sweep");
@@ -364,12 +382,16 @@ std::string PlayFlow(const Flow& flow, const Run& run, uint64_t seed, bool trace
         if (counted >= 0 && counted++ == run.frame) {
             skipDue = SkippableNow();
             if (skipDue) answer.Set("skippable", std::string(skipDue->name));
-            if (run.ending == Ending::Kill || run.ending == Ending::Quit) throw KilledHere();
+            if (isCut) throw KilledHere();
         }
         if (skipDue && (!skipDue->isOn() || TapSkip(app, *skipDue))) skipDue = nullptr;
         app.Step();
         noteWrites();
-        if (run.ending == Ending::Kill || run.ending == Ending::Quit) NoteShownPopups(onScreen);
+        if (isCut) {
+            NoteShownPopups(onScreen);
+        } else {
+            NoteOpenedInPlace(openedInPlace);
+        }
     };
     const auto note = [&](std::string_view what) {
         if (trace) fmt::print(stderr, "{} {}\n", driver.Now().ToString(), what);
@@ -418,7 +440,6 @@ std::string PlayFlow(const Flow& flow, const Run& run, uint64_t seed, bool trace
     const DateTime relaunchAt =
         run.relaunchAt.value_or(DateTime::Parse(driver.Now().AddSeconds(kRelaunchSeconds).ToString()));
     answer.Set("relaunch", relaunchAt.ToString());
-    const bool isCut = run.ending == Ending::Kill || run.ending == Ending::Quit;
     if (isCut) answer.Set("script", ScriptTo(flow, line, frameInLine, relaunchAt, run.ending == Ending::Quit));
     try {
         if (driver.Now() > relaunchAt) throw Error("the run outlasted the one left alone");
