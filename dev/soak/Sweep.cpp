@@ -8,6 +8,7 @@
 
 #include "board/GameControl.h"
 #include "core/base/Global.h"
+#include "core/popup/BaseUI.h"
 #include "core/popup/UIManager.h"
 #include "core/popup/UIPopManager.h"
 #include "drive/Dismiss.h"
@@ -103,8 +104,8 @@ bool IsOneLaunchApart(std::string_view path, const std::string& alone, const std
 }
 
 /// A member that a popup's first showing changes, beside the popup (a path ending in "." stands for every member
-/// below it). A run whose queue still owes that popup has not shown it yet, and keeps the member as it was until it
-/// does.
+/// below it). A run whose queue still owes that popup as its saves are read has not shown it yet, and keeps the member
+/// as it was until it does; whether it then shows is the popups' comparison.
 struct ShownBy {
     std::string_view path;
     std::string_view popup;
@@ -232,6 +233,17 @@ struct Run {
 };
 
 struct KilledHere {};
+
+/// Notes the template of each popup on screen now that another one opened in its place (`BaseUI::preObj`), as a tap
+/// inside that one does, such as the pass screen's Activate opening its buy screen. The queue opens none that way.
+void NoteOpenedInPlace(std::set<std::string>& paths) {
+    for (const Ref<Object>& root : {Global().UIRoot, Global().UIRoot2}) {
+        for (const Ref<Object>& popup : root ? root->Children() : List<Ref<Object>>()) {
+            const Ref<BaseUI> ui = popup->GetComponent<BaseUI>();
+            if (popup->IsActive() && ui && ui->preObj) paths.insert(PopupTemplate(popup->Name()));
+        }
+    }
+}
 
 /// Notes the name of each popup on screen now.
 void NoteShownPopups(std::set<std::string>& names) {
@@ -367,6 +379,13 @@ std::string ScriptTo(const Flow& flow, int line, int framesIntoLine, DateTime re
     return Join(lines, "\n");
 }
 
+/// The templates of the popups that the queue of the running game still owes.
+Json OwedNow() {
+    Json owed = Json::Array();
+    for (const std::string& path : UIPopManager::OwedTemplates()) owed.Add(path);
+    return owed;
+}
+
 /// Plays the flow, ends it as the run asks, launches it again and gives what the saves hold, as JSON.
 std::string PlayFlow(const Flow& flow, const Run& run, uint64_t seed, bool trace) {
     Driver driver(AppOptions{.seed = seed});
@@ -376,16 +395,20 @@ std::string PlayFlow(const Flow& flow, const Run& run, uint64_t seed, bool trace
     std::set<std::string> onScreen, closed;
     // The tier of each welcome-back gift that the player was shown.
     Json gifts = Json::Array();
+    // A popup of a row's template that another popup opened in its place was never asked of the queue, which owes the
+    // player none of it: a cut run that leaves the other popup's tap undone has lost nothing. Left out, by its
+    // template, of what a run left alone was shown.
+    std::set<std::string> openedInPlace;
+    const bool isCut = run.ending == Ending::Kill || run.ending == Ending::Quit;
     bool isInWindow = false;
     driver.print = [&](std::string_view text) {
         if (trace) fmt::print(stderr, "{}\n", text);
         if (!isInWindow || !text.starts_with(kClosedMark)) return;
-        const std::string_view path = text.substr(kClosedMark.size());
-        closed.insert(std::string(path));
-        if (UIPopManager::Opens(path)) shown.Add(std::string(path));
+        const std::string path(text.substr(kClosedMark.size()));
+        closed.insert(path);
+        if (UIPopManager::Opens(path) && (isCut || !openedInPlace.contains(path))) shown.Add(path);
         if (path == kWelcomeGift) gifts.Add(Global().WelcomeType);
     };
-    const bool isCut = run.ending == Ending::Kill || run.ending == Ending::Quit;
     // A flow's line, or the sweep's own `shown`.
     const auto play = [&](const std::string& text, const std::string& where, int number) {
         if (!IsShownLine(text)) return driver.Run(text, where, number);
@@ -418,12 +441,16 @@ std::string PlayFlow(const Flow& flow, const Run& run, uint64_t seed, bool trace
         if (counted >= 0 && counted++ == run.frame) {
             skipDue = SkippableNow();
             if (skipDue) answer.Set("skippable", std::string(skipDue->name));
-            if (run.ending == Ending::Kill || run.ending == Ending::Quit) throw KilledHere();
+            if (isCut) throw KilledHere();
         }
         if (skipDue && (!skipDue->isOn() || TapSkip(app, *skipDue))) skipDue = nullptr;
         app.Step();
         noteWrites();
-        if (run.ending == Ending::Kill || run.ending == Ending::Quit) NoteShownPopups(onScreen);
+        if (isCut) {
+            NoteShownPopups(onScreen);
+        } else {
+            NoteOpenedInPlace(openedInPlace);
+        }
         if (GameControl::Current()) hasBuiltABoard = true;
     };
     const auto note = [&](std::string_view what) {
@@ -491,6 +518,9 @@ std::string PlayFlow(const Flow& flow, const Run& run, uint64_t seed, bool trace
             play(flow.finish[i], flow.name, flow.finishLine + i);
         }
         driver.Wait(kSettleSeconds);
+        // Beside the saves: a popup that the queue's limit of four leaves to the launch once more is still owed here,
+        // though it has shown, and left the queue, by the end.
+        answer.Set("owedWithSaves", OwedNow());
         driver.Quit();
         answer.Set("saves", ReadSaves(driver));
         answer.Set("board", hasBuiltABoard);
@@ -501,9 +531,7 @@ std::string PlayFlow(const Flow& flow, const Run& run, uint64_t seed, bool trace
             driver.Launch();
             driver.Run("dismiss", "the second launch after the flow");
             // Still owed, such as one that only a return from a level opens: the queue's file keeps it for its turn.
-            Json owed = Json::Array();
-            for (const std::string& path : UIPopManager::OwedTemplates()) owed.Add(path);
-            answer.Set("owed", owed);
+            answer.Set("owed", OwedNow());
             driver.Quit();
         }
         for (const std::string& name : onScreen) {
@@ -669,8 +697,8 @@ Figures Sweep(const SweepPlan& plan) {
             found({killed["error"].AsString()});
         } else if (reference.Has("error")) {
             found({(isReturn ? "the return: " : "the skip: ") + reference["error"].AsString()});
-        } else if (List<std::string> differences =
-                       Differences(reference["saves"], killed["saves"], killed["owed"], killed["board"].AsBool());
+        } else if (List<std::string> differences = Differences(reference["saves"], killed["saves"],
+                                                               killed["owedWithSaves"], killed["board"].AsBool());
                    !differences.empty() || !NeverShown(reference["shown"], killed["shown"], killed["owed"]).empty()) {
             for (std::string& line : NeverShown(reference["shown"], killed["shown"], killed["owed"]))
                 differences.push_back(line);

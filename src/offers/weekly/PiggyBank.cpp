@@ -72,8 +72,10 @@ class PiggyBank : public OfferPopup {
         buyBtn->SetActive(!isFirst);
         if (!isFirst) return ShowOffer(tier);
         detailText->SetText("Beat levels to collect at least {0} coins to buy at a great price!", tier.buyMinimum);
-        // With the queue's note that the popup has opened, so that the two files agree after a kill.
-        SaveManager::Book();
+        // Written now, before the queue's note that the popup has opened, which its start writes next: a kill between
+        // the two shows the bank again rather than leaving its first look unshown and no longer owed.
+        SaveManager::SaveGameData();
+        SaveManager::Flush();
     }
 
     void ShowAmounts(const PiggyTier& tier) {
