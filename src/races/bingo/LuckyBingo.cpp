@@ -2,6 +2,7 @@
 
 #include "core/Core.h"
 #include "core/guide/GuideCtrl.h"
+#include "core/popup/UIPopManager.h"
 #include "core/widgets/CountdownLabel.h"
 #include "map/scene/ActivityManager.h"
 #include "races/HalfWeekTime.h"
@@ -74,15 +75,27 @@ class LuckyBingo : public Component {
         bingoRoot->InitBingo();
         InitBoxes();
         InitAdaptor();
-        if (BingoRules::IsTutorialDue()) GuideTip();
+        // Its popup is owed until the tutorial's flip, though the player came by the button; without the tutorial it
+        // has been seen as it opens.
+        if (BingoRules::IsTutorialDue()) {
+            UIPopManager::Owe(PopLayerName::Bingo);
+            GuideTip();
+        } else {
+            UIPopManager::Seen(PopLayerName::Bingo);
+        }
         // The app was stopped between the writes of the third line and of its level-up.
         if (BingoRules::IsLevelComplete()) StartRoutine(ResetBingoVew(BingoRules::LevelUp()));
     }
 
-    /// A quit or a kill leaves the tutorial, with its card, to the next launch, whose gate queues the screen again.
+    /// A quit or a kill leaves the tutorial, with its card, to the next launch, at which the queue owes the screen.
     void OnApplicationQuit() override { m_isQuitting = true; }
     void OnDestroy() override {
-        if (!m_isQuitting) BingoRules::EndTutorial();
+        if (!m_isQuitting) EndTutorial();
+    }
+
+    void EndTutorial() {
+        BingoRules::EndTutorial();
+        UIPopManager::Seen(PopLayerName::Bingo);
     }
 
     void InitBoxes() {
@@ -141,7 +154,7 @@ class LuckyBingo : public Component {
         if (gradeTip) gradeTip->Destroy();
         const List<int> faceDown = BingoRules::FaceDown();
         if (!BeginFlip()) return;
-        BingoRules::EndTutorial();
+        EndTutorial();
         StartRoutine(FlipAction(faceDown, BingoRules::FlipNext()));
     }
 
