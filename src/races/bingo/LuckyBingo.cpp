@@ -59,6 +59,7 @@ class LuckyBingo : public Component {
               cardText, cardTextBtn, cloverObj, m_timer)
 
     void Start() override {
+        m_hasStarted = true;
         closeBtn->OnClick(this, &LuckyBingo::OnCloseEvent);
         infoBtn->OnClick(this, &LuckyBingo::OnInfoEvent);
         flipBtn->OnClick(this, &LuckyBingo::OnFlipEvent);
@@ -87,10 +88,11 @@ class LuckyBingo : public Component {
         if (BingoRules::IsLevelComplete()) StartRoutine(ResetBingoVew(BingoRules::LevelUp()));
     }
 
-    /// A quit or a kill leaves the tutorial, with its card, to the next launch, at which the queue owes the screen.
+    /// A quit or a kill leaves the tutorial, with its card, to the next launch, at which the queue owes the screen. One
+    /// that waited hidden behind another popup has shown nothing, and ends nothing: a quit does not reach it.
     void OnApplicationQuit() override { m_isQuitting = true; }
     void OnDestroy() override {
-        if (!m_isQuitting) EndTutorial();
+        if (m_hasStarted && !m_isQuitting) EndTutorial();
     }
 
     void EndTutorial() {
@@ -297,7 +299,7 @@ class LuckyBingo : public Component {
     int m_celebrations = 0;
     /// A flip, a celebration or a rebuild is running.
     bool startFliping = false;
-    bool m_isQuitting = false;
+    bool m_hasStarted = false, m_isQuitting = false;
 };
 DEFINE_COMPONENT(LuckyBingo)
 
