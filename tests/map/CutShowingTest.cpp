@@ -22,6 +22,8 @@ struct Showing {
     const char* reach;
     /// From its opening to what it shows while its showing is not complete.
     const char* unfinished;
+    /// From the map, by the feature's own button, to the same point.
+    const char* fromButton;
     /// Completes it, as a player does.
     const char* complete;
     bool (*isComplete)();
@@ -32,11 +34,11 @@ struct Showing {
 const Showing kShowings[] = {
     {"PassStartAndItsGuide", PopLayerName::VireoPassStart, "UI/vireopass/VireoStart",
      "set walletData.curLevel 39\nlaunch\ndismiss\nquit\nset walletData.curLevel 40\nlaunch",
-     "until tappable okBtn\ntap okBtn\nuntil \"Welcome to Plomet Pass*\"", "dismiss",
-     [] { return !SeasonPass::IsGuideAhead(); }},
+     "until tappable okBtn\ntap okBtn\nuntil \"Welcome to Plomet Pass*\"",
+     "tap passBtn\nuntil \"Welcome to Plomet Pass*\"", "dismiss", [] { return !SeasonPass::IsGuideAhead(); }},
     {"BingoTutorial", PopLayerName::Bingo, "UI/LuckyBingo/LuckyBingo",
      "set walletData.curLevel 38\nlaunch\ndismiss\nquit\nset walletData.curLevel 39\nlaunch",
-     "until \"Place to get bingo line!\"", "tap flipBtn\nwait 3",
+     "until \"Place to get bingo line!\"", "tap BingoBtn\nuntil \"Place to get bingo line!\"", "tap flipBtn\nwait 3",
      [] { return SaveManager::GetGameProgress().bingoNumList.Count() == 1 && !BingoRules::IsTutorialDue(); }},
     {"DuelResult", PopLayerName::BoxingFinish, "UI/BoxingDuel/BoxingDuelStart",
      R"(clock "2026-03-06 10:00:00"
@@ -52,7 +54,8 @@ const Showing kShowings[] = {
         tap boxreward1
         until no boxreward1
         dismiss)",
-     "until tappable \"Claim\"", "tap \"Claim\"\nuntil \"Tap to claim\"\nwait 1\ntap boxreward1\nuntil no boxreward1",
+     "until tappable \"Claim\"", "tap BoxingBtn\nuntil tappable \"Claim\"",
+     "tap \"Claim\"\nuntil \"Tap to claim\"\nwait 1\ntap boxreward1\nuntil no boxreward1",
      [] { return !BoxingDuelManager::GetBoxingDuelData().isOpen && BoxingDuelManager::GetBoxingDuelData().level == 1; },
      [] {
          // A won level knocks the rival out, which queues the result.
@@ -82,14 +85,18 @@ protected:
         };
     }
 
+    static void DropOthers() {
+        for (const PopLayerName name : List<PopLayerName>(UIPopManager::Queued())) {
+            if (name != GetParam().showing.popup) UIPopManager::RemovePopList(name);
+        }
+    }
+
     /// The queue opens the popup, with the other features' popups kept away.
     void Bring() {
         const Showing& showing = GetParam().showing;
         driver.Until(showing.path, [&] {
             if (!Global().UIRoot) return false;
-            for (const PopLayerName name : List<PopLayerName>(UIPopManager::Queued())) {
-                if (name != showing.popup) UIPopManager::RemovePopList(name);
-            }
+            DropOthers();
             if (UIManager::FindOpen(showing.path)) return true;
             // Once the map has been entered, as the return from a level would.
             if (!Global().firstLogin && UIManager::GetListCount() == 0) {
@@ -135,6 +142,40 @@ TEST_P(CutShowing, ComesOnceAtALaterLaunchThroughTheQueueAndNotOnceSeen) {
     m_printed.clear();
     Run("dismiss");
     EXPECT_FALSE(m_printed.Contains(fmt::format("closed {}", showing.path))) << "it came again once seen";
+}
+
+TEST_P(CutShowing, ReachedByItsButtonAtTheLaterLaunchItIsSeenThereAndNoLongerOwed) {
+    const auto& [showing, end] = GetParam();
+    Run(showing.reach);
+    showing.prepare();
+    Bring();
+    Run(fmt::format("{}\n{}\nlaunch", showing.unfinished, end));
+    // The player is quicker than the queue.
+    UIPopManager::HoldUntilNextLevel();
+    Run("wait 1");
+    ASSERT_FALSE(UIManager::FindOpen(showing.path));
+    Run(fmt::format("{}\n{}", showing.fromButton, showing.complete));
+    EXPECT_TRUE(showing.isComplete());
+    EXPECT_FALSE(UIPopManager::Owed().Contains(showing.popup)) << "the queue would open it again";
+}
+
+TEST_P(CutShowing, OneLeftWaitingBehindAnotherPopupIsStillOwedAtTheNextLaunch) {
+    const auto& [showing, end] = GetParam();
+    Run(showing.reach);
+    showing.prepare();
+    UIPopManager::HoldUntilNextLevel();
+    Run("open UI/piggy/PiggyBank\nwait 1");
+    DropOthers();
+    Global().popLayerNum = 0;
+    Trigger(Event::UiPopEvent, PopUIData::Condistion::keep);
+    Run("wait 1");
+    ASSERT_TRUE(UIManager::FindOpen(showing.path)) << "the queue did not take it";
+    ASSERT_FALSE(UIManager::FindOpen(showing.path)->IsActive());
+
+    Run(fmt::format("{}\nlaunch", end));
+    Bring();
+    Run(fmt::format("{}\n{}", showing.unfinished, showing.complete));
+    EXPECT_TRUE(showing.isComplete());
 }
 
 List<Case> Cases() {
