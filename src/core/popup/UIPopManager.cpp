@@ -8,6 +8,7 @@
 #include "engine/scene/Scene.h"
 #include "events/album/PasterManager.h"
 #include "events/animals/AnimalManager.h"
+#include "events/pass/SeasonPass.h"
 #include "map/gates/Periods.h"
 #include "minigames/merge/MergeManager.h"
 #include "races/duel/BoxingDuelManager.h"
@@ -77,11 +78,13 @@ bool TeamPackRuns() {
     return DateTime::Now().AddDays(1).DayOfWeek() <= Tuesday && UserManager::GetUserInfo().teamId != 0 &&
            SaveManager::GetGameProgress().team_start_day == WeekOfTomorrow();
 }
+/// The period's screen says when it has been seen: as it opens, or at the first period's tutorial flip.
 bool BingoRuns() {
     const GameProgress& progress = SaveManager::GetGameProgress();
     return progress.bingo_open && !progress.bingo_finish;
 }
-/// Its start and its result belong to the weekend's duel.
+/// Its start and its result belong to the weekend's duel. The screen says when it has been seen: as it opens, or at the
+/// reset of the result that it shows.
 bool DuelRuns() {
     return !IsMondayToThursday() && BoxingDuelManager::GetBoxingDuelData().boxing_start_day == WeekOfYesterday();
 }
@@ -116,7 +119,8 @@ bool IsWeekdays() {
 /// One row for each `PopLayerName`, in its order, which the build checks. The last column, for what ends, says whether
 /// a name that an earlier launch left is still owed.
 constexpr AutoPopup kPopups[] = {
-    {Pop::VireoPassStart, When::Always, "UI/vireopass/VireoStart", Root::Upper},
+    {Pop::VireoPassStart, When::Always, "UI/vireopass/VireoStart", Root::Upper, Walk::Stop, SeasonPass::IsGuideAhead,
+     Owed::UntilSeen},
     {Pop::VireoPassFinish, When::Always, "UI/vireopass/VireoFinish"},
     {Pop::VireoPassUI, When::AfterLevel, "UI/vireopass/VireoPass"},
     {Pop::RemoveAdPack, When::AfterLevel, "UI/pack/RemoveAds2", Root::Upper, Walk::Stop, RemoveAdsRuns},
@@ -136,9 +140,10 @@ constexpr AutoPopup kPopups[] = {
     {Pop::ChristmasBells, When::Always, "UI/pack/ChristmasBells"},
     {Pop::BlackFriday, When::Always, "UI/pack/BlackFriday"},
     {Pop::HunderdLevel, When::AfterLevel, "UI/pack/100LvPack"},
-    {Pop::Bingo, When::Always, "UI/LuckyBingo/LuckyBingo", Root::Lower, Walk::Stop, BingoRuns},
+    {Pop::Bingo, When::Always, "UI/LuckyBingo/LuckyBingo", Root::Lower, Walk::Stop, BingoRuns, Owed::UntilSeen},
     {Pop::ActiveSuperBall, When::AfterLevel, "UI/SuperBall/ActiveSuperBall"},
-    {Pop::BoxingFinish, When::Always, "UI/BoxingDuel/BoxingDuelStart", Root::Lower, Walk::Stop, DuelRuns},
+    {Pop::BoxingFinish, When::Always, "UI/BoxingDuel/BoxingDuelStart", Root::Lower, Walk::Stop, DuelRuns,
+     Owed::UntilSeen},
     {Pop::SuperBall, When::Always, "UI/SuperBall/SuperBall"},
     {Pop::PiggyBank, When::Always, "UI/piggy/PiggyBank"},
     {Pop::StarterPack, When::Always, "UI/pack/StarterPack", Root::Lower, Walk::Stop, StarterPackRuns},
@@ -282,6 +287,20 @@ void UIPopManager::Seen(PopLayerName key) {
     // One that an earlier launch left is no longer owed; one that this launch asked for keeps its turn.
     if (queue.m_carried.Remove(key)) queue.m_popLists.Remove(key);
     queue.m_opening.Remove(key);
+    queue.WriteOwed();
+}
+
+void UIPopManager::Owe(PopLayerName key) {
+    UIPopManager& queue = Instance();
+    if (queue.m_opening.Contains(key)) return;
+    queue.m_opening.push_back(key);
+    queue.WriteOwed();
+}
+
+void UIPopManager::OweFirst(PopLayerName key) {
+    UIPopManager& queue = Instance();
+    if (!queue.m_first.Contains(key)) queue.m_first.push_back(key);
+    if (!queue.m_opening.Contains(key)) queue.m_opening.push_back(key);
     queue.WriteOwed();
 }
 

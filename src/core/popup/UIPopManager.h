@@ -72,6 +72,11 @@ public:
     /// From a popup that stays owed until its showing is done, such as a pointer or a layout: it has been seen, and a
     /// name that an earlier launch left is owed no more.
     static void Seen(PopLayerName key);
+    /// From such a popup as its showing begins, however it was opened (by the queue, or by its button): it is owed
+    /// until `Seen`, across quits and kills, and this launch does not queue it again for that.
+    static void Owe(PopLayerName key);
+    /// The same, and a later launch that takes it up shows it before its own names.
+    static void OweFirst(PopLayerName key);
     static const List<PopLayerName>& Queued() { return Instance().m_popLists; }
     /// Whether the queue opens popups of this template (a numbered one by its stem): one that it owes the player once
     /// asked to show it.

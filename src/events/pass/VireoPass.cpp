@@ -1,6 +1,7 @@
 #include "events/pass/VireoPass.h"
 
 #include "core/Core.h"
+#include "core/popup/UIPopManager.h"
 #include "events/album/PasterManager.h"
 
 namespace vireo {
@@ -26,6 +27,8 @@ void VireoPass::Start() {
     InitData();
     InitUi();
     isGuide = SeasonPass::IsGuideAhead();
+    // The start popup that leads here is owed until the guide's first reward, though the player came by the button.
+    if (isGuide) UIPopManager::Owe(PopLayerName::VireoPassStart);
     StartRoutine(ApplyCrowns());
 }
 

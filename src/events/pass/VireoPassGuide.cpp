@@ -1,6 +1,7 @@
 // The pass screen's first opening: claim the first reward, then see the premium offer.
 
 #include "core/Core.h"
+#include "core/popup/UIPopManager.h"
 #include "events/pass/VireoPass.h"
 
 namespace vireo {
@@ -23,8 +24,9 @@ void VireoPass::GuideClaimFirst() {
 }
 
 void VireoPass::HideGuide() {
-    // Only now: a guide that a kill cut short runs again at the screen's next opening.
+    // Only now: a guide that a kill cut short runs again at the screen's next opening, which the start popup brings.
     SeasonPass::MarkGuideRun();
+    UIPopManager::Seen(PopLayerName::VireoPassStart);
     firstFreeItem->btnClaim->clicked.Remove(this, &VireoPass::HideGuide);
     firstFreeItem->SetParent(firstGoldItem->Parent());
     gradeTip->SetActive(false);

@@ -4,7 +4,6 @@
 #include "map/gates/FlyIns.h"
 #include "map/gates/Gates.h"
 #include "map/scene/ActivityManager.h"
-#include "races/bingo/BingoRules.h"
 
 namespace vireo {
 namespace {
@@ -23,10 +22,8 @@ void InitLuckyBingo(MapEntry& entry) {
     const bool isPlayed = period.half == HalfWeek::Weekdays;
     // The old card is played out before a new one begins.
     const bool hasOldCard = isNew && ActivityManager::BingoHasCard();
-    // A popup killed before it opened, or before its tutorial's flip, would leave the tutorial's card to the player
-    // finding the button.
-    const bool isUnseen = !progress.bingoGuide || BingoRules::IsTutorialDue();
-    if (hasOldCard || (isPlayed && (isNew || isUnseen))) UIPopManager::AddPopList(PopLayerName::Bingo);
+    // The queue owes the period's popup until it has opened, and the first one's until its tutorial's flip.
+    if (hasOldCard || (isPlayed && isNew)) UIPopManager::AddPopList(PopLayerName::Bingo);
     if (!hasOldCard) ActivityManager::BingoFinish();
     progress.bingo_finish = hasOldCard || !isPlayed;
     if (!progress.bingo_finish) entry.AddButton(entry.left, "UI/LuckyBingo/BingoBtn", "BingoBtn");

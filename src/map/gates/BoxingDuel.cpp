@@ -32,9 +32,10 @@ void InitBoxingDuel(MapEntry& entry) {
     if (duel.boxing_start_day != WeekOfYesterday()) {
         BoxingDuelManager::BeginWeekend(WeekOfYesterday());
         UIPopManager::AddPopList(PopLayerName::BoxingFinish);
-    } else if (duel.isOpen && duel.isFinish) {
-        // The result was queued when the duel ended, but the queue forgets it at a quit or a kill, and between two
-        // levels it may not reach it: until the result screen resets the duel, every entry queues it again.
+    } else if (duel.isOpen && duel.isFinish && !Global().firstLogin) {
+        // The queue owes a decided result until the result screen resets the duel, and a launch shows it first. In
+        // the run the queue opens only what is queued: a result closed unclaimed, or one that the clock decided, comes
+        // again after each level.
         UIPopManager::AddPopList(PopLayerName::BoxingFinish);
     }
     entry.AddButton(entry.left, "UI/BoxingDuel/BoxingBtn", kButton);

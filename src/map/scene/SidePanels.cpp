@@ -51,14 +51,11 @@ class RightPanel : public LeftPanel {
             pass.isStart = true;
             pass.startMonth = month;
             SaveManager::SaveGameData();
+            // It leads to the pass's screen, whose guide gives the first reward: the queue owes it until then.
             UIPopManager::AddPopList(PopLayerName::VireoPassStart);
         } else if (pass.startMonth == month) {
             Global().isOpenVireoPass = true;
             ShowUnclaimed(pass.passLv);
-            // The start popup leads to the screen whose guide gives the first reward: one that opened but whose guide
-            // a kill cut short comes again at the next launch.
-            if (SeasonPass::IsGuideAhead() && Global().firstLogin)
-                UIPopManager::AddPopList(PopLayerName::VireoPassStart);
         } else {
             // The old season is paid out, and this month's begun, by the entry that finds the month changed: the
             // finish popup only shows what was paid, whether it gets its turn in this launch or not.

@@ -2,6 +2,7 @@
 
 #include "core/Core.h"
 #include "core/guide/GuideCtrl.h"
+#include "core/popup/UIPopManager.h"
 #include "core/widgets/CountdownLabel.h"
 #include "map/scene/ActivityManager.h"
 #include "races/HalfWeekTime.h"
@@ -58,6 +59,7 @@ class LuckyBingo : public Component {
               cardText, cardTextBtn, cloverObj, m_timer)
 
     void Start() override {
+        m_hasStarted = true;
         closeBtn->OnClick(this, &LuckyBingo::OnCloseEvent);
         infoBtn->OnClick(this, &LuckyBingo::OnInfoEvent);
         flipBtn->OnClick(this, &LuckyBingo::OnFlipEvent);
@@ -74,15 +76,28 @@ class LuckyBingo : public Component {
         bingoRoot->InitBingo();
         InitBoxes();
         InitAdaptor();
-        if (BingoRules::IsTutorialDue()) GuideTip();
+        // Its popup is owed until the tutorial's flip, though the player came by the button; without the tutorial it
+        // has been seen as it opens.
+        if (BingoRules::IsTutorialDue()) {
+            UIPopManager::Owe(PopLayerName::Bingo);
+            GuideTip();
+        } else {
+            UIPopManager::Seen(PopLayerName::Bingo);
+        }
         // The app was stopped between the writes of the third line and of its level-up.
         if (BingoRules::IsLevelComplete()) StartRoutine(ResetBingoVew(BingoRules::LevelUp()));
     }
 
-    /// A quit or a kill leaves the tutorial, with its card, to the next launch, whose gate queues the screen again.
+    /// A quit or a kill leaves the tutorial, with its card, to the next launch, at which the queue owes the screen. One
+    /// that waited hidden behind another popup has shown nothing, and ends nothing: a quit does not reach it.
     void OnApplicationQuit() override { m_isQuitting = true; }
     void OnDestroy() override {
-        if (!m_isQuitting) BingoRules::EndTutorial();
+        if (m_hasStarted && !m_isQuitting) EndTutorial();
+    }
+
+    void EndTutorial() {
+        BingoRules::EndTutorial();
+        UIPopManager::Seen(PopLayerName::Bingo);
     }
 
     void InitBoxes() {
@@ -141,7 +156,7 @@ class LuckyBingo : public Component {
         if (gradeTip) gradeTip->Destroy();
         const List<int> faceDown = BingoRules::FaceDown();
         if (!BeginFlip()) return;
-        BingoRules::EndTutorial();
+        EndTutorial();
         StartRoutine(FlipAction(faceDown, BingoRules::FlipNext()));
     }
 
@@ -284,7 +299,7 @@ class LuckyBingo : public Component {
     int m_celebrations = 0;
     /// A flip, a celebration or a rebuild is running.
     bool startFliping = false;
-    bool m_isQuitting = false;
+    bool m_hasStarted = false, m_isQuitting = false;
 };
 DEFINE_COMPONENT(LuckyBingo)
 

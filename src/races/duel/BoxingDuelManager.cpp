@@ -25,7 +25,7 @@ int DrawStrike() {
 
 void KnockOut(BoxingDuelData& duel, BoxingDuelData::Status status) {
     duel.gameStutas = status;
-    duel.isFinish = true;
+    BoxingDuelManager::EndDuel();
     // Every countdown then reads as over.
     duel.beginTime = duel.beginTime.AddSeconds(-BoxingDuelManager::kDuelSeconds);
 }
@@ -117,6 +117,12 @@ void BoxingDuelManager::OnTimer() {
 
 void BoxingDuelManager::ShowPanel() {
     if (Global().UIRoot2) Instantiate("UI/BoxingDuel/BoxingDuelPanel", Global().UIRoot2);
+}
+
+void BoxingDuelManager::EndDuel() {
+    kDuelSave->isFinish = true;
+    // The result screen, before the popups of the next launch's own entry.
+    UIPopManager::OweFirst(PopLayerName::BoxingFinish);
 }
 
 void BoxingDuelManager::Decide() {

@@ -65,6 +65,8 @@ public:
     static List<RewardStep> StartDuel();
     /// Lets the rival strike, in every scene, for the rest of the launch.
     static void StartTimer();
+    /// The open duel has ended, by a knock-out or its time: its result is owed until `ResetDuel`.
+    static void EndDuel();
     /// Settles a finished duel by the hits; a tie goes to the rival.
     static void Decide();
     /// Grants the prize of a won duel and gives it; the next stage is then ready. Nothing unless a duel is won.

@@ -2,6 +2,7 @@
 
 #include "core/Core.h"
 #include "core/popup/UIManager.h"
+#include "core/popup/UIPopManager.h"
 #include "events/chest/BoxReward.h"
 #include "races/PrizePreview.h"
 #include "races/duel/BoxingDuelManager.h"
@@ -58,6 +59,8 @@ class BoxingDuelStart : public BaseUI {
         ownItem->SetHp(duel.OwnHp(), false);
         userItem->SetHp(duel.RivalHp(duel.curLightGet), false);
         BoxingDuelManager::Decide();
+        // Its popup, the weekend's start or the running duel, has been seen; a result is owed until its reset.
+        if (!duel.isFinish) UIPopManager::Seen(PopLayerName::BoxingFinish);
         duel.curLightGet > 0 ? PlayOwnStrike() : SetWinLose();
     }
 

@@ -42,7 +42,7 @@ class BoxingBtn : public Component {
 
     void SetFinish() {
         if (!IsTimeUp()) return;
-        BoxingDuelManager::GetBoxingDuelData().isFinish = true;
+        BoxingDuelManager::EndDuel();
         BoxingDuelManager::SaveData();
     }
 
