@@ -219,14 +219,26 @@ class OwedPopup : public Component {
     COMPONENT(OwedPopup, Component)
 
 public:
-    PopLayerName key{};
+    /// From the walk that created it.
+    void Follow(PopLayerName name) {
+        key = name;
+        NoteWork();
+    }
 
 private:
-    void Start() override {
-        // One whose work was done before it opened, as by its button, is seen as it opens.
+    PopLayerName key{};
+    /// Whether its work was done before it opened, as by its button. Noted as it is shown, before its own starts: the
+    /// merge board lays itself out in memory there, which is not yet the layout on disk that its row asks for.
+    bool m_isDone = false;
+
+    void NoteWork() {
         const AutoPopup& popup = PopupOf(key);
-        if (popup.owed == Owed::UntilOpened || (popup.stillApplies && !popup.stillApplies()))
-            UIPopManager::Instance().Opened(key);
+        m_isDone = popup.stillApplies && !popup.stillApplies();
+    }
+    void OnEnable() override { NoteWork(); }
+    void Start() override {
+        // One whose work was done before it opened is seen as it opens.
+        if (PopupOf(key).owed == Owed::UntilOpened || m_isDone) UIPopManager::Instance().Opened(key);
     }
 
     void OnDestroy() override {
@@ -381,7 +393,7 @@ void UIPopManager::UIPopEvent(Condition condition) {
         m_popLists.Remove(key);
         if (shown && !shown->IsDoomed() && !m_opening.Contains(key)) {
             m_opening.push_back(key);
-            shown->AddComponent<OwedPopup>()->key = key;
+            shown->AddComponent<OwedPopup>()->Follow(key);
         }
         WriteOwed();
         if (popup.walk == Walk::Stop) return;
