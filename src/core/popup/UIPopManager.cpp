@@ -9,7 +9,9 @@
 #include "events/album/PasterManager.h"
 #include "events/animals/AnimalManager.h"
 #include "map/gates/Periods.h"
+#include "minigames/icecream/IceCreamScene.h"
 #include "minigames/merge/MergeManager.h"
+#include "offers/PackManager.h"
 #include "races/duel/BoxingDuelManager.h"
 #include "races/race/SkyRaceManager.h"
 #include "team/UserManager.h"
@@ -105,6 +107,11 @@ bool MergeUnbuilt() {
     const MergeConfigData& merge = MergeManager::GetMergeConfigData();
     return merge.merge_open && !merge.IsBuilt();
 }
+/// The month's ice-cream board, until it has been laid out and its first visit's guide has come.
+bool IcecreamUnseen() {
+    const PackData& pack = PackManager::GetPackData();
+    return pack.icecream_open && (pack.icecream_resetDate || IceCreamScene::IsGuideDue());
+}
 bool IsWeekend() {
     const Weekday today = DateTime::Now().DayOfWeek();
     return today == Saturday || today == Sunday;
@@ -150,7 +157,8 @@ constexpr AutoPopup kPopups[] = {
     {Pop::Animal, When::Always, "UI/animals/SaveAnimals", Root::Lower, Walk::Stop, AnimalUnseen, Owed::UntilSeen},
     {Pop::CardPark, When::Always, "Prefabs/PasterStart", Root::Lower, Walk::Stop, MonthPackUnseen, Owed::UntilSeen},
     {Pop::BigCatchPack, When::Always, "UI/pack/BigCatchPack", Root::Lower, Walk::GoOn},
-    {Pop::IcecreamMerge, When::Always, "UI/icecream_merge/MergeIceCreamScene", Root::Lower, Walk::GoOn},
+    {Pop::IcecreamMerge, When::Always, "UI/icecream_merge/MergeIceCreamScene", Root::Lower, Walk::GoOn, IcecreamUnseen,
+     Owed::UntilSeen},
     {Pop::WeekendPack, When::Always, "UI/pack/WeekendPack", Root::Lower, Walk::GoOn, IsWeekend},
     {Pop::ChooseOnePack, When::Always, "UI/pack/ChooseOnePack", Root::Lower, Walk::GoOn, IsWeekdays},
 };
