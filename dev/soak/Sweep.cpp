@@ -107,8 +107,6 @@ struct ShownBy {
 
 constexpr ShownBy kShownBy[] = {
     {"GameConfig.gameProgress.piggy_first", "UI/piggy/PiggyBank"},
-    // The merge board is laid out as it is first seen.
-    {"MergeConfigs.", "UI/merge/MergeScene"},
 };
 
 bool IsStillOwed(const Json& owed, std::string_view popup) {
