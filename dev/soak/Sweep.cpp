@@ -113,8 +113,6 @@ struct ShownBy {
 
 constexpr ShownBy kShownBy[] = {
     {"GameConfig.gameProgress.piggy_first", "UI/piggy/PiggyBank"},
-    // The merge board is laid out as it is first seen.
-    {"MergeConfigs.", "UI/merge/MergeScene"},
 };
 
 /// A one-time marker that the building of a level's first board writes, for a change that only the building of a

@@ -1,3 +1,4 @@
+#include "core/popup/UIPopManager.h"
 #include "engine/base/Required.h"
 #include "engine/io/Prefs.h"
 #include "minigames/MinigameTest.h"
@@ -206,6 +207,90 @@ TEST_F(IceCreamBoard, TheGuideLetsGoWhenItsPairIsGoneBeforeTheDrag) {
     FollowTheGuideToTheSeed();
     Board().GetItem({0, 1})->Destroy();
     Run("wait 1.5\nexpect no \"Drag to merge*\"\nexpect no GuideMaskPanel");
+}
+
+/// The month's first visit, brought by the queue with its guide.
+class IceCreamFirstVisit : public IceCreamBoard {
+protected:
+    IceCreamFirstVisit() {
+        Prefs::SetInt("icecreame_guide_index", 0);
+        UIPopManager::AddPopListFirst(PopLayerName::IcecreamMerge);
+        Arrive();
+    }
+
+    void Arrive() {
+        UIPopManager::Init();
+        Trigger(Event::UiPopEvent, PopUIData::Condistion::login);
+        Step(3);
+    }
+    static bool IsOwed() { return UIPopManager::Owed() == List<PopLayerName>{PopLayerName::IcecreamMerge}; }
+    /// The guided ice cream, on the guide's cell.
+    static int GuidedIceCreams() {
+        const List<ElementData> elements = OnDisk().elements;
+        return static_cast<int>(std::ranges::count_if(
+            elements, [](const ElementData& element) { return element.row == 0 && element.col == 0; }));
+    }
+    void TapTheGuidedMilk() {
+        TapAway("MergeGuide2");
+        Run("until \"Tap here*\"\ntap seedBtn\nwait 1");
+    }
+};
+
+TEST_F(IceCreamFirstVisit, AGuideCutOffBeforeItsMilkComesBackThroughTheQueue) {
+    // Killed, then quit, with the guide's rules on the board, and then with its pointer at the milk.
+    for (const bool kill : {true, false}) {
+        Run("until MergeGuide2");
+        Relaunch(kill);
+        EXPECT_TRUE(IsOwed()) << kill;
+        Arrive();
+        Run("until MergeGuide2");
+    }
+    TapAway("MergeGuide2");
+    Run("until \"Tap here*\"");
+    Relaunch(true);
+    EXPECT_TRUE(IsOwed());
+    Arrive();
+    TapTheGuidedMilk();
+    EXPECT_FALSE(UIPopManager::Owed().Contains(PopLayerName::IcecreamMerge));
+    Relaunch(true);
+    EXPECT_EQ(Pack().icecream_milk_count, 0);
+    EXPECT_EQ(GuidedIceCreams(), 1);
+    Arrive();
+    Run("wait 1\nexpect no MergeIceCreamScene");
+}
+
+TEST_F(IceCreamFirstVisit, TheGuidesIceCreamIsGivenOnceWhateverAKillCuts) {
+    // The writes of the guided tap, in their order.
+    const struct {
+        const char* file;
+        int milk;
+        bool isOwed;
+    } cases[] = {{"IceCreamBoard.save", 1, true}, {"pack-data.json", 0, true}, {"OwedPopups.save", 0, false}};
+    for (const auto& [file, milk, isOwed] : cases) {
+        SCOPED_TRACE(file);
+        DataFolder::StopWritingAfter(file);
+        TapTheGuidedMilk();
+        ASSERT_TRUE(DataFolder::HasStoppedWriting());
+        Relaunch(true);
+        EXPECT_EQ(GuidedIceCreams(), 1);
+        EXPECT_EQ(Pack().icecream_milk_count, milk);
+        EXPECT_EQ(IsOwed(), isOwed);
+        // The guide that comes again finds its ice cream there, and gives nothing more.
+        Arrive();
+        if (isOwed) {
+            TapAway("MergeGuide2");
+            Run("wait 1\nexpect no \"Tap here*\"\ntap closeBtn");
+        }
+        Relaunch(true);
+        EXPECT_EQ(GuidedIceCreams(), 1);
+        EXPECT_TRUE(UIPopManager::Owed().empty());
+
+        // A new month's first visit.
+        PackManager::ResetIcecreamData();
+        Prefs::SetInt("icecreame_guide_index", 0);
+        UIPopManager::AddPopListFirst(PopLayerName::IcecreamMerge);
+        Arrive();
+    }
 }
 
 TEST_F(IceCreamBoard, OnlyAnOpenBoardOpensThePass) {

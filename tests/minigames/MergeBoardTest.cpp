@@ -1,5 +1,6 @@
 #include <set>
 
+#include "core/popup/UIPopManager.h"
 #include "engine/base/Required.h"
 #include "events/album/PasterManager.h"
 #include "minigames/MinigameTest.h"
@@ -396,6 +397,44 @@ TEST_F(MergeBoard, TheGuideWaitsForThePopupInFrontOfTheBoard) {
     Pass(0.5);
     EXPECT_EQ(OpenPopups(), 0) << "the tap falls on the popup's backdrop, which closes it";
     Run("until \"Open the box*\"");
+}
+
+TEST_F(MergeBoard, TheMonthsPopupIsOwedUntilTheBoardsLayoutIsOnDisk) {
+    const List<PopLayerName> month{PopLayerName::Merge};
+    const auto arrive = [this] {
+        UIPopManager::Init();
+        Trigger(Event::UiPopEvent, PopUIData::Condistion::login);
+        Run("wait 1\nexpect MergeScene");
+    };
+    MergeManager::SaveData();
+    UIPopManager::AddPopListFirst(PopLayerName::Merge);
+    arrive();
+    // Laid out as it opens, in memory alone until the player does something or closes it.
+    for (const bool kill : {true, false}) {
+        Relaunch(kill);
+        EXPECT_FALSE(Saved().IsBuilt()) << kill;
+        EXPECT_EQ(UIPopManager::Owed(), month) << "the queue's file alone brings it again; killed: " << kill;
+        arrive();
+    }
+    Run("tap closeBtn\nwait 0.5");
+    EXPECT_TRUE(UIPopManager::Owed().empty());
+    Relaunch(true);
+    EXPECT_TRUE(Saved().IsBuilt());
+    UIPopManager::Init();
+    Trigger(Event::UiPopEvent, PopUIData::Condistion::login);
+    Run("wait 1\nexpect no MergeScene");
+}
+
+TEST_F(MergeBoard, TheMonthsPopupOverABoardThePlayerHasLaidOutIsSeenAsItOpens) {
+    MergeManager::SaveData();
+    UIPopManager::AddPopListFirst(PopLayerName::Merge);
+    Open();
+    Run("tap closeBtn\nwait 0.5");
+    ASSERT_TRUE(Saved().IsBuilt());
+    UIPopManager::Init();
+    Trigger(Event::UiPopEvent, PopUIData::Condistion::login);
+    Run("wait 1\nexpect MergeScene");
+    EXPECT_TRUE(UIPopManager::Owed().empty());
 }
 
 TEST_F(MergeBoard, DamagedFilesAreNamedAndSurvived) {

@@ -10,7 +10,9 @@
 #include "events/animals/AnimalManager.h"
 #include "events/pass/SeasonPass.h"
 #include "map/gates/Periods.h"
+#include "minigames/icecream/IceCreamScene.h"
 #include "minigames/merge/MergeManager.h"
+#include "offers/PackManager.h"
 #include "races/duel/BoxingDuelManager.h"
 #include "races/race/SkyRaceManager.h"
 #include "team/UserManager.h"
@@ -108,6 +110,11 @@ bool MergeUnbuilt() {
     const MergeConfigData& merge = MergeManager::GetMergeConfigData();
     return merge.merge_open && !merge.IsBuilt();
 }
+/// The month's ice-cream board, until it has been laid out and its first visit's guide has come.
+bool IcecreamUnseen() {
+    const PackData& pack = PackManager::GetPackData();
+    return pack.icecream_open && (pack.icecream_resetDate || IceCreamScene::IsGuideDue());
+}
 bool IsWeekend() {
     const Weekday today = DateTime::Now().DayOfWeek();
     return today == Saturday || today == Sunday;
@@ -155,7 +162,8 @@ constexpr AutoPopup kPopups[] = {
     {Pop::Animal, When::Always, "UI/animals/SaveAnimals", Root::Lower, Walk::Stop, AnimalUnseen, Owed::UntilSeen},
     {Pop::CardPark, When::Always, "Prefabs/PasterStart", Root::Lower, Walk::Stop, MonthPackUnseen, Owed::UntilSeen},
     {Pop::BigCatchPack, When::Always, "UI/pack/BigCatchPack", Root::Lower, Walk::GoOn},
-    {Pop::IcecreamMerge, When::Always, "UI/icecream_merge/MergeIceCreamScene", Root::Lower, Walk::GoOn},
+    {Pop::IcecreamMerge, When::Always, "UI/icecream_merge/MergeIceCreamScene", Root::Lower, Walk::GoOn, IcecreamUnseen,
+     Owed::UntilSeen},
     {Pop::WeekendPack, When::Always, "UI/pack/WeekendPack", Root::Lower, Walk::GoOn, IsWeekend},
     {Pop::ChooseOnePack, When::Always, "UI/pack/ChooseOnePack", Root::Lower, Walk::GoOn, IsWeekdays},
 };
@@ -224,14 +232,26 @@ class OwedPopup : public Component {
     COMPONENT(OwedPopup, Component)
 
 public:
-    PopLayerName key{};
+    /// From the walk that created it.
+    void Follow(PopLayerName name) {
+        key = name;
+        NoteWork();
+    }
 
 private:
-    void Start() override {
-        // One whose work was done before it opened, as by its button, is seen as it opens.
+    PopLayerName key{};
+    /// Whether its work was done before it opened, as by its button. Noted as it is shown, before its own starts: the
+    /// merge board lays itself out in memory there, which is not yet the layout on disk that its row asks for.
+    bool m_isDone = false;
+
+    void NoteWork() {
         const AutoPopup& popup = PopupOf(key);
-        if (popup.owed == Owed::UntilOpened || (popup.stillApplies && !popup.stillApplies()))
-            UIPopManager::Instance().Opened(key);
+        m_isDone = popup.stillApplies && !popup.stillApplies();
+    }
+    void OnEnable() override { NoteWork(); }
+    void Start() override {
+        // One whose work was done before it opened is seen as it opens.
+        if (PopupOf(key).owed == Owed::UntilOpened || m_isDone) UIPopManager::Instance().Opened(key);
     }
 
     void OnDestroy() override {
@@ -400,7 +420,7 @@ void UIPopManager::UIPopEvent(Condition condition) {
         m_popLists.Remove(key);
         if (shown && !shown->IsDoomed() && !m_opening.Contains(key)) {
             m_opening.push_back(key);
-            shown->AddComponent<OwedPopup>()->key = key;
+            shown->AddComponent<OwedPopup>()->Follow(key);
         }
         WriteOwed();
         if (popup.walk == Walk::Stop) return;

@@ -1,6 +1,7 @@
 #include "minigames/icecream/IceCreamScene.h"
 
 #include "core/Core.h"
+#include "core/popup/UIPopManager.h"
 #include "core/reward/Bubbles.h"
 #include "core/reward/RewardCtrl.h"
 #include "engine/io/Prefs.h"
@@ -11,6 +12,7 @@
 namespace vireo {
 namespace {
 
+/// 0 while the first visit's guide is due.
 constexpr const char* kGuidePref = "icecreame_guide_index";
 /// Set from the making of the last ice cream until its prize is claimed, so that a kill between the two loses nothing.
 constexpr const char* kPrizeOwedPref = "icecream_prize_owed";
@@ -37,6 +39,8 @@ void IceCreamScene::Start() {
     RefreshRemovedElementUI();
     InitSeedUI();
     milkText->SetText(PackManager::GetPackData().icecream_milk_count);
+    // The month's popup owes the layout, now on disk, and the guide, if that is still to come.
+    if (!IsGuideDue()) UIPopManager::Seen(PopLayerName::IcecreamMerge);
     WhenShown(0, Bind(&IceCreamScene::StartGuideOnce));
     WhenShown(0, Bind(&IceCreamScene::ShowOwedGrandPrize));
 }
@@ -44,6 +48,12 @@ void IceCreamScene::Start() {
 void IceCreamScene::OnDestroy() {
     BoardScreen::OnDestroy();
     CancelCloudKeyAnimation();
+}
+
+void IceCreamScene::Close() {
+    // The player who leaves the board with its guide has seen it.
+    if (m_isGuideOpen) EndGuide();
+    BoardScreen::Close();
 }
 
 void IceCreamScene::OnShopEvent() {
@@ -76,13 +86,28 @@ void IceCreamScene::ShowOwedGrandPrize() {
     RewardCtrl::Open(prize, OnClaimBack)->SetTitle(RewardTitleType::Merge);
 }
 
+bool IceCreamScene::IsGuideDue() {
+    return Prefs::GetInt(kGuidePref) == 0;
+}
+
 void IceCreamScene::StartGuideOnce() {
-    if (Prefs::GetInt(kGuidePref) != 0) return;
-    Prefs::SetInt(kGuidePref, 1);
-    // A board that has been played, on a device that has lost its preferences, has no room for the guide's steps.
+    if (!IsGuideDue()) return;
+    // A board that has been played, on a device that has lost its preferences, has no room for the guide's steps;
+    // nor has one whose guided ice cream a kill has left on it.
     const bool isFresh = IsOpenCell(kGuideCell) && !GetItem(kGuideCell) && GetItem(kGuidePartnerCell);
-    if (isFresh) m_guideStep = GuideStep::Seed;
+    if (isFresh) {
+        m_guideStep = GuideStep::Seed;
+        m_isGuideOpen = true;
+    } else {
+        EndGuide();
+    }
     OnInfoEvent();
+}
+
+void IceCreamScene::EndGuide() {
+    m_isGuideOpen = false;
+    Prefs::SetInt(kGuidePref, 1);
+    UIPopManager::Seen(PopLayerName::IcecreamMerge);
 }
 
 void IceCreamScene::OnInfoEvent() {

@@ -18,6 +18,9 @@ public:
 
     /// Empty while the board is not open.
     static Ref<IceCreamScene>& Instance() { return AppLocal<Ref<IceCreamScene>>(); }
+    /// The first visit's guide is still to come: it is over once its milk is booked, once it has let go, or once the
+    /// player has left the board with it. A kill or a quit before that brings it again.
+    static bool IsGuideDue();
     /// The record without its `elements`, which the grid holds.
     const IceCreamBoardSaveData& State() const { return m_state; }
     Ref<Object> ItemRoot() const { return elementRoot; }
@@ -54,6 +57,7 @@ public:
     /// A single tap uses the item, if it is one that can be used.
     void HandleItemDoubleClick(const Ref<IceCreamItem>& item);
 
+    void Close() override;
     void OnInfoEvent() override;
     void OnAutoEvent() override { AutoCombineLowestLevel(); }
     /// A drag has ended.
@@ -83,6 +87,8 @@ private:
     void AwardGrandPrize();
     void ShowOwedGrandPrize();
     void StartGuideOnce();
+    /// The guide is over, and the month's popup of the queue has been seen.
+    void EndGuide();
     void GuideTip1();
     Routine JumpGuideElement();
     void GuideTip2();
@@ -123,6 +129,8 @@ private:
     void DestroyPendingRemovedItems();
 
     // IceCreamTreats.cpp
+    /// The milk button's work; for the guide, its one ice cream on its cell.
+    void SpendMilk(bool isGuide);
     void InitSeedUI();
     void AddSeedUI();
     void ConsumeSeedItem(const Ref<IceCreamItem>& item);
@@ -158,6 +166,8 @@ private:
     /// Already queued, but still standing on the board while it slides.
     List<Ref<IceCreamItem>> pendingRemovedItems;
     GuideStep m_guideStep = GuideStep::None;
+    /// The guide has come up in this visit and is not over.
+    bool m_isGuideOpen = false;
 };
 
 }  // namespace vireo

@@ -42,7 +42,12 @@ void IceCreamScene::OnSeedEvent() {
     const bool isGuide = m_guideStep == GuideStep::Seed && m_guide.HasBegun();
     m_guideStep = GuideStep::None;
     m_guide.Hide();
+    SpendMilk(isGuide);
+    // After what the press has booked, the guided ice cream among it: a kill before finds the guide still due.
+    if (isGuide) EndGuide();
+}
 
+void IceCreamScene::SpendMilk(bool isGuide) {
     if (EmptyCells().empty()) return Utils::ShowGuideTip2(kNoSpaceTip);
     int& milk = PackManager::GetPackData().icecream_milk_count;
     if (milk <= 0 && !Global().isDebug) {
@@ -50,9 +55,12 @@ void IceCreamScene::OnSeedEvent() {
         return OfferLevel("UI/icecream_merge/MergeGuide1");
     }
     milkText->SetText(--milk);
+    // The guide's ice cream is on disk before the milk that pays for it: a kill between the two leaves the guide due,
+    // and when it comes again it finds its cell taken and gives nothing more.
+    if (isGuide) StartRoutine(JumpGuideElement());
     PackManager::SaveData();
     Trigger(Event::ChangeIcecreamMilkNum);
-    if (isGuide) return void(StartRoutine(JumpGuideElement()));
+    if (isGuide) return;
 
     SpawnOrStore(List<ElementData>(m_state.seedSpawnCount, ElementData::IceCream()), seedBtn->WorldPosition());
     SaveBoard();
