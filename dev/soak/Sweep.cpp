@@ -105,7 +105,8 @@ bool IsOneLaunchApart(std::string_view path, const std::string& alone, const std
 
 /// A member that a popup's first showing changes, beside the popup (a path ending in "." stands for every member
 /// below it). A run whose queue still owes that popup as its saves are read has not shown it yet, and keeps the member
-/// as it was until it does; whether it then shows is the popups' comparison.
+/// as it was until it does: a cut run's member is then compared as it stands after the launch once more, where the
+/// popup has had its turn, and whether it showed is the popups' comparison.
 struct ShownBy {
     std::string_view path;
     std::string_view popup;
@@ -113,6 +114,10 @@ struct ShownBy {
 
 constexpr ShownBy kShownBy[] = {
     {"GameConfig.gameProgress.piggy_first", "UI/piggy/PiggyBank"},
+    // The pass's start leads to its screen, whose guide gives the first free reward.
+    {"GameConfig.vireoData.passFreeClaimList.", "UI/vireopass/VireoStart"},
+    {"GameConfig.walletData.tool_bring_2.num", "UI/vireopass/VireoStart"},
+    {"pref.guide_pass_first", "UI/vireopass/VireoStart"},
 };
 
 /// A one-time marker that the building of a level's first board writes, for a change that only the building of a
@@ -531,6 +536,7 @@ std::string PlayFlow(const Flow& flow, const Run& run, uint64_t seed, bool trace
             // Still owed, such as one that only a return from a level opens: the queue's file keeps it for its turn.
             answer.Set("owed", OwedNow());
             driver.Quit();
+            answer.Set("later", ReadSaves(driver));
         }
         for (const std::string& name : onScreen) {
             const std::string path = PopupTemplate(name);
@@ -544,19 +550,35 @@ std::string PlayFlow(const Flow& flow, const Run& run, uint64_t seed, bool trace
     return answer.Dump();
 }
 
+/// What a killed run's saves are compared with: as they stood at the end of its finish, what its queue then still
+/// owed, and, for a cut run, the saves after its launch once more.
+struct KilledSaves {
+    const Json& saves;
+    const Json& owed;
+    const Json& later;
+    bool hasBuiltABoard = true;
+};
+
 /// Each member that differs, as "path: alone A, killed K".
-List<std::string> Differences(const Json& alone, const Json& killed, const Json& owed = Json(),
-                              bool hasBuiltABoard = true) {
+List<std::string> Differences(const Json& alone, const KilledSaves& killed) {
     std::map<std::string, std::pair<std::string, std::string>> values;
     for (int i = 0; i < alone.Count(); ++i) values[alone.KeyAt(i)].first = alone[i].AsString();
-    for (int i = 0; i < killed.Count(); ++i) values[killed.KeyAt(i)].second = killed[i].AsString();
+    for (int i = 0; i < killed.saves.Count(); ++i) values[killed.saves.KeyAt(i)].second = killed.saves[i].AsString();
+    const auto shown = [](const std::string& value) { return value.empty() ? std::string("absent") : value; };
     List<std::string> lines;
     for (const auto& [path, pair] : values) {
         if (pair.first == pair.second || StartsLater(path, pair.first, pair.second) ||
-            IsOneLaunchApart(path, pair.first, pair.second) || WaitsForItsPopup(path, owed) ||
-            WaitsForItsBoard(path, pair.second, hasBuiltABoard))
+            IsOneLaunchApart(path, pair.first, pair.second) ||
+            WaitsForItsBoard(path, pair.second, killed.hasBuiltABoard))
             continue;
-        const auto shown = [](const std::string& value) { return value.empty() ? std::string("absent") : value; };
+        if (WaitsForItsPopup(path, killed.owed)) {
+            if (!killed.later.IsObject()) continue;
+            const std::string later = killed.later.Has(path) ? killed.later[path].AsString() : std::string();
+            if (later == pair.first) continue;
+            lines.push_back(fmt::format("{}: alone {}, killed {}, after its popup's turn {}", path, shown(pair.first),
+                                        shown(pair.second), shown(later)));
+            continue;
+        }
         lines.push_back(fmt::format("{}: alone {}, killed {}", path, shown(pair.first), shown(pair.second)));
     }
     return lines;
@@ -695,8 +717,11 @@ Figures Sweep(const SweepPlan& plan) {
             found({killed["error"].AsString()});
         } else if (reference.Has("error")) {
             found({(isReturn ? "the return: " : "the skip: ") + reference["error"].AsString()});
-        } else if (List<std::string> differences = Differences(reference["saves"], killed["saves"],
-                                                               killed["owedWithSaves"], killed["board"].AsBool());
+        } else if (List<std::string> differences =
+                       Differences(reference["saves"], {.saves = killed["saves"],
+                                                        .owed = killed["owedWithSaves"],
+                                                        .later = killed["later"],
+                                                        .hasBuiltABoard = killed["board"].AsBool()});
                    !differences.empty() || !NeverShown(reference["shown"], killed["shown"], killed["owed"]).empty()) {
             for (std::string& line : NeverShown(reference["shown"], killed["shown"], killed["owed"]))
                 differences.push_back(line);
@@ -763,7 +788,10 @@ Figures Sweep(const SweepPlan& plan) {
         if (!sweep.alone.Has("saves")) continue;
         // A window that changes no save cannot lose anything: the flow is wrong.
         const bool isKnown = sweep.alone.Has("before");
-        const int changed = isKnown ? Differences(sweep.alone["before"], sweep.alone["after"]).Count() : -1;
+        const int changed = isKnown ? Differences(sweep.alone["before"],
+                                                  {.saves = sweep.alone["after"], .owed = Json(), .later = Json()})
+                                          .Count()
+                                    : -1;
         if (changed == 0) ++figures.counts["flows whose window changes no save"];
         fmt::print(
             "{:>9} {}: {} frames ({} with writes), {} members changed, {} kill points{}, {} of them with "
