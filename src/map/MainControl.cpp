@@ -9,6 +9,7 @@
 #include "map/level/LoadingLayer.h"
 #include "map/scene/CoverScreen.h"
 #include "map/scene/OwedPacks.h"
+#include "minigames/icecream/IceCreamScene.h"
 #include "platform/config/AdSwitchConfig.h"
 #include "platform/config/RemoteConfigData.h"
 
@@ -43,6 +44,8 @@ void MainControl::Awake() {
     Global().UIRoot2 = m_uiRoot2;
     Global().touchPanel = m_touchPanel;
     Global().isGaming = false;
+    // Before anything else changes the same saves, such as the won level's shares or a new month.
+    IceCreamScene::PayOwed();
     OpenOwedCardPacksUnseen();
     InitAdptor();
     InitData();
