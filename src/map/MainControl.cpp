@@ -3,6 +3,7 @@
 #include "core/Core.h"
 #include "core/lives/LifeManager.h"
 #include "core/popup/UIPopManager.h"
+#include "events/books/BookEvent.h"
 #include "map/gates/Gates.h"
 #include "map/level/CurrentLevel.h"
 #include "map/level/LevelBooking.h"
@@ -46,6 +47,7 @@ void MainControl::Awake() {
     Global().isGaming = false;
     // Before anything else changes the same saves, such as the won level's shares or a new month.
     IceCreamScene::PayOwed();
+    BookEvent::PayOwedStagePacks();
     OpenOwedCardPacksUnseen();
     InitAdptor();
     InitData();
