@@ -106,7 +106,8 @@ bool IsOneLaunchApart(std::string_view path, const std::string& alone, const std
 
 /// A member that a popup's first showing changes, beside the popup (a path ending in "." stands for every member
 /// below it). A run whose queue still owes that popup as its saves are read has not shown it yet, and keeps the member
-/// as it was until it does; whether it then shows is the popups' comparison.
+/// as it was until it does: a cut run's member is then compared as it stands after the launch once more, where the
+/// popup has had its turn, and whether it showed is the popups' comparison.
 struct ShownBy {
     std::string_view path;
     std::string_view popup;
@@ -114,6 +115,10 @@ struct ShownBy {
 
 constexpr ShownBy kShownBy[] = {
     {"GameConfig.gameProgress.piggy_first", "UI/piggy/PiggyBank"},
+    // The pass's start leads to its screen, whose guide gives the first free reward.
+    {"GameConfig.vireoData.passFreeClaimList.", "UI/vireopass/VireoStart"},
+    {"GameConfig.walletData.tool_bring_2.num", "UI/vireopass/VireoStart"},
+    {"pref.guide_pass_first", "UI/vireopass/VireoStart"},
 };
 
 /// A one-time marker that the building of a level's first board writes, for a change that only the building of a
@@ -543,16 +548,18 @@ std::string PlayFlow(const Flow& flow, const Run& run, uint64_t seed, bool trace
         driver.Quit();
         answer.Set("saves", ReadSaves(driver));
         answer.Set("board", hasBuiltABoard);
-        // A popup owed to the launch after the kill may be left to the next one by the queue's limit of four.
-        if (isCut) {
-            driver.SetClock(driver.Now().AddSeconds(kRelaunchSeconds));
-            note("launch once more");
-            driver.Launch();
-            driver.Run("dismiss", "the second launch after the flow");
-            // Still owed, such as one that only a return from a level opens: the queue's file keeps it for its turn.
-            answer.Set("owed", OwedNow());
-            driver.Quit();
-        }
+        // A popup owed to the launch after the kill may be left to the next one by the queue's limit of four. The run
+        // left alone, whose queue may owe its popups in another order, is launched once more too, for the members that
+        // such a popup changes; what it shows there is not what the killed runs must show.
+        driver.SetClock(driver.Now().AddSeconds(kRelaunchSeconds));
+        note("launch once more");
+        isInWindow = isCut;
+        driver.Launch();
+        driver.Run("dismiss", "the second launch after the flow");
+        // Still owed, such as one that only a return from a level opens: the queue's file keeps it for its turn.
+        if (isCut) answer.Set("owed", OwedNow());
+        driver.Quit();
+        answer.Set("later", ReadSaves(driver));
         for (const std::string& name : onScreen) {
             const std::string path = PopupTemplate(name);
             if (UIPopManager::Opens(path)) shown.Add(path);
@@ -565,19 +572,53 @@ std::string PlayFlow(const Flow& flow, const Run& run, uint64_t seed, bool trace
     return answer.Dump();
 }
 
+/// A run's saves as they stood at the end of its finish, what its queue then still owed, and its saves after its launch
+/// once more.
+struct RunSaves {
+    const Json& saves;
+    const Json& owed;
+    const Json& later;
+    bool hasBuiltABoard = true;
+
+    explicit RunSaves(const Json& run)
+        : saves(run["saves"]), owed(run["owedWithSaves"]), later(run["later"]), hasBuiltABoard(run["board"].AsBool()) {}
+    /// Saves alone, as a window's start and end.
+    static RunSaves Of(const Json& saves) {
+        static const Json kNone;
+        return RunSaves(saves, kNone);
+    }
+
+    /// A member as it stands once the popup whose first showing changes it has had its turn; nothing when the run
+    /// still owed that popup and has no launch after.
+    std::optional<std::string> AfterItsPopup(const std::string& path) const {
+        const Json& at = WaitsForItsPopup(path, owed) ? later : saves;
+        if (!at.IsObject()) return std::nullopt;
+        return at.Has(path) ? at[path].AsString() : std::string();
+    }
+
+private:
+    RunSaves(const Json& saves, const Json& none) : saves(saves), owed(none), later(none) {}
+};
+
 /// Each member that differs, as "path: alone A, killed K".
-List<std::string> Differences(const Json& alone, const Json& killed, const Json& owed = Json(),
-                              bool hasBuiltABoard = true) {
+List<std::string> Differences(const RunSaves& alone, const RunSaves& killed) {
     std::map<std::string, std::pair<std::string, std::string>> values;
-    for (int i = 0; i < alone.Count(); ++i) values[alone.KeyAt(i)].first = alone[i].AsString();
-    for (int i = 0; i < killed.Count(); ++i) values[killed.KeyAt(i)].second = killed[i].AsString();
+    for (int i = 0; i < alone.saves.Count(); ++i) values[alone.saves.KeyAt(i)].first = alone.saves[i].AsString();
+    for (int i = 0; i < killed.saves.Count(); ++i) values[killed.saves.KeyAt(i)].second = killed.saves[i].AsString();
+    const auto shown = [](const std::string& value) { return value.empty() ? std::string("absent") : value; };
     List<std::string> lines;
     for (const auto& [path, pair] : values) {
         if (pair.first == pair.second || StartsLater(path, pair.first, pair.second) ||
-            IsOneLaunchApart(path, pair.first, pair.second) || WaitsForItsPopup(path, owed) ||
-            WaitsForItsBoard(path, pair.second, hasBuiltABoard))
+            IsOneLaunchApart(path, pair.first, pair.second) ||
+            WaitsForItsBoard(path, pair.second, killed.hasBuiltABoard))
             continue;
-        const auto shown = [](const std::string& value) { return value.empty() ? std::string("absent") : value; };
+        if (WaitsForItsPopup(path, alone.owed) || WaitsForItsPopup(path, killed.owed)) {
+            const std::optional<std::string> first = alone.AfterItsPopup(path), second = killed.AfterItsPopup(path);
+            if (!first || !second || *first == *second) continue;
+            lines.push_back(fmt::format("{}: alone {}, killed {}; after its popup's turn alone {}, killed {}", path,
+                                        shown(pair.first), shown(pair.second), shown(*first), shown(*second)));
+            continue;
+        }
         lines.push_back(fmt::format("{}: alone {}, killed {}", path, shown(pair.first), shown(pair.second)));
     }
     return lines;
@@ -752,8 +793,7 @@ Figures Sweep(const SweepPlan& plan) {
             found({killed["error"].AsString()});
         } else if (reference.Has("error")) {
             found({(isReturn ? "the return: " : "the skip: ") + reference["error"].AsString()});
-        } else if (List<std::string> differences = Differences(reference["saves"], killed["saves"],
-                                                               killed["owedWithSaves"], killed["board"].AsBool());
+        } else if (List<std::string> differences = Differences(RunSaves(reference), RunSaves(killed));
                    !differences.empty() || !NeverShown(reference["shown"], killed["shown"], killed["owed"]).empty()) {
             for (std::string& line : NeverShown(reference["shown"], killed["shown"], killed["owed"]))
                 differences.push_back(line);
@@ -828,7 +868,8 @@ Figures Sweep(const SweepPlan& plan) {
         if (!sweep.alone.Has("saves")) continue;
         // A window that changes no save cannot lose anything: the flow is wrong.
         const bool isKnown = sweep.alone.Has("before");
-        const int changed = isKnown ? Differences(sweep.alone["before"], sweep.alone["after"]).Count() : -1;
+        const int changed =
+            isKnown ? Differences(RunSaves::Of(sweep.alone["before"]), RunSaves::Of(sweep.alone["after"])).Count() : -1;
         if (changed == 0) ++figures.counts["flows whose window changes no save"];
         fmt::print(
             "{:>9} {}: {} frames ({} with writes, {} with two or more), {} members changed, {} kill points{}, {} of "
