@@ -95,6 +95,10 @@ int Main(int argc, char** argv) {
     sweep->add_option("--points", options.sweep.points, "Kill points of each flow")->check(CLI::PositiveNumber);
     sweep->add_option("--at", options.sweep.at, "A frame of the window, to play one kill again");
     sweep->add_flag("--quit", options.sweep.isQuit, "With --at, a clean quit there instead of a kill");
+    sweep
+        ->add_option("--writes", options.sweep.writes,
+                     "With --at, a kill there with only this many of the writes since the frame before on disk")
+        ->check(CLI::PositiveNumber);
     sweep->add_flag("--alone", options.sweep.isAloneOnly, "Only the runs left alone: does each flow run on this seed");
     sweep->add_flag("--spread-only", options.sweep.isSpreadOnly, "No kill points at the frames that write a file");
     CLI11_PARSE(cli, argc, argv);

@@ -28,7 +28,10 @@ struct SweepPlan {
     std::optional<int> at;
     /// With `at`: a clean quit there, not a kill.
     bool isQuit = false;
-    /// Without the kill points at the frames that write a file, to show what the spread alone finds.
+    /// With `at`: a kill there with only this many of the writes since the frame before on disk.
+    std::optional<int> writes;
+    /// Without the kill points at the frames that write a file, or between their writes, to show what the spread alone
+    /// finds.
     bool isSpreadOnly = false;
     /// Only the runs left alone, to see that every flow runs on a seed.
     bool isAloneOnly = false;
@@ -36,8 +39,9 @@ struct SweepPlan {
     int jobs = 1;
     bool trace = false;
 };
-/// Plays each flow left alone and killed at `points` frames of its window and at each frame that writes a file, and
-/// reports every save that a kill changes and every popup of the queue that it keeps from the player.
+/// Plays each flow left alone and killed at `points` frames of its window, at each frame that writes a file and
+/// between each two writes of one frame, and reports every save that a kill changes and every popup of the queue that
+/// it keeps from the player.
 Figures Sweep(const SweepPlan& plan);
 
 }  // namespace vireo::soak

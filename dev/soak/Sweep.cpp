@@ -1,5 +1,6 @@
 // A flow is played once left alone, then again killed at each of a spread of frames of its window and at the frames in
-// which the run left alone wrote a file. Each killed run is launched again and finished as a player would, and its
+// which the run left alone wrote a file, and between each two writes that it made from one frame to the next. Each
+// killed run is launched again and finished as a player would, and its
 // saves, and the popups of the queue that it showed, are compared with those of the run left alone; a kill in the
 // bonus phase or while a rewarded video plays is compared with the same run skipped there, since a kill counts as the
 // player's skip.
@@ -230,6 +231,8 @@ struct Run {
     Ending ending = Ending::Alone;
     /// Counted from the window's start.
     int frame = -1;
+    /// Of a kill between two writes: how many of the writes since the frame before `frame` reach the disk.
+    int writes = -1;
     std::optional<DateTime> relaunchAt;
     /// Of a run left alone whose window starts at this moment: a player who came back then.
     std::optional<DateTime> returnAt;
@@ -429,6 +432,10 @@ std::string PlayFlow(const Flow& flow, const Run& run, uint64_t seed, bool trace
     // The frames before which the run left alone has written a file since the frame before.
     Json writes = Json::Array();
     int64_t writesMade = 0;
+    // Of those, each before which it has written two files or more, with their count: [frame, writes].
+    Json splits = Json::Array();
+    int64_t writesAtFrame = 0;
+    const bool isBetween = run.ending == Ending::Kill && run.writes >= 0;
     int counted = -1, line = 0, lineStart = 0;
     const Skippable* skipDue = nullptr;
     bool hasBuiltABoard = false;
@@ -439,8 +446,19 @@ std::string PlayFlow(const Flow& flow, const Run& run, uint64_t seed, bool trace
             writes.Add(counted);
         writesMade = DataFolder::WritesMade();
     };
+    // From the frame before the kill on (-1 the window's start, whose first line may write before its first frame),
+    // as if killed after that many of its writes.
+    const auto stopBetween = [&](int frame) {
+        if (isBetween && frame == run.frame - 1) DataFolder::StopWritingAfterWrites(run.writes);
+    };
     driver.runFrame = [&](App& app) {
         noteWrites();
+        if (counted >= 0 && run.ending == Ending::Alone) {
+            if (const int64_t made = DataFolder::WritesMade() - writesAtFrame; made > 1)
+                splits.Add(Json::Array({counted, made}));
+            writesAtFrame = DataFolder::WritesMade();
+        }
+        if (counted >= 0) stopBetween(counted);
         if (counted >= 0 && counted++ == run.frame) {
             skipDue = SkippableNow();
             if (skipDue) answer.Set("skippable", std::string(skipDue->name));
@@ -465,7 +483,8 @@ std::string PlayFlow(const Flow& flow, const Run& run, uint64_t seed, bool trace
                 if (run.returnAt) driver.SetClock(*run.returnAt);
                 counted = 0;
                 isInWindow = true;
-                writesMade = DataFolder::WritesMade();
+                writesMade = writesAtFrame = DataFolder::WritesMade();
+                stopBetween(-1);
             }
             // What the starting command and the window change, so that a flow that books nothing shows. Read from a
             // stopped game, the saves would go through a launch of their own.
@@ -485,6 +504,7 @@ std::string PlayFlow(const Flow& flow, const Run& run, uint64_t seed, bool trace
         driver.Wait(kSettleSeconds);
         answer.Set("frames", counted);
         answer.Set("writes", writes);
+        answer.Set("splits", splits);
         counted = -1;
         if (answer.Has("before")) answer.Set("after", ReadSaves(driver));
         driver.Quit();
@@ -493,7 +513,8 @@ std::string PlayFlow(const Flow& flow, const Run& run, uint64_t seed, bool trace
             note(fmt::format("quit at frame {}", run.frame));
             driver.Quit();
         } else {
-            note(fmt::format("kill at frame {}", run.frame));
+            note(isBetween ? fmt::format("kill at frame {}, {} writes after the frame before", run.frame, run.writes)
+                           : fmt::format("kill at frame {}", run.frame));
             driver.Kill();
         }
     } catch (const std::exception& error) {
@@ -637,9 +658,25 @@ List<int> KillPoints(int frames, int points, uint64_t seed, const Json& writes) 
     return List<int>(chosen.begin(), chosen.end());
 }
 
+/// The kill points between writes of the run left alone: for each frame before which it has made two writes or more
+/// since the frame before, a kill at that frame with only the first of them on disk, the first two, and so on.
+List<Run> KillsBetweenWrites(const Json& splits, const Run& kill) {
+    List<Run> runs;
+    for (const Json& split : splits) {
+        for (int writes = 1; writes < split[1].AsInt(); ++writes) {
+            Run at = kill;
+            at.frame = split[0].AsInt();
+            at.writes = writes;
+            runs.push_back(at);
+        }
+    }
+    return runs;
+}
+
 /// Kill points whose saves differ in the same members.
 struct Finding {
-    List<int> frames;
+    /// Each kill point's frame, and the writes let through of a point between writes.
+    List<std::pair<int, int>> points;
     /// Of the first kill point.
     List<std::string> differences;
     std::string where, script;
@@ -649,12 +686,16 @@ struct Finding {
     bool isReturn = false;
     /// Whether they were clean quits.
     bool isQuit = false;
+    /// Whether they fell between writes.
+    bool isBetween = false;
 };
 
 struct Swept {
     Flow flow;
     Json alone;
     int points = 0, quits = 0, findings = 0;
+    /// Of the kill points between writes.
+    int betweens = 0, betweenFindings = 0;
     /// Runs not yet compared.
     int pending = 0;
     std::map<std::string, Finding> findingsByMembers;
@@ -664,23 +705,34 @@ struct Swept {
 /// finding is reported.
 constexpr std::string_view kReturnsCounted = "points against a return at the relaunch";
 constexpr std::string_view kReturnReported = "against a return at the relaunch";
+/// Of the kill points between two writes of the run left alone, as the figures count them.
+constexpr std::string_view kBetweensCounted = "kill points between writes";
 
-std::string MembersOf(const List<std::string>& differences, const Skippable* skipped, bool isReturn, bool isQuit) {
+std::string MembersOf(const List<std::string>& differences, const Skippable* skipped, bool isReturn, bool isQuit,
+                      bool isBetween) {
     List<std::string> paths;
     for (const std::string& line : differences) paths.push_back(line.substr(0, line.find(": ")));
     return Join(paths, " ") + (skipped ? " " + std::string(skipped->name) : "") + (isReturn ? " return" : "") +
-           (isQuit ? " quit" : "");
+           (isQuit ? " quit" : "") + (isBetween ? " between" : "");
 }
 
 void PrintFindings(const Swept& sweep, const SweepPlan& plan) {
     for (const auto& [members, finding] : sweep.findingsByMembers) {
-        List<int> sorted = finding.frames;
+        List<std::pair<int, int>> sorted = finding.points;
         std::ranges::sort(sorted);
+        // A point between writes as FRAME/WRITES: killed at that frame, with that many of the writes since the frame
+        // before on disk.
         List<std::string> frames;
-        for (const int frame : sorted) frames.push_back(std::to_string(frame));
-        fmt::print("FINDING in {} at {} of {} {} points, frames {} of {}{}:\n", sweep.flow.name, finding.frames.Count(),
-                   finding.isQuit ? sweep.quits : sweep.points, finding.isQuit ? "quit" : "kill", Join(frames, ", "),
-                   sweep.alone["frames"].AsInt(),
+        for (const auto& [frame, writes] : sorted)
+            frames.push_back(finding.isBetween ? fmt::format("{}/{}", frame, writes) : std::to_string(frame));
+        fmt::print("FINDING in {} at {} of {} {}, frames {} of {}{}:\n", sweep.flow.name, finding.points.Count(),
+                   finding.isBetween ? sweep.betweens
+                   : finding.isQuit  ? sweep.quits
+                                     : sweep.points,
+                   finding.isBetween ? kBetweensCounted
+                   : finding.isQuit  ? "quit points"
+                                     : "kill points",
+                   Join(frames, ", "), sweep.alone["frames"].AsInt(),
                    finding.skipped    ? ", " + std::string(finding.skipped->reported)
                    : finding.isReturn ? ", " + std::string(kReturnReported)
                                       : "");
@@ -689,9 +741,12 @@ void PrintFindings(const Swept& sweep, const SweepPlan& plan) {
         for (int i = 0; i < shown; ++i) fmt::print("  {}\n", finding.differences[i]);
         if (shown < finding.differences.Count())
             fmt::print("  and {} more members\n", finding.differences.Count() - shown);
-        fmt::print("  again: vireo-soak sweep --flow {} --seed {} --at {}{} --trace\n", sweep.flow.name, plan.seed,
-                   finding.frames[0], finding.isQuit ? " --quit" : "");
-        if (plan.at && !finding.script.empty())
+        const auto [frame, writes] = finding.points[0];
+        fmt::print("  again: vireo-soak sweep --flow {} --seed {} --at {}{}{} --trace\n", sweep.flow.name, plan.seed,
+                   frame, finding.isQuit ? " --quit" : "",
+                   finding.isBetween ? fmt::format(" --writes {}", writes) : "");
+        // No driver script drops a frame's later writes.
+        if (plan.at && !finding.script.empty() && !finding.isBetween)
             fmt::print("  near it, as a driver script:\n    {}\n", Replace(finding.script, "\n", "\n    "));
     }
     std::fflush(stdout);
@@ -707,28 +762,30 @@ Figures Sweep(const SweepPlan& plan) {
     const auto play = [&plan](const Flow& flow, Run run) {
         return [&plan, &flow, run] { return PlayFlow(flow, run, plan.seed, plan.trace); };
     };
-    const auto report = [&](Swept& sweep, int frame, const Json& killed, const List<std::string>& differences,
+    const auto report = [&](Swept& sweep, const Run& at, const Json& killed, const List<std::string>& differences,
                             bool isReturn) {
-        ++sweep.findings;
+        const bool isBetween = at.writes >= 0;
+        ++(isBetween ? sweep.betweenFindings : sweep.findings);
         ++figures.counts["findings"];
         const Skippable* skipped = SkippedIn(killed);
         const bool isQuit = killed["quit"].IsNull() ? false : killed["quit"].AsBool();
-        Finding& finding = sweep.findingsByMembers[MembersOf(differences, skipped, isReturn, isQuit)];
-        finding.frames.push_back(frame);
-        if (finding.frames.Count() > 1) return;
+        Finding& finding = sweep.findingsByMembers[MembersOf(differences, skipped, isReturn, isQuit, isBetween)];
+        finding.points.push_back({at.frame, at.writes});
+        if (finding.points.Count() > 1) return;
         finding.differences = differences;
         finding.skipped = skipped;
         finding.isReturn = isReturn;
         finding.isQuit = isQuit;
+        finding.isBetween = isBetween;
         finding.where = killed.Has("where") ? killed["where"].AsString() : "an unknown line";
         if (killed.Has("script")) finding.script = killed["script"].AsString();
     };
-    const auto compare = [&](Swept& sweep, int frame, const Json& reference, const std::optional<std::string>& answer,
-                             bool isReturn = false) {
+    const auto compare = [&](Swept& sweep, const Run& at, const Json& reference,
+                             const std::optional<std::string>& answer, bool isReturn = false) {
         ++figures.counts["runs"];
         const Json killed = answer ? Json::Parse(*answer) : Json::Object();
         const auto found = [&](const List<std::string>& differences) {
-            report(sweep, frame, killed, differences, isReturn);
+            report(sweep, at, killed, differences, isReturn);
         };
         if (!answer) {
             found({"a crash or a hang; --trace shows the way there"});
@@ -759,18 +816,26 @@ Figures Sweep(const SweepPlan& plan) {
                                                : KillPoints(sweep.alone["frames"].AsInt(), plan.points, plan.seed,
                                                             plan.isSpreadOnly ? Json::Array() : sweep.alone["writes"]);
             List<Run> runs;
-            for (const int frame : frames) {
+            for (const int frame : plan.writes ? List<int>{} : frames) {
                 Run at = kill;
                 at.frame = frame;
                 if (!plan.at || !plan.isQuit) runs.push_back(at);
                 at.ending = Ending::Quit;
                 if (sweep.flow.isQuitToo && (!plan.at || plan.isQuit)) runs.push_back(at);
             }
+            if (plan.at && plan.writes) {
+                Run at = kill;
+                at.frame = *plan.at;
+                at.writes = *plan.writes;
+                runs.push_back(at);
+            } else if (!plan.at && !plan.isAloneOnly && !plan.isSpreadOnly) {
+                for (const Run& at : KillsBetweenWrites(sweep.alone["splits"], kill)) runs.push_back(at);
+            }
             for (const Run& at : runs) {
-                const bool isQuit = at.ending == Ending::Quit;
-                ++(isQuit ? sweep.quits : sweep.points);
+                const bool isQuit = at.ending == Ending::Quit, isBetween = at.writes >= 0;
+                ++(isBetween ? sweep.betweens : isQuit ? sweep.quits : sweep.points);
                 ++sweep.pending;
-                ++figures.counts[isQuit ? "quit points" : "kill points"];
+                ++figures.counts[isBetween ? std::string(kBetweensCounted) : isQuit ? "quit points" : "kill points"];
                 pool.Add(play(sweep.flow, at), [&, at](const std::optional<std::string>& answer) {
                     const Skippable* cutShort = answer ? SkippedIn(Json::Parse(*answer)) : nullptr;
                     if (!cutShort && answer && IsGiftOfAnotherTier(sweep.alone, Json::Parse(*answer))) {
@@ -781,10 +846,10 @@ Figures Sweep(const SweepPlan& plan) {
                                 ++figures.counts["runs"];
                                 const Json reference =
                                     came ? Json::Parse(*came) : Json::Object({{"error", "a crash or a hang"}});
-                                compare(sweep, at.frame, reference, answer, true);
+                                compare(sweep, at, reference, answer, true);
                             });
                     }
-                    if (!cutShort) return compare(sweep, at.frame, sweep.alone, answer);
+                    if (!cutShort) return compare(sweep, at, sweep.alone, answer);
                     ++figures.counts[std::string(cutShort->counted)];
                     Run skip = at;
                     skip.ending = Ending::Skip;
@@ -792,7 +857,7 @@ Figures Sweep(const SweepPlan& plan) {
                         ++figures.counts["runs"];
                         const Json reference =
                             skipped ? Json::Parse(*skipped) : Json::Object({{"error", "a crash or a hang"}});
-                        compare(sweep, at.frame, reference, answer);
+                        compare(sweep, at, reference, answer);
                     });
                 });
             }
@@ -807,11 +872,12 @@ Figures Sweep(const SweepPlan& plan) {
             isKnown ? Differences(RunSaves::Of(sweep.alone["before"]), RunSaves::Of(sweep.alone["after"])).Count() : -1;
         if (changed == 0) ++figures.counts["flows whose window changes no save"];
         fmt::print(
-            "{:>9} {}: {} frames ({} with writes), {} members changed, {} kill points{}, {} of them with "
-            "findings\n",
+            "{:>9} {}: {} frames ({} with writes, {} with two or more), {} members changed, {} kill points{}, {} of "
+            "them with findings; {} {}, {} of them with findings\n",
             "", sweep.flow.name, sweep.alone["frames"].AsInt(), sweep.alone["writes"].Count(),
-            isKnown ? std::to_string(changed) : "?", sweep.points,
-            sweep.quits ? fmt::format(" and {} quit points", sweep.quits) : "", sweep.findings);
+            sweep.alone["splits"].Count(), isKnown ? std::to_string(changed) : "?", sweep.points,
+            sweep.quits ? fmt::format(" and {} quit points", sweep.quits) : "", sweep.findings, sweep.betweens,
+            kBetweensCounted, sweep.betweenFindings);
     }
     return figures;
 }

@@ -3,12 +3,14 @@
 #include "core/Core.h"
 #include "core/lives/LifeManager.h"
 #include "core/popup/UIPopManager.h"
+#include "events/books/BookEvent.h"
 #include "map/gates/Gates.h"
 #include "map/level/CurrentLevel.h"
 #include "map/level/LevelBooking.h"
 #include "map/level/LoadingLayer.h"
 #include "map/scene/CoverScreen.h"
 #include "map/scene/OwedPacks.h"
+#include "minigames/icecream/IceCreamScene.h"
 #include "platform/config/AdSwitchConfig.h"
 #include "platform/config/RemoteConfigData.h"
 
@@ -43,6 +45,9 @@ void MainControl::Awake() {
     Global().UIRoot2 = m_uiRoot2;
     Global().touchPanel = m_touchPanel;
     Global().isGaming = false;
+    // Before anything else changes the same saves, such as the won level's shares or a new month.
+    IceCreamScene::PayOwed();
+    BookEvent::PayOwedStagePacks();
     OpenOwedCardPacksUnseen();
     InitAdptor();
     InitData();

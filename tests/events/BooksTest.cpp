@@ -1,4 +1,5 @@
 #include "core/popup/UIManager.h"
+#include "engine/io/DataFolder.h"
 #include "engine/io/Resources.h"
 #include "events/album/PasterManager.h"
 #include "events/books/BookEvent.h"
@@ -178,6 +179,39 @@ TEST_F(BooksTest, ACardPackStageIsDrawnWithItsPaymentSoThatAKillBeforeThePackKee
         EXPECT_EQ(Record().level, 1);
         EXPECT_EQ(held(), drawn);
         Relaunch();
+    }
+}
+
+TEST_F(BooksTest, ACardPackStageIsDrawnOnceWithItsPaymentWhateverAKillCuts) {
+    const auto held = [] { return PasterManager::GetPasterTotalCount() + PasterManager::GetPasterData().totalStar; };
+    constexpr const char* kPackStage = R"({"list": [{"needs": 5, "list": [{"type": "cardPack_2", "num": 1}]},
+                                                    {"needs": 50, "list": [{"type": "Coin", "num": 5}]}]})";
+    // The writes of the claim, in their order: the pack is drawn with the stage's payment or not at all.
+    const struct {
+        const char* file;
+        bool isPaid;
+    } cases[] = {{"Owed.save", false}, {"GameConfig.save", true}, {"PasterConfigs.save", true}};
+    for (const auto& [file, isPaid] : cases) {
+        SCOPED_TRACE(file);
+        Record().level = Record().score = 0;
+        ShowBar(kPackStage);
+        const int before = held();
+        AddPoints(5);
+        Run("until tappable continueObj\nwait 0.5");
+        DataFolder::StopWritingAfter(file);
+        Run("tap continueObj");
+        ASSERT_TRUE(DataFolder::HasStoppedWriting());
+        for (int launch = 0; launch < 2; ++launch) {
+            Relaunch(true);
+            // As the map's entry does.
+            BookEvent::PayOwedStagePacks();
+            EXPECT_EQ(Record().level, isPaid ? 1 : 0);
+            EXPECT_EQ(held() > before, isPaid);
+        }
+        const int drawn = held();
+        Relaunch(true);
+        BookEvent::PayOwedStagePacks();
+        EXPECT_EQ(held(), drawn);
     }
 }
 

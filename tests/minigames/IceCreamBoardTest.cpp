@@ -164,6 +164,39 @@ TEST_F(IceCreamBoard, EachMilkEarnsARescuePointAndDebugModeLendsIt) {
     EXPECT_EQ(RescuePoints(), 2);
 }
 
+TEST_F(IceCreamBoard, AMilksIceCreamsAreBoughtOnceWhateverAKillCuts) {
+    // The writes of an ordinary tap, in their order, and what a kill right after each leaves: the milk, its ice
+    // creams and its rescue point together, or none of them.
+    const struct {
+        const char* file;
+        int milk;
+        Ids iceCreams;
+        int points;
+    } cases[] = {{"Owed.save", 1, {}, 0},
+                 {"IceCreamBoard.save", 0, {"1"}, 1},
+                 {"AnimalsConfigs.save", 0, {"1"}, 1},
+                 {"pack-data.json", 0, {"1"}, 1}};
+    for (const auto& [file, milk, iceCreams, points] : cases) {
+        SCOPED_TRACE(file);
+        StartRescue();
+        Pack().icecream_milk_count = 1;
+        Open({}, 1);
+        DataFolder::StopWritingAfter(file);
+        Run("tap seedBtn");
+        ASSERT_TRUE(DataFolder::HasStoppedWriting());
+        KillAndReopen();
+        EXPECT_EQ(Pack().icecream_milk_count, milk);
+        EXPECT_EQ(SavedIds(), iceCreams);
+        EXPECT_EQ(RescuePoints(), points);
+        // Paid once: neither the next opening nor the next launch pays again.
+        Run("tap closeBtn\nwait 1");
+        KillAndReopen();
+        EXPECT_EQ(Pack().icecream_milk_count, milk);
+        EXPECT_EQ(RescuePoints(), points);
+        Run("tap closeBtn\nwait 1");
+    }
+}
+
 TEST_F(IceCreamBoard, TapsUseItemsUpExactlyOnce) {
     const int coins = Coins();
     Open({"coin_3", "coin_4", "box_2", "seed"});
@@ -328,6 +361,27 @@ TEST_F(IceCreamBoard, TheGrandPrizeSurvivesAKillAndComesOnce) {
     KillAndReopen();
     EXPECT_EQ(Coins(), coins + 1000);
     EXPECT_EQ(OpenPopups(), 0);
+}
+
+TEST_F(IceCreamBoard, TheGrandPrizeIsPaidOnceWhateverAKillCutsItsClaim) {
+    // The writes of the claim, in their order: a kill after the first leaves the prize to its popup.
+    for (const char* file : {"Owed.save", "prefs.json", "GameConfig.save"}) {
+        SCOPED_TRACE(file);
+        const int coins = Coins();
+        Open({"12", "12"}, 12);
+        Run("tap autoBtn\nwait 1");
+        DataFolder::StopWritingAfter(file);
+        TapAway("Reward");
+        ASSERT_TRUE(DataFolder::HasStoppedWriting());
+        KillAndReopen();
+        Pass(1);
+        TapAway("Reward");
+        KillAndReopen();
+        EXPECT_EQ(Coins(), coins + 1000);
+        Pass(1);
+        EXPECT_EQ(OpenPopups(), 0);
+        Run("tap closeBtn\nwait 1");
+    }
 }
 
 /// Uses what can be tapped, the free track, the auto-merge, the queue and the milk, and never drags.

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 
 #include "engine/base/AppLocal.h"
 #include "engine/io/Files.h"
@@ -22,6 +23,8 @@ struct Folder {
     std::string stopAfter;
     bool hasStopped = false;
     int64_t writes = 0;
+    /// The count of writes after which none reaches the disk.
+    std::optional<int64_t> lastWrite;
 
     ~Folder() {
         if (lock >= 0) close(lock);
@@ -106,6 +109,7 @@ void Write(std::string_view name, std::string_view bytes) {
     Files::MakeFolders(Files::FolderOf(path));
     Files::Write(path, bytes, folder.durability);
     ++folder.writes;
+    if (folder.lastWrite && folder.writes >= *folder.lastWrite) folder.hasStopped = true;
 }
 
 int64_t WritesMade() {
@@ -115,6 +119,12 @@ int64_t WritesMade() {
 
 void StopWritingAfter(std::string_view name) {
     AppLocal<Folder>().stopAfter = name;
+}
+
+void StopWritingAfterWrites(int64_t count) {
+    Folder& folder = AppLocal<Folder>();
+    folder.lastWrite = folder.writes + count;
+    if (count <= 0) folder.hasStopped = true;
 }
 
 bool HasStoppedWriting() {

@@ -28,6 +28,8 @@ int64_t WritesMade();
 /// For tests of a kill between two writes: once `name` has next been written, no write reaches the disk any more, as
 /// if the process had been killed right then. Until the app ends.
 void StopWritingAfter(std::string_view name);
+/// The same once `count` more writes have changed a file, as `WritesMade` counts them.
+void StopWritingAfterWrites(int64_t count);
 /// Whether that has come.
 bool HasStoppedWriting();
 

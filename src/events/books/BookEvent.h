@@ -34,5 +34,8 @@ bool IsStageFilled(const List<BookStep>& stages);
 void PayStage(const List<BookStep>& stages, const List<RewardStep>& rewards);
 /// Pays the stages whose payment was cut short, and gives their rewards.
 List<RewardStep> PayFilledStages();
+/// The card packs of a stage whose payment a kill cut off, drawn unseen. Early at a map entry, before the album or the
+/// stages change.
+void PayOwedStagePacks();
 
 }  // namespace vireo::BookEvent

@@ -2,6 +2,8 @@
 
 #include "core/Core.h"
 #include "core/base/DebugMgr.h"
+#include "core/save/OwedBundle.h"
+#include "engine/base/Strings.h"
 #include "events/album/PasterReward.h"
 #include "events/books/BookEvent.h"
 #include "events/books/BookPanel.h"
@@ -35,7 +37,49 @@ bool LeavesCardPack(const BookStep& stage) {
     return IsCardPack(stage.list[0].type) && (stage.boxKind <= 0 || stage.boxKind >= BoxReward2::kFirstKind);
 }
 
+/// By kind, the level of the packs, as a number.
+constexpr std::string_view kOwedStagePacks = "book stage's card packs";
+
+/// What the album's save holds that every pack drawn into it changes: a new card is owned, a duplicate turns into
+/// stars.
+int AlbumHeld() {
+    return PasterManager::GetPasterTotalCount() + PasterManager::GetPasterData().totalStar;
+}
+
+/// The stage's booking: it grows with every stage paid.
+int StagesBooked() {
+    return SaveManager::GetBookData().level;
+}
+
+/// Each kind's packs drawn by `draw`, into the album's save, which `persist` writes unless `draw` does.
+Owed::Payment StagePacksPayment(const std::function<void(int level, int packs)>& draw, Action persist = {}) {
+    Owed::Payment payment{.persist = std::move(persist), .booking = StagesBooked};
+    for (const auto& [kind, packs] : Owed::Of(kOwedStagePacks)) {
+        payment.payees.push_back(
+            {kind, kind, AlbumHeld, [draw, level = ParseInt(kind)](int packs) { draw(level, packs); }});
+    }
+    return payment;
+}
+
+/// Owed before the stage's write, and drawn only once it is on disk: a kill between the album's write and the main
+/// save's would otherwise keep the cards and pay the stage, and its pack, again.
+List<DrawnPack> DrawStagePacks(const List<RewardStep>& rewards) {
+    Owed::Amounts packs;
+    for (const int level : CardPackLevels(rewards)) ++packs[std::to_string(level)];
+    Owed::Keep(kOwedStagePacks, packs, StagesBooked());
+    WriteMainSave();
+    List<DrawnPack> drawn;
+    Owed::Pay(kOwedStagePacks, StagePacksPayment([&drawn](int level, int count) {
+                  for (int pack = 0; pack < count; ++pack) drawn.push_back(PasterManager::DrawPack(level));
+              }));
+    return drawn;
+}
+
 }  // namespace
+
+void BookEvent::PayOwedStagePacks() {
+    Owed::Pay(kOwedStagePacks, StagePacksPayment(PasterManager::DrawUnseen, PasterManager::SaveUnseen));
+}
 
 /// Stands behind a single reward: claim it, or watch a video for twice as much.
 class BookReward : public Component {
@@ -156,7 +200,7 @@ std::function<void(bool)> BookPanel::PayWhenClaimed(const BookStep& stage) {
         if (isDouble) rewards[0].num *= 2;
         BookEvent::PayStage(self->m_bookConfigs, rewards);
         // Drawn with the payment, so that a kill before its popup loses none of it.
-        if (LeavesCardPack(stage)) self->m_drawnPacks = DrawCardPacks({rewards[0]});
+        if (LeavesCardPack(stage)) self->m_drawnPacks = DrawStagePacks({rewards[0]});
     };
 }
 

@@ -3,6 +3,7 @@
 #include "core/Core.h"
 #include "core/reward/RewardCtrl.h"
 #include "core/reward/RewardItem.h"
+#include "core/save/OwedRecord.h"
 #include "engine/ui/Layout.h"
 #include "events/animals/AnimalManager.h"
 #include "minigames/icecream/IceCreamNotices.h"
@@ -17,6 +18,24 @@ namespace {
 constexpr Array<Array<int, 3>, 3> kPigCoins{{{3, 2, 0}, {2, 3, 2}, {2, 3, 6}}};
 constexpr int kTopCoinValue = 100;
 constexpr int kUnlimitedMinutes = 15;
+/// What an ordinary tap on the milk costs and earns besides its ice creams, owed from the tap until paid.
+constexpr std::string_view kOwedMilk = "ice-cream milk", kMilk = "milk", kRescuePoints = "rescue points";
+
+/// The items of the saved board and of its queue: a tap's ice creams add to them, so it shows whether they are on disk.
+int ItemsOnDisk() {
+    const std::optional<IceCreamBoardSaveData> board = IceCreamBoardSaveData::TryLoadBoardSave();
+    return board ? board->elements.Count() + board->removedElements.Count() : 0;
+}
+
+Owed::Payment MilkPayment() {
+    Owed::Payee milk{std::string(kMilk), std::string(kMilk),
+                     [] { return PackManager::GetPackData().icecream_milk_count; },
+                     [](int spent) { PackManager::GetPackData().icecream_milk_count -= spent; }};
+    Owed::Payee rescue{std::string(kRescuePoints), std::string(kRescuePoints),
+                       [] { return AnimalManager::TaskCount(AnimalTaskType::merge); },
+                       [](int points) { AnimalManager::DOAnimalTask(AnimalTaskType::merge, points); }};
+    return {.payees = {std::move(milk), std::move(rescue)}, .persist = PackManager::SaveData, .booking = ItemsOnDisk};
+}
 
 RewardStep OneOrUnlimited(RewardType type) {
     return {type, Random::Range(0, 2) == 1 ? 1 : -kUnlimitedMinutes};
@@ -54,18 +73,29 @@ void IceCreamScene::SpendMilk(bool isGuide) {
         Log::Info("milkCount <= 0!!!");
         return OfferLevel("UI/icecream_merge/MergeGuide1");
     }
-    milkText->SetText(--milk);
-    // The guide's ice cream is on disk before the milk that pays for it: a kill between the two leaves the guide due,
-    // and when it comes again it finds its cell taken and gives nothing more.
-    if (isGuide) StartRoutine(JumpGuideElement());
-    PackManager::SaveData();
-    Trigger(Event::ChangeIcecreamMilkNum);
-    if (isGuide) return;
+    if (isGuide) {
+        milkText->SetText(--milk);
+        // The guide's ice cream is on disk before the milk that pays for it: a kill between the two leaves the guide
+        // due, and when it comes again it finds its cell taken and gives nothing more.
+        StartRoutine(JumpGuideElement());
+        PackManager::SaveData();
+        return Trigger(Event::ChangeIcecreamMilkNum);
+    }
 
     SpawnOrStore(List<ElementData>(m_state.seedSpawnCount, ElementData::IceCream()), seedBtn->WorldPosition());
+    // The milk and the rescue's point are owed with the ice creams, before their write, and paid once it is on disk:
+    // a kill between any two of the writes costs the milk with its ice creams or not at all.
+    Owed::Keep(kOwedMilk, {{std::string(kMilk), 1}, {std::string(kRescuePoints), 1}},
+               Items().Count() + m_state.removedElements.Count());
     SaveBoard();
+    PayOwedMilk();
+    milkText->SetText(milk);
+    Trigger(Event::ChangeIcecreamMilkNum);
     AudioManger::PlaySound("merge/drag_item");
-    AnimalManager::DOAnimalTask(AnimalTaskType::merge, 1);
+}
+
+void IceCreamScene::PayOwedMilk() {
+    Owed::Pay(kOwedMilk, MilkPayment());
 }
 
 void IceCreamScene::InitSeedUI() {

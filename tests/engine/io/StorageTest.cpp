@@ -41,6 +41,22 @@ TEST_F(Storage, PathsStayInsideTheDataFolder) {
     EXPECT_THROW(Resources::Exists("maps/../../CMakeCache"), Error);
 }
 
+// As a kill between two writes of one frame: a write that changes nothing counts for nothing, as for `WritesMade`.
+TEST_F(Storage, NoWriteReachesTheDiskAfterTheWritesLetThrough) {
+    DataFolder::Write("a.save", "1");
+    DataFolder::StopWritingAfterWrites(2);
+    DataFolder::Write("a.save", "1");
+    DataFolder::Write("b.save", "2");
+    EXPECT_FALSE(DataFolder::HasStoppedWriting());
+    DataFolder::Write("a.save", "3");
+    EXPECT_TRUE(DataFolder::HasStoppedWriting());
+    DataFolder::Write("b.save", "4");
+    DataFolder::Write("c.save", "5");
+    EXPECT_EQ(Files::Read(m_folder.Path("a.save")), "3");
+    EXPECT_EQ(Files::Read(m_folder.Path("b.save")), "2");
+    EXPECT_FALSE(Files::Exists(m_folder.Path("c.save")));
+}
+
 TEST(DataFolderOpening, RefusesATakenOrImpossibleFolder) {
     const TempFolder folder;
     const AppScope app;
