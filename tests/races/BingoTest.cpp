@@ -1,6 +1,7 @@
 #include <set>
 
 #include "core/popup/UIPopManager.h"
+#include "engine/io/DataFolder.h"
 #include "map/MapTest.h"
 #include "races/bingo/BingoRules.h"
 
@@ -222,6 +223,37 @@ TEST_F(Bingo, AQuitBeforeTheTutorialsFlipShowsItAgainAtTheNextLaunch) {
     Run("quit\nlaunch");
     EXPECT_FALSE(UIPopManager::Queued().Contains(PopLayerName::Bingo));
 }
+
+/// The write after which a kill falls in the tutorial's flip: the flip's, the tutorial's end, or the queue's note that
+/// the screen has been seen.
+class KilledTutorialFlip : public Bingo, public testing::WithParamInterface<const char*> {};
+
+TEST_P(KilledTutorialFlip, IsBookedOnceOrLeavesTheScreenOwed) {
+    Progress().bingoGuide = false;
+    Run("open UI/LuckyBingo/LuckyBingo\nuntil \"Place to get bingo line!\"");
+    const int coins = Wallet().coin;
+    DataFolder::StopWritingAfter(GetParam());
+    Run("tap flipBtn\nwait 0.1");
+    ASSERT_TRUE(DataFolder::HasStoppedWriting());
+    Run("kill\nlaunch");
+    const bool isBooked = Progress().bingoNumList.Count() == 1;
+    EXPECT_EQ(Wallet().coin, coins + (isBooked ? BingoRules::kCoinsPerFlip : 0));
+    if (!isBooked) {
+        EXPECT_TRUE(BingoRules::IsTutorialDue()) << "the flip is lost with its tutorial ended";
+        EXPECT_TRUE(UIPopManager::Owed().Contains(PopLayerName::Bingo)) << "the flip is lost with its screen";
+    }
+    // Shown again if it is owed, and closed; then nothing more of it comes, and the tutorial is over.
+    Run("dismiss\nkill\nlaunch\ndismiss");
+    EXPECT_FALSE(UIPopManager::Owed().Contains(PopLayerName::Bingo));
+    EXPECT_FALSE(BingoRules::IsTutorialDue());
+    EXPECT_LE(Progress().bingoNumList.Count(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Writes, KilledTutorialFlip,
+                         testing::Values("GameConfig.save", "prefs.json", "OwedPopups.save"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                             return std::string(info.param).substr(0, std::string(info.param).find('.'));
+                         });
 
 }  // namespace
 }  // namespace vireo

@@ -149,7 +149,9 @@ void EndTutorial() {
 }
 
 bool IsTutorialDue() {
-    return Prefs::HasKey(kTutorialPref) && Progress().bingoCardNum > 0 && !FaceDown().empty();
+    // Its flip is the first of the card: one booked before a kill took the rest of its frame has made it.
+    return Prefs::HasKey(kTutorialPref) && Progress().bingoCardNum > 0 && Progress().bingoNumList.empty() &&
+           !FaceDown().empty();
 }
 
 LevelPaid LevelUp() {

@@ -40,6 +40,7 @@ bool IsLevelComplete();
 void StartTutorial();
 /// At a flip, or when the screen goes.
 void EndTutorial();
+/// Until the tutorial's flip, the first of its card, with cards to make it.
 bool IsTutorialDue();
 
 /// What a level-up paid: each box that was still closed, with its prize, and the cards of the last box.

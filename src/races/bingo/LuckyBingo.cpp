@@ -4,6 +4,7 @@
 #include "core/guide/GuideCtrl.h"
 #include "core/popup/UIPopManager.h"
 #include "core/widgets/CountdownLabel.h"
+#include "engine/io/Prefs.h"
 #include "map/scene/ActivityManager.h"
 #include "races/HalfWeekTime.h"
 #include "races/PrizePreview.h"
@@ -76,13 +77,13 @@ class LuckyBingo : public Component {
         bingoRoot->InitBingo();
         InitBoxes();
         InitAdaptor();
-        // Its popup is owed until the tutorial's flip, though the player came by the button; without the tutorial it
-        // has been seen as it opens.
+        // Its popup is owed until the tutorial's flip, though the player came by the button; without the tutorial,
+        // or after a flip that a kill cut from the tutorial's end, it has been seen as it opens.
         if (BingoRules::IsTutorialDue()) {
             UIPopManager::Owe(PopLayerName::Bingo);
             GuideTip();
         } else {
-            UIPopManager::Seen(PopLayerName::Bingo);
+            EndTutorial();
         }
         // The app was stopped between the writes of the third line and of its level-up.
         if (BingoRules::IsLevelComplete()) StartRoutine(ResetBingoVew(BingoRules::LevelUp()));
@@ -156,8 +157,15 @@ class LuckyBingo : public Component {
         if (gradeTip) gradeTip->Destroy();
         const List<int> faceDown = BingoRules::FaceDown();
         if (!BeginFlip()) return;
-        EndTutorial();
-        StartRoutine(FlipAction(faceDown, BingoRules::FlipNext()));
+        BingoRules::Flip flip = BingoRules::FlipNext();
+        // The flip reaches the disk before the tutorial's end, and that before the queue's note that the screen has
+        // been seen: a kill between two of them leaves the screen owed, to show the tutorial again or to end it, and
+        // never the flip lost with the screen no longer owed.
+        SaveManager::Flush();
+        BingoRules::EndTutorial();
+        Prefs::Flush();
+        UIPopManager::Seen(PopLayerName::Bingo);
+        StartRoutine(FlipAction(faceDown, std::move(flip)));
     }
 
     void OnFlip5Event() {
