@@ -11,14 +11,15 @@ void InitAnimalBtn(MapEntry& entry) {
     rescue.animal_open = entry.level >= AnimalManager::kOpenLevel;
     const bool isNewWeek =
         !IsSameWeek(rescue.animal_day, entry.now) || rescue.stepLists.Count() != AnimalSaveData::kRows;
+    // The week's popup opens the board, and the queue owes it until the board has been seen; at the opening level the
+    // button introduces itself instead. It is owed before the new week is written: a kill between the two leaves the
+    // week to begin again at the next entry, never a week begun whose popup nothing owes.
+    if (isNewWeek && entry.level > AnimalManager::kOpenLevel) UIPopManager::AddPopListFirst(PopLayerName::Animal);
     if (isNewWeek) {
         rescue.animal_day = entry.now;
         AnimalManager::ResetAnimalData();
         AnimalManager::SaveData();
     }
-    // The week's popup opens the board, and the queue owes it until the board has been seen; at the opening level the
-    // button introduces itself instead.
-    if (isNewWeek && entry.level > AnimalManager::kOpenLevel) UIPopManager::AddPopListFirst(PopLayerName::Animal);
     entry.AddButton(entry.left, "UI/animals/animalBtn", "AnimalBtn");
 }
 

@@ -24,10 +24,11 @@ void InitMergeBtn(MapEntry& entry) {
     MergeConfigData& merge = MergeManager::GetMergeConfigData();
     merge.merge_open = entry.level >= kFirstLevel && entry.now.Day() <= kLastMergeDay;
     if (!merge.merge_open) return;
-    // The month's popup opens the board, which lays it out: the queue owes it until then.
+    // The month's popup opens the board, which lays it out: the queue owes it until then. It is owed before the new
+    // month is written, so that a kill between the two leaves the month to begin again at the next entry.
     if (Renew(merge.start_month, entry.now.Month())) {
-        MergeManager::ResetAllData();
         UIPopManager::AddPopListFirst(PopLayerName::Merge);
+        MergeManager::ResetAllData();
     }
     entry.AddButton(entry.left, "UI/merge/mergeBtn", "MergeBtn");
 }
