@@ -1,5 +1,6 @@
 #include "core/Core.h"
 #include "core/popup/UIPopManager.h"
+#include "engine/io/DataFolder.h"
 #include "engine/io/Prefs.h"
 #include "events/pass/SeasonPass.h"
 #include "support/EngineTest.h"
@@ -119,6 +120,42 @@ TEST_F(SeasonOnMapTest, BuyingInThePopupShopBringsBackTheScreenBelowIt) {
     EXPECT_FALSE(shop);
     EXPECT_TRUE(start->IsActive());
 }
+
+/// The write after which a kill falls in the guide's claim of the first reward: the claim's, the guide's end, or the
+/// queue's note that the start has been seen.
+class KilledFirstPassReward : public SeasonOnMapTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(KilledFirstPassReward, IsClaimedOnceOrLeavesTheStartOwed) {
+    // The season has begun; the player comes to its guide by the button.
+    Run("set walletData.curLevel 41\nset vireoData.startMonth 3\nlaunch\ndismiss");
+    const int tnt = SaveManager::GetWalletData().tool_bring_2.num;
+    Run("open UI/vireopass/VireoPass\nuntil \"Welcome to Plomet Pass*\"\nwait 0.5");
+    DataFolder::StopWritingAfter(GetParam());
+    Run("tap \"Claim\"\nwait 0.1");
+    ASSERT_TRUE(DataFolder::HasStoppedWriting());
+    Run("kill\nlaunch\nwait 0.5");
+    const bool isClaimed = SeasonPass::IsClaimed(Track::Free, 0);
+    EXPECT_EQ(SaveManager::GetWalletData().tool_bring_2.num, tnt + (isClaimed ? 1 : 0));
+    if (isClaimed) {
+        EXPECT_TRUE(Prefs::HasKey("guide_pass_first")) << "the guide runs again in the next season";
+    } else {
+        EXPECT_TRUE(SeasonPass::IsGuideAhead()) << "the reward is lost with its guide ended";
+        EXPECT_TRUE(UIPopManager::Owed().Contains(PopLayerName::VireoPassStart)) << "the reward is lost with the start";
+    }
+    // Shown again if it is owed, and closed; then nothing more of it comes, and the guide has run with its reward.
+    Run("dismiss\nkill\nlaunch\nwait 0.5");
+    EXPECT_FALSE(UIPopManager::Owed().Contains(PopLayerName::VireoPassStart));
+    EXPECT_FALSE(SeasonPass::IsGuideAhead());
+    EXPECT_TRUE(Prefs::HasKey("guide_pass_first"));
+    EXPECT_EQ(SaveManager::GetVireoData().passFreeClaimList, List<int>{0});
+    EXPECT_EQ(SaveManager::GetWalletData().tool_bring_2.num, tnt + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Writes, KilledFirstPassReward,
+                         testing::Values("GameConfig.save", "prefs.json", "OwedPopups.save"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                             return std::string(info.param).substr(0, std::string(info.param).find('.'));
+                         });
 
 }  // namespace
 }  // namespace vireo

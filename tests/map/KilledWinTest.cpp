@@ -9,6 +9,7 @@
 #include "map/MapTest.h"
 #include "minigames/merge/MergeManager.h"
 #include "offers/PackManager.h"
+#include "platform/ads/VideoButton.h"
 #include "races/duel/BoxingDuelManager.h"
 
 namespace vireo {
@@ -291,6 +292,40 @@ TEST_F(KilledWin, TheDoubledCoinsKeepTheLevelsBookPointsAndTheirStage) {
     EXPECT_EQ(after.bookPoints, m_before.bookPoints + bookPoints);
     EXPECT_EQ(after.bookStage, 1);
     EXPECT_EQ(after.crowns, m_before.crowns + 1);
+}
+
+TEST_F(KilledWin, TheDoubledCoinsComeOnceWithTheirCountsWhateverWriteAKillFollows) {
+    Begin(42, 2);
+    // The rescue counts the coins in a save of its own.
+    AnimalSaveData& rescue = AnimalManager::GetAnimalData();
+    ASSERT_TRUE(rescue.animal_open);
+    rescue.stepLists[0] = {static_cast<int>(AnimalTaskType::coin), 0};
+    AnimalManager::SaveData();
+    // After each write of the frame in which the video ends, until one that lets them all through.
+    for (int writes = 1;; ++writes) {
+        SCOPED_TRACE(writes);
+        // Under the day's limit of doubled wins.
+        Run(fmt::format(R"(level {} "moves 2;goals red:3;r r b y;g b r g;y g y b;b y p p")", Wallet().curLevel));
+        Run("set singleData.video_win_accumulate_num 0");
+        Win();
+        Run("until tappable \"Claim x2\"\nwait 0.5");
+        const int coins = Wallet().coin, doubled = Global().coinNum;
+        const int rescued = AnimalManager::TaskCount(AnimalTaskType::coin), videos = Single().video_all_accumulate_num;
+        ASSERT_GT(doubled, 0);
+        DataFolder::StopWritingAfterWrites(writes);
+        // As the network reports the video's end: the button pays at the end of that frame.
+        Scene::Root()->GetComponentInChildren<VideoButton>()->onCompleteCallBack();
+        Step();
+        const bool isCut = DataFolder::HasStoppedWriting();
+        for (int launch = 0; launch < 2; ++launch) {
+            KillAndRelaunch();
+            EXPECT_EQ(Wallet().coin, coins + doubled);
+            EXPECT_EQ(AnimalManager::TaskCount(AnimalTaskType::coin), rescued + doubled);
+            EXPECT_EQ(Single().video_all_accumulate_num, videos + 1);
+            EXPECT_EQ(Single().video_win_accumulate_num, 1);
+        }
+        if (!isCut) break;
+    }
 }
 
 /// What the saves hold of a bonus phase's earnings, and the day's task that the first entry after the win draws.

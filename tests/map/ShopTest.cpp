@@ -11,6 +11,7 @@
 #include "map/scene/MapPages.h"
 #include "map/scene/PageView.h"
 #include "map/shop/PurchaseComplete.h"
+#include "platform/ads/VideoButton.h"
 
 namespace vireo {
 namespace {
@@ -94,6 +95,36 @@ TEST_F(Shop, TheFreeCoinsAreOnDiskWithTheirWaitAndTheVideosCountByTheEndOfTheFra
     EXPECT_EQ(Wallet().coin, coins + 100);
     EXPECT_GT(VideoManager::GetVideoData().shopCoinData.SecondsLeft(), 1100);
     Run("expect singleData.video_all_accumulate_num 1");
+}
+
+TEST_F(Shop, TheFreeCoinsComeOnceWithTheirWaitFromTheVideosEndWhateverWriteAKillFollows) {
+    Run("set walletData.removeAds true");
+    Launch(45);
+    StartCoinRescue();
+    // After each write of the frame in which the video ends, until one that lets them all through.
+    for (int writes = 1;; ++writes) {
+        SCOPED_TRACE(writes);
+        Run("tap topPanel/coinBar\nuntil tappable \"Free\"");
+        const int coins = Wallet().coin, rescued = RescueCoins(), videos = Single().video_all_accumulate_num;
+        const DateTime end = DateTime::Now();
+        DataFolder::StopWritingAfterWrites(writes);
+        // As the network reports the video's end: the button pays at the end of that frame.
+        for (const Ref<VideoButton>& button : Scene::Root()->GetComponentsInChildren<VideoButton>()) {
+            if (button->play_entry == "shop_coin") button->onCompleteCallBack();
+        }
+        Step();
+        const bool isCut = DataFolder::HasStoppedWriting();
+        // The relaunch comes later than the video's end, which the wait starts from all the same.
+        for (int launch = 0; launch < 2; ++launch) {
+            Run("kill\nclock +5m\nlaunch\ndismiss");
+            EXPECT_EQ(Wallet().coin, coins + 100);
+            EXPECT_EQ(RescueCoins(), rescued + 100);
+            EXPECT_EQ(Single().video_all_accumulate_num, videos + 1);
+            EXPECT_NEAR((VideoManager::GetVideoData().shopCoinData.dateTime - end).TotalSeconds(), 0, 1);
+        }
+        if (!isCut) break;
+        Run("clock +20m");
+    }
 }
 
 TEST_F(Shop, TheFreeCoinsFirstRunIsTheFirstLaunchsWhicheverScreenReadsItFirst) {
@@ -338,6 +369,35 @@ TEST_F(MapPopups, FiveVideosOpenThreeBoxes) {
     EXPECT_EQ(Wallet().coin, 1600);
     EXPECT_EQ(Single().unlimitNum, 3 * 900);
     EXPECT_EQ(Wallet().tool_bring_2.continueCount, 2 * 900);
+}
+
+TEST_F(MapPopups, AVideosCoinsAndBoxComeOnceWithItsCountWhateverWriteAKillFollows) {
+    Launch(45);
+    StartCoinRescue();
+    // After each write of the frame in which the video ends, until one that lets them all through.
+    for (int writes = 1;; ++writes) {
+        SCOPED_TRACE(writes);
+        Run("open UI/layer/VideoLayer\nuntil tappable \"Free\"");
+        const int coins = Wallet().coin, rescued = RescueCoins(), videos = Single().video_all_accumulate_num;
+        const int left = VideoManager::GetVideoData().freeCoinData.count, unlimited = Single().unlimitNum;
+        // The first, third and fifth videos open a box, each with a quarter of an hour of unlimited lives.
+        const bool opensABox = left == 5 || left == 3 || left == 1;
+        DataFolder::StopWritingAfterWrites(writes);
+        for (const Ref<VideoButton>& button : Scene::Root()->GetComponentsInChildren<VideoButton>()) {
+            if (button->play_entry == "map_free_coin") button->onCompleteCallBack();
+        }
+        Step();
+        const bool isCut = DataFolder::HasStoppedWriting();
+        for (int launch = 0; launch < 2; ++launch) {
+            Run("kill\nlaunch\ndismiss");
+            EXPECT_EQ(Wallet().coin, coins + 100);
+            EXPECT_EQ(RescueCoins(), rescued + 100);
+            EXPECT_EQ(Single().video_all_accumulate_num, videos + 1);
+            EXPECT_EQ(VideoManager::GetVideoData().freeCoinData.count, left - 1);
+            EXPECT_EQ(Single().unlimitNum, unlimited + (opensABox ? 900 : 0));
+        }
+        if (!isCut) break;
+    }
 }
 
 TEST_F(MapPager, FollowsDragsAndRequests) {

@@ -15,6 +15,10 @@ void VideoManager::SaveData() {
     kVideoSave.SaveByFrameEnd();
 }
 
+void VideoManager::Flush() {
+    kVideoSave.Save();
+}
+
 void VideoManager::StartFirstRun() {
     if (kVideoSave.IsNew()) SaveData();
 }

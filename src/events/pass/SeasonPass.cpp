@@ -122,6 +122,11 @@ void SeasonPass::MarkGuideRun() {
     Prefs::SetInt(kGuideRunPref, 1);
 }
 
+void SeasonPass::EndGuideCutShort() {
+    // Only the guide claims before the pref is written, and its claim is written first.
+    if (!Prefs::HasKey(kGuideRunPref) && !ClaimList(Track::Free).empty()) MarkGuideRun();
+}
+
 void SeasonPass::EndSeason() {
     VireoData& pass = SaveManager::GetVireoData();
     const bool premium = pass.buyGoldPass;

@@ -61,6 +61,8 @@ List<RewardStep> ClaimAll(const List<Track>& tracks);
 bool IsGuideAhead();
 /// Once a device, as the guide's first reward is claimed.
 void MarkGuideRun();
+/// Marks it for a first reward claimed, whose guide a kill cut off before its end was written. At a map entry.
+void EndGuideCutShort();
 
 /// What the end of a season paid.
 struct SeasonEnd {

@@ -1,7 +1,9 @@
 #include "core/Core.h"
 #include "core/reward/Bubbles.h"
+#include "core/save/OwedBundle.h"
 #include "core/save/VideoManager.h"
 #include "platform/ads/VideoButton.h"
+#include "platform/ads/VideoReward.h"
 #include "platform/analytics/UserEventSdk.h"
 
 namespace vireo {
@@ -32,6 +34,29 @@ float ShareWatched() {
     return Clamp01(static_cast<float>(VideosWatched()) / kVideos);
 }
 
+/// Its amount is the count of videos watched with it, which tells whether it opens a box.
+constexpr std::string_view kWatched = "watched";
+
+RewardConfig RewardOf(int watched) {
+    RewardConfig reward{.coin = kCoinsPerVideo};
+    for (int box = 0; box < kBoxVideos.Count(); ++box) {
+        if (kBoxVideos[box] == watched) reward.list = ContentsOf(box);
+    }
+    return reward;
+}
+
+/// The coins and a box's contents, with the rescue's count of the coins, and the videos left.
+Owed::Payment WatchedPayment() {
+    Owed::Payment payment{
+        .payees = BundlePayees(kWatched, RewardOf, "video_map", [] { return SaveManager::GetWalletData().coin; }),
+        .persist = VideoManager::Flush};
+    payment.payees.push_back({"videos left", std::string(kWatched), [] { return VideosLeft(); },
+                              [](int watched) { VideosLeft() = kVideos - watched; }});
+    return payment;
+}
+
+const VideoReward kWatchedReward{"map_free_coin", WatchedPayment};
+
 }  // namespace
 
 /// Coins for every video, and three boxes along the first five.
@@ -45,6 +70,10 @@ class VideoLayer : public BaseUI {
             if (VideosWatched() >= kBoxVideos[box]) ShowOpened(box);
         }
         m_closeBtn->OnClick(this, &VideoLayer::OnCloseEvent);
+        m_freeBtn->reward = [this] {
+            if (isClosing) return Owed::Amounts{};
+            return Owed::Amounts{{std::string(kWatched), VideosWatched() + 1}};
+        };
         m_freeBtn->completeAction.Add(this, &VideoLayer::VideoSuccess);
     }
 
@@ -68,18 +97,15 @@ class VideoLayer : public BaseUI {
         if (std::exchange(isClosing, true)) return;
         m_freeBtn->GetComponent<Button>()->SetInteractable(false);
         UserEventSdk::Event("video_mapFreeCoin", "level", Global().curLevel);
-        --VideosLeft();
 
-        RewardConfig reward{.coin = kCoinsPerVideo};
+        // Paid by `kWatchedReward`.
+        const RewardConfig reward = RewardOf(VideosWatched());
         for (int box = 0; box < kBoxVideos.Count(); ++box) {
             if (kBoxVideos[box] != VideosWatched()) continue;
-            reward.list = ContentsOf(box);
             ShowOpened(box);
             Utils::PopScale(img_openlihes[box], 0, 1);
             Instantiate("UI/book/RewardIn", img_openlihes[box]);
         }
-        SaveManager::GrantBundle(reward, "video_map");
-        VideoManager::SaveData();
         Tween(img_bar).FillTo(ShareWatched(), 1).OnComplete([this, reward] {
             Trigger(Event::OnGetReward, reward);
             Trigger(Event::UpdataMainVideo);

@@ -55,6 +55,7 @@ class RightPanel : public LeftPanel {
             UIPopManager::AddPopList(PopLayerName::VireoPassStart);
         } else if (pass.startMonth == month) {
             Global().isOpenVireoPass = true;
+            SeasonPass::EndGuideCutShort();
             ShowUnclaimed(pass.passLv);
         } else {
             // The old season is paid out, and this month's begun, by the entry that finds the month changed: the

@@ -2,12 +2,14 @@
 
 #include "core/Core.h"
 #include "core/reward/RewardItem.h"
+#include "core/save/OwedBundle.h"
 #include "core/save/VideoManager.h"
 #include "engine/base/Strings.h"
 #include "map/scene/TopBarFlights.h"
 #include "map/shop/ShopLayer.h"
 #include "offers/coupon/CouponCtrl.h"
 #include "platform/ads/VideoButton.h"
+#include "platform/ads/VideoReward.h"
 #include "platform/analytics/UserEventSdk.h"
 
 namespace vireo {
@@ -37,21 +39,53 @@ class ShopPack : public Component {
 };
 DEFINE_COMPONENT(ShopPack)
 
+namespace {
+
+constexpr int kCoins = 100;
+constexpr int kCooldownSeconds = 1200;
+constexpr std::string_view kVideoCoins = "coins", kVideoWait = "wait";
+
+VideoStep& Cooldown() {
+    VideoStep& cooldown = VideoManager::GetVideoData().shopCoinData;
+    cooldown.continueTime = kCooldownSeconds;
+    return cooldown;
+}
+
+/// The owed record holds whole numbers: a moment as whole seconds from the start of 2000, which lasts to 2068.
+DateTime StampsStart() {
+    return {2000, 1, 1};
+}
+int Stamp(DateTime moment) {
+    const int64_t seconds = (moment - StampsStart()).WholeSeconds();
+    return static_cast<int>(std::clamp<int64_t>(seconds, INT32_MIN, INT32_MAX));
+}
+
+/// The coins, and the wait from the video's end: a kill before the wait is written starts it at the end all the same.
+Owed::Payment ShopCoinsPayment() {
+    Owed::Payment payment{.payees = BundlePayees(
+                              kVideoCoins, [](int coins) { return RewardConfig{.coin = coins}; }, "video_shop",
+                              [] { return SaveManager::GetWalletData().coin; }),
+                          .persist = VideoManager::Flush};
+    payment.payees.push_back({std::string(kVideoWait), std::string(kVideoWait),
+                              [] { return Stamp(Cooldown().dateTime); },
+                              [](int end) { Cooldown().dateTime = StampsStart().AddSeconds(end); }});
+    return payment;
+}
+
+const VideoReward kShopCoins{"shop_coin", ShopCoinsPayment};
+
+}  // namespace
+
 /// Free coins for a video, and then the wait for the next one, which every open shop shares.
 class VideoCountDown : public Component {
     COMPONENT(VideoCountDown, Component, m_videoBtn, m_videoCountDownObj, m_timeText)
 
-    static constexpr int kCoins = 100;
-    static constexpr int kCooldownSeconds = 1200;
     static constexpr int kFlyingCoins = 5;
 
-    static VideoStep& Cooldown() {
-        VideoStep& cooldown = VideoManager::GetVideoData().shopCoinData;
-        cooldown.continueTime = kCooldownSeconds;
-        return cooldown;
-    }
-
     void Start() override {
+        m_videoBtn->reward = [] {
+            return Owed::Amounts{{std::string(kVideoCoins), kCoins}, {std::string(kVideoWait), Stamp(DateTime::Now())}};
+        };
         m_videoBtn->completeAction.Add(this, &VideoCountDown::VideoSuccess);
         Listen(this, Event::UpdateShopVideo, &VideoCountDown::InitVideo);
         InitVideo();
@@ -76,10 +110,8 @@ class VideoCountDown : public Component {
         Utils::PopScale(m_videoBtn->Parent(), 0, 1);
     }
 
+    /// Once `kShopCoins` has paid them.
     void VideoSuccess() {
-        SaveManager::GrantBundle({.coin = kCoins}, "video_shop");
-        Cooldown().dateTime = DateTime::Now();
-        VideoManager::SaveData();
         Trigger(Event::UpdateShopVideo);
         UserEventSdk::Event("video_shopCoin", "level", Global().curLevel);
         FlyCoin();

@@ -2,6 +2,7 @@
 
 #include "core/Core.h"
 #include "platform/SDKApiToolClass.h"
+#include "platform/ads/VideoReward.h"
 #include "platform/analytics/OrvaneSdk.h"
 
 namespace vireo {
@@ -39,7 +40,11 @@ void VideoButton::Awake() {
 
 void VideoButton::VideoSuccess() {
     RemoveLoadPanel();
-    ++SaveManager::GetSingleData().video_all_accumulate_num;
+    if (reward) {
+        VideoReward::Pay(play_entry, reward());
+    } else {
+        ++SaveManager::GetSingleData().video_all_accumulate_num;
+    }
     completeAction();
     // The count with the reward that the screen has just booked, whatever save that went to.
     SaveManager::Book();

@@ -1,20 +1,25 @@
 #pragma once
 
+#include "core/save/OwedRecord.h"
 #include "platform/ads/iCabkll.h"
 
 namespace vireo {
 
 /// Makes the button that it is on play a rewarded video. The owning screen grants the reward:
 ///
-///     <Button id="videoBtn" style="blue"><VideoButton play_entry="shop_coin"/></Button>
-///     m_videoBtn->completeAction.Add(this, &ShopLayer::PayCoins);
+///     <Button id="freeBtn" style="blue"><VideoButton play_entry="add_life"/></Button>
+///     m_freeBtn->completeAction.Add(this, &MoreLives::OnVideoSuccess);
 class VideoButton : public iCabkll {
     COMPONENT(VideoButton, Component, play_entry)
 
 public:
     /// Once for each video that paid out, in the frame it ends: a screen books its reward there, on disk by the
-    /// frame's end with the video's count (`SaveManager::Book`, `SaveFile::SaveByFrameEnd`).
+    /// frame's end with the video's count (`SaveManager::Book`, `SaveFile::SaveByFrameEnd`), or shows what `reward`
+    /// paid.
     Signal<> completeAction;
+    /// For a reward that changes saves besides the main one: its amounts by kind, which the payees of the play
+    /// entry's `VideoReward` pay with the video's count before `completeAction`.
+    std::function<Owed::Amounts()> reward;
     /// The video was skipped or could not be shown.
     Signal<> failAction;
     /// Tells analytics which button this is.

@@ -1,13 +1,33 @@
 #include "core/Core.h"
+#include "core/save/OwedBundle.h"
 #include "engine/ui/TapLock.h"
 #include "map/level/CurrentLevel.h"
 #include "map/level/LevelBooking.h"
 #include "map/level/LoadingLayer.h"
 #include "platform/ads/VideoButton.h"
+#include "platform/ads/VideoReward.h"
 #include "platform/analytics/UserEventSdk.h"
 #include "platform/config/RemoteConfigData.h"
 
 namespace vireo {
+namespace {
+
+constexpr std::string_view kDoubled = "coins", kWinVideo = "win video";
+
+/// The doubled coins, with the rescue's count of them, and the count of the win's videos.
+Owed::Payment DoubledCoinsPayment() {
+    Owed::Payment payment{.payees = BundlePayees(
+                              kDoubled, [](int coins) { return RewardConfig{.coin = coins}; }, "video_double",
+                              [] { return SaveManager::GetWalletData().coin; })};
+    payment.payees.push_back({std::string(kWinVideo), std::string(kWinVideo),
+                              [] { return SaveManager::GetSingleData().video_win_accumulate_num; },
+                              [](int videos) { SaveManager::GetSingleData().video_win_accumulate_num += videos; }});
+    return payment;
+}
+
+const VideoReward kDoubledCoins{"win_double_coin", DoubledCoinsPayment};
+
+}  // namespace
 
 /// Counts a won level's coins and the win streak up, which the win has booked, and offers to double the coins for a
 /// video.
@@ -59,6 +79,11 @@ private:
         const RemoteConfigData& remote = RemoteConfigData::Instance();
         if (!remote.IsOpenRewardAds() || Global().curLevel <= remote.ad_video_double_lv) return;
         if (isCoinLv || !remote.IsDoubleRewardAds()) return;
+        // Paid before it is shown, so that quitting now loses nothing.
+        m_videoButton->reward = [this] {
+            if (isVideo) return Owed::Amounts{};
+            return Owed::Amounts{{std::string(kDoubled), Global().coinNum}, {std::string(kWinVideo), 1}};
+        };
         m_videoButton->completeAction.Add(this, &WinLayer2::VideoSuccess);
         Utils::PopScale(m_doubleBg, 1, m_scale);
     }
@@ -113,13 +138,8 @@ private:
         if (std::exchange(isVideo, true)) return;
         StopTaps();
         UserEventSdk::Event("video_winDoubleCoin", "level", Global().curLevel);
-        ++SaveManager::GetSingleData().video_win_accumulate_num;
-        // Paid before it is shown, so that quitting now loses nothing.
         const int coins = Global().coinNum;
         Global().coinNum = 2 * coins;
-        SaveManager::AddCoin(coins, "video_double");
-        SaveManager::SaveGameData();
-        SaveManager::Flush();
         StartRoutine(DoubleAction(coins));
     }
 
