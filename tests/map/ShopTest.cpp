@@ -33,6 +33,13 @@ int RescueCoins() {
     return AnimalManager::TaskCount(AnimalTaskType::coin);
 }
 
+/// As the network reports the end of the video of `entry`: its button pays at the end of that frame.
+void EndVideo(std::string_view entry) {
+    for (const Ref<VideoButton>& button : Scene::Root()->GetComponentsInChildren<VideoButton>()) {
+        if (button->play_entry == entry) button->onCompleteCallBack();
+    }
+}
+
 }  // namespace
 
 using Shop = MapTest;
@@ -108,10 +115,7 @@ TEST_F(Shop, TheFreeCoinsComeOnceWithTheirWaitFromTheVideosEndWhateverWriteAKill
         const int coins = Wallet().coin, rescued = RescueCoins(), videos = Single().video_all_accumulate_num;
         const DateTime end = DateTime::Now();
         DataFolder::StopWritingAfterWrites(writes);
-        // As the network reports the video's end: the button pays at the end of that frame.
-        for (const Ref<VideoButton>& button : Scene::Root()->GetComponentsInChildren<VideoButton>()) {
-            if (button->play_entry == "shop_coin") button->onCompleteCallBack();
-        }
+        EndVideo("shop_coin");
         Step();
         const bool isCut = DataFolder::HasStoppedWriting();
         // The relaunch comes later than the video's end, which the wait starts from all the same.
@@ -383,9 +387,7 @@ TEST_F(MapPopups, AVideosCoinsAndBoxComeOnceWithItsCountWhateverWriteAKillFollow
         // The first, third and fifth videos open a box, each with a quarter of an hour of unlimited lives.
         const bool opensABox = left == 5 || left == 3 || left == 1;
         DataFolder::StopWritingAfterWrites(writes);
-        for (const Ref<VideoButton>& button : Scene::Root()->GetComponentsInChildren<VideoButton>()) {
-            if (button->play_entry == "map_free_coin") button->onCompleteCallBack();
-        }
+        EndVideo("map_free_coin");
         Step();
         const bool isCut = DataFolder::HasStoppedWriting();
         for (int launch = 0; launch < 2; ++launch) {
