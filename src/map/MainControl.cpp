@@ -48,6 +48,7 @@ void MainControl::Awake() {
     // Before anything else changes the same saves, such as the won level's shares or a new month.
     IceCreamScene::PayOwed();
     BookEvent::PayOwedStagePacks();
+    BookEvent::PayOwedRescueCounts();
     OpenOwedCardPacksUnseen();
     InitAdptor();
     InitData();
