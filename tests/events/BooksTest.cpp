@@ -71,7 +71,7 @@ TEST_F(BooksTest, TheTablesFitTheirPopups) {
         for (const BookStep& stage : stages) {
             EXPECT_GE(stage.needs, 1);
             EXPECT_LE(stage.list.Count(), stage.boxKind > 0 ? 5 : 1);
-            // A chest's pack would open before its stage is booked, or not at all.
+            // A chest's pack would be drawn in a write apart from its stage's, or not at all.
             const bool hasPack = std::ranges::any_of(stage.list, IsCardPack, &RewardStep::type);
             EXPECT_FALSE(hasPack && (stage.boxKind > 0 || !name.ends_with('2')));
         }
