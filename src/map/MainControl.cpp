@@ -49,6 +49,7 @@ void MainControl::Awake() {
     // Before anything else changes the same saves, such as the won level's shares or a new month.
     IceCreamScene::PayOwed();
     BookEvent::PayOwedStagePacks();
+    BookEvent::PayOwedRescueCounts();
     VideoReward::PayOwed();
     OpenOwedCardPacksUnseen();
     InitAdptor();

@@ -2,6 +2,7 @@
 #include "engine/io/DataFolder.h"
 #include "engine/io/Resources.h"
 #include "events/album/PasterManager.h"
+#include "events/animals/AnimalManager.h"
 #include "events/books/BookEvent.h"
 #include "events/books/BookPanel.h"
 #include "map/level/LevelBooking.h"
@@ -70,7 +71,7 @@ TEST_F(BooksTest, TheTablesFitTheirPopups) {
         for (const BookStep& stage : stages) {
             EXPECT_GE(stage.needs, 1);
             EXPECT_LE(stage.list.Count(), stage.boxKind > 0 ? 5 : 1);
-            // A chest's pack would open before its stage is booked, or not at all.
+            // A chest's pack would be drawn in a write apart from its stage's, or not at all.
             const bool hasPack = std::ranges::any_of(stage.list, IsCardPack, &RewardStep::type);
             EXPECT_FALSE(hasPack && (stage.boxKind > 0 || !name.ends_with('2')));
         }
@@ -212,6 +213,37 @@ TEST_F(BooksTest, ACardPackStageIsDrawnOnceWithItsPaymentWhateverAKillCuts) {
         Relaunch(true);
         BookEvent::PayOwedStagePacks();
         EXPECT_EQ(held(), drawn);
+    }
+}
+
+TEST_F(BooksTest, AStagesCoinsCountOnceForTheRescueWhateverAKillCuts) {
+    const auto rescueCoins = [] { return AnimalManager::TaskCount(AnimalTaskType::coin); };
+    AnimalSaveData& rescue = AnimalManager::GetAnimalData();
+    rescue.animal_open = true;
+    rescue.stepLists = {{static_cast<int>(AnimalTaskType::coin), 0}};
+    AnimalManager::SaveData();
+    // A kill right after each write of the claim, in their order: the stage, with its 50 coins, and their count for
+    // the rescue are paid once, by the claim or by the next entry.
+    const char* writes[] = {"Owed.save", "GameConfig.save", "Owed.save", "AnimalsConfigs.save", "Owed.save"};
+    for (int written = 1; written <= std::ssize(writes); ++written) {
+        SCOPED_TRACE(fmt::format("after {} writes, the last of {}", written, writes[written - 1]));
+        Record().level = Record().score = 0;
+        ShowBar();
+        const int coins = Coins(), counted = rescueCoins();
+        AddPoints(100);
+        Run("until tappable continueObj\nwait 0.5");
+        DataFolder::StopWritingAfterWrites(written);
+        Run("tap continueObj");
+        ASSERT_TRUE(DataFolder::HasStoppedWriting());
+        for (int launch = 0; launch < 2; ++launch) {
+            Relaunch(true);
+            // As the map's entry does, before its bar pays a stage that the kill left unpaid.
+            BookEvent::PayOwedRescueCounts();
+            ShowBar();
+            EXPECT_EQ(Record().level, 1);
+            EXPECT_EQ(Coins(), coins + 50);
+            EXPECT_EQ(rescueCoins(), counted + 50);
+        }
     }
 }
 

@@ -293,29 +293,46 @@ TEST_F(IceCreamFirstVisit, AGuideCutOffBeforeItsMilkComesBackThroughTheQueue) {
 }
 
 TEST_F(IceCreamFirstVisit, TheGuidesIceCreamIsGivenOnceWhateverAKillCuts) {
-    // The writes of the guided tap, in their order.
+    // A kill right after each write of the guided tap, in their order: the milk is spent with the guide's ice cream or
+    // not at all, and the guide is over only once both are, and owed by the queue until it is over.
     const struct {
         const char* file;
         int milk;
-        bool isOwed;
-    } cases[] = {{"IceCreamBoard.save", 1, true}, {"pack-data.json", 0, true}, {"OwedPopups.save", 0, false}};
-    for (const auto& [file, milk, isOwed] : cases) {
-        SCOPED_TRACE(file);
-        DataFolder::StopWritingAfter(file);
-        TapTheGuidedMilk();
+        bool isDue, isOwed;
+    } cases[] = {{"Owed.save", 1, true, true},        {"IceCreamBoard.save", 0, true, true},
+                 {"Owed.save", 0, true, true},        {"pack-data.json", 0, true, true},
+                 {"Owed.save", 0, true, true},        {"prefs.json", 0, false, true},
+                 {"OwedPopups.save", 0, false, false}};
+    for (int writes = 1; writes <= std::ssize(cases); ++writes) {
+        const auto& [file, milk, isDue, isOwed] = cases[writes - 1];
+        SCOPED_TRACE(fmt::format("after {} writes, the last of {}", writes, file));
+        TapAway("MergeGuide2");
+        Run("until \"Tap here*\"");
+        DataFolder::StopWritingAfterWrites(writes);
+        Run("tap seedBtn\nwait 1");
         ASSERT_TRUE(DataFolder::HasStoppedWriting());
         Relaunch(true);
-        EXPECT_EQ(GuidedIceCreams(), 1);
+        // As the map's entry does.
+        IceCreamScene::PayOwed();
+        EXPECT_EQ(GuidedIceCreams(), 1 - milk);
         EXPECT_EQ(Pack().icecream_milk_count, milk);
+        EXPECT_EQ(IceCreamScene::IsGuideDue(), isDue);
         EXPECT_EQ(IsOwed(), isOwed);
-        // The guide that comes again finds its ice cream there, and gives nothing more.
+        // The guide that comes again makes its ice cream if it is missing, and else gives nothing more.
         Arrive();
-        if (isOwed) {
-            TapAway("MergeGuide2");
-            Run("wait 1\nexpect no \"Tap here*\"\ntap closeBtn");
+        if (isDue) {
+            if (milk == 1) {
+                TapTheGuidedMilk();
+            } else {
+                TapAway("MergeGuide2");
+                Run("wait 1\nexpect no \"Tap here*\"");
+            }
+            Run("tap closeBtn");
         }
         Relaunch(true);
         EXPECT_EQ(GuidedIceCreams(), 1);
+        EXPECT_EQ(Pack().icecream_milk_count, 0);
+        EXPECT_FALSE(IceCreamScene::IsGuideDue());
         EXPECT_TRUE(UIPopManager::Owed().empty());
 
         // A new month's first visit.

@@ -132,6 +132,9 @@ void IceCreamScene::StartGuideOnce() {
 void IceCreamScene::EndGuide() {
     m_isGuideOpen = false;
     Prefs::SetInt(kGuidePref, 1);
+    // Before the queue's note that the board has been seen: a kill between the two leaves the board owed, and the
+    // queue drops it as its guide is over, never the guide due with the board no longer owed.
+    Prefs::Flush();
     UIPopManager::Seen(PopLayerName::IcecreamMerge);
 }
 
@@ -150,7 +153,6 @@ Routine IceCreamScene::JumpGuideElement() {
     seedBtn->SetInteractable(false);
     elementRoot->GetOrAddComponent<CanvasGroup>()->blocksRaycasts = false;
     PlayItemSpawnAnimation(CreateItem(kGuideCell, ElementData::IceCream().id), seedBtn->WorldPosition());
-    SaveBoard();
     AudioManger::PlaySound("merge/drag_item");
     co_await Wait(0.8f);
     elementRoot->GetComponent<CanvasGroup>()->blocksRaycasts = true;

@@ -21,8 +21,8 @@ public:
     /// The first visit's guide is still to come: it is over once its milk is booked, once it has let go, or once the
     /// player has left the board with it. A kill or a quit before that brings it again.
     static bool IsGuideDue();
-    /// What a kill left owed of an ordinary tap on the milk or of the grand prize's claim. Early at a launch, before
-    /// any other payment changes the same saves, and before the board is laid out.
+    /// What a kill left owed of a tap on the milk, the guide's among them, or of the grand prize's claim. Early at a
+    /// launch, before any other payment changes the same saves, and before the board is laid out.
     static void PayOwed();
     /// The record without its `elements`, which the grid holds.
     const IceCreamBoardSaveData& State() const { return m_state; }
@@ -72,7 +72,7 @@ private:
     /// The stages before it are the boxes'.
     static constexpr int kGrandPrizeStage = 3;
 
-    /// Of an ordinary tap on the milk, in IceCreamTreats.cpp.
+    /// Of a tap on the milk, in IceCreamTreats.cpp.
     static void PayOwedMilk();
 
     /// The guide waits for the seed button, for its ice cream to land, and for a drag.
@@ -96,6 +96,7 @@ private:
     /// The guide is over, and the month's popup of the queue has been seen.
     void EndGuide();
     void GuideTip1();
+    /// Places the guide's ice cream, which the tap saves, and waits for it to land.
     Routine JumpGuideElement();
     void GuideTip2();
 

@@ -18,7 +18,7 @@ namespace {
 constexpr Array<Array<int, 3>, 3> kPigCoins{{{3, 2, 0}, {2, 3, 2}, {2, 3, 6}}};
 constexpr int kTopCoinValue = 100;
 constexpr int kUnlimitedMinutes = 15;
-/// What an ordinary tap on the milk costs and earns besides its ice creams, owed from the tap until paid.
+/// What a tap on the milk costs, and an ordinary one earns, besides its ice creams, owed from the tap until paid.
 constexpr std::string_view kOwedMilk = "ice-cream milk", kMilk = "milk", kRescuePoints = "rescue points";
 
 /// The items of the saved board and of its queue: a tap's ice creams add to them, so it shows whether they are on disk.
@@ -73,25 +73,22 @@ void IceCreamScene::SpendMilk(bool isGuide) {
         Log::Info("milkCount <= 0!!!");
         return OfferLevel("UI/icecream_merge/MergeGuide1");
     }
+    Owed::Amounts owed{{std::string(kMilk), 1}};
     if (isGuide) {
-        milkText->SetText(--milk);
-        // The guide's ice cream is on disk before the milk that pays for it: a kill between the two leaves the guide
-        // due, and when it comes again it finds its cell taken and gives nothing more.
+        // The guide's one ice cream, on its cell; it earns no rescue point.
         StartRoutine(JumpGuideElement());
-        PackManager::SaveData();
-        return Trigger(Event::ChangeIcecreamMilkNum);
+    } else {
+        SpawnOrStore(List<ElementData>(m_state.seedSpawnCount, ElementData::IceCream()), seedBtn->WorldPosition());
+        owed[std::string(kRescuePoints)] = 1;
     }
-
-    SpawnOrStore(List<ElementData>(m_state.seedSpawnCount, ElementData::IceCream()), seedBtn->WorldPosition());
-    // The milk and the rescue's point are owed with the ice creams, before their write, and paid once it is on disk:
-    // a kill between any two of the writes costs the milk with its ice creams or not at all.
-    Owed::Keep(kOwedMilk, {{std::string(kMilk), 1}, {std::string(kRescuePoints), 1}},
-               Items().Count() + m_state.removedElements.Count());
+    // The milk, with an ordinary tap's rescue point, is owed with the ice creams, before their write, and paid once
+    // it is on disk: a kill between any two of the writes costs the milk with its ice creams or not at all.
+    Owed::Keep(kOwedMilk, owed, Items().Count() + m_state.removedElements.Count());
     SaveBoard();
     PayOwedMilk();
     milkText->SetText(milk);
     Trigger(Event::ChangeIcecreamMilkNum);
-    AudioManger::PlaySound("merge/drag_item");
+    if (!isGuide) AudioManger::PlaySound("merge/drag_item");
 }
 
 void IceCreamScene::PayOwedMilk() {
