@@ -11,6 +11,7 @@
 #include "map/scene/CoverScreen.h"
 #include "map/scene/OwedPacks.h"
 #include "minigames/icecream/IceCreamScene.h"
+#include "minigames/merge/MergeManager.h"
 #include "platform/config/AdSwitchConfig.h"
 #include "platform/config/RemoteConfigData.h"
 
@@ -47,6 +48,7 @@ void MainControl::Awake() {
     Global().isGaming = false;
     // Before anything else changes the same saves, such as the won level's shares or a new month.
     IceCreamScene::PayOwed();
+    MergeManager::PayOpenedBox();
     BookEvent::PayOwedStagePacks();
     OpenOwedCardPacksUnseen();
     InitAdptor();
