@@ -11,6 +11,7 @@
 #include "map/scene/CoverScreen.h"
 #include "map/scene/OwedPacks.h"
 #include "minigames/icecream/IceCreamScene.h"
+#include "minigames/merge/MergeManager.h"
 #include "platform/ads/VideoReward.h"
 #include "platform/config/AdSwitchConfig.h"
 #include "platform/config/RemoteConfigData.h"
@@ -48,6 +49,7 @@ void MainControl::Awake() {
     Global().isGaming = false;
     // Before anything else changes the same saves, such as the won level's shares or a new month.
     IceCreamScene::PayOwed();
+    MergeManager::PayOpenedBox();
     BookEvent::PayOwedStagePacks();
     BookEvent::PayOwedRescueCounts();
     VideoReward::PayOwed();

@@ -2,6 +2,8 @@
 
 #include "core/popup/UIPopManager.h"
 #include "engine/base/Required.h"
+#include "engine/io/DataFolder.h"
+#include "engine/io/Prefs.h"
 #include "events/album/PasterManager.h"
 #include "minigames/MinigameTest.h"
 #include "minigames/merge/MergeControl.h"
@@ -191,6 +193,33 @@ TEST_F(MergeBoard, ABoxBooksItsItemsAndTheirCellsAtItsTap) {
             Run("tap closeBtn");
         }
     }
+}
+
+TEST_F(MergeBoard, AnOpenedBoxIsCountedOnceWhateverAKillCutsItsTap) {
+    // A kill right after each write of the tap, in turn: the box is counted with its opening or neither is.
+    const auto opened = [] { return Prefs::GetInt(MergeManager::kOpenedBoxesPref); };
+    int cut = 0;
+    for (int writes = 1; writes < 20; ++writes) {
+        Prefs::SetInt(MergeManager::kOpenedBoxesPref, 3);
+        Saved().mergeBoxNum = 2;
+        OpenWithRoom(20);
+        DataFolder::StopWritingAfterWrites(writes);
+        Run("tap boxBtn");
+        if (!DataFolder::HasStoppedWriting()) break;
+        ++cut;
+        KillAndReopen();
+        const bool isTaken = Saved().mergeBoxNum == 1;
+        EXPECT_EQ(opened(), isTaken ? 4 : 3) << writes << " writes";
+        EXPECT_EQ(FreeIds().Count(), isTaken ? 43 + 10 : 43) << writes << " writes";
+        // Counted once: neither the next launch nor the next box counts it again.
+        KillAndReopen();
+        Pass(1.5);
+        Run("tap boxBtn");
+        EXPECT_EQ(opened(), isTaken ? 5 : 4) << writes << " writes";
+        Pass(1.5);
+        Run("tap closeBtn");
+    }
+    EXPECT_GE(cut, 2) << "the board's write and the count's";
 }
 
 TEST_F(MergeBoard, AnItemOnItsWayOutOfTheBoxTakesNoDrop) {

@@ -40,8 +40,10 @@ void MergeControl::OnBoxEvent() {
         return OnSaveMergeData();
     }
     if (!HasEmptyCell()) return;
-    Prefs::SetInt(MergeManager::kOpenedBoxesPref, Prefs::GetInt(MergeManager::kOpenedBoxesPref) + 1);
     AddBoxes(-1);
+    // The count of opened boxes is a save of its own: owed with the box before the board's write, and paid once that
+    // is on disk, so that a kill between any two of the writes counts the box with its opening or not at all.
+    MergeManager::KeepOpenedBox();
     AudioManger::PlaySound("jam_click");
     ResetTip();
 
@@ -52,6 +54,8 @@ void MergeControl::OnBoxEvent() {
     box->SetWorldPosition(boxBtn->WorldPosition());
     Tween(box).Jump(GetPoint(cell), kJumpHeight, 0.6f).Eased(Ease::OutSine);
     OpenBox(box, 0.7f, Saved().guide_index == kGuideUnseen);
+    MergeManager::PayOpenedBox();
+    ShowBoxNum();
 }
 
 Ref<MergeItem> MergeControl::FindSeedBox() const {

@@ -21,6 +21,7 @@ DEFINE_COMPONENT(MergeControl)
 void MergeControl::Start() {
     BoardScreen::Start();
     MergeManager::InitData();
+    MergeManager::PayOpenedBox();
     LoadMap();
     ShowBoxNum();
     boxBtn->OnClick(this, &MergeControl::OnBoxEvent);

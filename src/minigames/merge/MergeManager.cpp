@@ -1,6 +1,7 @@
 #include "minigames/merge/MergeManager.h"
 
 #include "core/popup/UIPopManager.h"
+#include "core/save/OwedRecord.h"
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
 #include "engine/io/Prefs.h"
@@ -11,6 +12,9 @@ namespace vireo {
 namespace {
 
 const SaveFile<MergeConfigData> kSave{MergeManager::kFileName};
+
+/// The count of a box taken, owed from its tap until paid. Its amount is the boxes counted.
+constexpr std::string_view kOwedOpened = "merge box opened", kOpened = "opened";
 
 constexpr const char* kItemTable = "UI/merge/merge_configs";
 constexpr int kItemColumns = 7;
@@ -46,6 +50,14 @@ std::optional<MergeConfig> ParseRow(std::string_view line) {
     const auto energy = TryParseInt(fields[5]), sell = TryParseInt(fields[6]);
     if (!level || !price || !energy || !sell) return {};
     return MergeConfig{fields[0], fields[1], fields[2], *level, *price, *energy, *sell};
+}
+
+/// The count is in the preferences, and the box it counts is taken from the boxes left.
+Owed::Payment OpenedPayment() {
+    const auto opened = [] { return Prefs::GetInt(MergeManager::kOpenedBoxesPref); };
+    Owed::Payee count{std::string(kOpened), std::string(kOpened), opened,
+                      [opened](int boxes) { Prefs::SetInt(MergeManager::kOpenedBoxesPref, opened() + boxes); }};
+    return {.payees = {std::move(count)}, .persist = Prefs::Flush, .booking = [] { return kSave->mergeBoxNum; }};
 }
 
 }  // namespace
@@ -85,6 +97,14 @@ void MergeManager::AddMergeBoxNum(int num) {
     if (!kSave->merge_open) return;
     kSave->mergeBoxNum += num;
     SaveData();
+}
+
+void MergeManager::KeepOpenedBox() {
+    Owed::Keep(kOwedOpened, {{std::string(kOpened), 1}}, kSave->mergeBoxNum);
+}
+
+void MergeManager::PayOpenedBox() {
+    Owed::Pay(kOwedOpened, OpenedPayment());
 }
 
 void MergeManager::BuyShopItem(std::string_view mergeId) {
