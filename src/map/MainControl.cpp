@@ -51,7 +51,6 @@ void MainControl::Awake() {
     IceCreamScene::PayOwed();
     MergeManager::PayOpenedBox();
     BookEvent::PayOwedStagePacks();
-    BookEvent::PayOwedRescueCounts();
     VideoReward::PayOwed();
     OpenOwedCardPacksUnseen();
     InitAdptor();

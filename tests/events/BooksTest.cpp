@@ -222,11 +222,10 @@ TEST_F(BooksTest, AStagesCoinsCountOnceForTheRescueWhateverAKillCuts) {
     rescue.animal_open = true;
     rescue.stepLists = {{static_cast<int>(AnimalTaskType::coin), 0}};
     AnimalManager::SaveData();
-    // A kill right after each write of the claim, in their order: the stage, with its 50 coins, and their count for
-    // the rescue are paid once, by the claim or by the next entry.
-    const char* writes[] = {"Owed.save", "GameConfig.save", "Owed.save", "AnimalsConfigs.save", "Owed.save"};
-    for (int written = 1; written <= std::ssize(writes); ++written) {
-        SCOPED_TRACE(fmt::format("after {} writes, the last of {}", written, writes[written - 1]));
+    // A kill right after each write of the claim in turn: the stage, with its 50 coins, and their count for the rescue
+    // are paid once, by the claim or by the next launch.
+    for (int written = 1;; ++written) {
+        SCOPED_TRACE(fmt::format("after {} writes", written));
         Record().level = Record().score = 0;
         ShowBar();
         const int coins = Coins(), counted = rescueCoins();
@@ -234,16 +233,17 @@ TEST_F(BooksTest, AStagesCoinsCountOnceForTheRescueWhateverAKillCuts) {
         Run("until tappable continueObj\nwait 0.5");
         DataFolder::StopWritingAfterWrites(written);
         Run("tap continueObj");
-        ASSERT_TRUE(DataFolder::HasStoppedWriting());
+        const bool isCut = DataFolder::HasStoppedWriting();
         for (int launch = 0; launch < 2; ++launch) {
             Relaunch(true);
-            // As the map's entry does, before its bar pays a stage that the kill left unpaid.
-            BookEvent::PayOwedRescueCounts();
+            // As the start scene does, before anything reads the saves.
+            SaveManager::FinishCutOffWrite();
             ShowBar();
             EXPECT_EQ(Record().level, 1);
             EXPECT_EQ(Coins(), coins + 50);
             EXPECT_EQ(rescueCoins(), counted + 50);
         }
+        if (!isCut) break;
     }
 }
 

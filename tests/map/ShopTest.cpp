@@ -357,6 +357,50 @@ TEST_P(KilledWelcomeGift, IsGrantedOnce) {
 INSTANTIATE_TEST_SUITE_P(Writes, KilledWelcomeGift,
                          testing::Values("Owed.save", "AnimalsConfigs.save", "GameConfig.save"));
 
+/// A way of adding coins that books them in the main save, while the rescue's task counts them in a save of its own.
+struct CoinGain {
+    const char* name;
+    void (*gain)(int coins);
+};
+
+void PrintTo(const CoinGain& gain, std::ostream* out) {
+    *out << gain.name;
+}
+
+/// Right after each write in turn of the frame that books the coins.
+class KilledCoinGain : public MapTest, public testing::WithParamInterface<CoinGain> {};
+
+TEST_P(KilledCoinGain, IsCountedForTheRescueOnceWithTheCoins) {
+    Launch(45);
+    StartCoinRescue();
+    Run("wait 1");
+    for (int writes = 0;; ++writes) {
+        SCOPED_TRACE(writes);
+        const int coins = Wallet().coin, counted = RescueCoins();
+        DataFolder::StopWritingAfterWrites(writes);
+        GetParam().gain(50);
+        Step();
+        const bool isCut = DataFolder::HasStoppedWriting();
+        Run("kill");
+        for (int launch = 0; launch < 2; ++launch) {
+            SCOPED_TRACE(launch);
+            Run(launch == 0 ? "launch\ndismiss" : "quit\nlaunch\ndismiss");
+            // Nothing of it reached the disk, or the launch finishes what a kill cut off after the first write.
+            const int gained = writes == 0 ? 0 : 50;
+            EXPECT_EQ(Wallet().coin, coins + gained);
+            EXPECT_EQ(RescueCoins(), counted + gained);
+        }
+        if (!isCut) break;
+    }
+}
+INSTANTIATE_TEST_SUITE_P(Writes, KilledCoinGain,
+                         testing::Values(CoinGain{"reward",
+                                                  [](int coins) {
+                                                      SaveManager::SaveRewardData({{RewardType::Coin, coins}}, "test");
+                                                  }},
+                                         CoinGain{"coins", [](int coins) { SaveManager::AddCoin(coins, "test"); }}),
+                         [](const testing::TestParamInfo<CoinGain>& info) { return std::string(info.param.name); });
+
 TEST_F(MapPopups, OnlyAGoodRatingEndsThePrompts) {
     Run("setting review.mode request-failure");
     Launch(5);

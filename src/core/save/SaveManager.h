@@ -6,6 +6,8 @@
 
 namespace vireo {
 
+enum class AnimalTaskType;
+
 /// Owns the main save, "GameConfig.save". Its records are loaded at first use and keep their addresses: change them in
 /// place, then call `SaveGameData`.
 class SaveManager : public BaseSingelton<SaveManager> {
@@ -26,10 +28,11 @@ public:
     /// Writes now what has been asked for and is not on disk yet: where another file must be written after it.
     static void Flush();
 
-    // The wallet. Only `SaveRewardData` and `GrantBundle` book a write, and nothing checks the balance.
+    // The wallet. Only `SaveRewardData`, `GrantBundle` and a gain that the rescue counts book a write, and nothing
+    // checks the balance.
 
     /// `reason` is the source tag for analytics; without `report` the caller tells analytics itself. Only a gain fires
-    /// `Event::ChangeCoin`.
+    /// `Event::ChangeCoin`, and the rescue's task of coins counts it with the main save's write (`CountForRescue`).
     static void AddCoin(int num, std::string_view reason, bool report = true);
     /// `report` tells analytics of a gain of an in-level booster.
     static void AddTool(RewardType type, int num, bool report);
@@ -48,6 +51,14 @@ public:
     /// a payment through `Owed::Pay` counts it with a payee of its own.
     static void GrantIntoWallet(const RewardConfig& bundle, std::string_view reason);
     static int CoinsOf(const RewardConfig& bundle);
+    /// Counts for the rescue's task of `type` what a booking of the main save earns, as `AddCoin` and `GrantBundle`
+    /// count coins, and books the main save. The rescue's save is written right after the main save's next write, and
+    /// the journal notes both before it, so that a kill between any two of their writes counts it with that booking or
+    /// not at all (a payment through `Owed::Pay` counts the rescue's task with a payee of its own instead).
+    static void CountForRescue(AnimalTaskType type, int num);
+    /// Finishes a write of the main save that a kill cut off from the rescue's counts that follow it, from the
+    /// journal: at the launch, before anything else reads or changes either save.
+    static void FinishCutOffWrite();
 
     /// Ends a season of the pass.
     static void ResetVireoData();

@@ -40,7 +40,7 @@ int Booster::UnlimitSecondsLeft() const {
 }
 
 void SaveManager::AddCoin(int num, std::string_view reason, bool report) {
-    if (num > 0) AnimalManager::DOAnimalTask(AnimalTaskType::coin, num);
+    CountForRescue(AnimalTaskType::coin, num);
     AddToWallet(num, reason, report);
 }
 
@@ -89,7 +89,7 @@ void SaveManager::SaveRewardData(const List<RewardStep>& list, std::string_view 
 }
 
 void SaveManager::GrantBundle(const RewardConfig& bundle, std::string_view reason) {
-    AnimalManager::DOAnimalTask(AnimalTaskType::coin, CoinsOf(bundle));
+    CountForRescue(AnimalTaskType::coin, CoinsOf(bundle));
     GrantIntoWallet(bundle, reason);
     // With the claim that the feature writes in this frame.
     Book();

@@ -42,12 +42,13 @@ struct AnySaveFile::State {
 };
 
 AnySaveFile::AnySaveFile(std::string_view fileName, SaveFormat format, const Type& type, Factory makeBlank,
-                         Factory makeFirstRun)
+                         Factory makeFirstRun, WriteHooks hooks)
     : m_fileName(fileName.substr(fileName.starts_with('/') ? 1 : 0)),
       m_format(format),
       m_type(type),
       m_makeBlank(std::move(makeBlank)),
-      m_makeFirstRun(std::move(makeFirstRun)) {
+      m_makeFirstRun(std::move(makeFirstRun)),
+      m_hooks(hooks) {
     Declared().push_back(this);
 }
 
@@ -72,7 +73,9 @@ bool AnySaveFile::Save() const {
     std::erase(AppLocal<BookedSaves>(), this);
     return Guarded([this] {
         Loaded().ClearTheWay(DataFolder::Path(m_fileName));
+        if (m_hooks.before) m_hooks.before();
         DataFolder::Write(m_fileName, m_format == SaveFormat::Binary ? Nrbf::Write(Root()) : WriteJson(Root()).Dump());
+        if (m_hooks.after) m_hooks.after();
     });
 }
 

@@ -8,6 +8,13 @@ namespace vireo {
 
 enum class SaveFormat { Binary, Json };
 
+/// What runs around each write of one save, for other saves that must follow it on disk: `before` as the write is
+/// about to go, `after` once it has gone. Either may write other saves.
+struct WriteHooks {
+    void (*before)() = nullptr;
+    void (*after)() = nullptr;
+};
+
 /// The part of `SaveFile` that is the same for every record type.
 class AnySaveFile {
 public:
@@ -38,8 +45,8 @@ public:
 
 protected:
     using Factory = std::function<std::shared_ptr<void>()>;
-    AnySaveFile(std::string_view fileName, SaveFormat format, const Type& type, Factory makeBlank,
-                Factory makeFirstRun);
+    AnySaveFile(std::string_view fileName, SaveFormat format, const Type& type, Factory makeBlank, Factory makeFirstRun,
+                WriteHooks hooks = {});
     ~AnySaveFile();
 
 private:
@@ -54,6 +61,7 @@ private:
     const Type& m_type;
     Factory m_makeBlank;
     Factory m_makeFirstRun;
+    WriteHooks m_hooks;
 };
 
 /// One file in the data folder and the record that it holds. Declare it as a constant in its manager's source file:
@@ -74,6 +82,10 @@ public:
               fileName, format, Describe<T>::kType, [] { return std::make_shared<T>(); },
               [firstRun] { return firstRun ? std::make_shared<T>(firstRun()) : std::make_shared<T>(); }) {}
     SaveFile(std::string_view fileName, SaveFormat format) : SaveFile(fileName, {}, format) {}
+    SaveFile(std::string_view fileName, WriteHooks hooks)
+        : AnySaveFile(
+              fileName, SaveFormat::Binary, Describe<T>::kType, [] { return std::make_shared<T>(); },
+              [] { return std::make_shared<T>(); }, hooks) {}
 
     T& Get() const { return Root().template As<T>(); }
     T& operator*() const { return Get(); }

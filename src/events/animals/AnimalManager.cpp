@@ -89,6 +89,11 @@ void AnimalManager::DOAnimalTask(AnimalTaskType type, int num) {
     ShowPanel(*step, num);
 }
 
+bool AnimalManager::Counts(AnimalTaskType type) {
+    const List<AnimalDataStep>& steps = kRescueSave->stepLists;
+    return IsRunning() && std::ranges::find(steps, static_cast<int>(type), &AnimalDataStep::type) != steps.end();
+}
+
 int AnimalManager::TaskCount(AnimalTaskType type) {
     const List<AnimalDataStep>& steps = kRescueSave->stepLists;
     const auto step = std::ranges::find(steps, static_cast<int>(type), &AnimalDataStep::type);

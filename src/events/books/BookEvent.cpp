@@ -2,31 +2,12 @@
 
 #include "core/Core.h"
 #include "core/popup/UIPopManager.h"
-#include "core/save/OwedBundle.h"
 #include "engine/io/Resources.h"
 #include "events/album/PasterManager.h"
 #include "events/animals/AnimalManager.h"
 #include "platform/analytics/UserEventSdk.h"
 
 namespace vireo::BookEvent {
-namespace {
-
-/// What a stage's payment adds to the rescue's tasks, in the rescue's own save, by kind: owed from the stage's booking
-/// until paid.
-constexpr std::string_view kOwedRescueCounts = "book stage's rescue counts", kCoins = "coins", kBooks = "books";
-
-Owed::Payee RescuePayee(std::string_view kind, AnimalTaskType task) {
-    return {std::string(kind), std::string(kind), [task] { return AnimalManager::TaskCount(task); },
-            [task](int count) { AnimalManager::DOAnimalTask(task, count); }};
-}
-
-/// The rescue writes each count as it takes it. The stage's booking is the count of stages paid, which grows with each.
-Owed::Payment RescueCountsPayment() {
-    return {.payees = {RescuePayee(kCoins, AnimalTaskType::coin), RescuePayee(kBooks, AnimalTaskType::book)},
-            .booking = [] { return SaveManager::GetBookData().level; }};
-}
-
-}  // namespace
 
 HalfWeek HalfWeekAt(DateTime now) {
     constexpr int kNoon = 12;
@@ -86,19 +67,9 @@ void PayStage(const List<BookStep>& stages, const List<RewardStep>& rewards) {
     BookData& data = SaveManager::GetBookData();
     data.score -= stages[data.level].needs;
     if (++data.level == stages.Count()) data.score = 0;
-    const RewardConfig bundle{.list = rewards};
-    // The rescue's counts are owed before the stage's write, and paid once it is on disk: counted before it, a kill
-    // between the two kept them, and the next entry, paying the stage again, counted them twice.
-    Owed::Keep(kOwedRescueCounts, {{std::string(kCoins), SaveManager::CoinsOf(bundle)}, {std::string(kBooks), 1}},
-               data.level);
-    SaveManager::GrantIntoWallet(bundle, "book");
-    WriteMainSave();
-    PayOwedRescueCounts();
+    SaveManager::CountForRescue(AnimalTaskType::book, 1);
+    SaveManager::SaveRewardData(rewards, "book");
     UserEventSdk::Event(IsDrones() ? "DroneEvent" : "BookEvent", "passLv", data.level);
-}
-
-void PayOwedRescueCounts() {
-    Owed::Pay(kOwedRescueCounts, RescueCountsPayment());
 }
 
 List<RewardStep> PayFilledStages() {

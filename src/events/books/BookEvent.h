@@ -30,12 +30,8 @@ void AddPoints(int points);
 int PointsToShow();
 /// The current stage has all its points and waits for its payment.
 bool IsStageFilled(const List<BookStep>& stages);
-/// Grants the rewards for the current stage and moves on to the next in one save, written at once; then counts the
-/// stage and its coins for the rescue. The last stage's surplus is dropped.
+/// Grants the rewards for the current stage and moves on to the next in one save. The last stage's surplus is dropped.
 void PayStage(const List<BookStep>& stages, const List<RewardStep>& rewards);
-/// The rescue's counts of a stage whose payment a kill cut off after the stage's write. Early at a map entry, before
-/// the rescue or the stages change.
-void PayOwedRescueCounts();
 /// Pays the stages whose payment was cut short, and gives their rewards.
 List<RewardStep> PayFilledStages();
 /// The card packs of a stage whose payment a kill cut off, drawn unseen. Early at a map entry, before the album or the

@@ -61,17 +61,13 @@ Owed::Payment StagePacksPayment(const std::function<void(int level, int packs)>&
     return payment;
 }
 
-/// Owed before the stage's write, with the count of stages that it books, and drawn only once it is on disk
-/// (`DrawStagePacks`): a kill between the album's write and the main save's would otherwise keep the cards and pay the
-/// stage, and its pack, again.
-void KeepStagePacks(const List<RewardStep>& rewards) {
+/// Owed before the stage's write, and drawn only once it is on disk: a kill between the album's write and the main
+/// save's would otherwise keep the cards and pay the stage, and its pack, again.
+List<DrawnPack> DrawStagePacks(const List<RewardStep>& rewards) {
     Owed::Amounts packs;
     for (const int level : CardPackLevels(rewards)) ++packs[std::to_string(level)];
-    Owed::Keep(kOwedStagePacks, packs, StagesBooked() + 1);
-}
-
-/// Once the stage is on disk.
-List<DrawnPack> DrawStagePacks() {
+    Owed::Keep(kOwedStagePacks, packs, StagesBooked());
+    WriteMainSave();
     List<DrawnPack> drawn;
     Owed::Pay(kOwedStagePacks, StagePacksPayment([&drawn](int level, int count) {
                   for (int pack = 0; pack < count; ++pack) drawn.push_back(PasterManager::DrawPack(level));
@@ -202,10 +198,9 @@ std::function<void(bool)> BookPanel::PayWhenClaimed(const BookStep& stage) {
         if (!self) return;
         List<RewardStep> rewards = stage.list;
         if (isDouble) rewards[0].num *= 2;
-        // Drawn with the payment, so that a kill before its popup loses none of it.
-        if (LeavesCardPack(stage)) KeepStagePacks({rewards[0]});
         BookEvent::PayStage(self->m_bookConfigs, rewards);
-        if (LeavesCardPack(stage)) self->m_drawnPacks = DrawStagePacks();
+        // Drawn with the payment, so that a kill before its popup loses none of it.
+        if (LeavesCardPack(stage)) self->m_drawnPacks = DrawStagePacks({rewards[0]});
     };
 }
 
