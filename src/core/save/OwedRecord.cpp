@@ -99,6 +99,23 @@ Amounts Pay(std::string_view owner, const Payment& payment) {
     return paid;
 }
 
+namespace {
+
+DateTime AmountsStart() {
+    return {2000, 1, 1};
+}
+
+}  // namespace
+
+int AmountOf(DateTime moment) {
+    const int64_t seconds = (moment - AmountsStart()).WholeSeconds();
+    return static_cast<int>(std::clamp<int64_t>(seconds, INT32_MIN, INT32_MAX));
+}
+
+DateTime MomentOf(int amount) {
+    return AmountsStart().AddSeconds(amount);
+}
+
 Amounts Resume(std::string_view owner, const Payment& payment) {
     const std::optional<OwedState> state = StateOf(owner);
     if (!state || state->held.empty()) return {};

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "engine/io/Reflect.h"
+#include "engine/time/DateTime.h"
 
 namespace vireo {
 
@@ -69,6 +70,10 @@ void Keep(std::string_view owner, const Amounts& amounts, int booking);
 Amounts Take(std::string_view owner);
 /// Without taking it.
 Amounts Of(std::string_view owner);
+
+/// A moment as an amount: whole seconds from the start of 2000, which last to 2068.
+int AmountOf(DateTime moment);
+DateTime MomentOf(int amount);
 
 /// One place in one save that a kind is paid into. A kind may have several, one for each save it changes.
 struct Payee {

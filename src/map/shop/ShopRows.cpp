@@ -51,15 +51,6 @@ VideoStep& Cooldown() {
     return cooldown;
 }
 
-/// The owed record holds whole numbers: a moment as whole seconds from the start of 2000, which lasts to 2068.
-DateTime StampsStart() {
-    return {2000, 1, 1};
-}
-int Stamp(DateTime moment) {
-    const int64_t seconds = (moment - StampsStart()).WholeSeconds();
-    return static_cast<int>(std::clamp<int64_t>(seconds, INT32_MIN, INT32_MAX));
-}
-
 /// The coins, and the wait from the video's end: a kill before the wait is written starts it at the end all the same.
 Owed::Payment ShopCoinsPayment() {
     Owed::Payment payment{.payees = BundlePayees(
@@ -67,8 +58,8 @@ Owed::Payment ShopCoinsPayment() {
                               [] { return SaveManager::GetWalletData().coin; }),
                           .persist = VideoManager::Flush};
     payment.payees.push_back({std::string(kVideoWait), std::string(kVideoWait),
-                              [] { return Stamp(Cooldown().dateTime); },
-                              [](int end) { Cooldown().dateTime = StampsStart().AddSeconds(end); }});
+                              [] { return Owed::AmountOf(Cooldown().dateTime); },
+                              [](int end) { Cooldown().dateTime = Owed::MomentOf(end); }});
     return payment;
 }
 
@@ -84,7 +75,8 @@ class VideoCountDown : public Component {
 
     void Start() override {
         m_videoBtn->reward = [] {
-            return Owed::Amounts{{std::string(kVideoCoins), kCoins}, {std::string(kVideoWait), Stamp(DateTime::Now())}};
+            return Owed::Amounts{{std::string(kVideoCoins), kCoins},
+                                 {std::string(kVideoWait), Owed::AmountOf(DateTime::Now())}};
         };
         m_videoBtn->completeAction.Add(this, &VideoCountDown::VideoSuccess);
         Listen(this, Event::UpdateShopVideo, &VideoCountDown::InitVideo);

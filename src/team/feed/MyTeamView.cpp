@@ -14,12 +14,8 @@ namespace {
 /// that the server took on a reply that a kill cut off starts the wait for the next one all the same.
 constexpr std::string_view kAskingOwner = "team_lives_request";
 constexpr const char* kNewest = "newest";
-/// In seconds from `Epoch()`.
+/// As `Owed::AmountOf` gives it.
 constexpr const char* kAskedAt = "asked_at";
-
-DateTime Epoch() {
-    return {2000, 1, 1};
-}
 
 /// Whether this launch has sent that request and waits for it.
 struct AskingForLives {
@@ -28,8 +24,7 @@ struct AskingForLives {
 
 void Ask(int newestId) {
     AppLocal<AskingForLives>().isAsking = true;
-    const auto since = static_cast<int>((DateTime::Now() - Epoch()).TotalSeconds());
-    Owed::Keep(kAskingOwner, {{kNewest, newestId}, {kAskedAt, since}});
+    Owed::Keep(kAskingOwner, {{kNewest, newestId}, {kAskedAt, Owed::AmountOf(DateTime::Now())}});
 }
 
 /// Before the record is forgotten, so that a kill in between leaves the request to be settled again.
@@ -52,7 +47,7 @@ bool SettleCutOffRequest(const List<MyTeam::LivesInfo>& requests) {
     const bool isTaken = std::ranges::any_of(requests, [&](const MyTeam::LivesInfo& request) {
         return request.userId == me && request.id > asked[kNewest];
     });
-    if (isTaken) StartWaiting(Epoch().AddSeconds(asked[kAskedAt]));
+    if (isTaken) StartWaiting(Owed::MomentOf(asked[kAskedAt]));
     StopAsking();
     return isTaken;
 }
