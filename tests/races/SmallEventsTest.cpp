@@ -45,7 +45,7 @@ TEST_F(SmallEvents, TheChestsCountWinsOnceStartedAndGiveTheirGiftOnce) {
         "StartLayer\ndismiss");
     EXPECT_NEAR(LifeManager::UnlimitSecondsLeft(), 1790, 10);
     WinLevel();
-    Run("dismiss\ntap CarnieBtn\nuntil \"*with 4 windmill!\"");
+    Run("dismiss\ntap CarnieBtn\nuntil \"*collect 4 more windmills for the next reward!\"");
 }
 
 TEST_F(SmallEvents, ReachedChestsArePaidOneAfterAnother) {

@@ -18,7 +18,7 @@ class KickLayer : public BaseUI {
 public:
     void InitKickUserId(int kickUserId, const std::string& userName) {
         userId = kickUserId;
-        m_teamNameText1->SetText("Are you sure           you want to kick out {}?", userName);
+        m_teamNameText1->SetText("Are you sure you want to kick out {}?", userName);
     }
 
 private:
