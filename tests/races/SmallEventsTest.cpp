@@ -163,7 +163,7 @@ TEST_F(SmallEvents, ANewDayDropsTheOldTask) {
     Launch(31);
     SetTask(DailyTask::Wins, 1, 3);
     SaveManager::SaveGameData();
-    Run("quit\nlaunch\nexpect gameProgress.task_num 3\nexpect \"13:59:*\"\nquit\nclock +1d\nlaunch\nexpect "
+    Run("quit\nlaunch\nexpect gameProgress.task_num 3\nexpect \"13h 59m\"\nquit\nclock +1d\nlaunch\nexpect "
         "gameProgress.task_num 0");
 
     // What a lost level leaves for the next win is in the unit of the day's task, not the next day's.
