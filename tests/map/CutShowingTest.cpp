@@ -38,7 +38,7 @@ const Showing kShowings[] = {
      "tap passBtn\nuntil \"Welcome to Plomet Pass*\"", "dismiss", [] { return !SeasonPass::IsGuideAhead(); }},
     {"BingoTutorial", PopLayerName::Bingo, "UI/LuckyBingo/LuckyBingo",
      "set walletData.curLevel 38\nlaunch\ndismiss\nquit\nset walletData.curLevel 39\nlaunch",
-     "until \"Flip a card to make a bingo line!\"", "tap BingoBtn\nuntil \"Flip a card to make a bingo line!\"",
+     "until \"Flip cards to get a bingo!\"", "tap BingoBtn\nuntil \"Flip cards to get a bingo!\"",
      "tap flipBtn\nwait 3",
      [] { return SaveManager::GetGameProgress().bingoNumList.Count() == 1 && !BingoRules::IsTutorialDue(); }},
     {"DuelResult", PopLayerName::BoxingFinish, "UI/BoxingDuel/BoxingDuelStart",

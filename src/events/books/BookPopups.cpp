@@ -60,7 +60,7 @@ class BookBeginLayer : public BookPopup {
         m_playBtn->OnClick(this, &BookBeginLayer::OnPlayEvent);
         if (!BookEvent::IsDrones()) return;
         m_detailText->SetText(
-            "Collect {} to win the reward! Complete all steps to win the grand prize!",
+            "Collect {} to win the reward!\nComplete all steps for the grand prize!",
             Counted(m_bookConfigs[std::min(m_level, m_bookConfigs.Count() - 1)].needs, "drone", "drones"));
     }
 

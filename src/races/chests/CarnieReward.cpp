@@ -14,7 +14,7 @@ class CarnieReward : public ChestTrackScreen {
 
     Theme GetTheme() const override {
         return {"Configs/CarnieConfigs", "carnie_reward", "windmill", "windmills",
-                "Rizivodi Div has ended. Better luck next time!"};
+                "Rizivodi Div has ended.\nBetter luck next time!"};
     }
 
     void Start() override {

@@ -22,7 +22,7 @@ class ChristmasBells : public ChestTrackScreen {
 
     Theme GetTheme() const override {
         return {"Configs/ChristmasConfigs", "chrismas_bell", "bell", "bells",
-                "Jingle Bells has ended! You can start a new round!"};
+                "Jingle Bells has ended!\nYou can start a new round!"};
     }
 
     void Start() override {
