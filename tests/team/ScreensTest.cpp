@@ -52,7 +52,7 @@ TEST_F(TeamScreens, FoundingChecksTheFormAndChargesOnlyForATeamWithAnId) {
            until "This character is not supported!"
            wait 2
            tap createBtn
-           until "Type at least three characters for Team Name."
+           until "Type at least three characters for the team name."
            wait 2
            tap lvLeftBtn
            tap lvRightBtn

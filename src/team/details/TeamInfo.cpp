@@ -1,6 +1,7 @@
 #include "team/details/TeamInfo.h"
 
 #include "core/save/OwedRecord.h"
+#include "engine/base/Strings.h"
 #include "map/scene/MapPages.h"
 #include "team/TeamLogo.h"
 #include "team/TeamRules.h"
@@ -132,7 +133,7 @@ void TeamInfo::OnRecord(const std::string& body) {
     m_teamDescriptText->SetText(team.teamDescribe);
     m_capacityText->SetText("{}/{}", team.capacity, TeamRules::kMaxMembers);
     m_requireLvText->SetText(team.requiredLevel);
-    m_scoreText->SetText(team.score);
+    m_scoreText->SetText(FormatCount(team.score));
     m_typeText->SetText(MyTeam::ShownTeamType(team.teamType));
     TeamLogo::Show(m_logoImage, team.image);
 }
@@ -145,7 +146,7 @@ void TeamInfo::OnMembers(const std::string& body) {
         AddMember(index, members[index]);
         helps += members[index].helps;
     }
-    weekhelpText->SetText("{}", helps);
+    weekhelpText->SetText(FormatCount(helps));
 }
 
 void TeamInfo::AddMember(int index, const MyTeam::UserInfo& member) {

@@ -92,7 +92,7 @@ class TeamCreateView : public Component {
         AudioManger::PlaySound("button");
         const std::string name(Trim(m_nameInput->text));
         if (DecodeUtf8(name).size() < TeamRules::kShortestName)
-            return TeamControl::ShowTip("Type at least three characters for Team Name.");
+            return TeamControl::ShowTip("Type at least three characters for the team name.");
         if (const int coins = SaveManager::GetWalletData().coin; coins < kPrice) {
             Log::Info("A team costs {} coins, and there are {}", kPrice, coins);
             return TurnToTab(AreaTab::Shop);
