@@ -45,13 +45,6 @@ Vec2 Backdrop() {
     return ScreenFraction(0.02f, 0.02f);
 }
 
-/// When the way out leads nowhere, each of the popup's buttons in turn.
-Vec2 WhereToTap(const Ref<Object>& popup, int tries) {
-    if (tries < kPoliteTries) return WayOutOf(popup);
-    const List<Ref<Object>> buttons = ButtonsOf(popup);
-    return buttons.empty() ? Backdrop() : TapPoint(buttons[tries % buttons.Count()]).value_or(Backdrop());
-}
-
 /// A popup that has been tapped, until it goes.
 struct Tapped {
     Ref<Object> popup;
@@ -136,6 +129,12 @@ Ref<InputField> EmptyFieldOf(const Ref<Object>& popup) {
         if (field->interactable && Trim(field->text).empty() && TapPoint(Ref<Object>(field))) return field;
     }
     return {};
+}
+
+Vec2 WhereToTap(const Ref<Object>& popup, int tries) {
+    if (tries < kPoliteTries) return WayOutOf(popup);
+    const List<Ref<Object>> buttons = ButtonsOf(popup);
+    return buttons.empty() ? Backdrop() : TapPoint(buttons[tries % buttons.Count()]).value_or(Backdrop());
 }
 
 Vec2 WayOutOf(const Ref<Object>& popup) {

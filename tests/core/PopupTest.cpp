@@ -233,14 +233,14 @@ TEST_F(Popups, ANameStaysOwedAcrossAKillUntilItsPopupHasOpened) {
     Run("expect WeekendPack\nexpect no PiggyBank");
     EXPECT_EQ(UIPopManager::Owed(), (Names{PiggyBank, Rate}));
     Relaunched(true);
-    // This launch's own names come first, and one asked for again is shown once.
+    // What the last launch left comes before this launch's own names, and one asked for again is shown once.
     Enqueue({BigCatchPack, Rate});
     Arrive(Condition::game_back);
-    Run("expect BigCatchPack\nexpect no RateLayer");
-    EXPECT_EQ(UIPopManager::Owed(), (Names{Rate, PiggyBank}));
+    Run("expect PiggyBank\nexpect no BigCatchPack");
+    EXPECT_EQ(UIPopManager::Owed(), (Names{BigCatchPack, Rate}));
     Relaunched(false);
     Arrive(Condition::game_back);
-    Run("expect RateLayer\nexpect no PiggyBank\ndismiss");
+    Run("expect BigCatchPack\nexpect no PiggyBank\ndismiss");
     EXPECT_TRUE(UIPopManager::Owed().empty());
     Relaunched(true);
     Arrive(Condition::game_back);
@@ -259,6 +259,20 @@ TEST_F(Popups, AnOwedOfferWhoseTimeIsOverIsDroppedWithoutTakingATurn) {
     Arrive(Condition::login);
     Run("expect no WelcomeGift");
     EXPECT_EQ(Global().popLayerNum, 2);
+}
+
+// A player back after days away is welcomed first, then shown what was left owed, then this launch's news, even
+// what this launch asked to go first: a name left by a full launch waits one launch, not launch after launch.
+TEST_F(Popups, ALaunchWelcomesBackThenShowsWhatTheLastOneLeftThenItsOwn) {
+    Enqueue({PiggyBank, BigCatchPack});
+    Relaunched(true);
+    UIPopManager::AddPopListFirst(Rate);
+    UIPopManager::AddPopList(WelcomeGift);
+    Arrive(Condition::login);
+    Run("expect WelcomeGift\nexpect no PiggyBank");
+    EXPECT_EQ(UIPopManager::Queued(), (Names{PiggyBank, BigCatchPack, Rate}));
+    Run("dismiss");
+    EXPECT_EQ(UIPopManager::Owed(), Names{Rate});
 }
 
 TEST_F(Popups, OwedNamesWaitForTheTurnsThatTheLaunchHasLeft) {

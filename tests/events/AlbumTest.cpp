@@ -469,10 +469,11 @@ TEST_F(AlbumPage, TheLastCardPaysTheGrandPrizeOnceAndTheNewYearEmptiesTheAlbum) 
 TEST_F(AlbumPage, TheMonthsFreePackIsBookedWithTheAlbumsStartAndComesOnceWhateverEndsTheLaunch) {
     for (const char* end : {"kill", "quit"}) {
         SCOPED_TRACE(end);
-        Run(
-            fmt::format("clock \"2026-0{}-02 10:00:00\"\nset walletData.curLevel 73\nlaunch\nuntil \"New Album!\"\n"
-                        "wait 0.5\n{}\nlaunch\ndismiss",
-                        end == std::string_view("kill") ? 6 : 7, end));
+        Run(fmt::format("clock \"2026-0{}-02 10:00:00\"\nset walletData.curLevel 73\nlaunch",
+                        end == std::string_view("kill") ? 6 : 7));
+        // What the month before left owed comes first.
+        CloseWhatCovers("Prefabs/PasterStart");
+        Run(fmt::format("until \"New Album!\"\nwait 0.5\n{}\nlaunch\ndismiss", end));
         const int held = PasterManager::GetPasterTotalCount();
         EXPECT_GT(held, 0);
         EXPECT_LE(held, PasterManager::kMonthPackLevel + 1);

@@ -25,18 +25,6 @@ std::string LivesShown() {
     return RequireComponent<Text>(FindShown({"topPanel/lifeBar/icon/lifeTxt"}).at(0))->text;
 }
 
-/// Closes, as a player would, the popups that came before the open one of `path`, which waits hidden behind them.
-void CloseWhatCoversThePopup(Driver& driver, std::string_view path) {
-    for (int look = 0; look < 20; ++look) {
-        driver.Wait(0.5);
-        const Ref<Object> popup = UIManager::FindOpen(path);
-        if (!popup) continue;
-        const Ref<Object> front = FrontPopup();
-        if (!front || front == popup) return;
-        driver.Tap(WayOutOf(front));
-    }
-}
-
 TEST_F(LevelFlow, ANewPlayerUnlocksEveryBoosterAndIsAskedToRate) {
     for (int level = 1; level <= 20; ++level) ServeEasyLevel(level);
     Run("launch\nexpect no startBtn");
@@ -59,7 +47,7 @@ TEST_F(LevelFlow, ANewPlayerUnlocksEveryBoosterAndIsAskedToRate) {
     }
     EXPECT_EQ(Wallet().tool_bring_2.num, 3);
     // The piggy bank, when the level's coins have passed its price, comes before the prompt.
-    CloseWhatCoversThePopup(driver, "UI/layer/RateLayer");
+    CloseWhatCovers("UI/layer/RateLayer");
     Run("until \"Rate Us\"");
 }
 

@@ -1,5 +1,7 @@
 #include "support/EngineTest.h"
 
+#include "core/popup/UIManager.h"
+#include "drive/Dismiss.h"
 #include "engine/assets/Templates.h"
 
 namespace vireo {
@@ -10,6 +12,19 @@ void GameTest::TearDown() {
     if (driver.IsRunning()) driver.Quit();
     for (const std::string& error : driver.Errors().Take()) ADD_FAILURE() << "the game logged: " << error;
     for (const std::string& text : m_awaitedErrors) EXPECT_TRUE(driver.Errors().Saw(text)) << "never logged: " << text;
+}
+
+void GameTest::CloseWhatCovers(std::string_view path) {
+    Ref<Object> last;
+    int tries = 0;
+    for (int look = 0; look < 20; ++look) {
+        driver.Wait(0.5);
+        const Ref<Object> popup = UIManager::FindOpen(path), front = FrontPopup();
+        if (popup && (!front || front == popup)) return;
+        if (!front) continue;
+        if (std::exchange(last, front) != front) tries = 0;
+        driver.Tap(WhereToTap(front, tries++));
+    }
 }
 
 std::string GameTest::Ask(std::string_view script) {

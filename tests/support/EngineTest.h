@@ -22,6 +22,9 @@ protected:
     void Pass(double seconds) { driver.Wait(seconds); }
     /// The test also fails unless such an error is logged.
     void ExpectError(std::string text);
+    /// Closes, as a player would, the popups that come before the one of `path`, which waits hidden behind them or is
+    /// still to be created, for ten seconds at most.
+    void CloseWhatCovers(std::string_view path);
 
     Driver driver;
 

@@ -21,7 +21,8 @@ TEST_F(Dismiss, SaysEachPopupItClosesOnceByItsTemplate) {
 // A popup that leads to another, as the album's first one leads to its pack, is said as it goes, before the one it
 // opened.
 TEST_F(Dismiss, SaysAPopupThatLeadsToAnotherBeforeThatOne) {
-    Run("quit\nset walletData.curLevel 73\nclock \"2025-06-02 10:00:00\"\nlaunch\nuntil \"New Album!\"");
+    // The pass's start and the books' start that the first launch left come first.
+    Run("quit\nset walletData.curLevel 73\nclock \"2025-06-02 10:00:00\"\nlaunch");
     const std::string closed = Ask("dismiss");
     EXPECT_NE(closed.find("closed Prefabs/PasterStart\nclosed Prefabs/PasterReward\n"), std::string::npos) << closed;
 }

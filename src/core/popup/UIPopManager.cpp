@@ -217,7 +217,7 @@ Ref<Object> Show(PopLayerName key) {
 /// The names owed, by their numbers, which are fixed.
 struct OwedPopupsData {
     List<int> names;
-    /// Those of them that were asked to go before the names waiting, which they do again at the next launch.
+    /// Written empty: every name left goes before the next launch's own. A file from before still reads.
     List<int> first;
 
     RECORD(OwedPopupsData, names, first)
@@ -274,7 +274,6 @@ void UIPopManager::AddPopListFirst(PopLayerName key) {
     Log::Info("AddPopListFirst: {}", NameOf(key));
     Instance().Ask(key);
     if (!Queued().Contains(key)) Instance().m_popLists.Insert(0, key);
-    if (!Instance().m_first.Contains(key)) Instance().m_first.push_back(key);
     Instance().WriteOwed();
 }
 
@@ -318,13 +317,6 @@ void UIPopManager::Owe(PopLayerName key) {
     queue.WriteOwed();
 }
 
-void UIPopManager::OweFirst(PopLayerName key) {
-    UIPopManager& queue = Instance();
-    if (!queue.m_first.Contains(key)) queue.m_first.push_back(key);
-    if (!queue.m_opening.Contains(key)) queue.m_opening.push_back(key);
-    queue.WriteOwed();
-}
-
 void UIPopManager::HoldUntilNextLevel() {
     Global().popLayerNum = kMaxEventsBetweenLevels;
 }
@@ -350,13 +342,12 @@ void UIPopManager::Awake() {
         if (number < 0 || number >= static_cast<int>(std::size(kPopups)) || m_carried.Contains(key)) continue;
         m_carried.push_back(key);
         m_popLists.push_back(key);
-        if (kOwedPopupsSave->first.Contains(number)) m_first.push_back(key);
     }
 }
 
 void UIPopManager::Ask(PopLayerName key) {
     // Until the first walk it takes the place that this launch gives it.
-    if (m_carried.Remove(key) && !m_isCarriedBehind) m_popLists.Remove(key);
+    if (m_carried.Remove(key) && !m_isCarriedFirst) m_popLists.Remove(key);
 }
 
 void UIPopManager::Opened(PopLayerName key) {
@@ -370,16 +361,11 @@ void UIPopManager::Lost(PopLayerName key) {
 }
 
 void UIPopManager::WriteOwed() {
-    List<int> names, first;
-    const List<PopLayerName> owed = Owed();
-    std::erase_if(m_first, [&owed](PopLayerName key) { return !owed.Contains(key); });
-    for (const PopLayerName key : owed) {
-        names.push_back(static_cast<int>(key));
-        if (m_first.Contains(key)) first.push_back(static_cast<int>(key));
-    }
-    if (names == kOwedPopupsSave->names && first == kOwedPopupsSave->first) return;
+    List<int> names;
+    for (const PopLayerName key : Owed()) names.push_back(static_cast<int>(key));
+    if (names == kOwedPopupsSave->names && kOwedPopupsSave->first.empty()) return;
     kOwedPopupsSave->names = std::move(names);
-    kOwedPopupsSave->first = std::move(first);
+    kOwedPopupsSave->first.clear();
     // A failure is logged, and the next change tries again.
     kOwedPopupsSave.Save();
 }
@@ -390,19 +376,20 @@ void UIPopManager::UIPopEvent(Condition condition) {
     ++Global().popLayerNum;
     Log::Info("ui_pop_event : {}", NameOf(m_condition));
 
-    // What the last launch left waits behind what this one's entry has asked for, which keeps its turns as before;
-    // a name that was asked to go first goes before them again.
-    if (!std::exchange(m_isCarriedBehind, true)) {
-        List<PopLayerName> ahead;
-        for (const PopLayerName key : m_carried) {
-            if (!m_popLists.Remove(key)) continue;
-            if (m_first.Contains(key)) {
-                ahead.push_back(key);
-            } else {
-                m_popLists.push_back(key);
-            }
+    // At the launch's first walk: first what can open only there, then what earlier launches left, in their order,
+    // then this launch's own names, so that a name left owed waits one launch at most.
+    if (!std::exchange(m_isCarriedFirst, true)) {
+        List<PopLayerName> order;
+        for (const PopLayerName key : m_popLists) {
+            if (PopupOf(key).when == When::AtLogin) order.push_back(key);
         }
-        for (int place = 0; place < ahead.Count(); ++place) m_popLists.Insert(place, ahead[place]);
+        for (const PopLayerName key : m_carried) {
+            if (m_popLists.Contains(key) && !order.Contains(key)) order.push_back(key);
+        }
+        for (const PopLayerName key : m_popLists) {
+            if (!order.Contains(key)) order.push_back(key);
+        }
+        m_popLists = std::move(order);
     }
 
     // From a copy: a popup may change the queue as it wakes.

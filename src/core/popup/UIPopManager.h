@@ -52,8 +52,8 @@ enum class PopLayerName {
 /// four are shared by every feature: a name that stops the walk takes one from the names behind it.
 ///
 /// A name stays owed until its popup has opened: the queue is written with each change, and the next launch's first
-/// walk takes up the names that the last one left, in their order, behind those that its entry has queued (those asked
-/// to go first go before them). One whose
+/// walk takes up the names that the last one left, in their order, before those that its entry has queued, behind only
+/// the popups that open at a launch alone (the welcome-back gift). One whose
 /// row says it no longer applies, such as an offer whose time is over, is dropped as the walk reaches it. A popup whose
 /// showing is more than its opening, such as the rescue's pointer, stays owed until it calls `Seen`.
 class UIPopManager : public SingletonMonoBase<UIPopManager> {
@@ -75,8 +75,6 @@ public:
     /// From such a popup as its showing begins, however it was opened (by the queue, or by its button): it is owed
     /// until `Seen`, across quits and kills, and this launch does not queue it again for that.
     static void Owe(PopLayerName key);
-    /// The same, and a later launch that takes it up shows it before its own names.
-    static void OweFirst(PopLayerName key);
     static const List<PopLayerName>& Queued() { return Instance().m_popLists; }
     /// Whether the queue opens popups of this template (a numbered one by its stem): one that it owes the player once
     /// asked to show it.
@@ -105,10 +103,8 @@ private:
     List<PopLayerName> m_opening;
     /// Left by the last launch and not asked for again in this one.
     List<PopLayerName> m_carried;
-    /// Asked to go before the names waiting.
-    List<PopLayerName> m_first;
-    /// The first walk has put them behind the names that this launch asked for.
-    bool m_isCarriedBehind = false;
+    /// The first walk has put them before the names that this launch asked for.
+    bool m_isCarriedFirst = false;
     PopUIData::Condistion m_condition = PopUIData::Condistion::login;
 };
 

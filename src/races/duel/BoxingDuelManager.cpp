@@ -122,7 +122,7 @@ void BoxingDuelManager::ShowPanel() {
 void BoxingDuelManager::EndDuel() {
     kDuelSave->isFinish = true;
     // The result screen, before the popups of the next launch's own entry.
-    UIPopManager::OweFirst(PopLayerName::BoxingFinish);
+    UIPopManager::Owe(PopLayerName::BoxingFinish);
 }
 
 void BoxingDuelManager::Decide() {
