@@ -1,4 +1,6 @@
+#include "core/lives/LifeManager.h"
 #include "core/popup/UIPopManager.h"
+#include "core/reward/Unshown.h"
 #include "core/widgets/AvatorAndFrameCtrl.h"
 #include "core/widgets/FlyIn.h"
 #include "core/widgets/MapButton.h"
@@ -31,17 +33,42 @@ TEST_F(Widgets, AMapButtonFollowsTheClockAndHidesAtItsEnd) {
 }
 
 TEST_F(Widgets, TheCoinBarHoldsBackWhatHasNotFlownInAndRollsUp) {
-    Global().coinNum = 100;
+    Unshown::Hold(HeldKind::Coins, 100);
     const Ref<Object> bar = Show("<CoinCounter/>");
     const Ref<Text> coins = bar->Find<Text>("coinText");
     EXPECT_EQ(coins->text, "900");
     SaveManager::SaveRewardData({{RewardType::Coin, 900}}, "test");
     Step(10);
-    EXPECT_EQ(coins->text, "1,100");
+    EXPECT_NE(coins->text, "900");
+    EXPECT_NE(coins->text, "1,800") << "it rolls up";
     bar->SetActive(false);
+    EXPECT_EQ(coins->text, "1,800");
+    // As the fly-in lands.
+    Unshown::Release(HeldKind::Coins, 100);
     EXPECT_EQ(coins->text, "1,900");
     SaveManager::AddCoin(5, "test");
     EXPECT_EQ(coins->text, "1,905");
+}
+
+// Each counter shows its balance less what is held, and a holder that has gone holds nothing.
+TEST_F(Widgets, TheLivesBarHoldsBackLivesAndUnlimitedTimeUntilTheirHeartsLand) {
+    Run("set walletData.energy 2");
+    const Ref<Object> bar = Show("<LivesCounter/>");
+    const Ref<Text> lives = bar->Find<Text>("icon/lifeTxt");
+    const Ref<Object> heart = Show("<Node/>");
+    Unshown::Hold(HeldKind::Lives, 3, heart);
+    LifeManager::GiveLives(3);
+    Pass(1.1);
+    EXPECT_EQ(lives->text, "2");
+    heart->Destroy();
+    Pass(1.1);
+    EXPECT_EQ(lives->text, "5");
+    Unshown::Hold(HeldKind::UnlimitedMinutes, 30);
+    LifeManager::SetUnlimit(30 * 60);
+    Pass(1.1);
+    EXPECT_TRUE(lives->IsActive()) << "the count, not yet the unlimited time";
+    Unshown::Release(HeldKind::UnlimitedMinutes, 30);
+    EXPECT_FALSE(lives->IsActive());
 }
 
 TEST_F(Widgets, RollingNumbersEndExactly) {

@@ -2,6 +2,7 @@
 
 #include "board/GameControl.h"
 #include "core/difficulty/LevelRecordManager.h"
+#include "core/reward/Unshown.h"
 #include "core/save/OwedRecord.h"
 #include "engine/io/DataFolder.h"
 #include "events/animals/AnimalManager.h"
@@ -67,7 +68,7 @@ protected:
     Shares Paid(int level) const {
         Shares paid = m_before;
         paid.level = level + 1;
-        paid.coins += Global().coinNum;
+        paid.coins += Unshown::Held(HeldKind::Coins);
         paid.bookPoints += Global().bookScore;
         paid.streak = 1;
         ++paid.plays;
@@ -250,7 +251,7 @@ TEST_P(KilledAfterTheBonusPhase, LosesNothing) {
     Run("until WinLayer");
     const int bookPoints = Global().bookScore;
     ASSERT_GT(bookPoints, 0);
-    const int coins = Global().coinNum;
+    const int coins = Unshown::Held(HeldKind::Coins);
     Run(GetParam());
 
     KillAndRelaunch();
@@ -281,7 +282,7 @@ TEST_F(KilledWin, TheDoubledCoinsKeepTheLevelsBookPointsAndTheirStage) {
     m_before = Now();
     Win();
     Run("until tappable \"Claim x2\"\nwait 0.5");
-    const int coins = Global().coinNum, bookPoints = Global().bookScore;
+    const int coins = Unshown::Held(HeldKind::Coins), bookPoints = Global().bookScore;
     ASSERT_GT(bookPoints, 0);
     Run("tap \"Claim x2\"");
     driver.Until("the double coins", [this, coins] { return Wallet().coin == m_before.coins + 2 * coins; });
@@ -309,7 +310,7 @@ TEST_F(KilledWin, TheDoubledCoinsComeOnceWithTheirCountsWhateverWriteAKillFollow
         Run("set singleData.video_win_accumulate_num 0");
         Win();
         Run("until tappable \"Claim x2\"\nwait 0.5");
-        const int coins = Wallet().coin, doubled = Global().coinNum;
+        const int coins = Wallet().coin, doubled = Unshown::Held(HeldKind::Coins);
         const int rescued = AnimalManager::TaskCount(AnimalTaskType::coin), videos = Single().video_all_accumulate_num;
         ASSERT_GT(doubled, 0);
         DataFolder::StopWritingAfterWrites(writes);

@@ -2,6 +2,7 @@
 #include "board/MapManager.h"
 #include "core/popup/UIManager.h"
 #include "core/popup/UIPopManager.h"
+#include "core/reward/Unshown.h"
 #include "drive/Dismiss.h"
 #include "drive/Targets.h"
 #include "engine/io/DataFolder.h"
@@ -172,7 +173,7 @@ TEST_F(LevelFlow, TheVideoPaysTheLevelsCoinsOnceMore) {
     TapPlay();
     MakeMove();
     Run("until tappable \"Claim x2\"\nwait 0.5");
-    const int won = Global().coinNum, before = Wallet().coin;
+    const int won = Unshown::Held(HeldKind::Coins), before = Wallet().coin;
     Run(fmt::format("tap \"Claim x2\"\nuntil scene MainScene\nuntil \"+{}\"\ndismiss", 2 * won));
     EXPECT_EQ(Wallet().coin, before + won);
     EXPECT_EQ(Single().video_win_accumulate_num, 1);
@@ -209,7 +210,7 @@ INSTANTIATE_TEST_SUITE_P(Seconds, Impatience, testing::Values(0.4, 1.6, 2.3, 8.0
 TEST_F(LevelFlow, BookPointsFlyInDoubledAndTheMapGoesOn) {
     Launch(25);
     Global().playNext = Global().doubleReward = true;
-    Global().coinNum = 10;
+    Unshown::Hold(HeldKind::Coins, 10);
     Global().bookScore = 2;
     Scene::Load("MainScene");
     Pass(0.2);

@@ -1,5 +1,6 @@
 #include "core/lives/LifeManager.h"
 #include "core/popup/UIPopManager.h"
+#include "core/reward/Unshown.h"
 #include "map/MapTest.h"
 #include "map/level/LevelBooking.h"
 #include "races/tasks/TaskManager.h"
@@ -147,7 +148,7 @@ TEST_F(SmallEvents, TiersAreClaimedInAnyOrderAndTheScreenComesBackBetweenThem) {
     EXPECT_EQ(Progress().task_type, static_cast<int>(DailyTask::GreenPieces));
     EXPECT_EQ(Global().taskNum, 0) << "light balls of a lost level would count as leaves";
     EXPECT_FALSE(UIPopManager::Queued().Contains(PopLayerName::TaskLayer));
-    EXPECT_EQ(Global().coinNum, 0) << "the next coin bar would show too little";
+    EXPECT_EQ(Unshown::Held(HeldKind::Coins), 0) << "the next coin bar would show too little";
 }
 
 TEST_F(SmallEvents, TheCardPackTierStaysClaimedAfterACrash) {

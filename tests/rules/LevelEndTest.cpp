@@ -1,6 +1,7 @@
 // Goals, the win with its bonus phase, revives and the loss.
 
 #include "core/lives/LifeManager.h"
+#include "core/reward/Unshown.h"
 #include "engine/io/Resources.h"
 #include "rules/AlgorithmCollect.h"
 #include "rules/AlgorithmValidate.h"
@@ -44,15 +45,15 @@ TEST_F(LevelEnd, TheBonusPhaseTurnsMovesIntoSpecialsAndCoins) {
 
     Run("until WinLayer");
     EXPECT_EQ(Game().m_moveNum, -1);
-    EXPECT_GE(Global().coinNum, 10 + 3);
-    EXPECT_EQ(Wallet().coin, coins + Global().coinNum);
+    EXPECT_GE(Unshown::Held(HeldKind::Coins), 10 + 3);
+    EXPECT_EQ(Wallet().coin, coins + Unshown::Held(HeldKind::Coins));
     EXPECT_EQ(Wallet().curLevel, kPlainLevel + 1);
 }
 
 TEST_F(LevelEnd, AWinOnTheLastMoveNeedsNoSpecialAndNoRefill) {
     Load("moves 1;goals red:3;%%%%%;rrbr%");
     Run("swap 3,0 2,0\nuntil WinLayer");
-    EXPECT_EQ(Global().coinNum, 10);
+    EXPECT_EQ(Unshown::Held(HeldKind::Coins), 10);
 }
 
 TEST_F(LevelEnd, TheLastMovesDelayedHitStillWins) {
@@ -74,7 +75,7 @@ TEST_F(LevelEnd, SkippingPaysEveryMoveOnce) {
     Rules().OnSkipPanelClick();
     Run("until WinLayer\nwait 1");
     EXPECT_EQ(Global().bookScore, 5 * kMovesLeft * kMultiple);
-    EXPECT_EQ(Global().coinNum, 100 + kMovesLeft - converted);
+    EXPECT_EQ(Unshown::Held(HeldKind::Coins), 100 + kMovesLeft - converted);
 }
 
 TEST_F(LevelEnd, ACoinLevelIsWonWhenItsMovesAreUsedUp) {
@@ -82,7 +83,7 @@ TEST_F(LevelEnd, ACoinLevelIsWonWhenItsMovesAreUsedUp) {
     Play("swap 7,0 6,0");
     EXPECT_FALSE(Game().m_isWin);
     Run("cell 0,0\nuntil WinLayer");
-    EXPECT_EQ(Global().coinNum, 2);
+    EXPECT_EQ(Unshown::Held(HeldKind::Coins), 2);
 }
 
 TEST_F(LevelEnd, PastTheLastLevelAWinCountsAChampionRound) {

@@ -19,7 +19,6 @@ struct GlobalState {
     bool boostsPaid = false;     ///< the start screen spent those with the level's life; the board only places them
     bool isOpenBooks = false;
     int bookScore = 0;  ///< of the level; after a win, with its multiple, until they have flown into their bar
-    int coinNum = 0;    ///< earned, but not yet flown into the coin bar
     // What a won level has booked already, for the win screen and the map to show.
     int winStreakBefore = 0;  ///< the streak as the level found it
     bool superBallCounted = false;

@@ -80,20 +80,4 @@ int64_t LifeManager::UnlimitSecondsLeft() {
     return std::max<int64_t>(data.unlimitTime + data.unlimitNum - SecondsOf(DateTime::Now()), 0);
 }
 
-void LifeManager::HoldBar(const Ref<Object>& holder) {
-    Instance().m_barHolders.push_back(holder);
-}
-
-void LifeManager::ReleaseBar(const Ref<Object>& holder) {
-    List<Ref<Object>>& holders = Instance().m_barHolders;
-    if (const auto held = std::ranges::find(holders, holder); held != holders.end()) holders.erase(held);
-    Trigger(Event::OnUpdateLife);
-}
-
-bool LifeManager::IsBarHeld() {
-    List<Ref<Object>>& holders = Instance().m_barHolders;
-    std::erase_if(holders, [](const Ref<Object>& holder) { return !holder; });
-    return !holders.empty();
-}
-
 }  // namespace vireo

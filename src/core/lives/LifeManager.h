@@ -29,15 +29,8 @@ public:
     /// 0 when no period is open or it has run out.
     static int64_t UnlimitSecondsLeft();
 
-    /// Lives that have been given may fly to the bar first. The bar keeps the count that it shows from the first hold
-    /// until the last is released or its holder is gone, so that a flight cut short shows nothing twice.
-    static void HoldBar(const Ref<Object>& holder);
-    static void ReleaseBar(const Ref<Object>& holder);
-    static bool IsBarHeld();
-
 private:
     int m_maxLife = 5;
-    List<Ref<Object>> m_barHolders;
 };
 
 }  // namespace vireo

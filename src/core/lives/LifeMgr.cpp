@@ -1,6 +1,7 @@
 #include "core/Core.h"
 #include "core/base/Countdown.h"
 #include "core/lives/LifeManager.h"
+#include "core/reward/Unshown.h"
 #include "team/UserManager.h"
 
 namespace vireo {
@@ -54,11 +55,12 @@ class LifeMgr : public Component {
     }
 
     void Show() {
-        if (LifeManager::IsBarHeld()) return;
-        const int64_t unlimited = LifeManager::UnlimitSecondsLeft();
+        // Less what is still to fly in.
+        const int64_t unlimited = std::max<int64_t>(
+            LifeManager::UnlimitSecondsLeft() - int64_t{60} * Unshown::Held(HeldKind::UnlimitedMinutes), 0);
         unlimitObj->SetActive(unlimited > 0);
         lifeTxt->SetActive(unlimited == 0);
-        lifeTxt->SetText(Lives());
+        lifeTxt->SetText(Unshown::Shown(HeldKind::Lives, Lives()));
         timeTxt->SetText(TimeText(unlimited));
     }
 

@@ -2,6 +2,7 @@
 
 #include "core/Core.h"
 #include "core/popup/UIPopManager.h"
+#include "core/reward/Unshown.h"
 #include "engine/io/Prefs.h"
 #include "map/MainControl.h"
 #include "map/popups/Rating.h"
@@ -33,9 +34,10 @@ void MainControl::ShowWonLevel() {
 
 Routine MainControl::CompleteAction() {
     co_await EndOfFrame();
-    if (Global().coinNum >= 1) {
+    // The won level's coins, which the coin bar holds back until they land.
+    if (const int coins = Unshown::Held(HeldKind::Coins); coins >= 1) {
         m_touchPanel->SetActive(true);
-        StartRoutine(FlyCoin(std::exchange(Global().coinNum, 0)));
+        StartRoutine(FlyCoin(coins));
         co_await Wait(1.2f);
     }
     if (Global().isOpenBooks && Global().bookScore >= 0) {

@@ -5,6 +5,7 @@
 #include "core/popup/UIManager.h"
 #include "core/reward/RewardCtrl.h"
 #include "core/reward/RewardItem.h"
+#include "core/reward/Unshown.h"
 #include "engine/base/Strings.h"
 #include "map/MainControl.h"
 #include "map/scene/OwedPacks.h"
@@ -26,7 +27,7 @@ void FloatCoinCount(int num) {
     label->SetScale(0.5f);
     Tween rise(label);
     rise.Scale(1, 0.4f).Fade(1, 0.5f).Fade(0, 0.5f).Delay(1).MoveY(40, 1.5f).ThenDestroy();
-    rise.OnComplete([] { Trigger(Event::ChangeCoin); });
+    rise.OnComplete([num] { Unshown::Release(HeldKind::Coins, num); });
 }
 
 }  // namespace
@@ -38,7 +39,7 @@ void MainControl::OnGetReward(const RewardConfig& reward) {
 Routine MainControl::OnGetRewardEnumertor(RewardConfig reward) {
     if (reward.lives > 0) {
         // Given now; the bar shows them when their heart lands.
-        LifeManager::HoldBar(this);
+        Unshown::Hold(HeldKind::Lives, reward.lives, this);
         LifeManager::GiveLives(reward.lives);
     }
     List<int> packs;
@@ -55,7 +56,7 @@ Routine MainControl::OnGetRewardEnumertor(RewardConfig reward) {
     cardPackList.insert(cardPackList.end(), packs.begin(), packs.end());
     if (reward.lives > 0) {
         FlyHeart(reward.lives, Global().lifePos);
-        LifeManager::ReleaseBar(this);
+        Unshown::Release(HeldKind::Lives, reward.lives);
         co_await Wait(0.7f);
     }
     if (reward.unlimitLife > 0) {

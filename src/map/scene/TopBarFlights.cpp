@@ -1,7 +1,7 @@
 #include "map/scene/TopBarFlights.h"
 
 #include "core/Core.h"
-#include "core/lives/LifeManager.h"
+#include "core/reward/Unshown.h"
 
 namespace vireo {
 namespace {
@@ -37,15 +37,20 @@ Tween FlyOneCoin(const Ref<Object>& parent, Vec2 start, Vec2 target, float delay
 
 void FlyHeart(int lives, Vec2 target) {
     const Ref<Object> heart = PopUpHeart("game_prefabs/livesobj", std::to_string(lives), 1);
-    LifeManager::HoldBar(heart);
+    Unshown::Hold(HeldKind::Lives, lives, heart);
     Tween flight(heart);
-    Swoop(flight.Wait(0.4f), target, 1, 0.8f).Call([heart] { LifeManager::ReleaseBar(heart); });
+    Swoop(flight.Wait(0.4f), target, 1, 0.8f).Call([lives] { Unshown::Release(HeldKind::Lives, lives); });
     flight.Fade(0, kFadeSeconds).ThenDestroy();
 }
 
 void FlyUnlimitedHeart(int minutes, Vec2 target) {
-    Tween flight(PopUpHeart("game_prefabs/unlimtLiveObj", UnlimitText(minutes), 1.5f));
-    Swoop(flight.Wait(0.4f), target, 0.8f, 1).Fade(0, kFadeSeconds).ThenDestroy();
+    const Ref<Object> heart = PopUpHeart("game_prefabs/unlimtLiveObj", UnlimitText(minutes), 1.5f);
+    Unshown::Hold(HeldKind::UnlimitedMinutes, minutes, heart);
+    Tween flight(heart);
+    Swoop(flight.Wait(0.4f), target, 0.8f, 1).Call([minutes] {
+        Unshown::Release(HeldKind::UnlimitedMinutes, minutes);
+    });
+    flight.Fade(0, kFadeSeconds).ThenDestroy();
 }
 
 }  // namespace vireo

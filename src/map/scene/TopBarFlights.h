@@ -8,10 +8,10 @@ namespace vireo {
 
 /// One coin, which appears at `start` in `parent` after `delay`. It bursts on arrival when asked to.
 Tween FlyOneCoin(const Ref<Object>& parent, Vec2 start, Vec2 target, float delay, bool burst);
-/// A heart that shows `lives`, which have been given: the lives bar keeps its count until the heart gets there.
-/// Whoever gives them sends it first.
+/// A heart that shows `lives`, which have been given: the lives bar shows them when the heart gets there. Whoever gives
+/// them sends it in the same frame, or holds them in `Unshown` until then.
 void FlyHeart(int lives, Vec2 target);
-/// A heart that shows a time of unlimited lives.
+/// A heart that shows a time of unlimited lives, which the bar shows in the same way.
 void FlyUnlimitedHeart(int minutes, Vec2 target);
 
 }  // namespace vireo

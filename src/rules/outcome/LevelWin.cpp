@@ -2,6 +2,7 @@
 #include "core/Core.h"
 #include "core/difficulty/LevelRecordManager.h"
 #include "core/lives/LifeManager.h"
+#include "core/reward/Unshown.h"
 #include "engine/audio/Audio.h"
 #include "obstacles/AlgorithmAction.h"
 #include "platform/ads/SdkTool.h"
@@ -270,7 +271,7 @@ void AlgorithmValidate::PayBonusPhase() {
     LevelEvents::ForgetCountedSinceWin();
     PayBonusEarnings();
     if (board.m_coinNum > 0) OrvaneSdk::SetCurrencyEvent("Get", "level_win", board.m_coinNum);
-    Global().coinNum = board.m_coinNum;
+    Unshown::Hold(HeldKind::Coins, board.m_coinNum);
     Global().playNext = true;
     Global().bookScore *= board.m_multiple;
     board.m_isPaid = true;

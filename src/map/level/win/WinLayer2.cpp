@@ -1,4 +1,5 @@
 #include "core/Core.h"
+#include "core/reward/Unshown.h"
 #include "core/save/OwedBundle.h"
 #include "engine/ui/TapLock.h"
 #include "map/level/CurrentLevel.h"
@@ -75,6 +76,9 @@ private:
         }
     }
 
+    /// With the video's, all held back for the map's fly-in.
+    static int WonCoins() { return Unshown::Held(HeldKind::Coins); }
+
     void OfferDoubleCoins() {
         const RemoteConfigData& remote = RemoteConfigData::Instance();
         if (!remote.IsOpenRewardAds() || Global().curLevel <= remote.ad_video_double_lv) return;
@@ -82,7 +86,7 @@ private:
         // Paid before it is shown, so that quitting now loses nothing.
         m_videoButton->reward = [this] {
             if (isVideo) return Owed::Amounts{};
-            return Owed::Amounts{{std::string(kDoubled), Global().coinNum}, {std::string(kWinVideo), 1}};
+            return Owed::Amounts{{std::string(kDoubled), WonCoins()}, {std::string(kWinVideo), 1}};
         };
         m_videoButton->completeAction.Add(this, &WinLayer2::VideoSuccess);
         Utils::PopScale(m_doubleBg, 1, m_scale);
@@ -90,7 +94,7 @@ private:
 
     Routine ShowUi() {
         co_await Wait(1);
-        co_await CountCoins(1, Global().coinNum);
+        co_await CountCoins(1, WonCoins());
         co_await Wait(0.6f);
         Utils::PopScale(m_continueObj, 0, m_scale);
         TapLock::Hold(m_continueObj, kContinueLockSeconds);
@@ -138,8 +142,8 @@ private:
         if (std::exchange(isVideo, true)) return;
         StopTaps();
         UserEventSdk::Event("video_winDoubleCoin", "level", Global().curLevel);
-        const int coins = Global().coinNum;
-        Global().coinNum = 2 * coins;
+        const int coins = WonCoins();
+        Unshown::Hold(HeldKind::Coins, coins);
         StartRoutine(DoubleAction(coins));
     }
 
