@@ -296,15 +296,30 @@ TEST_F(MapPopups, EachIsLeftByADoubleTapOnItsWayOutThatActsOnce) {
     EXPECT_EQ(Wallet().energy, 3);
 }
 
-TEST_F(MapPopups, TheWelcomeGiftIsGrantedOnceAsItOpens) {
+/// The count on the map's coin bar.
+std::string CoinsShown() {
+    return RequireComponent<Text>(FindShown({"topPanel/coinBar/coinText"}).at(0))->text;
+}
+
+// The top bar counts the gift as its coins land after Claim, not behind the popup; a relaunch shows the balance.
+TEST_F(MapPopups, TheWelcomeGiftIsGrantedOnceAsItOpensAndCountedAsItsCoinsLand) {
     Launch(5);
+    const std::string before = CoinsShown();
     Global().WelcomeType = 3;
     Run("open UI/layer/WelcomeGift\nwait 0.1");
     EXPECT_EQ(Wallet().coin, 2500);
-    Run("until tappable \"Claim\"\nwait 0.7\ntap \"Claim\"\ndismiss");
+    Run("until tappable \"Claim\"\nwait 0.7");
+    EXPECT_EQ(CoinsShown(), before);
+    Run("tap \"Claim\"\nuntil \"+1,500\"");
+    EXPECT_EQ(CoinsShown(), before);
+    Run("dismiss");
+    EXPECT_EQ(CoinsShown(), "2,500");
     EXPECT_EQ(Wallet().coin, 2500);
     EXPECT_EQ(Wallet().tool_game_1.num, 2);
     EXPECT_NEAR(Wallet().tool_bring_1.UnlimitSecondsLeft(), 3600, 20);
+
+    Run("open UI/layer/WelcomeGift\nwait 1\nkill\nlaunch\nwait 1");
+    EXPECT_EQ(CoinsShown(), "4,000");
 }
 
 TEST_F(MapPopups, TheWelcomeGiftEarnedAtLaunchIsGrantedOnceAfterAKillBeforeItsTurn) {
@@ -312,6 +327,20 @@ TEST_F(MapPopups, TheWelcomeGiftEarnedAtLaunchIsGrantedOnceAfterAKillBeforeItsTu
     Run("set walletData.curLevel 45\nlaunch\nkill\nexpect walletData.tool_game_1.num 0");
     for (int launch = 0; launch < 2; ++launch)
         Run("launch\ndismiss\nquit\nexpect walletData.tool_game_1.num 1\nexpect walletData.tool_bring_1.num 1");
+}
+
+// Killed once the popup has paid the gift and before Claim: the next launch shows the same gift and pays nothing
+// more, and once it is claimed no launch shows it again.
+TEST_F(MapPopups, TheWelcomeGiftPaidAndNotClaimedIsShownAgainAndNotPaidAgain) {
+    Run("set pref.Last_Login_time 1\nset gameProgress.Last_Login_time \"2026-02-20 10:00:00\"");
+    Run("set walletData.curLevel 45\nlaunch\nuntil \"Welcome Back!\"\nwait 0.5");
+    const int tier = Global().WelcomeType;
+    ASSERT_GE(tier, 0);
+    Run("kill\nexpect walletData.tool_game_1.num 1\nlaunch\nuntil \"Welcome Back!\"");
+    EXPECT_EQ(Global().WelcomeType, tier);
+    Run("until tappable \"Claim\"\nwait 0.7\ntap \"Claim\"\nwait 3\nexpect walletData.tool_game_1.num 1\nkill\nlaunch");
+    EXPECT_FALSE(UIPopManager::Queued().Contains(PopLayerName::WelcomeGift));
+    Run("expect walletData.tool_game_1.num 1\nexpect walletData.tool_bring_1.num 1");
 }
 
 TEST_F(MapPopups, ThePiggyBanksFirstPopupThatAKillCutOffComesAtTheNextLaunchUntilItHasOpened) {
@@ -355,7 +384,7 @@ TEST_P(KilledWelcomeGift, IsGrantedOnce) {
     }
 }
 INSTANTIATE_TEST_SUITE_P(Writes, KilledWelcomeGift,
-                         testing::Values("Owed.save", "AnimalsConfigs.save", "GameConfig.save"));
+                         testing::Values("WelcomeGift.save", "Owed.save", "AnimalsConfigs.save", "GameConfig.save"));
 
 /// A way of adding coins that books them in the main save, while the rescue's task counts them in a save of its own.
 struct CoinGain {

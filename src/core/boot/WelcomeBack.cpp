@@ -6,6 +6,7 @@
 #include "engine/io/Json.h"
 #include "engine/io/Prefs.h"
 #include "engine/io/Resources.h"
+#include "engine/io/SaveFile.h"
 #include "platform/config/RemoteConfigData.h"
 
 namespace vireo {
@@ -32,6 +33,17 @@ int WelcomeTier(double daysAway) {
     return tier;
 }
 
+/// The gift that its popup has paid and the player has not claimed yet, so that a kill with the popup up shows the same
+/// gift at the next launch. Written before the payment, in its frame, and emptied at Claim.
+struct WelcomeGiftPaid {
+    /// From 1; 0 for none.
+    int tier = 0;
+
+    RECORD(WelcomeGiftPaid, tier)
+};
+
+const SaveFile<WelcomeGiftPaid> kPaidSave{"WelcomeGift.save"};
+
 /// A gift that was earned and whose popup has not granted it yet; -1 for none.
 int OwedTier() {
     const Owed::Amounts owed = Owed::Of(kOwedGift);
@@ -39,11 +51,18 @@ int OwedTier() {
     return tier == owed.end() ? -1 : tier->second - 1;
 }
 
-/// Kept until the popup grants it, so that a kill before its turn loses nothing.
-void QueueGift(int tier) {
+/// -1 for none.
+int PaidTier() {
+    return kPaidSave->tier - 1;
+}
+
+/// Kept until the popup grants it, so that a kill before its turn loses nothing. Without a gift owed, one that was paid
+/// and not claimed is shown again.
+void QueueGift(int owed) {
+    const int tier = owed >= 0 ? owed : PaidTier();
     Global().WelcomeType = tier;
     if (tier < 0) return;
-    Owed::Keep(kOwedGift, {{std::string(kTier), tier + 1}});
+    if (owed >= 0) Owed::Keep(kOwedGift, {{std::string(kTier), owed + 1}});
     UIPopManager::AddPopList(PopLayerName::WelcomeGift);
 }
 
@@ -70,10 +89,23 @@ void QueueOwedWelcomeGift() {
     QueueGift(OwedTier());
 }
 
-void GrantWelcomeGift(int tier) {
-    // The popup opens for the gift that is owed, unless it was opened for trying it out.
-    if (OwedTier() < 0) Owed::Keep(kOwedGift, {{std::string(kTier), tier + 1}});
+bool GrantWelcomeGift(int tier) {
+    // The popup opens for the gift that is owed, or for one that an earlier opening paid, unless it was opened for
+    // trying it out.
+    if (OwedTier() < 0) {
+        if (PaidTier() >= 0) return false;
+        Owed::Keep(kOwedGift, {{std::string(kTier), tier + 1}});
+    }
+    kPaidSave->tier = OwedTier() + 1;
+    kPaidSave.Save();
     Owed::Pay(kOwedGift, GiftPayment());
+    return true;
+}
+
+void WelcomeGiftClaimed() {
+    if (kPaidSave->tier == 0) return;
+    kPaidSave->tier = 0;
+    kPaidSave.Save();
 }
 
 void GetNetDateAction(const std::string& reply) {

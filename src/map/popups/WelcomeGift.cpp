@@ -2,12 +2,14 @@
 #include "core/boot/WelcomeBack.h"
 #include "core/popup/UIManager.h"
 #include "core/reward/RewardItem.h"
+#include "core/reward/Unshown.h"
 #include "engine/io/Resources.h"
 #include "platform/analytics/OrvaneSdk.h"
 
 namespace vireo {
 
-/// Greets a player who has been away for days. The gift is granted as the popup opens.
+/// Greets a player who has been away for days. The gift is granted as the popup opens, and the top bar counts it when
+/// its fly-ins land, after Claim; until Claim, a later launch shows it again.
 class WelcomeGift : public BaseUI {
     COMPONENT(WelcomeGift, BaseUI, btn_claim, obj_list)
 
@@ -20,7 +22,13 @@ class WelcomeGift : public BaseUI {
         btn_claim->SetInteractable(false);
         btn_claim->SetScale(0);
         m_config = Resources::LoadTable<ShopConfigs>("Configs/WelcomeConfigs").configs[Global().WelcomeType];
-        GrantWelcomeGift(Global().WelcomeType);
+        Unshown::Hold(HeldKind::Coins, m_config.coin);
+        Unshown::Hold(HeldKind::UnlimitedMinutes, m_config.unlimitLife);
+        if (!GrantWelcomeGift(Global().WelcomeType)) {
+            // Paid at an earlier launch, whose balance the bar shows.
+            Unshown::Release(HeldKind::Coins, m_config.coin);
+            Unshown::Release(HeldKind::UnlimitedMinutes, m_config.unlimitLife);
+        }
         OrvaneSdk::SetWelcomeGiftEvent(Global().WelcomeType);
         for (int i = 0; i < kCoinSlot; ++i) obj_list->Child(i)->SetActive(i < m_config.list.Count());
         ShowReward();
@@ -59,6 +67,7 @@ class WelcomeGift : public BaseUI {
         if (std::exchange(isClosing, true)) return;
         AudioManger::PlayButtonSound();
         GetComponent<UIInterface>()->SetIsReward(true);
+        WelcomeGiftClaimed();
         Trigger(Event::OnGetReward, m_config);
         Destroy();
     }
