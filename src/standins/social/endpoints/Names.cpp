@@ -85,10 +85,6 @@ std::vector<char32_t> Decode(std::string_view utf8) {
     return points;
 }
 
-int64_t CountCharacters(std::string_view utf8) {
-    return std::ranges::count_if(utf8, [](unsigned char byte) { return (byte & 0xC0) != 0x80; });
-}
-
 void Require(UErrorCode status, const char* what) {
     if (U_FAILURE(status)) throw std::runtime_error(std::string(what) + ": " + u_errorName(status));
 }
