@@ -62,7 +62,7 @@ Data ListTeams(const Call& call) {
     for (const char letter : keyword) phrase += letter == '"' ? std::string(2, letter) : std::string(1, letter);
     phrase += '"';
     return Slice(paging, db.All("SELECT * FROM TeamData WHERE id IN "
-                                "(SELECT rowid FROM teamNames WHERE teamNames MATCH ? LIMIT ?) "
+                                "(SELECT ROWID FROM teamNames WHERE teamNames MATCH ? LIMIT ?) "
                                 "ORDER BY score DESC, id",
                                 {phrase, kSearchedTeams}));
 }
