@@ -561,7 +561,7 @@ TEST_F(SocialServerTest, TextsThatOthersReadHoldNothingThatDeceives) {
     // Other scripts, either direction of writing, emoji and accents in either form pass, composed.
     for (const std::string text :
          {"\u05E9\u05DC\u05D5\u05DD", "\u4F60\u597D \u0645\u0631\u062D\u0628\u0627", "\u2764\uFE0F",
-          "\U0001F468\u200D\U0001F469\u200D\U0001F467", "\U0001F44D\U0001F3FD\u200D\u2642\uFE0F", "1\uFE0F\u20E3"})
+          "\U0001F468\u200D\U0001F469\u200D\U0001F467", "\U0001F937\U0001F3FD\u200D\u2642\uFE0F", "1\uFE0F\u20E3"})
         EXPECT_EQ(Post(ann, "chat/save", {{"descn", text}}).Data().at("descn"), text) << text;
     EXPECT_EQ(Post(ann, "chat/save", {{"descn", "Cafe\u0301"}}).Data().at("descn"), "Caf\u00E9");
     EXPECT_TRUE(Post(ann, path, with(settings, "teamDescribe", "Cre\u0300me")).Succeeded());
@@ -847,7 +847,10 @@ TEST_F(SocialServerTest, FileOfTheFirstVersionIsUpgraded) {
                            "DROP INDEX teamsByNameKey; ALTER TABLE teams DROP COLUMN nameKey; "
                            "ALTER TABLE players DROP COLUMN secretHash; "
                            "ALTER TABLE players DROP COLUMN askedAt; ALTER TABLE tokens DROP COLUMN serial; "
-                           "PRAGMA user_version = 1;",
+                           "PRAGMA user_version = 1;"
+                           // A name that the policy of then let through.
+                           "INSERT INTO teams (teamName, teamDescribe, teamType, requiredLevel, image, activity, "
+                           "country, joinedAt) VALUES ('Team 7\uFE0F', '', 'Open', 0, '', '', '', 0);",
                            nullptr, nullptr, nullptr),
               SQLITE_OK);
     sqlite3_close(db);
@@ -861,8 +864,13 @@ TEST_F(SocialServerTest, FileOfTheFirstVersionIsUpgraded) {
     EXPECT_EQ(Get(ann, "user/info/me").status, 401);
     // The login keeps its secret, and the team from before is known by its look.
     EXPECT_EQ(Post({}, "google/login", {{"googleId", "device__Ann"}}).status, 401);
-    const Answer lookalike = Post(LogIn("Bob"), "team/save", {{"teamName", "\uFF34esters"}, {"teamType", "Open"}});
-    EXPECT_EQ(lookalike.Member("msg"), "A team with this name already exists.");
+    const Player bob = LogIn("Bob");
+    for (const std::string name : {"\uFF34esters", "Team 7"})
+        EXPECT_EQ(Post(bob, "team/save", {{"teamName", name}, {"teamType", "Open"}}).Member("msg"),
+                  "A team with this name already exists.")
+            << name;
+    // What was stored then reads as it was, and is found by a search.
+    EXPECT_EQ(Search(bob, "Team%207").at(0).at("teamName"), "Team 7\uFE0F");
 }
 
 TEST_F(SocialServerTest, DamagedFileIsMovedAside) {
