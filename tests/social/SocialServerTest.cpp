@@ -67,6 +67,15 @@ protected:
     std::string FileBytes() const { return (std::ostringstream() << std::ifstream(File()).rdbuf()).str(); }
     void Pass(std::chrono::seconds time) { m_ticks += time.count() * kTicksPerSecond; }
 
+    /// Stops the server and runs `sql` on its file, as another program would.
+    void Alter(const char* sql) {
+        m_server.reset();
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(File().c_str(), &db), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+        sqlite3_close(db);
+    }
+
     Answer Send(const std::string& method, const Player& as, const std::string& path, const std::string& body) {
         httplib::Request request;
         request.method = method;
@@ -398,21 +407,14 @@ TEST_F(SocialServerTest, NewPlayersNewTeamsAndATeamsChatAreLimitedAltogether) {
     // A database holds 10,000 players that log in and 5,000 teams.
     Start(false, File());
     const Player founder = LogIn("Founder");
-    m_server.reset();
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(File().c_str(), &db), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(db,
-                           "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 10000) "
-                           "INSERT INTO players (loginHash, secretHash) SELECT 'made ' || i, 'made' FROM n "
-                           "WHERE i <= 10000 - (SELECT count(*) FROM players WHERE loginHash IS NOT NULL); "
-                           "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 5000) "
-                           "INSERT INTO teams (teamName, nameKey, teamDescribe, teamType, requiredLevel, image, "
-                           "activity, country, joinedAt) SELECT 'made ' || i, 'made ' || i, '', 'Open', 0, '', '', "
-                           "'', 0 FROM n "
-                           "WHERE i <= 5000 - (SELECT count(*) FROM teams);",
-                           nullptr, nullptr, nullptr),
-              SQLITE_OK);
-    sqlite3_close(db);
+    Alter(
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 10000) "
+        "INSERT INTO players (loginHash, secretHash) SELECT 'made ' || i, 'made' FROM n "
+        "WHERE i <= 10000 - (SELECT count(*) FROM players WHERE loginHash IS NOT NULL); "
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 5000) "
+        "INSERT INTO teams (teamName, nameKey, teamDescribe, teamType, requiredLevel, image, activity, country, "
+        "joinedAt) SELECT 'made ' || i, 'made ' || i, '', 'Open', 0, '', '', '', 0 FROM n "
+        "WHERE i <= 5000 - (SELECT count(*) FROM teams);");
     Start(false, File());
     Pass(1min);
     const Answer full = Post({}, "google/login", Login("One too many"));
@@ -606,11 +608,7 @@ TEST_F(SocialServerTest, APlayerFromBeforeSecretsTakesOneOnlyFromItsDevice) {
     Start(false, File());
     const Player old = LogIn("Old");
     const int team = Found(old);
-    m_server.reset();
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(File().c_str(), &db), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(db, "UPDATE players SET secretHash = NULL", nullptr, nullptr, nullptr), SQLITE_OK);
-    sqlite3_close(db);
+    Alter("UPDATE players SET secretHash = NULL");
 
     // Over the wire nobody binds it, and a login without a secret is refused.
     Start(false, File());
@@ -835,25 +833,19 @@ TEST_F(SocialServerTest, FileOfTheFirstVersionIsUpgraded) {
     Start(false, File());
     const Player ann = LogIn("Ann");
     const int team = Found(ann);
-    m_server.reset();
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(File().c_str(), &db), SQLITE_OK);
-    EXPECT_EQ(sqlite3_exec(db,
-                           "DROP TRIGGER scoreFollowsMembers; DROP TRIGGER scoreOfNewMember; "
-                           "DROP TRIGGER nameOfNewTeam; DROP TRIGGER nameOfDeletedTeam; DROP TABLE teamNames; "
-                           "DROP VIEW TeamData; DROP INDEX teamsByScore; ALTER TABLE teams DROP COLUMN score; "
-                           "DROP INDEX playersByLevel; DROP INDEX playersByLoginAndSecret; "
-                           "CREATE UNIQUE INDEX playersByLogin ON players (loginHash) WHERE loginHash IS NOT NULL; "
-                           "DROP INDEX teamsByNameKey; ALTER TABLE teams DROP COLUMN nameKey; "
-                           "ALTER TABLE players DROP COLUMN secretHash; "
-                           "ALTER TABLE players DROP COLUMN askedAt; ALTER TABLE tokens DROP COLUMN serial; "
-                           "PRAGMA user_version = 1;"
-                           // A name that the policy of then let through.
-                           "INSERT INTO teams (teamName, teamDescribe, teamType, requiredLevel, image, activity, "
-                           "country, joinedAt) VALUES ('Team 7\uFE0F', '', 'Open', 0, '', '', '', 0);",
-                           nullptr, nullptr, nullptr),
-              SQLITE_OK);
-    sqlite3_close(db);
+    Alter(
+        "DROP TRIGGER scoreFollowsMembers; DROP TRIGGER scoreOfNewMember; "
+        "DROP TRIGGER nameOfNewTeam; DROP TRIGGER nameOfDeletedTeam; DROP TABLE teamNames; "
+        "DROP VIEW TeamData; DROP INDEX teamsByScore; ALTER TABLE teams DROP COLUMN score; "
+        "DROP INDEX playersByLevel; DROP INDEX playersByLoginAndSecret; "
+        "CREATE UNIQUE INDEX playersByLogin ON players (loginHash) WHERE loginHash IS NOT NULL; "
+        "DROP INDEX teamsByNameKey; ALTER TABLE teams DROP COLUMN nameKey; "
+        "ALTER TABLE players DROP COLUMN secretHash; "
+        "ALTER TABLE players DROP COLUMN askedAt; ALTER TABLE tokens DROP COLUMN serial; "
+        "PRAGMA user_version = 1;"
+        // A name that the policy of then let through.
+        "INSERT INTO teams (teamName, teamDescribe, teamType, requiredLevel, image, activity, country, joinedAt) "
+        "VALUES ('Team 7\uFE0F', '', 'Open', 0, '', '', '', 0);");
 
     // The game binds its login from before secrets as the server opens.
     Start(false, File(), DeviceLogin{"device__Ann", "kept by Ann"});

@@ -122,16 +122,17 @@ void SocialSuggestionAmongThousandsOfTeams(benchmark::State& state) {
 }
 BENCHMARK(SocialSuggestionAmongThousandsOfTeams)->UseRealTime()->Unit(benchmark::kMillisecond);
 
-/// The team board, and a search for a name, which the seeded team and one junk team hold.
+/// The team board, a search for a word that one seeded team holds, and one for a word that every junk team holds.
 void SocialTeamListAmongAHundredThousandTeams(benchmark::State& state) {
     static const CrowdedServer server(kCrowdOfTeams);
-    const std::string path = fmt::format("team/list?pageNo=0&limit=50&keyWord={}", state.range(0) ? "unny" : "");
+    constexpr const char* kKeywords[] = {"", "unny", "junk"};
+    constexpr const char* kLabels[] = {"board", "search for one", "search for all"};
+    const std::string path = fmt::format("team/list?pageNo=0&limit=50&keyWord={}", kKeywords[state.range(0)]);
     for (auto _ : state) benchmark::DoNotOptimize(Exchange(server.Port(), "GET", path, server.Token()));
-    state.SetLabel(state.range(0) ? "search" : "board");
+    state.SetLabel(kLabels[state.range(0)]);
 }
 BENCHMARK(SocialTeamListAmongAHundredThousandTeams)
-    ->Arg(0)
-    ->Arg(1)
+    ->DenseRange(0, 2)
     ->Iterations(20)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);

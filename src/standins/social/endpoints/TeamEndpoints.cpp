@@ -16,15 +16,6 @@ constexpr int64_t kSuggestionWindow = 200;
 constexpr int64_t kSearchedTeams = 500;
 constexpr int64_t kShortestIndexedKeyword = 3;
 
-/// One page of all that a search found.
-Page Slice(const Paging& paging, Records found) {
-    const auto total = std::ssize(found);
-    const auto begin = std::min(paging.Offset(), total);
-    const auto end = std::min(begin + paging.size, total);
-    return {paging, total,
-            Records(std::make_move_iterator(found.begin() + begin), std::make_move_iterator(found.begin() + end))};
-}
-
 /// A description that cannot stand is refused inside an OK reply, so that the form can say why.
 TeamSettings ReadSettings(const Body& body) {
     TeamSettings settings{
@@ -50,21 +41,28 @@ Data ListTeams(const Call& call) {
         return Page{
             paging, db.Number("SELECT count(*) FROM (SELECT 1 FROM teams LIMIT ?)", {kDeepestListed}),
             db.All("SELECT * FROM TeamData ORDER BY score DESC, id LIMIT ? OFFSET ?", {paging.size, paging.Offset()})};
-    if (CountCharacters(keyword) < kShortestIndexedKeyword) {
-        Records teams = db.All(
-            "SELECT * FROM TeamData WHERE id IN (SELECT id FROM teams ORDER BY score DESC, id LIMIT ?) "
-            "AND instr(lower(teamName), lower(?)) ORDER BY score DESC, id",
-            {kSearchedTeams, keyword});
-        return Slice(paging, std::move(teams));
-    }
+    // Only the page's teams are counted up; the others are ranked by their stored score alone.
+    if (CountCharacters(keyword) < kShortestIndexedKeyword)
+        return Page{paging,
+                    db.Number("SELECT count(*) FROM (SELECT teamName FROM teams ORDER BY score DESC, id LIMIT ?) "
+                              "WHERE instr(lower(teamName), lower(?))",
+                              {kSearchedTeams, keyword}),
+                    db.All("SELECT * FROM TeamData WHERE id IN (SELECT id FROM "
+                           "(SELECT id, score, teamName FROM teams ORDER BY score DESC, id LIMIT ?) "
+                           "WHERE instr(lower(teamName), lower(?)) ORDER BY score DESC, id LIMIT ? OFFSET ?) "
+                           "ORDER BY score DESC, id",
+                           {kSearchedTeams, keyword, paging.size, paging.Offset()})};
     // A phrase of the whole keyword, its quotes doubled, is a search for the text itself.
     std::string phrase = "\"";
     for (const char letter : keyword) phrase += letter == '"' ? std::string(2, letter) : std::string(1, letter);
     phrase += '"';
-    return Slice(paging, db.All("SELECT * FROM TeamData WHERE id IN "
-                                "(SELECT ROWID FROM teamNames WHERE teamNames MATCH ? LIMIT ?) "
-                                "ORDER BY score DESC, id",
-                                {phrase, kSearchedTeams}));
+    return Page{paging,
+                db.Number("SELECT count(*) FROM (SELECT 1 FROM teamNames WHERE teamNames MATCH ? LIMIT ?)",
+                          {phrase, kSearchedTeams}),
+                db.All("SELECT * FROM TeamData WHERE id IN (SELECT id FROM teams WHERE id IN "
+                       "(SELECT ROWID FROM teamNames WHERE teamNames MATCH ? LIMIT ?) "
+                       "ORDER BY score DESC, id LIMIT ? OFFSET ?) ORDER BY score DESC, id",
+                       {phrase, kSearchedTeams, paging.size, paging.Offset()})};
 }
 
 /// The teams with room among a window of ids that begins at a random one and wraps round, so that the cost of a
