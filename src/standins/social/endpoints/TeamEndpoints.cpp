@@ -41,7 +41,7 @@ Data ListTeams(const Call& call) {
         return Page{
             paging, db.Number("SELECT count(*) FROM (SELECT 1 FROM teams LIMIT ?)", {kDeepestListed}),
             db.All("SELECT * FROM TeamData ORDER BY score DESC, id LIMIT ? OFFSET ?", {paging.size, paging.Offset()})};
-    // Only the page's teams are counted up; the others are ranked by their stored score alone.
+    // The members of the teams on the page alone are counted; the others are ranked by their stored score.
     if (CountCharacters(keyword) < kShortestIndexedKeyword)
         return Page{paging,
                     db.Number("SELECT count(*) FROM (SELECT teamName FROM teams ORDER BY score DESC, id LIMIT ?) "
