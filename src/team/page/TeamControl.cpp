@@ -106,7 +106,7 @@ void TeamControl::OnUserInfo(const std::string& body) {
 void TeamControl::OnUserInfoFailed() {
     m_loadPanel.Hide();
     m_topBar->Hide();
-    m_connectionLost->SetActive(true);
+    (TeamManager::IsRefused() ? m_loginRefused : m_connectionLost)->SetActive(true);
 }
 
 void TeamControl::ShowMyTeamView() {
@@ -114,6 +114,7 @@ void TeamControl::ShowMyTeamView() {
     m_topBar->Hide();
     // A team joined from the leaderboard, or the unlock notice, shows that the server is back.
     m_connectionLost->SetActive(false);
+    m_loginRefused->SetActive(false);
     m_myTeamView = Instantiate("team/Myteam", this);
 }
 

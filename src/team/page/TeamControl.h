@@ -43,8 +43,8 @@ void SettleCutOffLivesRequest(int teamId);
 
 /// The map's team page. It brings the profile up to date, then shows the team's feed or the tabs for finding one.
 class TeamControl : public Component {
-    COMPONENT(TeamControl, Component, m_topBar, m_connectionLost, m_workSoon, m_coinBar, m_coinIcon, m_coinText,
-              m_titleObj)
+    COMPONENT(TeamControl, Component, m_topBar, m_connectionLost, m_loginRefused, m_workSoon, m_coinBar, m_coinIcon,
+              m_coinText, m_titleObj)
 
 public:
     static constexpr Vec2 kBelowCentre{0, -100};
@@ -81,6 +81,8 @@ private:
 
     Ref<TeamTopBar> m_topBar;
     Ref<Object> m_connectionLost;
+    /// Instead of the notice above when the server refuses this device's login, which no waiting mends.
+    Ref<Object> m_loginRefused;
     Ref<Object> m_workSoon;
     Ref<Object> m_coinBar;
     Ref<Object> m_coinIcon;
