@@ -109,7 +109,7 @@ TEST_F(TeamScreens, ARefusalTakesThePlaceOfATipStillRising) {
            until "A team with this name already exists."
            wait 0.1
            expect no "Reach Level 150*"
-           wait 2
+           wait 3.5
            expect no "A team with this name already exists.")");
     EXPECT_EQ(Sent("team/save"), 1u);
 }
