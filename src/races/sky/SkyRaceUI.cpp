@@ -56,14 +56,19 @@ class SkyRaceUI : public RaceScreen {
     }
 
     void OnSkyRaceOwnRank(int index) {
+        constexpr Array<std::string_view, kRacePrizes + 1> kTexts{
+            "Congratulations! You finished first! You can start a new Sky Race!",
+            "Congratulations! You finished second! You can start a new Sky Race!",
+            "Congratulations! You finished third! You can start a new Sky Race!",
+            "Sky Race has ended!",
+        };
+        constexpr std::string_view kNextRace = " You can start a new Sky Race!";
         Log::Info("OnSkyRaceOwnRank {}", index);
-        if (index >= kRacePrizes) {
-            if (index == kRacePrizes) detailText->SetText(m_endedText);
-            return;
-        }
-        // The next race can start only while the weekend lasts and the player's level has races.
-        const char* const next = SkyRaceManager::CanRaceAgain() ? " You can start a new Sky Race!" : "";
-        detailText->SetText("Congratulations! You finished {}!{}", kPlaces[index], next);
+        if (index >= kTexts.Count()) return;
+        std::string_view text = kTexts[index];
+        // Another race can start only while the weekend lasts and the player's level has races.
+        if (text.ends_with(kNextRace) && !SkyRaceManager::CanRaceAgain()) text.remove_suffix(kNextRace.size());
+        detailText->SetText(std::string(text));
     }
 
     void ShowEnd(int ownPlace) override {
