@@ -51,8 +51,13 @@ public:
 
     /// Empty outside the map.
     static Ref<TeamControl> Instance();
-    /// A rising line of text, in any scene. A newer one takes the place of the one showing.
+    /// A rising line of text, in any scene. A newer one takes the place of the one showing. It stands as long as it
+    /// takes to read.
     static void ShowTip(std::string txt, Vec2 pos = {});
+    /// The tip about a field, under it, so that neither the field nor its label is covered.
+    static void ShowTipUnder(std::string txt, const Ref<Object>& field);
+    /// The tip that answers a tap, over the control that was tapped.
+    static void ShowTipOn(std::string txt, const Ref<Object>& control);
 
     void ShowMyTeamView();
     /// Lands on the Join tab.
