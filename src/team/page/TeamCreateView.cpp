@@ -92,7 +92,8 @@ class TeamCreateView : public Component {
         AudioManger::PlaySound("button");
         const std::string name(Trim(m_nameInput->text));
         if (DecodeUtf8(name).size() < TeamRules::kShortestName)
-            return TeamControl::ShowTipUnder("Type at least three characters for the team name.", Ref<Object>(m_nameInput));
+            return TeamControl::ShowTipUnder("Type at least three characters for the team name.",
+                                             Ref<Object>(m_nameInput));
         if (const int coins = SaveManager::GetWalletData().coin; coins < kPrice) {
             Log::Info("A team costs {} coins, and there are {}", kPrice, coins);
             return TurnToTab(AreaTab::Shop);
