@@ -1,6 +1,9 @@
 #include "core/save/VideoManager.h"
 #include "drive/Targets.h"
+#include "engine/base/Strings.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Painter.h"
+#include "engine/ui/Text.h"
 #include "races/race/SkyRaceManager.h"
 #include "support/EngineTest.h"
 
@@ -35,6 +38,21 @@ protected:
                     bounds.max.y <= edge.y)
             << object.Path() << " reaches " << bounds.min.x << "," << bounds.min.y << " to " << bounds.max.x << ","
             << bounds.max.y;
+    }
+
+    /// No wrapped text on screen ends in a line that holds a single word.
+    static void ExpectNoWordAloneOnALastLine() {
+        for (const ShownGraphic& shown : ListShownGraphics()) {
+            auto* text = dynamic_cast<Text*>(shown.graphic);
+            if (!text || !text->wrap || shown.pen.tint.a < 0.01f) continue;
+            const std::string plain = text->PlainText();
+            const size_t space = plain.find_last_of(' ', plain.find_last_not_of(' '));
+            if (space == std::string::npos) continue;
+            // Where the last word begins, and the blank before it.
+            const int before = static_cast<int>(DecodeUtf8(std::string_view(plain).substr(0, space)).size());
+            EXPECT_EQ(text->CaretAt(before).min.y, text->CaretAt(before + 1).min.y)
+                << text->Path() << " leaves a word alone on its last line: " << plain;
+        }
     }
 
     static void ExpectApart(const Node& a, const Node& b) {
@@ -96,6 +114,23 @@ TEST_P(ScreenBounds, ATeamFormsTipsLeaveTheirFieldAndItsLabelClear) {
             ExpectApart(*toast, *Shown(tip.field));
         }
         Pass(3);
+    }
+}
+
+TEST_P(ScreenBounds, TheEventsPacksAndShopLeaveNoWordAloneOnALastLine) {
+    Run("set walletData.curLevel 300\nclock \"2026-03-12 10:00:00\"\nlaunch\ndismiss");
+    const char* const screens[] = {
+        "tap MergeBtn\nwait 2",        "tap topPanel/coinBar\nwait 1", "tap BingoBtn\nwait 2",
+        "tap CarnieBtn\nwait 1.5",     "tap RaceBtn\nwait 1.5",        "tap taskBtn\nwait 1.5",
+        "tap SuperBallBtn\nwait 1.5",  "tap bookPanel\nwait 1.5",      "tap BigCatchBtn\nwait 1.5",
+        "tap ChooseOneBtn\nwait 1.5",  "tap StarterBtn\nwait 1.5",     "tap piggyBtn\nwait 1.5",
+        "tap CirclePackBtn\nwait 1.5", "tap GrandpaPackBtn\nwait 1.5", "tap BreakIceBtn\nwait 1.5"};
+    for (const char* taps : screens) {
+        SCOPED_TRACE(taps);
+        Run("tap mainBtn\nwait 1");
+        Run(taps);
+        ExpectNoWordAloneOnALastLine();
+        Run("dismiss");
     }
 }
 
