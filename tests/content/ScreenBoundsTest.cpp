@@ -120,11 +120,15 @@ TEST_P(ScreenBounds, ATeamFormsTipsLeaveTheirFieldAndItsLabelClear) {
 TEST_P(ScreenBounds, TheEventsPacksAndShopLeaveNoWordAloneOnALastLine) {
     Run("set walletData.curLevel 300\nclock \"2026-03-12 10:00:00\"\nlaunch\ndismiss");
     const char* const screens[] = {
-        "tap MergeBtn\nwait 2",        "tap topPanel/coinBar\nwait 1", "tap BingoBtn\nwait 2",
-        "tap CarnieBtn\nwait 1.5",     "tap RaceBtn\nwait 1.5",        "tap taskBtn\nwait 1.5",
-        "tap SuperBallBtn\nwait 1.5",  "tap bookPanel\nwait 1.5",      "tap BigCatchBtn\nwait 1.5",
-        "tap ChooseOneBtn\nwait 1.5",  "tap StarterBtn\nwait 1.5",     "tap piggyBtn\nwait 1.5",
-        "tap CirclePackBtn\nwait 1.5", "tap GrandpaPackBtn\nwait 1.5", "tap BreakIceBtn\nwait 1.5"};
+        "tap MergeBtn\nwait 2", "tap topPanel/coinBar\nwait 1", "tap BingoBtn\nwait 2", "tap CarnieBtn\nwait 1.5",
+        "tap RaceBtn\nwait 1.5", "tap taskBtn\nwait 1.5", "tap SuperBallBtn\nwait 1.5", "tap bookPanel\nwait 1.5",
+        "tap BigCatchBtn\nwait 1.5", "tap ChooseOneBtn\nwait 1.5", "tap StarterBtn\nwait 1.5", "tap piggyBtn\nwait 1.5",
+        "tap CirclePackBtn\nwait 1.5", "tap GrandpaPackBtn\nwait 1.5", "tap BreakIceBtn\nwait 1.5",
+        "tap AnimalBtn\nwait 1.5\ntap SaveAnimals/infoBtn\nwait 1",
+        "tap areaBtn\nwait 1\ntap PasterPage/pasterPanel/Image/infoBtn\nwait 1",
+        // The ice-cream board comes in the second half of the month.
+        "quit\nclock \"2026-03-16 10:00:00\"\nlaunch\ndismiss\ntap mainBtn\nwait 1\ntap IcecreamBtn\nwait 2\n"
+        "tap MergeIceCreamScene/Root/infoBtn\nwait 1"};
     for (const char* taps : screens) {
         SCOPED_TRACE(taps);
         Run("tap mainBtn\nwait 1");
