@@ -117,7 +117,7 @@ TEST_P(ScreenBounds, ATeamFormsTipsLeaveTheirFieldAndItsLabelClear) {
     }
 }
 
-TEST_P(ScreenBounds, TheEventsPacksAndShopLeaveNoWordAloneOnALastLine) {
+TEST_P(ScreenBounds, TheEventsTeamPagesAndShopLeaveNoWordAloneOnALastLine) {
     Run("set walletData.curLevel 300\nclock \"2026-03-12 10:00:00\"\nlaunch\ndismiss");
     const char* const screens[] = {
         "tap MergeBtn\nwait 2", "tap topPanel/coinBar\nwait 1", "tap BingoBtn\nwait 2", "tap CarnieBtn\nwait 1.5",
@@ -126,6 +126,11 @@ TEST_P(ScreenBounds, TheEventsPacksAndShopLeaveNoWordAloneOnALastLine) {
         "tap CirclePackBtn\nwait 1.5", "tap GrandpaPackBtn\nwait 1.5", "tap BreakIceBtn\nwait 1.5",
         "tap AnimalBtn\nwait 1.5\ntap SaveAnimals/infoBtn\nwait 1",
         "tap areaBtn\nwait 1\ntap PasterPage/pasterPanel/Image/infoBtn\nwait 1",
+        "tap RaceBtn\nwait 1.5\ntap \"Start\"\nwait 3",
+        // A team's feed and its info, once joined.
+        "tap teamBtn\nwait 1\ntap searchBtn\nwait 0.1\ntap nameInput\ntype sunny\nkey enter\nuntil tappable \"View\"\n"
+        "tap \"View\"\nwait 1\ntap JoinBtn\nuntil tappable helpBtn\nwait 1\ntap helpBtn\ntap requestBtn\nwait 1.5",
+        "tap teamBtn\nwait 1\ntap infoBtn\nwait 1.5",
         // The ice-cream board comes in the second half of the month.
         "quit\nclock \"2026-03-16 10:00:00\"\nlaunch\ndismiss\ntap mainBtn\nwait 1\ntap IcecreamBtn\nwait 2\n"
         "tap MergeIceCreamScene/Root/infoBtn\nwait 1"};
