@@ -118,7 +118,10 @@ TEST_P(ScreenBounds, ATeamFormsTipsLeaveTheirFieldAndItsLabelClear) {
 }
 
 TEST_P(ScreenBounds, TheEventsTeamPagesAndShopLeaveNoWordAloneOnALastLine) {
-    Run("set walletData.curLevel 300\nclock \"2026-03-12 10:00:00\"\nlaunch\ndismiss");
+    // A new month's album opens first.
+    Run("set walletData.curLevel 300\nclock \"2026-03-12 10:00:00\"\nlaunch\nuntil tappable \"Open\"");
+    ExpectNoWordAloneOnALastLine();
+    Run("dismiss");
     const char* const screens[] = {
         "tap MergeBtn\nwait 2", "tap topPanel/coinBar\nwait 1", "tap BingoBtn\nwait 2", "tap CarnieBtn\nwait 1.5",
         "tap RaceBtn\nwait 1.5", "tap taskBtn\nwait 1.5", "tap SuperBallBtn\nwait 1.5", "tap bookPanel\nwait 1.5",
