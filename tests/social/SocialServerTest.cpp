@@ -854,6 +854,58 @@ TEST_F(SocialServerTest, FileAndItsLogAreTheOwnersAlone) {
     umask(umaskBefore);
 }
 
+TEST_F(SocialServerTest, APlantedFileIsRefusedAndLeftAsItIs) {
+    // In a folder that others may write, another account can put a file of its own where the server's will be, or a
+    // link; and so for the journal and the write-ahead log beside it.
+    const std::string own = m_folder + "/own.db", nowhere = m_folder + "/nowhere.db";
+    Start(false, own);
+    m_server.reset();
+    const std::string ownBytes = (std::ostringstream() << std::ifstream(own).rdbuf()).str();
+    const auto stranger = [](const std::string& file) {
+        std::ofstream{file};
+        ASSERT_EQ(chown(file.c_str(), 65534, 65534), 0) << file;
+    };
+    const auto copy = [&] { std::filesystem::copy_file(own, File()); };
+    const struct {
+        const char* what;
+        std::function<void()> plant;
+        std::string fault;
+        bool byAnotherAccount = false;
+    } cases[] = {
+        {"a link to a file of its own", [&] { std::filesystem::create_symlink(own, File()); }, "it is a link"},
+        {"a link to nowhere", [&] { std::filesystem::create_symlink(nowhere, File()); }, "it is a link"},
+        {"a file of another account", [&] { stranger(File()); }, "it belongs to another account", true},
+        {"a journal of another account",
+         [&] {
+             copy();
+             stranger(File() + "-journal");
+         },
+         "it belongs to another account", true},
+        {"a link for the write-ahead log",
+         [&] {
+             copy();
+             std::filesystem::create_symlink(nowhere, File() + "-wal");
+         },
+         "it is a link"},
+    };
+    for (const auto& [what, plant, fault, byAnotherAccount] : cases) {
+        // Only an administrator can give a file to another account.
+        if (byAnotherAccount && geteuid() != 0) continue;
+        for (const char* suffix : {"", "-journal", "-wal", "-shm"}) std::filesystem::remove(File() + suffix);
+        std::filesystem::remove(nowhere);
+        plant();
+        try {
+            Start(false, File());
+            ADD_FAILURE() << what << " was taken";
+        } catch (const std::runtime_error& error) {
+            EXPECT_NE(std::string(error.what()).find("refused " + File()), std::string::npos) << error.what();
+            EXPECT_NE(std::string(error.what()).find(fault), std::string::npos) << error.what();
+        }
+        EXPECT_FALSE(std::filesystem::exists(nowhere)) << what;
+        EXPECT_EQ((std::ostringstream() << std::ifstream(own).rdbuf()).str(), ownBytes) << what;
+    }
+}
+
 TEST_F(SocialServerTest, FileOfTheFirstVersionIsUpgraded) {
     Start(false, File());
     const Player ann = LogIn("Ann");
