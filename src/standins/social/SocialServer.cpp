@@ -10,6 +10,8 @@
 #include <array>
 #include <condition_variable>
 #include <cstring>
+#include <deque>
+#include <future>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -225,10 +227,67 @@ Request ToRequest(const httplib::Request& http) {
         http.method, http.path, {http.params.begin(), http.params.end()}, http.get_header_value("token"), http.body};
 }
 
-void Send(const Reply& reply, httplib::Response& http) {
+/// Gives the reply's body to the library rather than a copy of it.
+void Send(Reply reply, httplib::Response& http) {
     http.status = static_cast<int>(reply.status);
-    http.set_content(reply.body, "application/json");
+    http.body = std::move(reply.body);
+    http.set_header("Content-Type", "application/json");
 }
+
+/// Does the service's work on a thread of its own, one request at a time as the service's lock would anyway. So all
+/// that requests build is built in one part of the heap, which keeps the room that the largest took once, rather than
+/// once for each worker.
+class ServiceThread {
+public:
+    explicit ServiceThread(Service& service) : m_service(service), m_thread([this] { Serve(); }) {}
+
+    ~ServiceThread() {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_closed = true;
+        }
+        m_changed.notify_all();
+        m_thread.join();
+    }
+
+    Reply Handle(Request request) {
+        Job job{std::move(request), {}};
+        std::future<Reply> reply = job.reply.get_future();
+        {
+            const std::lock_guard lock(m_mutex);
+            m_jobs.push_back(&job);
+        }
+        m_changed.notify_one();
+        return reply.get();
+    }
+
+private:
+    struct Job {
+        Request request;
+        std::promise<Reply> reply;
+    };
+
+    void Serve() {
+        for (;;) {
+            Job* job = nullptr;
+            {
+                std::unique_lock lock(m_mutex);
+                m_changed.wait(lock, [this] { return m_closed || !m_jobs.empty(); });
+                if (m_jobs.empty()) return;
+                job = m_jobs.front();
+                m_jobs.pop_front();
+            }
+            job->reply.set_value(m_service.Handle(job->request));
+        }
+    }
+
+    Service& m_service;
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    bool m_closed = false;
+    std::deque<Job*> m_jobs;
+    std::thread m_thread;
+};
 
 }  // namespace
 
@@ -279,11 +338,12 @@ private:
             case SocialFault::HttpFailure: return ErrorReply(Status::Unavailable, "unavailable");
             case SocialFault::None: break;
         }
-        return m_service.Handle(ToRequest(request));
+        return m_serviceThread.Handle(ToRequest(request));
     }
 
     Service m_service;
     Switches m_switches;
+    ServiceThread m_serviceThread{m_service};
     Listener m_listener;
 };
 
