@@ -2,12 +2,13 @@
 
 #include <fmt/core.h>
 
-#include <poll.h>
+#include <sys/epoll.h>
 #include <sys/eventfd.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cerrno>
 #include <charconv>
@@ -18,6 +19,8 @@ namespace {
 
 /// All that a request may be: no connection is read beyond it.
 constexpr size_t kLongestRequest = kLongestHead + kMaxBodyBytes;
+/// What the poller's wakeup is known by among the waiting connections' keys.
+constexpr uint64_t kWakeupKey = UINT64_MAX;
 
 DoorVerdict Refusal(std::string_view reason) {
     return {DoorVerdict::Kind::Refused, {}, Status::HeaderFieldsTooLarge, reason};
@@ -41,6 +44,13 @@ std::optional<size_t> LengthOf(std::string_view line) {
 
 void Hangup(int socket) {
     shutdown(socket, SHUT_RDWR);
+    close(socket);
+}
+
+/// Ends a connection that is owed no answer at once, so that it holds nothing in the system either.
+void Drop(int socket) {
+    const linger abrupt{1, 0};
+    setsockopt(socket, SOL_SOCKET, SO_LINGER, &abrupt, sizeof abrupt);
     close(socket);
 }
 
@@ -85,7 +95,13 @@ DoorVerdict JudgeArrival(std::string_view bytes) {
 }
 
 Doorway::Doorway(Serve serve)
-    : m_serve(std::move(serve)), m_wakeup(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)), m_received(kLongestRequest, '\0') {
+    : m_serve(std::move(serve)),
+      m_wakeup(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)),
+      m_epoll(epoll_create1(EPOLL_CLOEXEC)),
+      m_admitted(kLongestRequest, '\0'),
+      m_received(kLongestRequest, '\0') {
+    epoll_event wakeup{EPOLLIN, {.u64 = kWakeupKey}};
+    epoll_ctl(m_epoll, EPOLL_CTL_ADD, m_wakeup, &wakeup);
     m_poller = std::thread([this] { Watch(); });
     for (size_t i = 0; i < kWorkerCount; ++i) m_workers.emplace_back([this] { Work(); });
 }
@@ -95,12 +111,18 @@ Doorway::~Doorway() {
 }
 
 void Doorway::Admit(int socket) {
+    // A request that is there already goes to a worker at once, and never takes a place.
+    Waiting waiting{socket, Clock::now(), {}};
+    if (!Read(waiting, m_admitted)) return;
+    bool first = false;
     {
         const std::lock_guard lock(m_mutex);
         if (m_closed) return Hangup(socket);
-        m_arrived.push_back(socket);
+        first = m_arrived.empty();
+        m_arrived.push_back(std::move(waiting));
     }
-    Wake();
+    // The poller takes all that have arrived at once, so under a flood it is woken once a batch.
+    if (first) Wake();
 }
 
 void Doorway::Close() {
@@ -114,6 +136,7 @@ void Doorway::Close() {
     m_readyOrClosed.notify_all();
     m_poller.join();
     for (std::thread& worker : m_workers) worker.join();
+    close(m_epoll);
     close(m_wakeup);
 }
 
@@ -123,86 +146,87 @@ void Doorway::Wake() const {
 }
 
 void Doorway::Watch() {
-    std::vector<pollfd> watched;
+    std::array<epoll_event, 64> events{};
     while (TakeArrivals()) {
-        // Each connection is polled until its time is up; what it has sent is taken, so that only news wakes the loop.
-        watched.assign(1, {m_wakeup, POLLIN, 0});
-        Clock::time_point deadline = Clock::time_point::max();
-        for (const Waiting& waiting : m_waiting) {
-            watched.push_back({waiting.socket, POLLIN, 0});
-            deadline = std::min(deadline, waiting.arrival + kRequestTime);
+        // Each connection is watched until its time is up, the first to come being the first to go; what it has sent
+        // is taken, so that only news wakes the loop.
+        int timeout = -1;
+        if (!m_waiting.empty()) {
+            const auto left = m_waiting.begin()->second.arrival + kRequestTime - Clock::now();
+            timeout =
+                static_cast<int>(std::max<int64_t>(std::chrono::ceil<std::chrono::milliseconds>(left).count(), 0));
         }
-        const int timeout =
-            deadline == Clock::time_point::max()
-                ? -1
-                : static_cast<int>(std::max<int64_t>(
-                      std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count(), 0));
-        if (poll(watched.data(), watched.size(), timeout) < 0) continue;
-        if (watched[0].revents != 0) {
-            uint64_t count = 0;
-            [[maybe_unused]] const ssize_t read = ::read(m_wakeup, &count, sizeof count);
-        }
-        // The sockets polled are the waiting ones in their order, before anything was removed.
-        const Clock::time_point now = Clock::now();
-        size_t kept = 0;
-        for (size_t i = 0; i < m_waiting.size(); ++i) {
-            Waiting& waiting = m_waiting[i];
-            if (watched[i + 1].revents != 0 && !Read(waiting)) continue;
-            if (now >= waiting.arrival + kRequestTime) {
-                AnswerAndHangup(waiting.socket, Status::BadRequest, "the request came too slowly");
-                continue;
+        const int count = epoll_wait(m_epoll, events.data(), static_cast<int>(events.size()), timeout);
+        for (int i = 0; i < count; ++i) {
+            const uint64_t key = events[i].data.u64;
+            if (key == kWakeupKey) {
+                uint64_t wakes = 0;
+                [[maybe_unused]] const ssize_t read = ::read(m_wakeup, &wakes, sizeof wakes);
+            } else if (const auto waiting = m_waiting.find(key);
+                       waiting != m_waiting.end() && !Read(waiting->second, m_received)) {
+                m_waiting.erase(waiting);
             }
-            if (kept != i) m_waiting[kept] = std::move(waiting);
-            ++kept;
         }
-        m_waiting.resize(kept);
+        const Clock::time_point now = Clock::now();
+        while (!m_waiting.empty() && now >= m_waiting.begin()->second.arrival + kRequestTime) {
+            AnswerAndHangup(m_waiting.begin()->second.socket, Status::BadRequest, "the request came too slowly");
+            m_waiting.erase(m_waiting.begin());
+        }
     }
-    for (const Waiting& waiting : m_waiting) Hangup(waiting.socket);
+    for (const auto& [key, waiting] : m_waiting) Hangup(waiting.socket);
     m_waiting.clear();
 }
 
 bool Doorway::TakeArrivals() {
-    std::vector<int> arrived;
+    std::vector<Waiting> arrived;
     {
         const std::lock_guard lock(m_mutex);
         if (m_closed) {
-            for (const int socket : m_arrived) Hangup(socket);
+            for (const Waiting& waiting : m_arrived) Hangup(waiting.socket);
             m_arrived.clear();
             return false;
         }
         arrived.swap(m_arrived);
     }
-    const Clock::time_point now = Clock::now();
-    for (const int socket : arrived) {
-        // A request that is there already never takes a place.
-        Waiting waiting{socket, now, {}};
-        if (Read(waiting)) m_waiting.push_back(std::move(waiting));
-    }
     // The places go to the newest; a connection's silence in its first moments costs it nothing. The oldest leave,
-    // unless their request has just come whole.
-    size_t excess = m_waiting.size() > kMaxWaitingConnections ? m_waiting.size() - kMaxWaitingConnections : 0;
-    size_t leaving = 0;
-    for (; excess > 0 && leaving < m_waiting.size(); ++leaving) {
-        if (Read(m_waiting[leaving])) Hangup(m_waiting[leaving].socket);
-        --excess;
+    // unless their request has just come whole, and so do the oldest of a flood that arrived all at once.
+    const size_t wanting = m_waiting.size() + arrived.size();
+    size_t excess = wanting > kMaxWaitingConnections ? wanting - kMaxWaitingConnections : 0;
+    for (; excess > 0 && !m_waiting.empty(); --excess) {
+        if (Read(m_waiting.begin()->second, m_received)) Drop(m_waiting.begin()->second.socket);
+        m_waiting.erase(m_waiting.begin());
     }
-    m_waiting.erase(m_waiting.begin(), m_waiting.begin() + static_cast<ptrdiff_t>(leaving));
+    for (size_t i = 0; i < arrived.size(); ++i) {
+        Waiting& waiting = arrived[i];
+        epoll_event watched{EPOLLIN, {.u64 = m_nextKey}};
+        if (i < excess) {
+            if (Read(waiting, m_received)) Drop(waiting.socket);
+        } else if (epoll_ctl(m_epoll, EPOLL_CTL_ADD, waiting.socket, &watched) != 0) {
+            Drop(waiting.socket);
+        } else {
+            m_waiting.emplace(m_nextKey++, std::move(waiting));
+        }
+    }
     return true;
 }
 
-bool Doorway::Read(Waiting& waiting) {
+bool Doorway::Read(Waiting& waiting, std::string& buffer) {
     const size_t room = kLongestRequest - std::min(waiting.bytes.size(), kLongestRequest);
-    const ssize_t received = room == 0 ? 0 : recv(waiting.socket, m_received.data(), room, MSG_DONTWAIT);
+    const ssize_t received = room == 0 ? 0 : recv(waiting.socket, buffer.data(), room, MSG_DONTWAIT);
     if (received < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)) return true;
     if (received <= 0) {
         Hangup(waiting.socket);
         return false;
     }
-    waiting.bytes.append(m_received.data(), static_cast<size_t>(received));
+    waiting.bytes.append(buffer.data(), static_cast<size_t>(received));
     DoorVerdict verdict = JudgeArrival(waiting.bytes);
     switch (verdict.kind) {
         case DoorVerdict::Kind::Partial: return true;
-        case DoorVerdict::Kind::Whole: Queue(waiting.socket, std::move(verdict.request)); return false;
+        case DoorVerdict::Kind::Whole:
+            // The worker's now: what the peer does next is no news for the door.
+            epoll_ctl(m_epoll, EPOLL_CTL_DEL, waiting.socket, nullptr);
+            Queue(waiting.socket, std::move(verdict.request));
+            return false;
         case DoorVerdict::Kind::Refused: AnswerAndHangup(waiting.socket, verdict.status, verdict.reason); return false;
     }
     return true;

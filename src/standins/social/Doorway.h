@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <deque>
 #include <functional>
+#include <map>
 #include <mutex>
 #include <set>
 #include <string>
@@ -64,7 +65,7 @@ public:
     explicit Doorway(Serve serve);
     ~Doorway();
 
-    /// Takes the connection over; from any thread.
+    /// Takes the connection over; from the accepting thread alone.
     void Admit(int socket);
     /// Closes every connection, those being served too, and waits for the workers.
     void Close();
@@ -87,21 +88,26 @@ private:
     void Watch();
     /// Moves new connections among the waiting, making room for each; false once closed.
     bool TakeArrivals();
-    /// Reads what has come and acts on it; false once the connection has left the waiting, served or closed.
-    bool Read(Waiting& waiting);
+    /// Reads what has come, through `buffer`, and acts on it; false once the connection has left the waiting, served
+    /// or closed.
+    bool Read(Waiting& waiting, std::string& buffer);
     void Queue(int socket, std::string request);
     void Work();
 
     Serve m_serve;
     const int m_wakeup;
+    const int m_epoll;
     std::mutex m_mutex;
     std::condition_variable m_readyOrClosed;
     bool m_closed = false;
-    std::vector<int> m_arrived;
+    std::vector<Waiting> m_arrived;
     std::deque<Ready> m_ready;
     std::set<int> m_serving;
-    /// The poller's own: the waiting in the order they came, and room for what it reads.
-    std::vector<Waiting> m_waiting;
+    /// Room for what the accepting thread reads.
+    std::string m_admitted;
+    /// The poller's own: the waiting by the order they came in, and room for what it reads.
+    std::map<uint64_t, Waiting> m_waiting;
+    uint64_t m_nextKey = 0;
     std::string m_received;
     std::thread m_poller;
     std::vector<std::thread> m_workers;
