@@ -19,6 +19,9 @@ namespace {
 
 /// All that a request may be: no connection is read beyond it.
 constexpr size_t kLongestRequest = kLongestHead + kMaxBodyBytes;
+/// Those that leave the waiting are closed a few at a time, and at once beyond a limit.
+constexpr size_t kLeavingAtOnce = 64;
+constexpr size_t kMostLeaving = 4096;
 /// What the poller's wakeup is known by among the waiting connections' keys.
 constexpr uint64_t kWakeupKey = UINT64_MAX;
 
@@ -150,8 +153,8 @@ void Doorway::Watch() {
     while (TakeArrivals()) {
         // Each connection is watched until its time is up, the first to come being the first to go; what it has sent
         // is taken, so that only news wakes the loop.
-        int timeout = -1;
-        if (!m_waiting.empty()) {
+        int timeout = m_leaving.empty() ? -1 : 0;
+        if (timeout != 0 && !m_waiting.empty()) {
             const auto left = m_waiting.begin()->second.arrival + kRequestTime - Clock::now();
             timeout =
                 static_cast<int>(std::max<int64_t>(std::chrono::ceil<std::chrono::milliseconds>(left).count(), 0));
@@ -172,9 +175,13 @@ void Doorway::Watch() {
             AnswerAndHangup(m_waiting.begin()->second.socket, Status::BadRequest, "the request came too slowly");
             m_waiting.erase(m_waiting.begin());
         }
+        // A few of those that leave at a time, so that a newcomer never waits behind a whole burst of them.
+        LetGo(std::min(m_leaving.size(), kLeavingAtOnce));
     }
     for (const auto& [key, waiting] : m_waiting) Hangup(waiting.socket);
+    for (const Waiting& waiting : m_leaving) Hangup(waiting.socket);
     m_waiting.clear();
+    m_leaving.clear();
 }
 
 bool Doorway::TakeArrivals() {
@@ -189,25 +196,32 @@ bool Doorway::TakeArrivals() {
         arrived.swap(m_arrived);
     }
     // The places go to the newest; a connection's silence in its first moments costs it nothing. The oldest leave,
-    // unless their request has just come whole, and so do the oldest of a flood that arrived all at once.
+    // those that came before and then those of the same burst, unless their request has just come whole.
     const size_t wanting = m_waiting.size() + arrived.size();
-    size_t excess = wanting > kMaxWaitingConnections ? wanting - kMaxWaitingConnections : 0;
-    for (; excess > 0 && !m_waiting.empty(); --excess) {
-        if (Read(m_waiting.begin()->second, m_received)) Drop(m_waiting.begin()->second.socket);
+    const size_t excess = wanting > kMaxWaitingConnections ? wanting - kMaxWaitingConnections : 0;
+    const size_t burstLeaving = excess - std::min(excess, m_waiting.size());
+    for (size_t i = burstLeaving; i < arrived.size(); ++i) {
+        epoll_event watched{EPOLLIN, {.u64 = m_nextKey}};
+        if (epoll_ctl(m_epoll, EPOLL_CTL_ADD, arrived[i].socket, &watched) == 0)
+            m_waiting.emplace(m_nextKey++, std::move(arrived[i]));
+        else
+            Drop(arrived[i].socket);
+    }
+    for (size_t i = burstLeaving; i < excess; ++i) {
+        epoll_ctl(m_epoll, EPOLL_CTL_DEL, m_waiting.begin()->second.socket, nullptr);
+        m_leaving.push_back(std::move(m_waiting.begin()->second));
         m_waiting.erase(m_waiting.begin());
     }
-    for (size_t i = 0; i < arrived.size(); ++i) {
-        Waiting& waiting = arrived[i];
-        epoll_event watched{EPOLLIN, {.u64 = m_nextKey}};
-        if (i < excess) {
-            if (Read(waiting, m_received)) Drop(waiting.socket);
-        } else if (epoll_ctl(m_epoll, EPOLL_CTL_ADD, waiting.socket, &watched) != 0) {
-            Drop(waiting.socket);
-        } else {
-            m_waiting.emplace(m_nextKey++, std::move(waiting));
-        }
-    }
+    for (size_t i = 0; i < burstLeaving; ++i) m_leaving.push_back(std::move(arrived[i]));
+    LetGo(m_leaving.size() - std::min(m_leaving.size(), kMostLeaving));
     return true;
+}
+
+void Doorway::LetGo(size_t count) {
+    for (; count > 0; --count) {
+        if (Read(m_leaving.front(), m_received)) Drop(m_leaving.front().socket);
+        m_leaving.pop_front();
+    }
 }
 
 bool Doorway::Read(Waiting& waiting, std::string& buffer) {

@@ -88,6 +88,8 @@ private:
     void Watch();
     /// Moves new connections among the waiting, making room for each; false once closed.
     bool TakeArrivals();
+    /// Closes the first `count` of those leaving, unless their request has just come whole.
+    void LetGo(size_t count);
     /// Reads what has come, through `buffer`, and acts on it; false once the connection has left the waiting, served
     /// or closed.
     bool Read(Waiting& waiting, std::string& buffer);
@@ -107,6 +109,7 @@ private:
     std::string m_admitted;
     /// The poller's own: the waiting by the order they came in, and room for what it reads.
     std::map<uint64_t, Waiting> m_waiting;
+    std::deque<Waiting> m_leaving;
     uint64_t m_nextKey = 0;
     std::string m_received;
     std::thread m_poller;
