@@ -37,7 +37,10 @@ void Announce(HeldKind kind) {
 namespace Unshown {
 
 void Hold(HeldKind kind, int amount, const Ref<Object>& holder) {
-    if (amount > 0) Gains().push_back({kind, amount, holder, static_cast<bool>(holder)});
+    if (amount <= 0) return;
+    Gains().push_back({kind, amount, holder, static_cast<bool>(holder)});
+    // A grant made earlier in the frame may have moved the counter already.
+    Announce(kind);
 }
 
 void Release(HeldKind kind, int amount) {

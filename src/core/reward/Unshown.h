@@ -12,8 +12,8 @@ enum class HeldKind { Coins, Lives, UnlimitedMinutes };
 /// when the gain arrives, not behind the popup that grants it. It lives in memory only: a relaunch shows the balance.
 namespace Unshown {
 
-/// Until released, or until `holder` is gone, such as a popup whose fly-in a change of scene cut short. Without a
-/// holder, until released.
+/// Until released, or until `holder` is gone, such as a scene whose fly-in a change of scene cut short. Without a
+/// holder, until released. The counter follows at once, so the grant may come before it in the same frame.
 void Hold(HeldKind kind, int amount, const Ref<Object>& holder = {});
 /// As a fly-in lands, the oldest holds first; the counter moves at once.
 void Release(HeldKind kind, int amount);

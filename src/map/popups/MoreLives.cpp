@@ -1,5 +1,6 @@
 #include "core/Core.h"
 #include "core/lives/LifeManager.h"
+#include "core/reward/Unshown.h"
 #include "map/shop/PurchaseComplete.h"
 #include "map/shop/ShopLayer.h"
 #include "platform/ads/VideoButton.h"
@@ -33,9 +34,13 @@ class MoreLives : public BaseUI {
     }
 
     void Give(int lives) {
-        // The heart sets off first, so that the bar keeps its count until it lands.
-        if (!Global().isGaming) Trigger(Event::FlyLives, lives);
+        const int before = SaveManager::GetWalletData().energy;
         LifeManager::GiveLives(lives);
+        if (!Global().isGaming) {
+            // The bar keeps its count until the heart lands, or the map is left.
+            Unshown::Hold(HeldKind::Lives, SaveManager::GetWalletData().energy - before, Global().UIRoot);
+            Trigger(Event::FlyLives, lives);
+        }
         Leave();
     }
 

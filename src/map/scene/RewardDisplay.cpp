@@ -39,8 +39,9 @@ void MainControl::OnGetReward(const RewardConfig& reward) {
 Routine MainControl::OnGetRewardEnumertor(RewardConfig reward) {
     if (reward.lives > 0) {
         // Given now; the bar shows them when their heart lands.
-        Unshown::Hold(HeldKind::Lives, reward.lives, this);
+        const int before = SaveManager::GetWalletData().energy;
         LifeManager::GiveLives(reward.lives);
+        Unshown::Hold(HeldKind::Lives, SaveManager::GetWalletData().energy - before, this);
     }
     List<int> packs;
     for (const RewardStep& step : reward.list) {
@@ -56,7 +57,6 @@ Routine MainControl::OnGetRewardEnumertor(RewardConfig reward) {
     cardPackList.insert(cardPackList.end(), packs.begin(), packs.end());
     if (reward.lives > 0) {
         FlyHeart(reward.lives, Global().lifePos);
-        Unshown::Release(HeldKind::Lives, reward.lives);
         co_await Wait(0.7f);
     }
     if (reward.unlimitLife > 0) {

@@ -37,7 +37,6 @@ Tween FlyOneCoin(const Ref<Object>& parent, Vec2 start, Vec2 target, float delay
 
 void FlyHeart(int lives, Vec2 target) {
     const Ref<Object> heart = PopUpHeart("game_prefabs/livesobj", std::to_string(lives), 1);
-    Unshown::Hold(HeldKind::Lives, lives, heart);
     Tween flight(heart);
     Swoop(flight.Wait(0.4f), target, 1, 0.8f).Call([lives] { Unshown::Release(HeldKind::Lives, lives); });
     flight.Fade(0, kFadeSeconds).ThenDestroy();
