@@ -466,6 +466,18 @@ TEST_F(AlbumPage, TheLastCardPaysTheGrandPrizeOnceAndTheNewYearEmptiesTheAlbum) 
     EXPECT_EQ(ToJson(emptied), ToJson(PasterGameData{List<int>(90), 0, 1, 1, false, {}}));
 }
 
+// A kill during the pack's reveal, before its cards were claimed: the next launch shows the same pack again, and adds
+// no card.
+TEST_F(AlbumPage, TheMonthsFreePackCutOffInItsRevealIsShownAgainAtTheNextLaunch) {
+    const std::string reveal = "until \"New Album!\"\nwait 0.5\ntap PasterStart/bg/closeBtn\nuntil \"Tap to open\"";
+    Run("clock \"2026-06-02 10:00:00\"\nset walletData.curLevel 73\nlaunch\n" + reveal + "\nkill\nlaunch");
+    const int held = PasterManager::GetPasterTotalCount();
+    CloseWhatCovers("Prefabs/PasterStart");
+    Run(reveal + "\ntap 360,700\nuntil \"Tap to claim\"\ntap 360,700\nwait 1");
+    EXPECT_EQ(PasterManager::GetPasterTotalCount(), held);
+    EXPECT_FALSE(PasterManager::TakeMonthPack()) << "shown by its popup";
+}
+
 TEST_F(AlbumPage, TheMonthsFreePackIsBookedWithTheAlbumsStartAndComesOnceWhateverEndsTheLaunch) {
     for (const char* end : {"kill", "quit"}) {
         SCOPED_TRACE(end);

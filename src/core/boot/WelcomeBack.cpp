@@ -89,17 +89,18 @@ void QueueOwedWelcomeGift() {
     QueueGift(OwedTier());
 }
 
-bool GrantWelcomeGift(int tier) {
+bool IsWelcomeGiftToPay() {
+    return OwedTier() >= 0 || PaidTier() < 0;
+}
+
+void GrantWelcomeGift(int tier) {
     // The popup opens for the gift that is owed, or for one that an earlier opening paid, unless it was opened for
     // trying it out.
-    if (OwedTier() < 0) {
-        if (PaidTier() >= 0) return false;
-        Owed::Keep(kOwedGift, {{std::string(kTier), tier + 1}});
-    }
+    if (!IsWelcomeGiftToPay()) return;
+    if (OwedTier() < 0) Owed::Keep(kOwedGift, {{std::string(kTier), tier + 1}});
     kPaidSave->tier = OwedTier() + 1;
     kPaidSave.Save();
     Owed::Pay(kOwedGift, GiftPayment());
-    return true;
 }
 
 void WelcomeGiftClaimed() {

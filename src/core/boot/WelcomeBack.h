@@ -10,9 +10,11 @@ void GetNetDateAction(const std::string& reply);
 /// A gift that an earlier launch queued and never opened comes again, whether or not the date arrives. One whose grant
 /// a kill cut off is finished first, before anything else can change the saves that it was granted into.
 void QueueOwedWelcomeGift();
-/// Grants the gift as its popup opens, once even if a kill falls between the saves that it writes; false when an
-/// earlier opening paid it, which the next launch shows again until it is claimed.
-bool GrantWelcomeGift(int tier);
+/// Whether the popup's opening pays the gift: not when an earlier opening paid it, which a launch shows again until it
+/// is claimed.
+bool IsWelcomeGiftToPay();
+/// Grants the gift as its popup opens, once even if a kill falls between the saves that it writes.
+void GrantWelcomeGift(int tier);
 /// The player has seen the gift and tapped Claim.
 void WelcomeGiftClaimed();
 

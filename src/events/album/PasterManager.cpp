@@ -116,13 +116,16 @@ std::optional<DrawnPack> PasterManager::TakeMonthPack() {
             if (!isNew) pack->stars += GetCardData(kept.cards[i]).star;
         }
     }
-    if (!kept.cards.empty()) {
-        kept = {};
+    return pack;
+}
+
+void PasterManager::MonthPackShown() {
+    if (!kMonthPackSave->cards.empty()) {
+        *kMonthPackSave = {};
         kMonthPackSave.Save();
     }
-    // Its popup has done its work, whether the pack comes from memory, the file or neither.
+    // Its popup has done its work, whether the pack came from memory, the file or neither.
     UIPopManager::Seen(PopLayerName::CardPark);
-    return pack;
 }
 
 int PasterManager::GetPasterTotalCount() {

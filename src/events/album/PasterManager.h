@@ -72,8 +72,11 @@ public:
     /// kill nor a quit before the pack is shown can lose it or bring it twice.
     static void StartAlbum(int month);
     /// The month's free pack, for the album's first popup to show once, even after a kill or a quit; none once shown,
-    /// or when a kill fell between the album's write and the pack's, its cards then in the album all the same.
+    /// or when a kill fell between the album's write and the pack's, its cards then in the album all the same. It is
+    /// kept on disk until `MonthPackShown`, so that a kill during its reveal shows it again at the next launch.
     static std::optional<DrawnPack> TakeMonthPack();
+    /// Its reveal is over, or there was nothing to reveal.
+    static void MonthPackShown();
     /// Whether the month's free pack waits for its popup to show it.
     static bool IsMonthPackToShow();
     static constexpr int kMonthPackLevel = 3;

@@ -19,8 +19,14 @@ class PasterStart : public BaseUI {
         SetActive(false);
         std::optional<DrawnPack> pack = PasterManager::TakeMonthPack();
         // Shown already, or cut off before its own write: its cards are in the album.
-        if (!pack) return CallBack();
-        PasterReward::ShowCardPacks({std::move(*pack)}, [back = Bind(&PasterStart::CallBack)](bool) { back(); });
+        if (!pack) {
+            PasterManager::MonthPackShown();
+            return CallBack();
+        }
+        PasterReward::ShowCardPacks({std::move(*pack)}, [back = Bind(&PasterStart::CallBack)](bool) {
+            PasterManager::MonthPackShown();
+            back();
+        });
     }
 
     void CallBack() {

@@ -22,13 +22,12 @@ class WelcomeGift : public BaseUI {
         btn_claim->SetInteractable(false);
         btn_claim->SetScale(0);
         m_config = Resources::LoadTable<ShopConfigs>("Configs/WelcomeConfigs").configs[Global().WelcomeType];
-        Unshown::Hold(HeldKind::Coins, m_config.coin);
-        Unshown::Hold(HeldKind::UnlimitedMinutes, m_config.unlimitLife);
-        if (!GrantWelcomeGift(Global().WelcomeType)) {
-            // Paid at an earlier launch, whose balance the bar shows.
-            Unshown::Release(HeldKind::Coins, m_config.coin);
-            Unshown::Release(HeldKind::UnlimitedMinutes, m_config.unlimitLife);
+        // One that an earlier launch paid is in the balance that the bar shows.
+        if (IsWelcomeGiftToPay()) {
+            Unshown::Hold(HeldKind::Coins, m_config.coin);
+            Unshown::Hold(HeldKind::UnlimitedMinutes, m_config.unlimitLife);
         }
+        GrantWelcomeGift(Global().WelcomeType);
         OrvaneSdk::SetWelcomeGiftEvent(Global().WelcomeType);
         for (int i = 0; i < kCoinSlot; ++i) obj_list->Child(i)->SetActive(i < m_config.list.Count());
         ShowReward();
