@@ -24,6 +24,9 @@ bool EarnsCrowns() {
     return Global().curLevel > GameConfig::OpenVireoPass;
 }
 
+/// The start screen that a win leads to belongs to the launch of that win.
+POPUP_CHECKS(StartLayer, .stillApplies = ForThisLaunchOnly);
+
 }  // namespace
 
 void MainControl::ShowWonLevel() {
