@@ -2,7 +2,7 @@
 
 #include "core/base/Countdown.h"
 #include "core/save/SaveManager.h"
-#include "map/gates/Periods.h"
+#include "core/base/Periods.h"
 
 // What the countdowns of the half-week events show. A period with play left over has no time left.
 

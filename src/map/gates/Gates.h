@@ -6,7 +6,7 @@
 #include "core/base/Global.h"
 #include "core/popup/UIPopManager.h"
 #include "core/save/SaveManager.h"
-#include "map/gates/Periods.h"
+#include "core/base/Periods.h"
 
 namespace vireo {
 

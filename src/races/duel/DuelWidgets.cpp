@@ -3,7 +3,7 @@
 #include "core/Core.h"
 #include "core/popup/UIPopManager.h"
 #include "core/widgets/CountdownLabel.h"
-#include "map/gates/Periods.h"
+#include "core/base/Periods.h"
 #include "races/duel/BoxingDuelManager.h"
 #include "races/duel/BoxingUserItem.h"
 
