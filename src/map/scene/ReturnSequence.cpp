@@ -31,7 +31,10 @@ POPUP_CHECKS(StartLayer, .stillApplies = ForThisLaunchOnly);
 
 void MainControl::ShowWonLevel() {
     const int multiple = SaveManager::GetGameProgress().get_item_count;
-    m_won = {Global().curLevel, Global().doubleReward ? 2 * multiple : multiple, m_leftPanel, m_rightPanel};
+    m_won = {.level = Global().curLevel,
+             .items = Global().doubleReward ? 2 * multiple : multiple,
+             .left = m_leftPanel,
+             .right = m_rightPanel};
 }
 
 Routine MainControl::CompleteAction() {
