@@ -23,6 +23,8 @@ namespace {
 
 constexpr int kSilentConnections = 1000;
 constexpr int kJunkTeams = 13'000;
+/// As many teams as a program that floods could make before the limits on new ones.
+constexpr int kCrowdOfTeams = 100'000;
 
 int Connect(int port) {
     const int connection = socket(AF_INET, SOCK_STREAM, 0);
@@ -77,7 +79,7 @@ BENCHMARK(SocialRequestBesideSilentConnections)->Iterations(20)->UseRealTime()->
 /// A server whose file holds thousands of teams besides the seeded ones, and a player logged in to it.
 class CrowdedServer {
 public:
-    CrowdedServer() {
+    explicit CrowdedServer(int junkTeams = kJunkTeams) {
         const std::string folder = std::filesystem::temp_directory_path() / "vireo-social-bench-XXXXXX";
         m_folder = folder;
         if (!mkdtemp(m_folder.data())) throw std::runtime_error("no temporary folder");
@@ -90,10 +92,11 @@ public:
                 "INSERT INTO teams (teamName, teamDescribe, teamType, requiredLevel, image, activity, country, "
                 "joinedAt) "
                 "SELECT 'junk ' || i, '', 'Open', 0, '', '', '', 0 FROM n",
-                {kJunkTeams});
+                {junkTeams});
         });
         m_server.emplace(SocialServerOptions{.databaseFile = file, .teamMatesAct = false});
-        const std::string login = Exchange(Port(), "POST", "google/login", {}, R"({"googleId":"bench"})");
+        const std::string login =
+            Exchange(Port(), "POST", "google/login", {}, R"({"googleId":"bench","secret":"bench"})");
         const size_t token = login.find("\"token\":\"") + sizeof "\"token\":\"" - 1;
         m_token = login.substr(token, login.find('"', token) - token);
     }
@@ -118,6 +121,21 @@ void SocialSuggestionAmongThousandsOfTeams(benchmark::State& state) {
         benchmark::DoNotOptimize(Exchange(server.Port(), "GET", "team/random/less/fifty", server.Token()));
 }
 BENCHMARK(SocialSuggestionAmongThousandsOfTeams)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+/// The team board, a search for a word that one seeded team holds, and one for a word that every junk team holds.
+void SocialTeamListAmongAHundredThousandTeams(benchmark::State& state) {
+    static const CrowdedServer server(kCrowdOfTeams);
+    constexpr const char* kKeywords[] = {"", "unny", "junk"};
+    constexpr const char* kLabels[] = {"board", "search for one", "search for all"};
+    const std::string path = fmt::format("team/list?pageNo=0&limit=50&keyWord={}", kKeywords[state.range(0)]);
+    for (auto _ : state) benchmark::DoNotOptimize(Exchange(server.Port(), "GET", path, server.Token()));
+    state.SetLabel(kLabels[state.range(0)]);
+}
+BENCHMARK(SocialTeamListAmongAHundredThousandTeams)
+    ->DenseRange(0, 2)
+    ->Iterations(20)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace vireo

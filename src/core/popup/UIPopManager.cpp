@@ -38,7 +38,7 @@ struct AutoPopup {
 /// the feature, such as whether an offer still runs, the feature's own code gives with `POPUP_CHECKS`.
 constexpr AutoPopup kPopups[] = {
     {Pop::VireoPassStart, When::Always, "UI/vireopass/VireoStart", Root::Upper, Walk::Stop, Owed::UntilSeen},
-    {Pop::VireoPassFinish, When::Always, "UI/vireopass/VireoFinish"},
+    {Pop::VireoPassFinish, When::Always, "UI/vireopass/VireoFinish", Root::Lower, Walk::Stop, Owed::UntilSeen},
     {Pop::VireoPassUI, When::AfterLevel, "UI/vireopass/VireoPass"},
     {Pop::RemoveAdPack, When::AfterLevel, "UI/pack/RemoveAds2", Root::Upper, Walk::Stop},
     {Pop::CirclePack, When::AfterLevel, "UI/pack/CirclePack"},

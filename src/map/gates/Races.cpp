@@ -15,17 +15,9 @@ constexpr const char* kButton = "RaceBtn";
 POPUP_CHECKS(SkyRace, .opens = SkyRaceManager::PrepareStartPopup);
 POPUP_CHECKS(SkyRace2, .opens = SkyRaceManager::RunningScreen);
 
-RaceType TodaysRace() {
-    return IsMondayToThursday() ? kDinghyRace : kSkyRace;
-}
-
-int RaceWeek() {
-    return IsMondayToThursday() ? DateTime::Now().WeekOfYear() : WeekOfYesterday();
-}
-
 void BeginPeriod(SkyRaceData& race) {
-    race.start_day = RaceWeek();
-    race.raceType = TodaysRace();
+    race.start_day = SkyRaceManager::TodaysPeriod();
+    race.raceType = SkyRaceManager::TodaysRace();
     if (race.IsDinghy()) race.rewardCount = 0;
     SkyRaceManager::ResetSkyRace();
     UIPopManager::AddPopList(PopLayerName::SkyRace);
@@ -35,7 +27,7 @@ void BeginPeriod(SkyRaceData& race) {
 
 bool ActivityManager::IsRaceFinish() {
     const SkyRaceData& race = SkyRaceManager::GetSkyRaceData();
-    return race.start_day != RaceWeek() || race.raceType != TodaysRace();
+    return race.start_day != SkyRaceManager::TodaysPeriod() || race.raceType != SkyRaceManager::TodaysRace();
 }
 
 void ActivityManager::SkyRaceActivity() {
