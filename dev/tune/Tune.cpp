@@ -47,14 +47,14 @@ int Quantile(List<int> needed, float share) {
     return FloorToInt(Lerp<float>(needed[below], needed[above], place - below));
 }
 
-float WantedWinRate(const Level& level) {
-    if (!level.guide.stepList.empty()) return kLessonWinRate;
-    const float rate = kAims[level.map.difficulty].winRate;
-    return level.draft.number <= kLastOpeningLevel ? std::min(rate, kOpeningWinRate) : rate;
-}
-
 bool IsLesson(const Level& level) {
     return !level.guide.stepList.empty();
+}
+
+float WantedWinRate(const Level& level) {
+    if (IsLesson(level)) return kLessonWinRate;
+    const float rate = kAims[level.map.difficulty].winRate;
+    return level.draft.number <= kLastOpeningLevel ? std::min(rate, kOpeningWinRate) : rate;
 }
 
 Band AimedBand(const Level& level) {
