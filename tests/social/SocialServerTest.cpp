@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <future>
@@ -104,6 +105,13 @@ protected:
         EXPECT_EQ(connect(connection, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
         EXPECT_EQ(write(connection, bytes.data(), bytes.size()), std::ssize(bytes));
         return connection;
+    }
+
+    /// Closes at once, without the farewell that would hold the port for a while.
+    static void Reset(int connection) {
+        const linger abrupt{1, 0};
+        setsockopt(connection, SOL_SOCKET, SO_LINGER, &abrupt, sizeof abrupt);
+        close(connection);
     }
 
     static std::string ReadStatusAndClose(int connection) {
@@ -747,22 +755,87 @@ TEST_F(SocialServerTest, OnlyTheGameIsAnswered) {
               Json({{"code", 403}, {"msg", "requests from web pages are refused"}, {"data", nullptr}}));
 }
 
-TEST_F(SocialServerTest, CrawlingClientsAreCutOffAndStallNobody) {
-    // Four of each: one that pauses in its header, one that pauses in its body, two that trickle without a pause.
+TEST_F(SocialServerTest, AHeadIsBoundedBeforeItIsKept) {
+    const std::string head = Head("GET", "common/date");
+    const std::string field = "X-Filler: " + std::string(20, 'a') + "\r\n";
+    const auto fields = [&](int count) {
+        std::string text = head;
+        for (int i = 0; i < count; ++i) text += field;
+        return text;
+    };
+    std::string longest = fields(0) + "X-Filler: ";
+    longest.resize(8 * 1024, 'a');
+    const struct {
+        const char* what;
+        std::string bytes, status;
+    } cases[] = {
+        {"fields enough for any client", fields(24) + "\r\n", "200"},
+        {"too many fields", fields(100) + "\r\n", "431"},
+        {"a head that reaches the limit unended", longest, "431"},
+    };
+    for (const auto& [what, bytes, status] : cases) EXPECT_EQ(ReadStatusAndClose(Connect(bytes)), status) << what;
+
+    // Fields without end, sent as fast as the server takes them: it stops taking them at its limit, not seconds later.
+    const int endless = Connect(head);
+    const std::string chunk = fields(256).substr(head.size());
+    constexpr size_t kEnough = 1 << 20;
+    size_t taken = 0;
+    pollfd ended{endless, POLLIN, 0};
+    while (taken < kEnough && poll(&ended, 1, 10) == 0 && send(endless, chunk.data(), chunk.size(), MSG_NOSIGNAL) > 0)
+        taken += chunk.size();
+    close(endless);
+    EXPECT_LT(taken, kEnough);
+}
+
+TEST_F(SocialServerTest, ARangeIsIgnoredSoNoReplyOutgrowsItsBody) {
+    const Player ann = LogIn("Ann");
+    const int team = Found(ann);
+    Post(ann, "chat/save", {{"descn", "Hello"}});
+    const std::string path = "chat/list/team/" + to_string(team);
+    const std::string body = Get(ann, path).body;
+    std::string many = "bytes=0-";
+    for (int i = 0; i < 500; ++i) many += ",0-";
+    for (const std::string& ranges : {std::string("bytes=0-9"), std::string("bytes=-5"), many}) {
+        const int connection = Connect(Head("GET", path) + "token: " + ann.token + "\r\nRange: " + ranges + "\r\n\r\n");
+        std::string reply;
+        char buffer[4096];
+        for (ssize_t received; (received = recv(connection, buffer, sizeof buffer, 0)) > 0;)
+            reply.append(buffer, static_cast<size_t>(received));
+        close(connection);
+        EXPECT_TRUE(reply.starts_with("HTTP/1.1 200")) << ranges.substr(0, 20);
+        EXPECT_TRUE(reply.ends_with("\r\n\r\n" + body)) << ranges.substr(0, 20);
+        EXPECT_LT(reply.size(), body.size() + 300) << ranges.substr(0, 20);
+    }
+}
+
+TEST_F(SocialServerTest, CrawlingClientsAreCutOffAtTheDoorAndStallNobody) {
+    // Four of each: one that pauses in its head, one that pauses in its body, two that trickle without a pause, and
+    // one whose head trickles past its limit.
     const std::string header = Head("GET", "common/date");
     const std::string body = Head("POST", "google/login") + "Content-Length: 99\r\n\r\n{";
-    std::vector<std::future<std::string>> crawlers;
+    std::string endless = header + "X-Filler: ";
+    endless.resize(8 * 1024 - 1, 'a');
+    const struct {
+        std::string start;
+        bool trickles;
+        std::string status;
+    } kinds[] = {
+        {header, false, "400"}, {body, false, "400"},   {header, true, "400"},
+        {body, true, "400"},    {endless, true, "431"},
+    };
+    std::vector<std::future<std::pair<std::string, int>>> crawlers;
     for (int i = 0; i < 4; ++i)
-        for (const auto& [start, trickles] : {std::pair(header, false), {body, false}, {header, true}, {body, true}})
-            crawlers.push_back(std::async(std::launch::async, [this, start, trickles] {
-                const int connection = Connect(start);
+        for (const auto& kind : kinds)
+            crawlers.push_back(std::async(std::launch::async, [this, kind] {
+                const int connection = Connect(kind.start);
                 const timeval patience{4, 0};
                 setsockopt(connection, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
                 // A byte every 0.4 s until the server answers, for 5 s at most.
                 pollfd answer{connection, POLLIN, 0};
-                for (int sent = 0; trickles && sent < 12 && poll(&answer, 1, 400) == 0; ++sent)
+                int sent = 0;
+                for (; kind.trickles && sent < 12 && poll(&answer, 1, 400) == 0; ++sent)
                     send(connection, " ", 1, MSG_NOSIGNAL);
-                return ReadStatusAndClose(connection);
+                return std::pair(ReadStatusAndClose(connection), sent);
             }));
     std::this_thread::sleep_for(100ms);
 
@@ -773,21 +846,67 @@ TEST_F(SocialServerTest, CrawlingClientsAreCutOffAndStallNobody) {
         const auto date = client.Get("/social_app/app/common/date");
         EXPECT_TRUE(date && date->status == 200) << i;
     }
-    for (auto& crawler : crawlers) EXPECT_EQ(crawler.get(), "400");
+    for (size_t i = 0; i < crawlers.size(); ++i) {
+        const auto [status, sent] = crawlers[i].get();
+        EXPECT_EQ(status, kinds[i % std::size(kinds)].status) << i;
+        // Cut off within a moment, not after seconds of it.
+        EXPECT_LE(sent, 3) << i;
+    }
 }
 
-TEST_F(SocialServerTest, ConnectionsIdleLongestMakeRoomForNewOnes) {
+TEST_F(SocialServerTest, AFloodOfConnectionsNeverShutsTheDoor) {
+    // Another program opens connections that each send a byte, as fast as it can, for two seconds at most.
+    std::atomic<bool> stop = false;
+    std::atomic<int> opened = 0;
+    std::thread flood([&] {
+        std::deque<int> open;
+        for (const auto end = std::chrono::steady_clock::now() + 2s;
+             !stop && std::chrono::steady_clock::now() < end && opened < 100'000; ++opened) {
+            open.push_back(Connect("G"));
+            if (open.size() > 400) {
+                Reset(open.front());
+                open.pop_front();
+            }
+        }
+        for (const int connection : open) Reset(connection);
+    });
+    while (opened < 1000) std::this_thread::yield();
+    int answered = 0;
+    for (int i = 0; i < 50; ++i) {
+        answered += Get({}, "common/date").status == 200;
+        std::this_thread::sleep_for(5ms);
+    }
+    stop = true;
+    flood.join();
+    EXPECT_EQ(answered, 50);
+}
+
+TEST_F(SocialServerTest, TheConnectionThatHasWaitedLongestMakesRoom) {
     // One that has begun its request, then more silent ones than the server holds.
     const int begun = Connect(Head("GET", "common/date"));
-    EXPECT_EQ(Get({}, "common/date").status, 200);
     std::vector<int> silent(300);
     for (int& connection : silent) connection = Connect("");
     EXPECT_EQ(Get({}, "common/date").status, 200);
-    // The first silent ones were closed unanswered; the rest and the one begun wait to be cut off.
+    // The oldest were closed unanswered, the one begun among them: a newcomer's silence costs it nothing.
+    EXPECT_EQ(ReadStatusAndClose(begun), "");
     EXPECT_EQ(ReadStatusAndClose(silent.front()), "");
     EXPECT_EQ(ReadStatusAndClose(silent.back()), "400");
-    EXPECT_EQ(ReadStatusAndClose(begun), "400");
     for (size_t i = 1; i + 1 < silent.size(); ++i) close(silent[i]);
+}
+
+TEST_F(SocialServerTest, ConnectionsThatWaitCostNoProcessorTime) {
+    std::vector<int> waiting;
+    for (int i = 0; i < 8; ++i) waiting.push_back(Connect(Head("GET", "common/date")));
+    const auto processorTime = [] {
+        timespec time{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
+        return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
+    };
+    const auto before = processorTime();
+    std::this_thread::sleep_for(300ms);
+    // A poller that spun would take the whole of a core, or what the machine leaves it.
+    EXPECT_LT(processorTime() - before, 30ms);
+    for (const int connection : waiting) EXPECT_EQ(ReadStatusAndClose(connection), "400");
 }
 
 TEST_F(SocialServerTest, RestartKeepsEverythingButNoSecret) {
@@ -827,6 +946,58 @@ TEST_F(SocialServerTest, FileAndItsLogAreTheOwnersAlone) {
     for (const std::string& file : {File(), File() + "-wal"})
         EXPECT_EQ(permissions(file), std::filesystem::perms::owner_read | std::filesystem::perms::owner_write) << file;
     umask(umaskBefore);
+}
+
+TEST_F(SocialServerTest, APlantedFileIsRefusedAndLeftAsItIs) {
+    // In a folder that others may write, another account can put a file of its own where the server's will be, or a
+    // link; and so for the journal and the write-ahead log beside it.
+    const std::string own = m_folder + "/own.db", nowhere = m_folder + "/nowhere.db";
+    Start(false, own);
+    m_server.reset();
+    const std::string ownBytes = (std::ostringstream() << std::ifstream(own).rdbuf()).str();
+    const auto stranger = [](const std::string& file) {
+        std::ofstream{file};
+        ASSERT_EQ(chown(file.c_str(), 65534, 65534), 0) << file;
+    };
+    const auto copy = [&] { std::filesystem::copy_file(own, File()); };
+    const struct {
+        const char* what;
+        std::function<void()> plant;
+        std::string fault;
+        bool byAnotherAccount = false;
+    } cases[] = {
+        {"a link to a file of its own", [&] { std::filesystem::create_symlink(own, File()); }, "it is a link"},
+        {"a link to nowhere", [&] { std::filesystem::create_symlink(nowhere, File()); }, "it is a link"},
+        {"a file of another account", [&] { stranger(File()); }, "it belongs to another account", true},
+        {"a journal of another account",
+         [&] {
+             copy();
+             stranger(File() + "-journal");
+         },
+         "it belongs to another account", true},
+        {"a link for the write-ahead log",
+         [&] {
+             copy();
+             std::filesystem::create_symlink(nowhere, File() + "-wal");
+         },
+         "it is a link"},
+    };
+    for (const auto& [what, plant, fault, byAnotherAccount] : cases) {
+        // Only an administrator can give a file to another account.
+        if (byAnotherAccount && geteuid() != 0) continue;
+        for (const char* suffix : {"", "-journal", "-wal", "-shm"}) std::filesystem::remove(File() + suffix);
+        std::filesystem::remove(nowhere);
+        plant();
+        try {
+            Start(false, File());
+            ADD_FAILURE() << what << " was taken";
+        } catch (const std::runtime_error& error) {
+            EXPECT_NE(std::string(error.what()).find("refused " + File()), std::string::npos) << error.what();
+            EXPECT_NE(std::string(error.what()).find(fault), std::string::npos) << error.what();
+        }
+        EXPECT_FALSE(std::filesystem::exists(nowhere)) << what;
+        EXPECT_EQ((std::ostringstream() << std::ifstream(own).rdbuf()).str(), ownBytes) << what;
+    }
 }
 
 TEST_F(SocialServerTest, FileOfTheFirstVersionIsUpgraded) {

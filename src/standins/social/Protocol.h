@@ -19,6 +19,7 @@ enum class Status {
     Conflict = 409,
     UnsupportedMediaType = 415,
     TooManyRequests = 429,
+    HeaderFieldsTooLarge = 431,
     InternalError = 500,
     Unavailable = 503,
 };
