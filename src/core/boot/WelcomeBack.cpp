@@ -56,6 +56,9 @@ int PaidTier() {
     return kPaidSave->tier - 1;
 }
 
+/// A launch queues it again while it is owed, so a name that an earlier launch left is dropped.
+POPUP_CHECKS(WelcomeGift, .stillApplies = ForThisLaunchOnly);
+
 /// Kept until the popup grants it, so that a kill before its turn loses nothing. Without a gift owed, one that was paid
 /// and not claimed is shown again.
 void QueueGift(int owed) {
