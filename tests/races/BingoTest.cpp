@@ -159,6 +159,8 @@ TEST_F(Bingo, ALevelUpThatWasCutShortIsMadeUpForEvenInTheNextPeriod) {
     const int coins = Wallet().coin;
     SaveManager::SaveGameData();
     Run("quit\nclock +2d\nlaunch");
+    // The piggy bank's first popup and the books' start, which the first launch left owed, come first.
+    CloseWhatCovers("UI/LuckyBingo/LuckyBingo");
     Run("until LuckyBingo\nwait 0.2\nkill\nlaunch");
     EXPECT_EQ(Wallet().coin, coins + 50);
 }
@@ -171,7 +173,9 @@ TEST_F(Bingo, AFullGridCostsNoCard) {
 }
 
 TEST_F(Bingo, LeftOverCardsArePlayedOrGivenUp) {
-    Run("expect \"1d 13h\"\nclock +2d\nwait 1.1\nexpect no BingoBtn\nquit\nlaunch\nuntil tappable LuckyBingo/closeBtn");
+    Run("expect \"1d 13h\"\nclock +2d\nwait 1.1\nexpect no BingoBtn\nquit\nlaunch");
+    CloseWhatCovers("UI/LuckyBingo/LuckyBingo");
+    Run("until tappable LuckyBingo/closeBtn");
     Run("tap LuckyBingo/closeBtn\nwait 0.4\ntap \"Stay\"\nwait 0.4");
     EXPECT_EQ(Progress().bingoCardNum, 2);
     Run("tap LuckyBingo/closeBtn\nwait 0.4\ntap \"Quit\"\nwait 0.5\nexpect no LuckyBingo");
