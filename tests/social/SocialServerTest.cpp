@@ -1036,8 +1036,8 @@ TEST_F(SocialServerTest, AnotherAccountCannotPlantAJournalBetweenTransactions) {
         waitpid(child, &status, 0);
         constexpr const char* kOutcomes[] = {"",           "could not try", "planted one of its own",
                                              "wrote ours", "removed ours",  "put its own in the place of ours"};
-        return WIFEXITED(status) && WEXITSTATUS(status) < std::size(kOutcomes) ? kOutcomes[WEXITSTATUS(status)]
-                                                                               : "failed";
+        return WIFEXITED(status) && WEXITSTATUS(status) < std::ssize(kOutcomes) ? kOutcomes[WEXITSTATUS(status)]
+                                                                                : "failed";
     };
     for (const char* suffix : {"-journal", "-wal", "-shm"}) EXPECT_EQ(intrude(file + suffix), "") << suffix;
     EXPECT_EQ(Me(ann).at("teamId"), team);
