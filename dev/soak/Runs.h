@@ -16,6 +16,11 @@ int AnyLevel(RandomSource& dice);
 /// That many random taps and drags; now and then it proves that the map can still be reached.
 void Monkey(Player& player, int actions);
 
+/// Plays a launch, a won level, the shop's video and a quit with saves that wait for the disk, and counts the disk's
+/// calls: files written, renames, fsyncs, files written twice in one frame, and the map's first frames after the
+/// launch.
+Figures MeasureDisk(bool trace);
+
 /// Kills a process that does nothing but save, that many times, and checks every file after each.
 Figures KillWhileSaving(uint64_t seed, int kills);
 

@@ -6,9 +6,11 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <optional>
+#include <utility>
 
 #include "engine/base/AppLocal.h"
 #include "engine/io/Files.h"
@@ -25,6 +27,8 @@ struct Folder {
     int64_t writes = 0;
     /// The count of writes after which none reaches the disk.
     std::optional<int64_t> lastWrite;
+    DiskCalls calls;
+    List<std::string> written;
 
     ~Folder() {
         if (lock >= 0) close(lock);
@@ -104,10 +108,21 @@ void Write(std::string_view name, std::string_view bytes) {
     Folder& folder = AppLocal<Folder>();
     if (folder.hasStopped) return;
     folder.hasStopped = !folder.stopAfter.empty() && name == folder.stopAfter;
+    const auto start = std::chrono::steady_clock::now();
+    const auto time = [&] {
+        folder.calls.seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
     // Many saves change nothing, and reading a file back is far quicker than waiting for the disk.
-    if (Files::Size(path) == std::ssize(bytes) && !bytes.empty() && Files::Read(path) == bytes) return;
+    if (Files::Size(path) == std::ssize(bytes) && !bytes.empty() && Files::Read(path) == bytes) return time();
     Files::MakeFolders(Files::FolderOf(path));
     Files::Write(path, bytes, folder.durability);
+    time();
+    ++folder.calls.files;
+    ++folder.calls.renames;
+    // The file's and its folder's.
+    if (folder.durability == Durability::Flushed) folder.calls.fsyncs += 2;
+    folder.calls.bytes += std::ssize(bytes);
+    folder.written.push_back(std::string(name));
     ++folder.writes;
     if (folder.lastWrite && folder.writes >= *folder.lastWrite) folder.hasStopped = true;
 }
@@ -115,6 +130,16 @@ void Write(std::string_view name, std::string_view bytes) {
 int64_t WritesMade() {
     const Folder* folder = ExistingAppLocal<Folder>();
     return folder ? folder->writes : 0;
+}
+
+DiskCalls Calls() {
+    const Folder* folder = ExistingAppLocal<Folder>();
+    return folder ? folder->calls : DiskCalls{};
+}
+
+List<std::string> TakeWritten() {
+    Folder* folder = ExistingAppLocal<Folder>();
+    return folder ? std::exchange(folder->written, {}) : List<std::string>{};
 }
 
 void StopWritingAfter(std::string_view name) {

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/base/Containers.h"
+
 /// The folder that holds the app's saves, preferences and settings.
 namespace vireo::DataFolder {
 
@@ -24,6 +26,16 @@ void Write(std::string_view name, std::string_view bytes);
 /// How many writes have changed a file since the folder was opened; the soak tells by it in which frames the game
 /// writes.
 int64_t WritesMade();
+
+/// What the folder's writes have asked of the disk since it was opened, for the measure of a frame's cost on disk.
+struct DiskCalls {
+    int64_t files = 0, renames = 0, fsyncs = 0, bytes = 0;
+    /// Spent in the calls, the reading back of a file that may not change among them.
+    double seconds = 0;
+};
+DiskCalls Calls();
+/// The names of the files written since the last call, in order.
+List<std::string> TakeWritten();
 
 /// For tests of a kill between two writes: once `name` has next been written, no write reaches the disk any more, as
 /// if the process had been killed right then. Until the app ends.
