@@ -63,6 +63,7 @@ struct Tally {
         counts["microseconds in disk calls"] += std::llround(made.seconds * 1e6);
         if (isFrame) ++counts["frames"];
         if (made.files > 0) ++counts[isFrame ? "frames that write" : "writes between frames and at the quit"];
+        if (isFrame) counts["most fsyncs in one frame"] = std::max(counts["most fsyncs in one frame"], made.fsyncs);
         std::map<std::string, int> times;
         for (const std::string& name : DataFolder::TakeWritten()) ++times[name];
         for (const auto& [name, count] : times) {

@@ -34,7 +34,7 @@ std::string LoginSecret() {
     std::string& secret = kLoginSave->secret;
     if (secret.empty()) {
         secret = Crypto::Hex(Crypto::RandomBytes(kSecretBytes));
-        if (!kLoginSave.Save()) secret.clear();
+        if (!kLoginSave.WriteNow()) secret.clear();
     }
     return secret;
 }

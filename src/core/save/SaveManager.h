@@ -51,23 +51,10 @@ public:
     /// a payment through `Owed::Pay` counts it with a payee of its own.
     static void GrantIntoWallet(const RewardConfig& bundle, std::string_view reason);
     static int CoinsOf(const RewardConfig& bundle);
-    /// Counts for the rescue's task of `type` what a booking of the main save earns, as `AddCoin` and `GrantBundle`
-    /// count coins, and books the main save. The rescue's save is written right after the main save's next write, and
-    /// the journal notes both before it, so that a kill between any two of their writes counts it with that booking or
-    /// not at all (a payment through `Owed::Pay` counts the rescue's task with a payee of its own instead).
-    static void CountForRescue(AnimalTaskType type, int num);
-    /// Finishes a write of the main save that a kill cut off from the rescue's counts that follow it, from the
-    /// journal: at the launch, before anything else reads or changes either save.
-    static void FinishCutOffWrite();
-
     /// Ends a season of the pass.
     static void ResetVireoData();
     /// A finished season with the premium track, for trying screens out.
     static void SetTestVireoData();
-
-private:
-    Timer m_saving;
-    bool m_unsaved = false;
 };
 
 }  // namespace vireo
