@@ -98,7 +98,7 @@ int Main(int argc, char** argv) {
     sweep->add_flag("--quit", options.sweep.isQuit, "With --at, a clean quit there instead of a kill");
     sweep
         ->add_option("--writes", options.sweep.writes,
-                     "With --at, a kill there with only this many of the writes since the frame before on disk")
+                     "With --at, a kill there with only this many steps of the commits since the frame before on disk")
         ->check(CLI::PositiveNumber);
     sweep->add_flag("--alone", options.sweep.isAloneOnly, "Only the runs left alone: does each flow run on this seed");
     sweep->add_flag("--spread-only", options.sweep.isSpreadOnly, "No kill points at the frames that write a file");
