@@ -51,8 +51,6 @@ Served ServedBy(bool big, int kind) {
     return served;
 }
 
-constexpr Array<Served, 4> kFloorGoals{{{Grass}, {PinkGrass}, {LFloor}, {Mud}}};
-
 /// Weighs a board against its open goals.
 class Appraiser {
 public:
@@ -98,7 +96,7 @@ private:
     float Worth(const Served& goals) const { return IsOpen(goals[0]) || IsOpen(goals[1]) ? kGoalHit : kClutterHit; }
 
     float FloorWorth(const Ref<Floor>& floor) const {
-        return floor && Worth(kFloorGoals[Code(floor->m_type) - 1]) == kGoalHit ? kGoalHit : 0;
+        return floor && Worth({floor->m_goal}) == kGoalHit ? kGoalHit : 0;
     }
 
     template <class Accepts>

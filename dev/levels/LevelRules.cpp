@@ -141,13 +141,19 @@ private:
             Require(Wanted(thing->goal) >= std::max(1, m_census.Stock(thing->goal)),
                     fmt::format("the level is won early unless every {} is a goal", thing->name));
         }
-        if (!Wanted(Goal::LFloor) && !Wanted(Goal::Mud)) return;
+        // Turf, flower beds and petals lay their own floor over the one they find, whose goal is lost unless its row
+        // is recounted.
+        const auto isLost = [&](const ObjElement& floor) {
+            const Thing* thing = FindThing(ObjectType::FLOOR, floor);
+            return thing && thing->goal != Goal::None && !thing->Has(kRecounted) && Wanted(thing->goal) > 0;
+        };
+        if (std::ranges::none_of(m_map.objFloor, isLost)) return;
         Require(!Has("flowerpot") && !Has("flowerbed"), "petals or grass may replace a floor that is a goal");
         for (const ObjElement& turf : m_map.objBigObstacles) {
             if (!turf.Is(BigObstacleKind::Turf)) continue;
             const auto reach = CellsOf(turf.Pos() + kStepLeft + kStepUp, {4, 4});
             for (const ObjElement& floor : m_map.objFloor) {
-                Require(floor.Is(FloorKind::Grass) || std::ranges::count(reach, floor.Pos()) == 0, floor.Pos(),
+                Require(!isLost(floor) || std::ranges::count(reach, floor.Pos()) == 0, floor.Pos(),
                         "turf replaces a floor that is a goal");
             }
         }

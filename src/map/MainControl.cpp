@@ -175,7 +175,9 @@ void MainControl::ShowChangerName() {
 void MainControl::InitHunderdLevel() {
     const int level = Global().curLevel;
     if (level > GameConfig::MaxLevel) return;
-    if (RemoteConfigData::Instance().IsHundredRewardLevel(level)) UIPopManager::AddPopList(PopLayerName::HunderdLevel);
+    // First: the names that already wait could take every showing after this win.
+    if (RemoteConfigData::Instance().IsHundredRewardLevel(level))
+        UIPopManager::AddPopListFirst(PopLayerName::HunderdLevel);
 }
 
 void MainControl::ShowStartLayer() {

@@ -111,7 +111,6 @@ private:
     void ShowGoalCount(int slot);
 
     bool TakesGrass(int r, int c) const;
-    Ref<Floor> FloorToRenew(int r, int c);
     bool TakesJam(int r, int c) const;
     void ResetRoofItem(int r, int c);
     void BreakIce(int r, int c);

@@ -1,28 +1,22 @@
 #include "obstacles/Floor.h"
 
+#include "board/level/KindTable.h"
 #include "core/widgets/Utils.h"
 
 namespace vireo {
 
 DEFINE_COMPONENT(Floor)
 
-void Floor::Become(FloorType type, int level) {
-    m_type = type;
-    m_level = level;
+void Floor::Init(const ObjElement& entry) {
+    m_kind = entry.kind;
+    const Thing* row = FindThing(ObjectType::FLOOR, entry);
+    if (row) m_goal = row->goal;
+    m_level = row && row->Has(kLevelled) ? entry.level : m_stages.Count();
     SetLevel();
 }
 
 void Floor::SetLevel() {
-    if (m_level > 0) m_texture->SetSprite(Picture());
-}
-
-Sprite Floor::Picture() const {
-    switch (m_type) {
-        case FloorType::PinkGrass: return Sprite::Load("element_pic/flowerpot_grass");
-        case FloorType::LFloor: return Sprite::Load(fmt::format("element_pic/Lfloor{}", m_level));
-        case FloorType::Mud: return Sprite::Load("element_pic/mogufloor");
-        default: return floorSprs[m_level - 1];
-    }
+    if (m_level > 0 && !m_stages.empty()) m_texture->SetSprite(m_stages[std::min(m_level, m_stages.Count()) - 1]);
 }
 
 void Floor::ShowGrass() {

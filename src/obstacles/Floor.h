@@ -1,38 +1,40 @@
 #pragma once
 
+#include "board/level/MapData.h"
 #include "engine/Engine.h"
 
 namespace vireo {
 
-enum class FloorType { Grass = 1, PinkGrass, LFloor, Mud };
-
-/// A tile under a cell's piece.
+/// A tile under a cell's piece, worn down by the hits on its cell and counted for its goal when it goes. Each kind is
+/// a class of its own, made from the template that its row names; docs/obstacles.md tells how to add one.
 class Floor : public Component {
-    COMPONENT(Floor, Component, m_texture, floorSprs)
+    COMPONENT(Floor, Component, m_texture, m_stages)
 
 public:
-    static constexpr const char* kTemplate = "obstacle/floor";
-    /// Of an L-floor, and of grass that grows in play.
-    static constexpr int kFullLevel = 2;
+    /// Of the grass that turf, flower beds and the grass booster lay in play.
+    static constexpr int kFullGrass = 2;
 
-    void InitGrass(int lv) { Become(FloorType::Grass, lv); }
-    void InitPinkGrass() { Become(FloorType::PinkGrass, 1); }
-    void InitFloor(int lv) { Become(FloorType::LFloor, lv); }
-    void InitMoguFloor() { Become(FloorType::Mud, 1); }
+    /// Takes the kind of its entry and the goal of its row; the entry's level if the row is levelled, and otherwise
+    /// a hit for each stage.
+    virtual void Init(const ObjElement& entry);
+    /// Whether a hit of `type`, `kSpecialHit` or a colour, wears it down.
+    virtual bool MatchFloor(int /*type*/) const { return true; }
+    /// The effect of a hit that wears it down, on its cell (r, c).
+    virtual void PlayHit(int /*r*/, int /*c*/) {}
+
     /// Shows `m_level` after it has changed.
     void SetLevel();
     /// Pops the picture in.
     void ShowGrass();
+    bool Is(FloorKind kind) const { return m_kind == Code(kind); }
 
-    FloorType m_type = FloorType::Grass;
+    int m_kind = 0;
     int m_level = 0;  ///< hits still needed
+    Goal m_goal = Goal::None;
 
-private:
-    void Become(FloorType type, int level);
-    Sprite Picture() const;
-
+protected:
     Ref<Image> m_texture;
-    List<Sprite> floorSprs;
+    List<Sprite> m_stages;  ///< by the hits left, from one
 };
 
 }  // namespace vireo

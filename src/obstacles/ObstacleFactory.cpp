@@ -52,6 +52,20 @@ Ref<Obstacle> Place(GameControl& board, std::string_view path, const ObjElement&
     return obstacle;
 }
 
+/// The template that a floor's row names; empty for a kind that has no tile, or no row.
+std::string_view FloorTemplate(const ObjElement& entry) {
+    const Thing* thing = FindThing(ObjectType::FLOOR, entry);
+    return thing ? thing->look : "";
+}
+
+/// Makes a floor tile and enters it in the grid; null when there is no template.
+Ref<Floor> PlaceFloor(GameControl& board, std::string_view path, const ObjElement& entry) {
+    if (path.empty()) return nullptr;
+    const Ref<Floor> floor = board.Floor_Arr[entry.Pos()] = PutOn<Floor>(board, entry.Pos(), path, board.m_floorRoot);
+    floor->Init(entry);
+    return floor;
+}
+
 /// For what no level file lists.
 ObjElement EntryOf(ObstacleKind kind, CellPos cell, int type = 0, int level = 0) {
     return {Code(kind), type, level, "", cell.x, cell.y};
@@ -91,6 +105,21 @@ Ref<Obstacle> CreateMogu(GameControl& board, int r, int c) {
     return Place(board, TemplateOf(entry), entry);
 }
 
+Ref<Floor> LayFloor(GameControl& board, FloorKind kind, CellPos cell, int level) {
+    const ObjElement entry = {Code(kind), 1, level, "", cell.x, cell.y};
+    Ref<Floor>& floor = board.Floor_Arr[cell];
+    if (floor && floor->Is(kind)) {
+        floor->Init(entry);
+        return floor;
+    }
+    if (floor) std::exchange(floor, nullptr)->Destroy();
+    // Pink grass appears only in play, and has no row.
+    const std::string_view path = kind == FloorKind::PinkGrass ? "floor/pinkgrass" : FloorTemplate(entry);
+    const Ref<Floor> laid = PlaceFloor(board, path, entry);
+    if (laid) laid->SetAsFirstSibling();
+    return laid;
+}
+
 std::string_view PopcornBagTemplate(CellPos step) {
     return step == kStepDown ? "element_prefabs/PopcornBag1" : "element_prefabs/PopcornBag2";
 }
@@ -120,15 +149,10 @@ void ObstacleFactory::Build(const MapData& map) {
 }
 
 void ObstacleFactory::CreateFloor(const ObjElement& entry) {
-    const CellPos cell = entry.Pos();
-    const auto tile = [&] {
-        return m_board.Floor_Arr[cell] = PutOn<Floor>(m_board, cell, Floor::kTemplate, m_board.m_floorRoot);
-    };
-    switch (static_cast<FloorKind>(entry.kind)) {
-        case FloorKind::Grass: return tile()->InitGrass(entry.level);
-        case FloorKind::LFloor: return tile()->InitFloor(Floor::kFullLevel);
-        case FloorKind::Mud: return tile()->InitMoguFloor();
-        case FloorKind::Carpet: m_board.GrassBg_Arr[cell] = m_board.GrassSp_Arr[cell] = true;
+    if (entry.Is(FloorKind::Carpet)) {
+        m_board.GrassBg_Arr[entry.Pos()] = m_board.GrassSp_Arr[entry.Pos()] = true;
+    } else {
+        PlaceFloor(m_board, FloorTemplate(entry), entry);
     }
 }
 

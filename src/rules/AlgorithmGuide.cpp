@@ -14,7 +14,23 @@ constexpr int kLastLevelWithoutBoosters = 7;
 constexpr Array<bool WalletData::*, kBoosterCount> kLessonSeen{&WalletData::guide_tool_8, &WalletData::guide_tool_14,
                                                                &WalletData::guide_tool_17, &WalletData::guide_tool_19};
 
+/// The level's tutorial, or none; a faulty record is logged, and the level is played without it.
+std::optional<GuideConfig> LoadTutorial(int level) {
+    const std::string name = fmt::format("guide/level{}", level);
+    std::optional<GuideConfig> tutorial;
+    if (Resources::Exists(name)) Guarded([&] { tutorial = Resources::LoadTable<GuideConfig>(name); });
+    return tutorial;
+}
+
 }  // namespace
+
+bool AlgorithmGuide::PlacesPreLevelBoosters(int level) {
+    if (SaveManager::GetWalletData().isChampion) return true;
+    const std::optional<GuideConfig> tutorial = LoadTutorial(level);
+    if (!tutorial || tutorial->stepList.empty()) return true;
+    // Only the first step of an ordinary level's lesson is shown, and only the close of the last places them.
+    return level > kLastLevelWithoutBoosters && BoosterUnlockedAt(level) < 0 && tutorial->stepList.Count() == 1;
+}
 
 void AlgorithmGuide::Init(GameControl& control) {
     AlgorithmBase::Init(control);
@@ -31,9 +47,7 @@ void AlgorithmGuide::ReSet() {
 }
 
 bool AlgorithmGuide::GetConfig() {
-    const std::string name = fmt::format("guide/level{}", curLevel);
-    // A faulty record is logged, and the level is played without it.
-    if (!config && Resources::Exists(name)) Guarded([&] { config = Resources::LoadTable<GuideConfig>(name); });
+    if (!config) config = LoadTutorial(curLevel);
     return config.has_value();
 }
 

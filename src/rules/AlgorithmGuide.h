@@ -23,6 +23,9 @@ public:
     void EndGuide();
     /// Shows the next step as one on the board, whatever the level.
     void ShowGrade_Tower();
+    /// Whether the pre-level boosters chosen for the level reach its board: not on a level whose lesson ends without
+    /// placing them, such as a booster's own lesson.
+    static bool PlacesPreLevelBoosters(int level);
     /// An arrow that points down at `parent`.
     static Ref<Object> AddJianTou(const Ref<Object>& parent);
     /// The step that is up, or null.

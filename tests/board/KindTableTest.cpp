@@ -5,6 +5,8 @@
 #include "board/level/KindTable.h"
 #include "board/refill/TargetWeightConfig.h"
 #include "levels/generate/Recipes.h"
+#include "obstacles/Floor.h"
+#include "obstacles/Obstacle.h"
 #include "support/EngineTest.h"
 
 namespace vireo {
@@ -60,6 +62,20 @@ TEST_F(KindTable, TheEditorOffersEveryKind) {
         EXPECT_NO_THROW(catalogue.SpriteOf(thing.layer, entry))
             << "assets/tables/M3Editer/obj_cofig.json lacks " << thing.name << ": kind " << thing.kind << ", type "
             << thing.type << " of layer " << Code(thing.layer) << ", with a picture under \"element/\"";
+    }
+}
+
+TEST_F(KindTable, EveryTemplateThatARowNamesPlaysItsKind) {
+    for (const Thing& thing : AllThings()) {
+        if (thing.look.empty()) continue;
+        Ref<Object> made;
+        EXPECT_NO_THROW(made = Instantiate(thing.look)) << thing.name << ": no template " << thing.look;
+        if (!made) continue;
+        const bool plays = thing.layer == ObjectType::FLOOR ? static_cast<bool>(made->GetComponent<Floor>())
+                                                            : static_cast<bool>(made->GetComponent<Obstacle>());
+        EXPECT_TRUE(plays) << "the template " << thing.look << " of " << thing.name << " has no component that is "
+                           << (thing.layer == ObjectType::FLOOR ? "a Floor" : "an Obstacle");
+        made->Destroy();
     }
 }
 

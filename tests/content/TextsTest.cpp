@@ -1,5 +1,6 @@
 // What a player reads has its spaces and line breaks, and is spelt right: no two sentences run together, in any text
-// of the templates, the tables or the code, and every word of what a player reads is in the dictionary.
+// of the templates, the tables or the code, every word of what a player reads is in the dictionary, and no text repeats
+// a word, holds two blanks, or puts a noun beside a count that it disagrees with.
 
 #include <gtest/gtest.h>
 
@@ -216,15 +217,17 @@ List<Found> PlayerTexts(const std::string& path, std::string_view content) {
             if (shown && !kUnshownCalls.contains(call)) texts.push_back({std::string(quoted.text), path});
         }
     } else if (path.ends_with(".csv") || path.ends_with(".tsv")) {
-        // Of a sheet, the column "name" is read; the others hold keys and numbers.
+        // Of a sheet, the columns "name" and "key" are read (the merge items' key is the title that a player reads);
+        // the others hold numbers.
         const List<std::string> lines = Split(content, '\n');
         const char separator = path.ends_with(".tsv") ? '\t' : ',';
         const List<std::string> header = Split(Trim(lines.empty() ? "" : lines[0]), separator);
-        const auto column = std::ranges::find(header, "name");
-        for (size_t row = 1; column != header.end() && row < lines.size(); ++row) {
-            const List<std::string> cells = Split(Trim(lines[row]), separator);
-            const size_t index = column - header.begin();
-            if (index < cells.size()) add(cells[index]);
+        for (size_t index = 0; index < header.size(); ++index) {
+            if (header[index] != "name" && header[index] != "key") continue;
+            for (size_t row = 1; row < lines.size(); ++row) {
+                const List<std::string> cells = Split(Trim(lines[row]), separator);
+                if (index < cells.size()) add(cells[index]);
+            }
         }
     }
     return texts;
@@ -354,6 +357,197 @@ TEST(Wording, EveryWordThatAPlayerReadsIsInTheDictionary) {
     for (std::string word : dictionary.Own()) {
         std::ranges::transform(word, word.begin(), [](char c) { return std::tolower(c); });
         EXPECT_TRUE(used.contains(word)) << "no text reads \"" << word << "\" any more: drop it from OwnWords.txt";
+    }
+}
+
+/// A text as it reads: markup is dropped, and a line break is a blank.
+std::string Plain(std::string_view text) {
+    std::string plain;
+    for (size_t at = 0; at < text.size(); ++at) {
+        if (text[at] == '<' && text.find('>', at) != text.npos) {
+            at = text.find('>', at);
+        } else if (text[at] == '\\') {
+            ++at;
+            plain += '\n';
+        } else {
+            plain += text[at];
+        }
+    }
+    return plain;
+}
+
+/// The placeholders that stand for a number: "{}" and these names; "{0}" and "{:…}" do too, but not "{name}".
+const std::set<std::string, std::less<>> kCountPlaceholders{"", "level", "n", "i", "count", "amount"};
+
+/// Whether a token is a count: "5", "+3", "3,000", or a placeholder that stands for one: "{}", "{0}", "{level}".
+bool IsCount(std::string_view token) {
+    if (token.starts_with('{') && token.ends_with('}')) {
+        const std::string_view inside = token.substr(1, token.size() - 2);
+        return kCountPlaceholders.contains(inside) || std::isdigit(static_cast<unsigned char>(inside[0])) ||
+               inside.starts_with(':');
+    }
+    if (token.starts_with('+')) token.remove_prefix(1);
+    return !token.empty() && std::isdigit(static_cast<unsigned char>(token[0])) &&
+           std::ranges::all_of(token, [](char c) { return std::isdigit(static_cast<unsigned char>(c)) || c == ','; });
+}
+
+/// The blank-separated tokens of a plain text, each with whether punctuation or the end of its line closes it
+/// ("levels!" is "levels").
+struct Token {
+    std::string text;
+    bool closed = false;
+};
+List<Token> Tokens(std::string_view plain) {
+    List<Token> tokens;
+    for (const std::string& line : Split(plain, '\n')) {
+        const size_t lineStart = tokens.size();
+        for (const std::string& word : Split(Replace(line, "\t", " "), ' ')) {
+            std::string_view text = word;
+            const size_t end = text.find_last_not_of(".,!?;:)\"");
+            const bool closed = end + 1 < text.size();
+            text = text.substr(0, end + 1);
+            if (!text.empty()) tokens.push_back({std::string(text), closed});
+        }
+        if (tokens.size() > lineStart) tokens.back().closed = true;
+    }
+    return tokens;
+}
+
+/// The word of a token in lower case, or "" when it is not a plain word (a number, a name in capitals, a letter).
+std::string WordOf(const Token& token) {
+    const std::string& text = token.text;
+    if (text.size() < 2 || !std::ranges::all_of(text, [](char c) { return IsLetter(c) || c == '-'; })) return {};
+    if (std::ranges::none_of(text, IsLower)) return {};
+    std::string word = text;
+    std::ranges::transform(word, word.begin(), [](char c) { return std::tolower(c); });
+    return word;
+}
+
+/// Words whose plural the dictionary knows, but which, after a count, are no noun: "5 in a row".
+const std::set<std::string, std::less<>> kNoNouns{"in", "more", "extra"};
+
+/// The plurals that take no "s" or "es".
+const std::map<std::string, std::string, std::less<>> kIrregularPlurals{{"life", "lives"}, {"leaf", "leaves"}};
+
+std::string PluralOf(const std::string& word) {
+    if (const auto irregular = kIrregularPlurals.find(word); irregular != kIrregularPlurals.end())
+        return irregular->second;
+    if (word.ends_with('s') || word.ends_with('x') || word.ends_with('z') || word.ends_with("ch") ||
+        word.ends_with("sh")) {
+        return word + "es";
+    }
+    if (word.ends_with('y') && std::string_view("aeiou").find(word[word.size() - 2]) == std::string_view::npos)
+        return word.substr(0, word.size() - 1) + "ies";
+    return word + "s";
+}
+
+/// Whether the word is the plural of a noun that the dictionary knows: "levels", "boxes", "candies", "lives".
+bool IsPlural(const std::string& word, Dictionary& dictionary) {
+    for (const auto& [one, many] : kIrregularPlurals) {
+        if (word == many) return true;
+    }
+    List<std::string> singulars;
+    if (word.ends_with("ies")) singulars.push_back(word.substr(0, word.size() - 3) + "y");
+    if (word.ends_with("es")) singulars.push_back(word.substr(0, word.size() - 2));
+    if (word.ends_with('s') && !word.ends_with("ss")) singulars.push_back(word.substr(0, word.size() - 1));
+    return std::ranges::any_of(singulars, [&](const std::string& one) {
+        return one.size() > 1 && PluralOf(one) == word && dictionary.Knows(one);
+    });
+}
+
+/// Whether the word is a noun in the singular that has a plural: "windmill", not "levels", "free" or "of".
+bool IsSingularNoun(const std::string& word, Dictionary& dictionary) {
+    return !kNoNouns.contains(word) && !IsPlural(word, dictionary) && dictionary.Knows(PluralOf(word));
+}
+
+/// What reads wrong in a text although every word is spelt right, or "" when nothing does: a word twice in a row
+/// ("the the"), two blanks inside, or a count whose noun disagrees with it ("1 Levels", "5 windmill", "{} windmill").
+/// A count may stand before words that describe its noun: "10 free lives".
+std::string Miswriting(std::string_view text, Dictionary& dictionary) {
+    const size_t first = text.find_first_not_of(' '), last = text.find_last_not_of(' ');
+    if (const size_t blanks = text.find("  ", first); blanks != text.npos && blanks < last)
+        return fmt::format("two blanks after \"{}\"", text.substr(first, blanks - first));
+
+    const List<Token> tokens = Tokens(Plain(text));
+    for (size_t i = 0; i + 1 < tokens.size(); ++i) {
+        const std::string word = WordOf(tokens[i]), next = WordOf(tokens[i + 1]);
+        if (!word.empty() && !tokens[i].closed && word == next) return fmt::format("\"{}\" twice", tokens[i].text);
+        if (tokens[i].closed || !IsCount(tokens[i].text) || next.empty()) continue;
+        const bool one = tokens[i].text == "1" || tokens[i].text == "+1";
+        const std::string after = tokens[i + 1].closed || i + 2 >= tokens.size() ? "" : WordOf(tokens[i + 2]);
+        const bool nextPlural = IsPlural(next, dictionary), afterPlural = !after.empty() && IsPlural(after, dictionary);
+        if (one && (nextPlural || afterPlural)) {
+            return fmt::format("\"{} {}{}\"", tokens[i].text, tokens[i + 1].text,
+                               nextPlural ? "" : " " + tokens[i + 2].text);
+        }
+        if (!one && IsSingularNoun(next, dictionary) && !afterPlural)
+            return fmt::format("\"{} {}\"", tokens[i].text, tokens[i + 1].text);
+    }
+    return {};
+}
+
+/// The few texts that read right although the rules above fail them, and why.
+const std::map<std::string, std::string, std::less<>> kWellWritten{
+    {"{} Level {}", "an item's kind and its level, as in \"Coffee Level 3\""},
+    {"1,000  36/60  2d 4h", "the widgets' page sets figures apart to show how each form looks"},
+    {"<color=#26FF36>FPS:</color>{} ms  <color=#FFFF00>({} FPS)</color>", "a developer's overlay, in columns"},
+};
+
+/// Each player text of `files` that reads wrong, as `file: fault in "text"`.
+List<std::string> Miswritings(const std::map<std::string, std::string>& files, Dictionary& dictionary) {
+    List<std::string> found;
+    for (const auto& [path, content] : files) {
+        for (const Found& text : PlayerTexts(path, content)) {
+            // A carriage return marks a line of a wire format, such as a reply's head, which no player reads.
+            if (kWellWritten.contains(text.text) || text.text.find("\\r") != std::string::npos) continue;
+            if (const std::string fault = Miswriting(text.text, dictionary); !fault.empty())
+                found.push_back(fmt::format("{}: {} in \"{}\"", FromProject(path), fault, text.text));
+        }
+    }
+    return found;
+}
+
+TEST(Wording, EveryTextReadsAsASentence) {
+    Dictionary dictionary;
+    // What each rule fails, and what it passes.
+    const List<std::pair<std::string_view, std::string_view>> cases{
+        {"Win the the level!", "\"the\" twice"},
+        {"Tap <color=#FFF>to</color> to open", "\"to\" twice"},
+        {"Are you sure   you want to kick out {}?", "two blanks after \"Are you sure\""},
+        {"Win 1 Levels", "\"1 Levels\""},
+        {"Pass levels to get next reward with <color=#F4F606FF>{0}</color> windmill!", "\"{0} windmill\""},
+        {"+5 Move", "\"+5 Move\""},
+        {"Collect {level} Box", "\"{level} Box\""},
+        {"Claim 1 free lives", "\"1 free lives\""},
+        {"Win 1 level and get 10 free lives!", ""},
+        {"Collect 3,000 coins, 1 coin at a time", ""},
+        {"Collect 3,000 coin", "\"3,000 coin\""},
+        {"Make {0} light balls, 5 in a row, and 3 more candies.", ""},
+        {"Each leaf counts 1, and each spare move 5.\\nWin the level to keep them!", ""},
+        {"Quit? Quit now, and {name} bear keeps {} TNT", ""},
+        {"  joined the team.", ""},
+    };
+    for (const auto& [text, fault] : cases) EXPECT_EQ(Miswriting(text, dictionary), fault) << text;
+
+    // A fault of each kind is found in the fixture's files, beside its misspellings, and nothing else there.
+    const List<std::string> fixture = Miswritings(ReadFolder(TestFile("content/misspelt")), dictionary);
+    EXPECT_EQ(fixture, (List<std::string>{
+                           R"(tests/content/misspelt/Popup.xml: two blanks after "Tap" in "Tap  to open")",
+                           R"(tests/content/misspelt/Sheet.csv: "the" twice in "Open the the chest")",
+                           R"(tests/content/misspelt/Shown.h: "{} windmill" in "Collect {} windmill!")",
+                           R"(tests/content/misspelt/Table.json: "1 Levels" in "Win 1 Levels")",
+                       }));
+
+    std::map<std::string, std::string> files;
+    for (const char* folder : {"../assets/templates", "../assets/tables", "../src"})
+        files.merge(ReadFolder(TestFile(folder)));
+    for (const std::string& line : Miswritings(files, dictionary)) {
+        ADD_FAILURE() << line << ": mend the text, or list it among the well-written with its reason";
+    }
+    for (const auto& [text, reason] : kWellWritten) {
+        EXPECT_TRUE(
+            std::ranges::any_of(files, [&](const auto& file) { return file.second.find(text) != std::string::npos; }))
+            << "no file holds \"" << text << "\" any more: drop it from the well-written";
     }
 }
 

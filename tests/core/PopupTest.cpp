@@ -124,6 +124,31 @@ TEST_F(Popups, OneThatThePlayerHasOpenedDoesNotOpenAgainByItself) {
     EXPECT_TRUE(UIPopManager::Queued().empty());
 }
 
+TEST_F(Popups, EveryWayToAnOpenPopupBringsThatOneForward) {
+    // The queue's copy, and a button's tap in the same frame on either root.
+    Enqueue({PiggyBank});
+    Trigger(Event::UiPopEvent, Condition::login);
+    const Ref<Object> queued = Global().UIRoot->Find("PiggyBank(Clone)");
+    Instantiate("plain", Global().UIRoot);
+    const Ref<Object> tapped = Instantiate("UI/piggy/PiggyBank", Global().UIRoot2);
+    EXPECT_TRUE(tapped->IsDoomed());
+    Step(2);
+    EXPECT_FALSE(tapped);
+    EXPECT_EQ(UIManager::OpenScreens().Count(), 2);
+    EXPECT_EQ(Global().UIRoot->Children().back(), queued);
+    EXPECT_EQ(Global().popLayerNum, 1);
+
+    // A popup that opens another that is open already stays as it is.
+    const Ref<BaseUI> below = Show("<Popup><BaseUI/></Popup>")->GetComponent<BaseUI>();
+    EXPECT_TRUE(below->OpenOver("plain")->IsDoomed());
+    Step();
+    EXPECT_TRUE(below->IsActive());
+
+    // One that is closing is no longer open.
+    queued->GetComponent<BaseUI>()->OnCloseEvent();
+    EXPECT_FALSE(Instantiate("UI/piggy/PiggyBank", Global().UIRoot)->IsDoomed());
+}
+
 TEST_F(Popups, QueuedOnesShowInTurnAndARewardHoldsTheQueue) {
     const Ref<Object> first = Show(kQueuedPopup), second = Show(kQueuedPopup), third = Show(kQueuedPopup);
     EXPECT_FALSE(second->IsActive());

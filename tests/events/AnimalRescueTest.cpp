@@ -63,6 +63,8 @@ TEST_F(AnimalRescue, EveryTaskHasAnIconAndRisingNeeds) {
         EXPECT_TRUE(Sprite::Find(AnimalManager::TaskIcon(type))) << task.title;
         for (int page = 1; page < 4; ++page) EXPECT_GT(task.needCounts[page], task.needCounts[page - 1]) << task.title;
     }
+    // A need reads as the coin counter above it does, grouped by thousands.
+    EXPECT_EQ(AnimalManager::Task(1).Describe(3), "Collect 3,000 coins");
 }
 
 TEST_F(AnimalRescue, OnlyARescuedAnimalMakesWayForTheNext) {

@@ -323,11 +323,11 @@ TEST_F(BooksTest, TheWarningNamesWhatIsAtStake) {
         const char* text;
     };
     const Case cases[] = {
-        {12, 2, TaskType::drone, "You will lose your Tovira's Gift and Drones!"},
-        {12, 1, TaskType::book, "You will lose your Tovira's Gift and Books!"},
+        {12, 2, TaskType::drone, "You will lose your Tovira's Gift and drones!"},
+        {12, 1, TaskType::book, "You will lose your Tovira's Gift and books!"},
         {0, 3, TaskType::drone, "You will lose your Tovira's Gift!"},
-        {5, 0, TaskType::drone, "You will lose your Drones!"},
-        {5, 0, TaskType::book, "You will lose your Books!"},
+        {5, 0, TaskType::drone, "You will lose your drones!"},
+        {5, 0, TaskType::book, "You will lose your books!"},
     };
     for (const Case& given : cases) {
         Global().bookScore = given.points;

@@ -1,5 +1,8 @@
 #include "core/Core.h"
+#include "core/popup/UIManager.h"
 #include "core/popup/UIPopManager.h"
+#include "drive/Dismiss.h"
+#include "drive/Targets.h"
 #include "engine/io/DataFolder.h"
 #include "engine/io/Prefs.h"
 #include "events/pass/SeasonPass.h"
@@ -11,12 +14,12 @@ namespace {
 class SeasonOnMapTest : public GameTest {
 protected:
     /// Empties the queue of the other features' popups, which may come first, and opens this one.
-    void Reach(PopLayerName popup) {
+    void Reach(PopLayerName popup, bool closingIt = true) {
         ASSERT_TRUE(UIPopManager::Queued().Contains(popup) || IsOpen());
         for (const PopLayerName name : List<PopLayerName>(UIPopManager::Queued())) {
             if (name != popup) UIPopManager::RemovePopList(name);
         }
-        Run("dismiss");
+        if (closingIt) Run("dismiss");
     }
 
     static bool IsOpen() {
@@ -81,6 +84,32 @@ TEST_F(SeasonOnMapTest, TheEntryThatFindsASeasonEndedPaysItOutForItsFinishToShow
     EXPECT_EQ(SaveManager::GetWalletData().tool_bring_2.num, tnt + 1);
     Reach(PopLayerName::VireoPassFinish);
     EXPECT_EQ(SaveManager::GetWalletData().tool_bring_2.num, tnt + 1);
+}
+
+TEST_F(SeasonOnMapTest, TheFinishShowsWhatTheEndPaidAtALaterLaunch) {
+    Run(R"(clock "2027-01-01 13:00:00"
+           set walletData.curLevel 41
+           set vireoData.startMonth 12
+           set vireoData.passLv 4)");
+    Run("launch\nwait 1\nkill\nlaunch\nwait 0.5");
+    const int coins = SaveManager::GetWalletData().coin;
+    // The player closes what comes before it.
+    Reach(PopLayerName::VireoPassFinish, false);
+    Global().popLayerNum = 0;
+    Trigger(Event::UiPopEvent, PopUIData::Condistion::keep);
+    for (int look = 0; look < 12; ++look) {
+        Pass(0.5);
+        const Ref<Object> finish = UIManager::FindOpen("UI/vireopass/VireoFinish");
+        if (finish && finish->IsActive()) break;
+        if (const Ref<Object> front = FrontPopup()) driver.Tap(WayOutOf(front));
+    }
+    Run("until \"Collect the rewards*\"\ntap \"Collect\"\nwait 0.5");
+    // The rewards' display, which an empty end leaves out.
+    EXPECT_TRUE(Global().UIRoot->Find("boxreward1(Clone)"));
+    Run("dismiss\nkill\nlaunch\nwait 0.5");
+    EXPECT_FALSE(UIPopManager::Owed().Contains(PopLayerName::VireoPassFinish));
+    EXPECT_FALSE(SeasonPass::IsEndToShow());
+    EXPECT_EQ(SaveManager::GetWalletData().coin, coins);
 }
 
 TEST_F(SeasonOnMapTest, AFinishThatAFullLaunchLeftShowsAtALaterLaunch) {

@@ -244,6 +244,10 @@ TEST_F(SeasonPassTest, TheTimeLeftCountsDaysAndThenHours) {
         Run(fmt::format("clock \"{}\"", now));
         EXPECT_EQ(Show("<PassDays/>")->GetComponentInChildren<Text>()->text, text);
     }
+    // The map's button reads as its neighbours do, in days and hours to the same end.
+    Run("clock \"2026-04-28 12:00:00\"");
+    EXPECT_EQ(Show(R"(<Countdown><PassDay inDays="false"/></Countdown>)")->GetComponentInChildren<Text>()->text,
+              "2d 12h");
 }
 
 }  // namespace

@@ -47,6 +47,7 @@ TEST(LevelCheck, RefusesWhatNoBoardCanBeBuiltFrom) {
         {[](MapData& m) { m.objBigObstacles[0].specified = "x"; }, "charges"},
         {[](MapData& m) { m.objObstacles.back().specified = "1"; }, "ruler"},
         {[](MapData& m) { m.objObstacles[0].level = Code(PipeHead::Down); }, "leads nowhere"},
+        {[](MapData& m) { m.objObstacles[1].type = 0; }, "cell 1,3: a path piece is a head, a body or a corner"},
         {[](MapData& m) { m.objCage.back().specified = "1:2"; }, "not a cycle"},
         {[](MapData& m) { m.objRubber[0].specified = "RED:5:1"; }, "description"},
         {[](MapData& m) {

@@ -38,7 +38,8 @@ const Showing kShowings[] = {
      "tap passBtn\nuntil \"Welcome to Plomet Pass*\"", "dismiss", [] { return !SeasonPass::IsGuideAhead(); }},
     {"BingoTutorial", PopLayerName::Bingo, "UI/LuckyBingo/LuckyBingo",
      "set walletData.curLevel 38\nlaunch\ndismiss\nquit\nset walletData.curLevel 39\nlaunch",
-     "until \"Place to get bingo line!\"", "tap BingoBtn\nuntil \"Place to get bingo line!\"", "tap flipBtn\nwait 3",
+     "until \"Flip cards to get a bingo!\"", "tap BingoBtn\nuntil \"Flip cards to get a bingo!\"",
+     "tap flipBtn\nwait 3",
      [] { return SaveManager::GetGameProgress().bingoNumList.Count() == 1 && !BingoRules::IsTutorialDue(); }},
     {"DuelResult", PopLayerName::BoxingFinish, "UI/BoxingDuel/BoxingDuelStart",
      R"(clock "2026-03-06 10:00:00"

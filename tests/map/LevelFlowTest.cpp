@@ -110,6 +110,20 @@ TEST_F(LevelFlow, ABoosterTakenIntoALevelIsSpentWithItsLife) {
     EXPECT_FALSE(Global().bringBoosts[1]);
 }
 
+TEST_F(LevelFlow, ABoosterChosenForABoostersLessonStaysInStock) {
+    // The lessons of the hammer and the glove place no pre-level booster, so none is taken at Play.
+    for (const int level : {8, 14}) {
+        SCOPED_TRACE(level);
+        Run("set walletData.tool_bring_2.num 2");
+        Launch(level);
+        Run("tap startBtn\nwait 0.5\ntap tool2\ntap \"Play\"\nuntil scene GameScene\nwait 6");
+        EXPECT_EQ(Wallet().tool_bring_2.num, 2);
+        Run("kill\nlaunch");
+        EXPECT_EQ(Wallet().tool_bring_2.num, 2);
+        Run("quit");
+    }
+}
+
 TEST_F(LevelFlow, AVideoReviveIsCountedOnDiskByTheEndOfTheFrameTheVideoEnds) {
     Run(R"(level 17 "moves 1;goals crate;r r b y;g b r g;y g y b;b y p p;# # # #;# 3 # #")");
     Launch(17);

@@ -142,7 +142,7 @@ TEST_F(IceCreamBoard, WhatFindsNoCellWaitsInTheQueue) {
     ids[0] = "pig_1";
     Pack().icecream_milk_count = 2;
     Open(ids, 4, 3);
-    Run("tap seedBtn\nwait 0.7\ntap seedBtn\nexpect \"There is no enough space.\"");
+    Run("tap seedBtn\nwait 0.7\ntap seedBtn\nexpect \"There is not enough space.\"");
     EXPECT_EQ(Pack().icecream_milk_count, 1);
     driver.Tap(Point({0, 0}));
     EXPECT_EQ(QueuedIds(), (Ids{"1", "1", "coin_1", "coin_1", "coin_2", "coin_2"}));

@@ -385,7 +385,7 @@ TEST_F(MergeBoard, TheShopKeepsItsStockForTheDay) {
     MergeManager::OpenKind(5);
     SaveManager::GetWalletData().coin = 210;
     OpenWithRoom(1);
-    Run("tap shopBtn\nwait 0.5\ntap buyBtn\nwait 0.2\ntap buyBtn\nexpect \"There is no enough space.\"");
+    Run("tap shopBtn\nwait 0.5\ntap buyBtn\nwait 0.2\ntap buyBtn\nexpect \"There is not enough space.\"");
     const std::string offer = ToJson(Shop());
     const int coins = Coins();
     EXPECT_EQ(Shop().Count(), 4) << "kind 5 has one level to offer";

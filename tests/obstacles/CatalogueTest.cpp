@@ -9,14 +9,19 @@ namespace {
 using Catalogue = ObstacleTest;
 using enum PieceColour;
 
-/// The cells drawn beside the thing are solid, so nothing but the test hits it. The matched cell is (0, 0) and the
+/// Where a row's matches are made: on the cell beside the thing, or on the thing's own cell, as a floor under a
+/// piece is hit. Its special hits strike the thing's cell, and a floor's clear the piece on it first.
+enum class Aim { NextDoor, OnIt };
+
+/// The cells drawn beside the thing are solid, so nothing but the test hits it. The cell next door is (0, 0) and the
 /// thing's cell (1, 0).
 struct Countdown {
     const char* thing;
     const char* goals;
     const char* picture;
-    int specialHits;  ///< that have to come first, each after a match next door but on a firework
+    int specialHits;  ///< that have to come first, each after a match of its own but on a firework
     int matches;      ///< of red, after those
+    Aim aim = Aim::NextDoor;
 };
 
 /// What a row deals, in order.
@@ -82,6 +87,9 @@ constexpr Countdown kCountdowns[] = {
     {"basket", "balls", kSquare, 1, 6},
     {"cactus", "cactus", kSquare, 0, 4},
     {"alien", "alien", "% X X X;% X X X", 1, 3},
+    {"grass 2", "grass", kOne, 0, 2, Aim::OnIt},
+    {"lfloor", "lfloor", kOne, 1, 1, Aim::OnIt},
+    {"mud", "mud", kOne, 0, 1, Aim::OnIt},
 };
 
 TEST_F(Catalogue, EachKindFallsToExactlyItsHitsAndWinsTheLevel) {
@@ -93,8 +101,9 @@ TEST_F(Catalogue, EachKindFallsToExactlyItsHitsAndWinsTheLevel) {
         // The bot knows what it is there for: a hit on it is worth a goal's, not the 0.9 of clearing the way.
         constexpr CellPos kThingCell{1, 0};
         EXPECT_GT(bot::Sight(OpenBoard())[kThingCell].blastWorth, 1);
+        const CellPos matched = kind.aim == Aim::OnIt ? kThingCell : CellPos{0, 0};
         const auto deal = [&](Blow blow) {
-            if (blow == Blow::Match) return MatchAt({0, 0}, Red);
+            if (blow == Blow::Match) return MatchAt(matched, Red);
             Strike(kThingCell);
         };
         const List<Blow> blows = BlowsOf(kind);
@@ -112,10 +121,10 @@ TEST_F(Catalogue, EachKindFallsToExactlyItsHitsAndWinsTheLevel) {
         // A goal may be counted a moment after its hit.
         for (int wait = 0; wait < 10 && !OpenBoard().m_isWin; ++wait) Pass(0.1);
         int missing = 0;
-        for (; missing < kMostMissing && !OpenBoard().m_isWin; ++missing) MatchAt({0, 0}, Red);
+        for (; missing < kMostMissing && !OpenBoard().m_isWin; ++missing) MatchAt(matched, Red);
         if (missing > 0) {
-            ADD_FAILURE() << fmt::format("it stood after the row's {} hits ({}): {} more matches next door {}",
-                                         blows.size(), Describe(blows), missing,
+            ADD_FAILURE() << fmt::format("it stood after the row's {} hits ({}): {} more matches {} {}", blows.size(),
+                                         Describe(blows), missing, kind.aim == Aim::OnIt ? "on it" : "next door",
                                          OpenBoard().m_isWin ? "cleared it" : "did not clear it");
             continue;
         }

@@ -95,6 +95,20 @@ TEST_F(Hits, GroupsOpenOnlyAsAWhole) {
     EXPECT_FALSE(OpenBoard().m_obstacleRoot->Find("weizhang(Clone)"));
 }
 
+TEST_F(Hits, ABubbleGunHeadThatFacesNoPipeStaysWhereItIs) {
+    // No level that the loader takes has such a gap, so the test makes it.
+    Open("goals red:99;G = gun;G G G G;. . . .");
+    std::exchange(OpenBoard().Obstacle_Arr[1][1], nullptr)->Destroy();
+    Strike({0, 1}, 2);
+    Strike({3, 1});  // eats the body next to it, and then faces the gap too
+    Strike({2, 1});
+    const auto partAt = [](int column) {
+        const Ref<Obstacle>& part = OpenBoard().Obstacle_Arr[column][1];
+        return part ? part->m_type : 0;
+    };
+    EXPECT_EQ(fmt::format("{}{}{}{}", partAt(0), partAt(1), partAt(2), partAt(3)), "1010");
+}
+
 TEST_F(Hits, WhatFliesToAGoalThatNoOneWantsIsNotLeftOnTheBoard) {
     struct Case {
         const char* level;

@@ -42,7 +42,7 @@ TEST_F(CircleChain, SpendingSkipsGroups) {
 TEST_F(CircleChain, AClaimCannotBeLeftOrRepeated) {
     OpenAt(0);
     DoubleTap(ButtonOf(1, "freeBtn"));
-    Run("expect \"Claim previous offer to unlock!\"");
+    Run("expect \"Claim the previous offer to unlock!\"");
     DoubleTap(ButtonOf(0, "freeBtn"));
     Run("tap 5,700\nwait 0.4");
     EXPECT_TRUE(m_pack);

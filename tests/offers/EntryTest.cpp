@@ -47,6 +47,21 @@ TEST_F(OfferEntries, TheHundredthLevelBringsItsPack) {
     Run("until \"Level Milestone\"\nexpect \"100\"");
 }
 
+TEST_F(OfferEntries, TheHundredthLevelsPackComesRightAfterItsWinAndKeepsItsMark) {
+    // Popups that wait for a level would take every showing after the win.
+    ServeEasyLevel(100);
+    Launch(100);
+    for (const PopLayerName name :
+         {PopLayerName::PiggyBank, PopLayerName::Rate, PopLayerName::TeamUnlock, PopLayerName::VireoPassBuy})
+        UIPopManager::AddPopList(name);
+    TapPlay();
+    WinAndReturn();
+    Run("until \"Level Milestone\"\nexpect \"100\"\ndismiss");
+    // Shown later than that, it still names the hundredth.
+    Global().curLevel = 102;
+    Run("open UI/pack/100LvPack\nwait 0.5\nexpect \"100\"\nexpect no \"101\"");
+}
+
 TEST_F(OfferEntries, TheShopSellsTheStarterPackAndLeadsToTheBigCatch) {
     Launch(19);
     Run("open UI/layer/ShopLayer\nwait 0.5\ntap "

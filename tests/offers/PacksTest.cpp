@@ -123,13 +123,13 @@ TEST_F(OfferPacks, ABigCatchRowPaysOnlyWhenReachedAndBought) {
     Packs().bigcatch_buy_count = 7;
     Open("UI/pack/BigCatchPack");
     Run(R"(expect "16,500"
-           tap "Win 5 Levels!"
-           until "Win level to unlock!"
-           tap "Win 2 Levels!"
+           tap "Win 5 levels!"
+           until "Win more levels to unlock!"
+           tap "Win 2 levels!"
            until "Buy now to claim this reward!"
            tap "Get"
            expect no "Get"
-           tap "Win 3 Levels!")");
+           tap "Win 3 levels!")");
     Relaunch(true);
     EXPECT_EQ(CoinsGained(), 1000);
     EXPECT_EQ(Packs().bigcatch_claim_lv_list, List<int>{3});

@@ -24,7 +24,7 @@ TEST_F(ReviveOffers, TheLabelFollowsTheFailures) {
         RemoteConfigData::Instance().fail_max_num = threshold;
         Progress().levelFailCount = failures;
         OpenPanel();
-        Run(fmt::format("expect \"Add {} moves!\"", moves));
+        Run(fmt::format("expect \"{} Extra Moves\"", moves));
     }
 }
 

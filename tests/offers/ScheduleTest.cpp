@@ -147,7 +147,7 @@ TEST_F(OfferSchedule, ButtonsCountDownToTheirDeadlinesAndGo) {
         {"GrandpaPackBtn", "2026-03-03 00:00:00", "4d 0h", "2026-03-07"},
         {"TeamPackBtn", "2026-03-07 12:00:00", "2d 12h", "2026-03-10"},
         {"BlackFridayBtn", "2023-12-20 12:00:00", "5d 12h", "2023-12-26"},
-        {"StarterBtn", "2026-03-04 10:00:00", "24:00:00", "2026-03-05 10:00:01"},
+        {"StarterBtn", "2026-03-04 10:00:00", "24h 0m", "2026-03-05 10:00:01"},
         {"RemoveAdsBtn", "2026-03-04 10:00:00", "60:00", "2026-03-04 11:00:01"},
     };
     for (const Case& row : cases) {

@@ -99,8 +99,9 @@ TEST_F(Ads, WithoutANetworkPressesAreRefusedAndReported) {
     EXPECT_EQ(Members("plugin.insert_adv", "is_adv_play"), Lines{"-1"});
     EXPECT_EQ(Calls("plugin.OrvaneUserAdd"), Lines{R"({"total_ad_num":1})"});
 
+    Run("tap \"Ad is loading! Please try again later!\"\nuntil no \"Ad is loading! Please try again later!\"");
     SDKApiToolClass::showRewardedAds(m_button, "shop");
-    Run("until \"Ads is loading!\"");
+    Run("until \"Ad is loading! Please try again later!\"");
     EXPECT_EQ(m_failed, 1);
 }
 

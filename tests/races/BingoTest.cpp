@@ -199,11 +199,11 @@ TEST_F(BingoFirstOpen, AKillBeforeThePopupOpenedQueuesItAgainAtTheNextLaunch) {
 
 TEST_F(Bingo, AKillBeforeTheTutorialsFlipShowsItAgainOnTheSameCard) {
     Progress().bingoGuide = false;
-    Run("open UI/LuckyBingo/LuckyBingo\nuntil \"Place to get bingo line!\"\nkill\nlaunch");
+    Run("open UI/LuckyBingo/LuckyBingo\nuntil \"Flip cards to get a bingo!\"\nkill\nlaunch");
     const int cards = Progress().bingoCardNum, coins = Wallet().coin;
     ASSERT_TRUE(Progress().bingoGuide);
     ASSERT_TRUE(UIPopManager::Queued().Contains(PopLayerName::Bingo));
-    Run("until \"Place to get bingo line!\"\ntap flipBtn\nwait 3");
+    Run("until \"Flip cards to get a bingo!\"\ntap flipBtn\nwait 3");
     EXPECT_EQ(Progress().bingoNumList.Count(), 1);
     EXPECT_EQ(Progress().bingoCardNum, cards - 1);
     EXPECT_EQ(Wallet().coin, coins + BingoRules::kCoinsPerFlip);
@@ -213,10 +213,10 @@ TEST_F(Bingo, AKillBeforeTheTutorialsFlipShowsItAgainOnTheSameCard) {
 
 TEST_F(Bingo, AQuitBeforeTheTutorialsFlipShowsItAgainAtTheNextLaunch) {
     Progress().bingoGuide = false;
-    Run("open UI/LuckyBingo/LuckyBingo\nuntil \"Place to get bingo line!\"\nquit\nlaunch");
+    Run("open UI/LuckyBingo/LuckyBingo\nuntil \"Flip cards to get a bingo!\"\nquit\nlaunch");
     const int cards = Progress().bingoCardNum, coins = Wallet().coin;
     ASSERT_TRUE(UIPopManager::Queued().Contains(PopLayerName::Bingo));
-    Run("until \"Place to get bingo line!\"\ntap flipBtn\nwait 3");
+    Run("until \"Flip cards to get a bingo!\"\ntap flipBtn\nwait 3");
     EXPECT_EQ(Progress().bingoNumList.Count(), 1);
     EXPECT_EQ(Progress().bingoCardNum, cards - 1);
     EXPECT_EQ(Wallet().coin, coins + BingoRules::kCoinsPerFlip);
@@ -230,7 +230,7 @@ class KilledTutorialFlip : public Bingo, public testing::WithParamInterface<cons
 
 TEST_P(KilledTutorialFlip, IsBookedOnceOrLeavesTheScreenOwed) {
     Progress().bingoGuide = false;
-    Run("open UI/LuckyBingo/LuckyBingo\nuntil \"Place to get bingo line!\"");
+    Run("open UI/LuckyBingo/LuckyBingo\nuntil \"Flip cards to get a bingo!\"");
     const int coins = Wallet().coin;
     DataFolder::StopWritingAfter(GetParam());
     Run("tap flipBtn\nwait 0.1");

@@ -45,7 +45,7 @@ TEST_F(SmallEvents, TheChestsCountWinsOnceStartedAndGiveTheirGiftOnce) {
         "StartLayer\ndismiss");
     EXPECT_NEAR(LifeManager::UnlimitSecondsLeft(), 1790, 10);
     WinLevel();
-    Run("dismiss\ntap CarnieBtn\nuntil \"*with 4 windmill!\"");
+    Run("dismiss\ntap CarnieBtn\nuntil \"*collect 4 more windmills for the next reward!\"");
 }
 
 TEST_F(SmallEvents, ReachedChestsArePaidOneAfterAnother) {
@@ -169,7 +169,7 @@ TEST_F(SmallEvents, ANewDayDropsTheOldTask) {
     Launch(31);
     SetTask(DailyTask::Wins, 1, 3);
     SaveManager::SaveGameData();
-    Run("quit\nlaunch\nexpect gameProgress.task_num 3\nexpect \"13:59:*\"\nquit\nclock +1d\nlaunch\nexpect "
+    Run("quit\nlaunch\nexpect gameProgress.task_num 3\nexpect \"13h 59m\"\nquit\nclock +1d\nlaunch\nexpect "
         "gameProgress.task_num 0");
 
     // What a lost level leaves for the next win is in the unit of the day's task, not the next day's.

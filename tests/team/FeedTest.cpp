@@ -322,9 +322,9 @@ TEST_F(Feed, APlayerWhoseTeamIsGoneOrWhoWasKickedGetsTheTabsBack) {
 TEST_F(Feed, JoinRowsNameThePlayer) {
     const Ref<JoinItem> row = Instantiate<JoinItem>("team/chat/joinItem", Global().UIRoot);
     row->InitJoin("Ada");
-    Run("until \"Ada Join Team.\"");
+    Run("until \"Ada joined the team.\"");
     row->InitLeave("Ada");
-    Run("until \"Ada Leave Team.\"");
+    Run("until \"Ada left the team.\"");
 }
 
 class ReceivedLives : public TeamTest {

@@ -17,8 +17,8 @@ inline constexpr int kBoosterCount = 4;
 /// In the bar's order.
 inline constexpr Array<BoosterInfo, kBoosterCount> kBoosters{{
     {RewardType::Hammer, 8, "Hammer", "Destroy one selected object on the screen!"},
-    {RewardType::Glove, 14, "Glove", "Clears a selected row on the screen!"},
-    {RewardType::Cannon, 17, "Cannon", "Clears a selected column on the screen!"},
+    {RewardType::Glove, 14, "Glove", "Clear a selected row on the screen!"},
+    {RewardType::Cannon, 17, "Cannon", "Clear a selected column on the screen!"},
     {RewardType::Dice, 19, "Dice", "Reset all the objects on the screen!"},
 }};
 inline constexpr int kDiceIndex = 3;

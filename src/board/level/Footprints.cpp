@@ -88,9 +88,10 @@ std::vector<CellPos> PipeOpenings(PipePart part, int shape) {
             if (shape == Code(PipeAxis::Horizontal)) return {kStepLeft, kStepRight};
             if (shape == Code(PipeAxis::Vertical)) return {kStepUp, kStepDown};
             return {};
-        default:
+        case PipePart::Corner:
             return {Nth(shape, {kStepUp, kStepUp, kStepDown, kStepDown}),
                     Nth(shape, {kStepRight, kStepLeft, kStepRight, kStepLeft})};
+        default: return {};
     }
 }
 

@@ -78,10 +78,10 @@ constexpr Thing kThings[] = {
     {"fruit", BIGOBSTACLE, Code(BigObstacleKind::FlowerFruit), 1, 1, Block, kPlain, 8.0f, Goal::FlowerFruit, 1, Goal::None, "element_prefabs/FlowerFruit"},
     {"energy", BIGOBSTACLE, Code(BigObstacleKind::EnergyBuilding), 1, 1, Block, kCounted, 4.0f, Goal::EnergyBuilding, 1, Goal::None, "element_prefabs/EnergyBuilding"},
 
-    {"grass", FLOOR, Code(FloorKind::Grass), 1, 1, Cell, kLevelled, 0.2f, Goal::Grass},
+    {"grass", FLOOR, Code(FloorKind::Grass), 1, 1, Cell, kLevelled | kRecounted, 0.2f, Goal::Grass, 1, Goal::None, "floor/grass"},
     {"carpet", FLOOR, Code(FloorKind::Carpet), 1, 1, Cell, kPlain, 0.24f, Goal::None, 0, Goal::Carpet},
-    {"lfloor", FLOOR, Code(FloorKind::LFloor), 1, 1, Cell, kPlain, 0.55f, Goal::LFloor},
-    {"mud", FLOOR, Code(FloorKind::Mud), 1, 1, Cell, kPlain, 0.32f, Goal::Mud},
+    {"lfloor", FLOOR, Code(FloorKind::LFloor), 1, 1, Cell, kPlain, 0.55f, Goal::LFloor, 1, Goal::None, "floor/lfloor"},
+    {"mud", FLOOR, Code(FloorKind::Mud), 1, 1, Cell, kPlain, 0.32f, Goal::Mud, 1, Goal::None, "floor/mud"},
 
     {"jam", RUBBER, Code(RubberKind::Jam), 1, 1, Cell, kPlain, 0.28f, Goal::Jam},
     {"window", RUBBER, Code(RubberKind::Window), 1, 1, Window, kColoured | kCounted, 0.2f},

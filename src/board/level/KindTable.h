@@ -38,6 +38,7 @@ enum Trait : unsigned {
     kGoalPiece = 1 << 7,   ///< Falls, but does not match.
     kBasic = 1 << 8,       ///< Needs no introduction.
     kHandMade = 1 << 9,    ///< The generator leaves it to hand-made levels.
+    kRecounted = 1 << 10,  ///< A floor whose goal is counted afresh when turf, flower beds or petals spread.
 };
 
 /// A `Thing::yield` without limit.
@@ -56,7 +57,8 @@ struct Thing {
     Goal goal = Goal::None;
     int yield = 1;            ///< What one entry counts for `goal`.
     Goal makes = Goal::None;  ///< The goal whose items it puts on the board.
-    /// The template of an obstacle that is one object, for the kinds that `ObstacleFactory` does not build itself.
+    /// The template of a floor tile, and of an obstacle that is one object, for the kinds that `ObstacleFactory` does
+    /// not build itself.
     std::string_view look = "";
 
     bool Has(Trait trait) const { return (traits & trait) != 0; }

@@ -158,8 +158,9 @@ enum class BigObstacleKind {
     EnergyBuilding = 13,  ///< specified: the charges it needs
 };
 
-/// `kind` in `objFloor`.
-enum class FloorKind { Grass, Carpet, LFloor, Mud };
+/// `kind` in `objFloor`, and of a floor tile. Pink grass appears only in play. A new floor needs no name here: its row
+/// in KindTable.cpp gives its number.
+enum class FloorKind { Grass = 0, Carpet = 1, LFloor = 2, Mud = 3, PinkGrass = 4 };
 
 /// `kind` in `objRubber`.
 enum class RubberKind {

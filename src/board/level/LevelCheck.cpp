@@ -151,7 +151,7 @@ void CheckObstacle(const ObjElement& entry) {
         case ObstacleKind::BubbleGun:
         case ObstacleKind::Macaroon:
             return Require(!PipeOpenings(static_cast<PipePart>(entry.type), entry.level).empty(), entry,
-                           "unknown shape of path piece");
+                           "a path piece is a head, a body or a corner, of a known shape");
         case ObstacleKind::TwoCellBox: return Require(Within(entry.level, 1, 2), entry, "level must be 1 or 2");
         default: return;
     }

@@ -1,6 +1,7 @@
 #include "core/popup/BaseUI.h"
 
 #include "core/Core.h"
+#include "core/popup/UIManager.h"
 #include "engine/base/AppLocal.h"
 #include "engine/ui/Layout.h"
 
@@ -40,6 +41,7 @@ void BaseUI::Awake() {
         bg->GetOrAddComponent<CanvasGroup>();
         if (const Ref<Graphic> panel = bg->GetComponent<Graphic>()) panel->raycast = true;
     }
+    if (UIManager::KeepsToTheOpenCopy(&GetObject())) return;
     Trigger(Event::HideBtn);
 }
 

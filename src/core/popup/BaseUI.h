@@ -22,10 +22,12 @@ public:
     virtual void OnCloseEvent();
     bool IsClosing() const { return isClosing; }
 
-    /// Opens another popup in this one's place, by default under `UIRoot`; closing that brings this one back.
+    /// Opens another popup in this one's place, by default under `UIRoot`; closing that brings this one back. One that
+    /// is open already comes forward instead, and this one stays.
     template <class T = BaseUI>
     Ref<T> OpenOver(std::string_view path, const Ref<Object>& parent = Global().UIRoot) {
         const Ref<T> popup = Instantiate<T>(path, parent);
+        if (popup->IsDoomed()) return popup;
         popup->preObj = this;
         SetActive(false);
         return popup;

@@ -55,13 +55,39 @@ Ref<Object> UIManager::OpenOnce(std::string_view path, const Ref<Object>& root) 
     return open ? open : Instantiate(path, root);
 }
 
-Ref<Object> UIManager::FindOpen(std::string_view path) {
-    const std::string name = fmt::format("{}(Clone)", path.substr(path.rfind('/') + 1));
-    for (const Ref<Object>& object : OpenScreens()) {
+namespace {
+
+Ref<Object> FindOpenNamed(std::string_view name, const Ref<Object>& besides = {}) {
+    for (const Ref<Object>& object : UIManager::OpenScreens()) {
         const Ref<BaseUI> popup = object->GetComponent<BaseUI>();
-        if (object->Name() == name && !object->IsDoomed() && !(popup && popup->IsClosing())) return object;
+        if (object != besides && object->Name() == name && !object->IsDoomed() && !(popup && popup->IsClosing()))
+            return object;
     }
     return {};
+}
+
+/// Shown in front; one that waits in the queue is the next to show.
+void BringForward(const Ref<Object>& popup) {
+    popup->SetAsLastSibling();
+    const Ref<UIInterface> turn = popup->GetComponent<UIInterface>();
+    if (turn && turn->isAddUI) turn->SetFirst();
+}
+
+}  // namespace
+
+Ref<Object> UIManager::FindOpen(std::string_view path) {
+    return FindOpenNamed(fmt::format("{}(Clone)", path.substr(path.rfind('/') + 1)));
+}
+
+bool UIManager::KeepsToTheOpenCopy(const Ref<Object>& popup) {
+    const Ref<Object> root = popup->Parent();
+    if (!root || (root != Global().UIRoot && root != Global().UIRoot2)) return false;
+    const Ref<Object> open = FindOpenNamed(popup->Name(), popup);
+    if (!open) return false;
+    Log::Info("{} is open already", open->Name());
+    BringForward(open);
+    popup->DiscardSilently();
+    return true;
 }
 
 List<Ref<Object>> UIManager::OpenScreens() {

@@ -35,6 +35,9 @@ public:
     static Ref<Object> OpenOnce(std::string_view path, const Ref<Object>& root);
     /// A copy of the template ("UI/layer/StartLayer") that is open under either UI root and not closing.
     static Ref<Object> FindOpen(std::string_view path);
+    /// From a popup as it wakes under a UI root: when another copy of its template is open there, that one comes
+    /// forward and this one is discarded, whoever opened it, so that no popup is ever open twice.
+    static bool KeepsToTheOpenCopy(const Ref<Object>& popup);
     /// Everything under the two UI roots, `UIRoot`'s first, closing or not.
     static List<Ref<Object>> OpenScreens();
     /// Unless `isReward`, goes on to the next popup.

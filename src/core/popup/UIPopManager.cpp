@@ -128,7 +128,8 @@ bool IsWeekdays() {
 constexpr AutoPopup kPopups[] = {
     {Pop::VireoPassStart, When::Always, "UI/vireopass/VireoStart", Root::Upper, Walk::Stop, SeasonPass::IsGuideAhead,
      Owed::UntilSeen},
-    {Pop::VireoPassFinish, When::Always, "UI/vireopass/VireoFinish"},
+    {Pop::VireoPassFinish, When::Always, "UI/vireopass/VireoFinish", Root::Lower, Walk::Stop, SeasonPass::IsEndToShow,
+     Owed::UntilSeen},
     {Pop::VireoPassUI, When::AfterLevel, "UI/vireopass/VireoPass"},
     {Pop::RemoveAdPack, When::AfterLevel, "UI/pack/RemoveAds2", Root::Upper, Walk::Stop, RemoveAdsRuns},
     {Pop::CirclePack, When::AfterLevel, "UI/pack/CirclePack", Root::Lower, Walk::Stop, CirclePackRuns},

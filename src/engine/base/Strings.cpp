@@ -65,7 +65,7 @@ std::string Replace(std::string_view text, std::string_view from, std::string_vi
 }
 
 std::string Counted(int64_t count, std::string_view one, std::string_view many) {
-    return fmt::format("{} {}", count, count == 1 ? one : many);
+    return fmt::format("{} {}", FormatCount(count), count == 1 ? one : many);
 }
 
 std::string FormatCount(int64_t number) {

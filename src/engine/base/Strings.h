@@ -16,7 +16,7 @@ List<std::string> Split(std::string_view text, char separator);
 List<std::string> SplitWords(std::string_view text);
 std::string Join(const List<std::string>& words, std::string_view separator);
 std::string Replace(std::string_view text, std::string_view from, std::string_view to);
-/// A count and its noun, singular for one and plural otherwise: "1 Level", "2 Levels", "0 days".
+/// A count and its noun, singular for one and plural otherwise: "1 Level", "2 Levels", "0 days", "3,000 coins".
 std::string Counted(int64_t count, std::string_view one, std::string_view many);
 
 /// A count as the player reads it, grouped by thousands: "1,002", "-25,000".

@@ -60,6 +60,19 @@ void Node::DestroyChildren() const {
     for (const auto& child : GetObject().m_children) child->Destroy();
 }
 
+void Node::DiscardSilently() const {
+    const auto silence = [](const auto& self, Object& object) -> void {
+        for (const auto& component : object.m_components) {
+            component->m_finished = true;
+            component->m_running = false;
+        }
+        for (const auto& child : object.m_children) self(self, *child);
+    };
+    silence(silence, GetObject());
+    SetActive(false);
+    Destroy();
+}
+
 bool Node::IsDoomed() const {
     for (const Object* object = m_object; object; object = object->m_parent) {
         if (object->m_doomed) return true;

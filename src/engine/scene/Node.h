@@ -51,6 +51,9 @@ public:
     void Destroy() const;
     void DestroyAfter(float seconds) const;
     void DestroyChildren() const;
+    /// Hides the object and destroys it as one that never was: none of its components wakes, starts or hears of its
+    /// end. For a copy that must not come to be, such as a second of one that exists already.
+    void DiscardSilently() const;
     /// `Destroy` has been called on the object or an ancestor.
     bool IsDoomed() const;
 

@@ -42,7 +42,7 @@ int CurrentNeed(const AnimalDataStep& step) {
 }  // namespace
 
 std::string AnimalTask::Describe(int page) const {
-    return Replace(detail, "{0}", std::to_string(needCounts[page]));
+    return Replace(detail, "{0}", FormatCount(needCounts[page]));
 }
 
 AnimalManager::AnimalManager()

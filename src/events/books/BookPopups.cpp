@@ -3,6 +3,7 @@
 #include "core/Core.h"
 #include "core/popup/UIManager.h"
 #include "core/reward/Bubbles.h"
+#include "engine/base/Strings.h"
 #include "engine/ui/controls/ScrollView.h"
 #include "events/album/PasterManager.h"
 #include "events/books/BookBar.h"
@@ -58,8 +59,9 @@ class BookBeginLayer : public BookPopup {
         BookPopup::Start();
         m_playBtn->OnClick(this, &BookBeginLayer::OnPlayEvent);
         if (!BookEvent::IsDrones()) return;
-        m_detailText->SetText("Collect {} Drones to win the reward! Complete all steps to win the Grand Prize!",
-                              m_bookConfigs[std::min(m_level, m_bookConfigs.Count() - 1)].needs);
+        m_detailText->SetText(
+            "Collect {} to win the reward!\nComplete all steps for the grand prize!",
+            Counted(m_bookConfigs[std::min(m_level, m_bookConfigs.Count() - 1)].needs, "drone", "drones"));
     }
 
     void OnPlayEvent() {
@@ -116,7 +118,7 @@ private:
         const auto bubble =
             Instantiate<ShowTextObj>(isChest ? "UI/vireopass/showBoxes" : "UI/vireopass/showTextObj", this);
         if (isChest) bubble->GetComponent<ShowBoxes>()->SetReward(m_rewardList);
-        bubble->ShowText("Collect more Books to unlock this stage!");
+        bubble->ShowText("Collect more books to unlock this stage!");
         const bool above = WorldPosition().y < -1;
         bubble->SetLocalPosition({57, above ? 110 : -110});
         above ? bubble->MiddleDown() : bubble->MiddleUp();

@@ -22,14 +22,14 @@ class LoseBooks : public Component {
         m_bookNumText->SetText(points);
         if (!BookEvent::IsDrones()) return;
         m_bookObj->SetSprite(m_droneSprite);
-        Warn("Drones");
+        Warn("drones");
     }
 
     void ShowGift(int streak, bool withPoints) {
         m_giftObj->SetActive(true);
         m_giftObj->SetSprite(m_giftSprites[streak - 1]);
         if (!withPoints) return Warn("Tovira's Gift");
-        Warn(fmt::format("Tovira's Gift <color=#A7282E>and</color> {}", BookEvent::IsDrones() ? "Drones" : "Books"));
+        Warn(fmt::format("Tovira's Gift <color=#A7282E>and</color> {}", BookEvent::IsDrones() ? "drones" : "books"));
     }
 
     void Warn(std::string_view loss) { m_detailText->SetText("<color=#A7282E>You will lose your</color> {}!", loss); }

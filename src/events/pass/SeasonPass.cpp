@@ -6,6 +6,7 @@
 #include "engine/base/Log.h"
 #include "engine/io/Prefs.h"
 #include "engine/io/Resources.h"
+#include "engine/io/SaveFile.h"
 #include "team/TeamManager.h"
 #include "team/UserManager.h"
 
@@ -15,6 +16,9 @@ namespace {
 constexpr const char* kSource = "vireo_pass";
 constexpr const char* kLivesOwedPref = "pass_lives_owed";
 constexpr const char* kGuideRunPref = "guide_pass_first";
+
+/// Written in the frame that pays it, and emptied as the finish popup takes it to show.
+const SaveFile<SeasonPass::SeasonEnd> kSeasonEndSave{"SeasonEnd.save"};
 
 struct PackLevel {
     int level, free, gold;
@@ -130,18 +134,28 @@ void SeasonPass::EndGuideCutShort() {
 void SeasonPass::EndSeason() {
     VireoData& pass = SaveManager::GetVireoData();
     const bool premium = pass.buyGoldPass;
-    SeasonEnd& end = AppLocal<SeasonEnd>();
-    end.rewards = ClaimAll(premium ? List<Track>{Track::Gold, Track::Free} : List<Track>{Track::Free});
-    end.pigCoins = premium ? pass.pigCoin : 0;
-    SaveManager::AddCoin(end.pigCoins, "pig_reward");
+    // One that the popup has not shown yet is shown with this one.
+    SeasonEnd& end = *kSeasonEndSave;
+    for (const RewardStep& step : ClaimAll(premium ? List<Track>{Track::Gold, Track::Free} : List<Track>{Track::Free}))
+        MergeReward(end.rewards, step);
+    const int pigCoins = premium ? pass.pigCoin : 0;
+    end.pigCoins += pigCoins;
+    SaveManager::AddCoin(pigCoins, "pig_reward");
     SaveManager::ResetVireoData();
     pass.startMonth = DateTime::Now().Month();
-    // In the frame of the claims: the main save is written once, at its end.
-    SaveManager::SaveGameData();
+    // In the frame of the claims, with what the popup is to show.
+    kSeasonEndSave.SaveByFrameEnd();
+    SaveManager::Book();
+}
+
+bool SeasonPass::IsEndToShow() {
+    return !kSeasonEndSave->rewards.empty() || kSeasonEndSave->pigCoins > 0;
 }
 
 SeasonPass::SeasonEnd SeasonPass::TakeEndToShow() {
-    return std::exchange(AppLocal<SeasonEnd>(), {});
+    SeasonEnd end = std::exchange(*kSeasonEndSave, {});
+    kSeasonEndSave.SaveByFrameEnd();
+    return end;
 }
 
 void SeasonPass::OwePremiumLives() {

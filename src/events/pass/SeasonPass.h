@@ -70,12 +70,17 @@ struct SeasonEnd {
     List<RewardStep> rewards;
     /// The premium pass's piggy.
     int pigCoins = 0;
+
+    RECORD(SeasonEnd, rewards, pigCoins)
 };
 
-/// Ends the season of another month in one save: grants what it left unclaimed and the premium piggy's coins, clears
-/// the record and moves it to this month. What it paid waits for the finish popup of this launch to show it.
+/// Ends the season of another month in the frame's saves: grants what it left unclaimed and the premium piggy's
+/// coins, clears the record and moves it to this month. What it paid is kept on disk for the finish popup to show, in
+/// this launch or a later one.
 void EndSeason();
-/// What this launch's end of a season paid, once; nothing when no season has ended.
+/// An end of a season has paid what the finish popup is still to show.
+bool IsEndToShow();
+/// What the ends of seasons paid and the finish popup has not shown, once; nothing when no season has ended.
 SeasonEnd TakeEndToShow();
 
 /// The premium pass fills the lives when its showcase has flown them in. They stay owed across a stop of the app.

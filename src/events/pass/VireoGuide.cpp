@@ -35,16 +35,21 @@ class VireoGuide : public BaseUI {
 };
 DEFINE_COMPONENT(VireoGuide)
 
-/// On a `<Countdown>`: the days left in the month, and on its last day the time until midnight.
+/// On a `<Countdown>`: the days left in the month, and on its last day the time until midnight. Without `inDays`, as on
+/// the map's side button, where every time left reads alike, it counts down to the month's end throughout: "27d 13h".
 class PassDay : public Component {
-    COMPONENT(PassDay, Component)
+    COMPONENT(PassDay, Component, inDays)
 
+public:
+    bool inDays = true;
+
+private:
     void Start() override {
         const Ref<CountdownLabel> label = GetComponent<CountdownLabel>();
         const DateTime now = DateTime::Now();
         const int days = DateTime::DaysInMonth(now.Year(), now.Month()) - now.Day();
-        if (days > 0) return label->ShowText(Counted(days, "day", "days"));
-        label->Run([] { return kSecondsPerDay - SecondsToday(); });
+        if (days > 0 && inDays) return label->ShowText(Counted(days, "day", "days"));
+        label->RunUntil(DateTime(now.Year(), now.Month(), 1).AddMonths(1));
     }
 };
 DEFINE_COMPONENT(PassDay)

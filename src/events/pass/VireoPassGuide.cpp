@@ -16,7 +16,7 @@ Routine VireoPass::GuideTip() {
 
 void VireoPass::GuideClaimFirst() {
     gradeTip = GuideCtrl::Create(Global().UIRoot2);
-    gradeTip->SetTxt("Welcome to Plomet Pass!\nGet the First Reward here!");
+    gradeTip->SetTxt("Welcome to Plomet Pass!\nGet the first reward here!");
     gradeTip->Show(false, {0, 300});
     gradeTip->SetPanelRaycastTarget(true);
     firstFreeItem->SetParent(gradeTip);

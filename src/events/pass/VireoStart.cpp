@@ -2,6 +2,7 @@
 
 #include "core/Core.h"
 #include "core/popup/UIManager.h"
+#include "core/popup/UIPopManager.h"
 #include "events/chest/BoxReward.h"
 #include "events/pass/VireoPass.h"
 
@@ -70,6 +71,7 @@ private:
         // Opened on a season that no map entry has ended, it ends it itself.
         if (SaveManager::GetVireoData().startMonth != DateTime::Now().Month()) SeasonPass::EndSeason();
         m_end = SeasonPass::TakeEndToShow();
+        UIPopManager::Seen(PopLayerName::VireoPassFinish);
         if (m_end.rewards.empty()) return OnClaimBack();
 
         SetActive(false);

@@ -12,6 +12,7 @@
 #include "platform/analytics/UserEventSdk.h"
 #include "platform/config/RemoteConfigData.h"
 #include "races/race/SkyRaceManager.h"
+#include "rules/AlgorithmGuide.h"
 
 namespace vireo {
 namespace {
@@ -163,9 +164,16 @@ void StartLayer::EnterLevel() {
     if (std::exchange(m_isLeaving, true)) return;
     LoadingLayer::Create(Parent())->EnterGame();
     LifeManager::UseLife(1);
-    // The chosen boosters are spent with the life that takes them into the level, in one booking.
+    // The chosen boosters are spent with the life that takes them into the level, in one booking; a level whose
+    // lesson places none takes none, and they stay in stock.
+    const bool isPlaced = AlgorithmGuide::PlacesPreLevelBoosters(Global().curLevel);
     for (int i = 0; i < kTakenBoosters.Count(); ++i) {
-        if (Global().bringBoosts[i]) SaveManager::UseTool(kTakenBoosters[i], 1);
+        if (!Global().bringBoosts[i]) continue;
+        if (isPlaced) {
+            SaveManager::UseTool(kTakenBoosters[i], 1);
+        } else {
+            Global().bringBoosts[i] = false;
+        }
     }
     Global().boostsPaid = true;
     SaveManager::Book();

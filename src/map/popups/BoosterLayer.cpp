@@ -2,6 +2,7 @@
 
 #include "core/Core.h"
 #include "core/data/BoosterConfig.h"
+#include "engine/base/Strings.h"
 #include "map/shop/ShopLayer.h"
 
 namespace vireo {
@@ -15,7 +16,7 @@ void BoosterLayer::InitTool(int index) {
     m_price = booster.price;
     m_titleText->SetText(booster.boosterName);
     m_detailText->SetText(booster.detail);
-    m_priceText->SetText(booster.price);
+    m_priceText->SetText(FormatCount(booster.price));
     m_iconImage->SetSprite(RewardSprite(static_cast<RewardType>(index + 1)));
 }
 

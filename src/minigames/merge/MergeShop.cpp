@@ -1,6 +1,7 @@
 // The merge board's shop, which sells single items for coins.
 
 #include "core/Core.h"
+#include "engine/base/Strings.h"
 #include "engine/ui/controls/ScrollView.h"
 #include "map/shop/ShopLayer.h"
 #include "minigames/merge/MergeControl.h"
@@ -42,7 +43,7 @@ public:
         curCount = slot.curCount;
         MaxCount = slot.maxCount;
         iconImage->SetSprite(id.Picture());
-        coinText->SetText(price);
+        coinText->SetText(FormatCount(price));
         ShowCount();
         infoBtn->SetInfo(id);
         buyBtn->OnClick(this, &MergeShopItem::OnBuyEvent);

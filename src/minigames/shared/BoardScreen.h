@@ -12,7 +12,7 @@ namespace vireo {
 /// A cell of either board: x is its `row`, counted from the left, and y its `col`, counted from the bottom.
 using BoardCell = Vector2IntNew;
 
-inline constexpr const char* kNoSpaceTip = "There is no enough space.";
+inline constexpr const char* kNoSpaceTip = "There is not enough space.";
 
 /// Takes one out of a list that is not empty.
 template <class T>

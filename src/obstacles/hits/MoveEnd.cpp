@@ -49,7 +49,7 @@ void AlgorithmDoObj::GrowMogu() {
     if (!std::exchange(gameControl->is_growing, true)) return;
     List<CellPos> candidates;
     for (const auto [r, c] : Cells()) {
-        if (!Floor_Arr[r][c] || Floor_Arr[r][c]->m_type != FloorType::Mud) continue;
+        if (!Floor_Arr[r][c] || !Floor_Arr[r][c]->Is(FloorKind::Mud)) continue;
         if (Obstacle_Arr[r][c] || !IsPlayable(r, c) || Jump_Arr[r][c] >= 1) continue;
         if (!Element_Arr[r][c] || Element_Arr[r][c]->IsPlain()) candidates.push_back({r, c});
     }

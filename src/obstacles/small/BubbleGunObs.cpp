@@ -56,19 +56,28 @@ class BubbleGunObs : public Obstacle {
     static bool IsHead(const Obstacle& part) { return part.m_type == Code(PipePart::Head); }
     PipeHead Heading() const { return static_cast<PipeHead>(m_level); }
     CellPos Ahead() const { return CellPos{m_row, m_col} + StepOf(Heading()); }
+    /// The part of a pipe in front of the head; null where a level lays none, which the level check refuses.
+    Ref<Obstacle> PartAhead() const {
+        const CellPos cell = Ahead();
+        if (!DoObj().CheckAvail(cell.x, cell.y)) return nullptr;
+        const Ref<Obstacle>& part = DoObj().Obstacle_Arr[cell];
+        return part && part->Is(ObstacleKind::BubbleGun) ? part : nullptr;
+    }
 
     void Weaken() override {}
     bool MatchObs(int, int) override { return IsHead(*this) && !m_matching; }
 
     void TakeHit(const Hit&) override {
+        const Ref<Obstacle> ahead = PartAhead();
+        if (!ahead) return;
         AudioManger::PlaySound("bubblemachine_collect");
-        if (!IsHead(*DoObj().Obstacle_Arr[Ahead()])) BubbleGunMoveNext();
+        if (!IsHead(*ahead)) BubbleGunMoveNext(ahead);
         CheckBuubleGunEnd();
     }
 
-    void BubbleGunMoveNext() {
+    void BubbleGunMoveNext(const Ref<Obstacle>& eaten) {
         const CellPos next = Ahead(), step = StepOf(Heading());
-        const Ref<Obstacle> eaten = std::exchange(DoObj().Obstacle_Arr[next], this);
+        DoObj().Obstacle_Arr[next] = this;
         if (eaten->m_type != Code(PipePart::Body)) {
             m_level = Code(HeadingAfter(Heading(), static_cast<PipeCorner>(eaten->m_level)));
             InitHead(true);
@@ -85,8 +94,8 @@ class BubbleGunObs : public Obstacle {
     }
 
     void CheckBuubleGunEnd() {
-        const Ref<Obstacle> other = DoObj().Obstacle_Arr[Ahead()];
-        if (!IsHead(*other)) return;
+        const Ref<Obstacle> other = PartAhead();
+        if (!other || !IsHead(*other)) return;
         for (const Ref<Obstacle>& head : {Ref<Obstacle>(this), other}) {
             head->m_closing = true;
             FreeCell(*head);

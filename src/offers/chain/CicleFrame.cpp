@@ -86,7 +86,7 @@ void CicleFrame::SetClaim() {
 
 bool CicleFrame::BeginClaim() {
     AudioManger::PlayButtonSound();
-    if (!isUnLock) Utils::ShowGuideTip2("Claim previous offer to unlock!");
+    if (!isUnLock) Utils::ShowGuideTip2("Claim the previous offer to unlock!");
     if (!isUnLock || std::exchange(isTouch, true)) return false;
     closeBtn->SetInteractable(false);
     return true;

@@ -2,6 +2,7 @@
 #include "offers/level/HundredBoxes.h"
 #include "offers/shared/OfferEffects.h"
 #include "offers/shared/OfferPopup.h"
+#include "platform/config/RemoteConfigData.h"
 
 namespace vireo {
 
@@ -19,7 +20,8 @@ class HundredLevelPack : public OfferPopup {
     void InitData() {
         HundredBoxes::StepTier();
         m_rewards = HundredBoxes::Contents();
-        titleText->SetText(Global().curLevel - 1);
+        // The mark that queued it, though the pack may come a level or a launch later.
+        titleText->SetText(RemoteConfigData::Instance().HundredMarkReached(Global().curLevel));
         for (const Ref<Object>& box : banRoots) {
             const List<Ref<RewardItem>> slots = box->GetComponentsInChildren<RewardItem>();
             for (int i = 0; i < slots.Count(); ++i) slots[i]->InitStep(m_rewards[i]);

@@ -90,7 +90,7 @@ void FuhuoPanelCtrl::SetFunhuoNum(int /*revives*/) {
     const bool hasBonus = failures >= std::max(RemoteConfigData::Instance().fail_max_num, kFirstBonusFailures);
     const int bonus = hasBonus ? std::min(failures - kFirstBonusFailures + 1, kLargestBonus) : 0;
     m_iconImage2->SetSprite(addSps[bonus]);
-    detailText->SetText("Add {0} moves!", (bonus + 1) * kMovesPerBadge);
+    detailText->SetText("{0} Extra Moves", (bonus + 1) * kMovesPerBadge);
 }
 
 void RevivePackPanel::SetFunhuoNum(int revives) {

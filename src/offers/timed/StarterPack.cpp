@@ -45,7 +45,7 @@ class StarterBtn : public WindowButton {
 
     std::optional<VideoStep>& Window() override { return VideoManager::GetVideoData().starterPackData; }
     VideoStep NewWindow() const override { return {DateTime::Now(), kSecondsPerDay, 0}; }
-    std::string Format(int64_t seconds) const override { return FormatHours(seconds); }
+    std::string Format(int64_t seconds) const override { return FormatCountdown(seconds); }
     float LingerWhenLate() const override { return 3; }
 };
 DEFINE_COMPONENT(StarterBtn)

@@ -16,7 +16,7 @@ void BigCatchItem::Init(int lv, int coin, int curLv) {
     coinNum = coin;
     isClaim = curLv >= lv;
     coinText->SetText(FormatCount(coin));
-    detailText->SetText("Win {}!", Counted(lv, "Level", "Levels"));
+    detailText->SetText("Win {}!", Counted(lv, "level", "levels"));
     if (!isClaim) {
         levelText->SetText("{}/{}", curLv, lv);
         barCtrl->SetPercent(static_cast<float>(curLv) / static_cast<float>(lv));
@@ -46,7 +46,7 @@ void BigCatchItem::Start() {
 }
 
 void BigCatchItem::OnClickEvent() {
-    if (!isClaim) return ShowTip("Win level to unlock!");
+    if (!isClaim) return ShowTip("Win more levels to unlock!");
     if (isLocked) return ShowTip("Buy now to claim this reward!");
     if (std::exchange(hasReward, true)) return;
     std::optional<List<int>>& claimed = PackManager::GetPackData().bigcatch_claim_lv_list;

@@ -71,7 +71,8 @@ class PiggyBank : public OfferPopup {
         okBtn->SetActive(isFirst);
         buyBtn->SetActive(!isFirst);
         if (!isFirst) return ShowOffer(tier);
-        detailText->SetText("Beat levels to collect at least {0} coins to buy at a great price!", tier.buyMinimum);
+        detailText->SetText("Beat levels to collect at least {0} coins to buy at a great price!",
+                            FormatCount(tier.buyMinimum));
         // Written now, before the queue's note that the popup has opened, which its start writes next: a kill between
         // the two shows the bank again rather than leaving its first look unshown and no longer owed.
         SaveManager::SaveGameData();
@@ -80,10 +81,10 @@ class PiggyBank : public OfferPopup {
 
     void ShowAmounts(const PiggyTier& tier) {
         const auto share = [&](int coins) { return static_cast<float>(coins) / static_cast<float>(tier.full); };
-        coinObj1->GetComponentInChildren<Text>()->SetText(tier.buyMinimum);
-        coinObj2->GetComponentInChildren<Text>()->SetText(tier.full);
+        coinObj1->GetComponentInChildren<Text>()->SetText(FormatCount(tier.buyMinimum));
+        coinObj2->GetComponentInChildren<Text>()->SetText(FormatCount(tier.full));
         coinObj1->SetLocalPosition({barImage->Size().x * (share(tier.buyMinimum) - 0.5f), coinObj1->LocalPosition().y});
-        totalText->SetText(total);
+        totalText->SetText(FormatCount(total));
         barImage->SetPercent(share(total));
     }
 
@@ -93,7 +94,8 @@ class PiggyBank : public OfferPopup {
         buyBtn->disabledSprite = price_disabledSprite[look];
         buyBtn->SetInteractable(total >= tier.buyMinimum);
         if (total < tier.buyMinimum)
-            return detailText->SetText("Keep completing levels and earn at least {0} coins to buy!", tier.buyMinimum);
+            return detailText->SetText("Keep completing levels and earn at least {0} coins to buy!",
+                                       FormatCount(tier.buyMinimum));
         coinObj1->SetActive(false);
         m_fullBadge->SetActive(total == tier.full);
         detailText->SetText(total == tier.full ? "Piggy bank is full!\nHurry to buy it at a great price!"

@@ -57,7 +57,7 @@ void MaxSDKMono::ShowRewardAd(const Ref<iCabkll>& cabkll, std::string_view play_
         if (cabkll) cabkll->onCloseCallBack();
     };
     if (!HasRewardAd()) {
-        Utils::ShowGuideTip("Ads is loading!");
+        Utils::ShowGuideTip("Ad is loading! Please try again later!");
         return unpaid();
     }
     const auto paid = [cabkll] {

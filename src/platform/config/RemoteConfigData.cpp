@@ -86,6 +86,13 @@ bool RemoteConfigData::IsHundredRewardLevel(int level) const {
     return level >= kFirstHundredLevel && IsFirstOfEach(hundred_level_reward, level);
 }
 
+int RemoteConfigData::HundredMarkReached(int level) const {
+    for (int reached = level; reached >= kFirstHundredLevel; --reached) {
+        if (IsHundredRewardLevel(reached)) return reached - 1;
+    }
+    return level - 1;
+}
+
 int RemoteConfigData::ByCoinTier(int small, int plain, int big) const {
     const int coins = SaveManager::GetWalletData().coin;
     if (coins <= dda_coin) return small;

@@ -53,6 +53,8 @@ public:
     bool IsInsertAdDue() const;
     /// The map offers the hundred-level reward at this level.
     bool IsHundredRewardLevel(int level) const;
+    /// The levels beaten at the last such level that `level` has reached, or `level - 1` before the first.
+    int HundredMarkReached(int level) const;
 
 private:
     int ByCoinTier(int small, int plain, int big) const;

@@ -118,7 +118,7 @@ class LuckyBingo : public Component {
     void GuideTip() {
         const Ref<Object> group = flipBtn->Parent();
         gradeTip = GuideCtrl::Create(this);
-        gradeTip->SetTxt("Place to get bingo line!");
+        gradeTip->SetTxt("Flip cards to get a bingo!");
         gradeTip->Show(false, {0, 0});
         gradeTip->SetPanelRaycastTarget(true);
         gradeTip->SetJiantouLocal(group->LocalPosition() + Vec2(0, 150));

@@ -13,7 +13,8 @@ class CarnieReward : public ChestTrackScreen {
     COMPONENT(CarnieReward, ChestTrackScreen)
 
     Theme GetTheme() const override {
-        return {"Configs/CarnieConfigs", "carnie_reward", "windmill", "Rizivodi Div has ended. Luck next time!"};
+        return {"Configs/CarnieConfigs", "carnie_reward", "windmill", "windmills",
+                "Rizivodi Div has ended.\nBetter luck next time!"};
     }
 
     void Start() override {

@@ -46,8 +46,9 @@ void ChestTrackScreen::InitData() {
         detailText->SetText("Amazing! You can claim the reward now!");
         return ShowButton(Look::Ready);
     }
-    detailText->SetText("Pass levels to get next reward with <color=#F4F606FF>{}</color> {}!",
-                        std::max(0, claimLv[NextChest()] - Collected()), GetTheme().item);
+    const int missing = std::max(0, claimLv[NextChest()] - Collected());
+    detailText->SetText("Pass levels to collect <color=#F4F606FF>{}</color> more {} for the next reward!", missing,
+                        missing == 1 ? GetTheme().item : GetTheme().items);
     if (IsStarted()) ShowButton(Look::Collecting);
 }
 

@@ -19,7 +19,9 @@ protected:
         /// Step 0 pictures the start gift, and the others are the chests.
         const char* table;
         const char* reason;
+        /// What won levels earn, as one and as many: "windmill", "windmills".
         const char* item;
+        const char* items;
         const char* endText;
     };
 

@@ -21,8 +21,8 @@ class ChristmasBells : public ChestTrackScreen {
     COMPONENT(ChristmasBells, ChestTrackScreen, m_videoBtn, m_claimBtn)
 
     Theme GetTheme() const override {
-        return {"Configs/ChristmasConfigs", "chrismas_bell", "Bells",
-                "Jingle Bells has finish! You can start a new work!"};
+        return {"Configs/ChristmasConfigs", "chrismas_bell", "bell", "bells",
+                "Jingle Bells has ended!\nYou can start a new round!"};
     }
 
     void Start() override {

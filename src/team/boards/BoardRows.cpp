@@ -1,5 +1,6 @@
 #include "team/boards/BoardRows.h"
 
+#include "engine/base/Strings.h"
 #include "team/TeamLogo.h"
 #include "team/TeamRules.h"
 #include "team/details/TeamInfo.h"
@@ -48,7 +49,7 @@ void PlayerItem::Init(int index, const MyTeam::PlayerInfo& info) {
 
 void BoardTeamItem::Init(int index, const MyTeam::TeamData& info) {
     m_capacityText->SetText("{}/{}", info.capacity, TeamRules::kMaxMembers);
-    m_scoreText->SetText(info.score);
+    m_scoreText->SetText(FormatCount(info.score));
     ShowTeam(info.id, info.teamName, info.image);
     ShowRank(index);
     if (info.id == UserManager::GetUserInfo().teamId) return SetOwner();

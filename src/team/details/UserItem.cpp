@@ -1,5 +1,6 @@
 #include "team/details/UserItem.h"
 
+#include "engine/base/Strings.h"
 #include "team/details/TeamInfo.h"
 
 namespace vireo {
@@ -18,7 +19,7 @@ class KickLayer : public BaseUI {
 public:
     void InitKickUserId(int kickUserId, const std::string& userName) {
         userId = kickUserId;
-        m_teamNameText1->SetText("Are you sure           you want to kick out {}?", userName);
+        m_teamNameText1->SetText("Are you sure you want to kick out {}?", userName);
     }
 
 private:
@@ -61,7 +62,7 @@ void UserItem::InitData(int index, const MyTeam::UserInfo& member) {
     m_userId = member.id;
     ShowPlayerName(m_nameText, m_nameText2, member.name, member.isGoldenPass);
     m_levelText->SetText(member.level);
-    helpText->SetText(member.helps);
+    helpText->SetText(FormatCount(member.helps));
     ShowRank(index);
     if (member.isLeader != 1) return;
     m_leader->SetActive(true);

@@ -23,8 +23,8 @@ class JoinItem : public Component {
     COMPONENT(JoinItem, Component, m_contentText)
 
 public:
-    void InitJoin(const std::string& name) { m_contentText->SetText(name + " Join Team."); }
-    void InitLeave(const std::string& name) { m_contentText->SetText(name + " Leave Team."); }
+    void InitJoin(const std::string& name) { m_contentText->SetText(name + " joined the team."); }
+    void InitLeave(const std::string& name) { m_contentText->SetText(name + " left the team."); }
 
 private:
     Ref<Text> m_contentText;

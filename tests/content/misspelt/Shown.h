@@ -3,4 +3,5 @@ inline void ShowTooMany(int lives) {
     if (lives < 0) throw Error("negatve count");
     Info(fmt::format("lives recieved: {}", lives));
     ShowTip("You have nore than 10 free lives!");
+    ShowTip(fmt::format("Collect {} windmill!", lives));
 }

@@ -26,7 +26,7 @@ TEST(Numbers, FloatsStayIeeeAndUnshortened) {
 
 TEST(Numbers, ACountTakesTheSingularForOneAlone) {
     const std::pair<int64_t, const char*> cases[] = {
-        {0, "0 Levels"}, {1, "1 Level"}, {2, "2 Levels"}, {-1, "-1 Levels"}};
+        {0, "0 Levels"}, {1, "1 Level"}, {2, "2 Levels"}, {-1, "-1 Levels"}, {3000, "3,000 Levels"}};
     for (const auto& [count, shown] : cases) EXPECT_EQ(Counted(count, "Level", "Levels"), shown);
 }
 

@@ -17,13 +17,15 @@ std::string ReadDiary() {
 
 /// Notes each of its callbacks in the diary.
 class Witness : public Component {
-    COMPONENT(Witness, Component, label, other, others, throws)
+    COMPONENT(Witness, Component, label, other, others, throws, discards)
 
 public:
     std::string label;
     OptionalRef<Object> other;
     List<Ref<Witness>> others;
     bool throws = false;
+    /// As it wakes.
+    bool discards = false;
     int unlisted = 0;
 
     void Note(std::string_view what) const { AppLocal<Diary>().lines.push_back(fmt::format("{}.{}", label, what)); }
@@ -48,7 +50,10 @@ public:
     }
 
 private:
-    void Awake() override { Note("awake"); }
+    void Awake() override {
+        Note("awake");
+        if (discards) DiscardSilently();
+    }
     void OnEnable() override { Note("enable"); }
     void Start() override { Note("start"); }
     void OnDisable() override { Note("disable"); }
@@ -107,6 +112,22 @@ TEST_F(Lifecycle, DestroyingIsDeferredRepeatableAndReachesHiddenObjects) {
     EXPECT_FALSE(witness);
     EXPECT_THROW(witness->Name(), Error);
     EXPECT_EQ(kept->label, "a");
+}
+
+TEST_F(Lifecycle, ADiscardedCopyIsGoneWithoutAWordFromItsComponents) {
+    const auto root = Make(R"(<Node><Witness label="a" discards="true"/><Witness label="b"/>
+                                    <Node><Witness label="child"/></Node></Node>)");
+    EXPECT_FALSE(root->IsActive());
+    Step(2);
+    EXPECT_EQ(ReadDiary(), "a.awake");
+    EXPECT_FALSE(root);
+
+    // One that has woken and started says nothing more either.
+    const auto started = MakeWitness("started");
+    started->DiscardSilently();
+    Step();
+    EXPECT_EQ(ReadDiary(), "");
+    EXPECT_FALSE(started);
 }
 
 TEST_F(Lifecycle, ACloneRemapsHandlesInsideAndKeepsThoseOutside) {
