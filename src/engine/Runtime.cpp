@@ -4,7 +4,6 @@
 #include <thread>
 
 #include "engine/base/Log.h"
-#include "engine/io/Prefs.h"
 #include "engine/io/SaveFile.h"
 #include "engine/io/net/Http.h"
 #include "engine/render/Display.h"
@@ -73,8 +72,7 @@ void Runtime::RunFrame(double seconds) {
     stage.RemoveDoomed();
     ++m_framesInScene;
     if (stage.LoadRequestedScene()) m_framesInScene = 0;
-    AnySaveFile::WriteBooked();
-    Prefs::Flush();
+    AnySaveFile::Commit();
 }
 
 void Runtime::Step() {
@@ -117,8 +115,7 @@ void Runtime::Present() {
 
 void Runtime::Quit() {
     Stage::Get().Quit();
-    AnySaveFile::WriteBooked();
-    Prefs::Flush();
+    AnySaveFile::Commit();
 }
 
 const DrawList& Runtime::Paint(float pixelScale) {

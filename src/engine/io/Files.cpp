@@ -91,7 +91,17 @@ void Files::Write(const std::string& path, std::string_view bytes, Durability du
         throw;
     }
     // The new name is part of the folder, which has to reach the disk as well.
-    if (durability == Durability::Flushed) OpenFile(FolderOf(path), O_RDONLY | O_DIRECTORY).Flush();
+    if (durability == Durability::Flushed) FlushFolder(FolderOf(path));
+}
+
+void Files::Overwrite(const std::string& path, std::string_view bytes, Durability durability) {
+    const OpenFile file(path, O_WRONLY | O_CREAT | O_TRUNC);
+    file.WriteAll(bytes);
+    if (durability == Durability::Flushed) file.Flush();
+}
+
+void Files::FlushFolder(const std::string& folder) {
+    OpenFile(folder, O_RDONLY | O_DIRECTORY).Flush();
 }
 
 void Files::Append(const std::string& path, std::string_view bytes) {
