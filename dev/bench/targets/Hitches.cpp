@@ -21,6 +21,8 @@ namespace {
 constexpr int kOpeningFrames = 16;
 constexpr int kLevelsLoaded[] = {WindowedGame::kLateLevel, 2762, 4324};
 constexpr const char* kWednesday = "2026-03-04 10:00:00";
+/// Of processor time on the main thread: a frame at 120 Hz.
+constexpr double kScreenChangeCpuMs = 8.3;
 
 void RunInto(Driver& driver, std::string_view scene) {
     driver.Until(scene, [&] { return Scene::Name() == scene; });
@@ -94,6 +96,9 @@ void MeasureScenes(Report& report) {
     }
     map.AddTo(report, "loading the map");
     level.AddTo(report, "loading a level");
+    const LongestFrame& worst = map.cpuMs >= level.cpuMs ? map : level;
+    report.AtMost("Longest main-thread frame of a screen change", worst.cpuMs, kScreenChangeCpuMs, "ms",
+                  worst.CpuDetails());
 }
 
 void MeasureTour(Report& report) {

@@ -6,6 +6,7 @@
 #include <ranges>
 #include <utility>
 
+#include "engine/base/FrameCosts.h"
 #include "engine/base/Owned.h"
 #include "engine/scene/Screen.h"
 
@@ -90,6 +91,7 @@ Vec2 Renderer::OutputSize() const {
 
 void Renderer::Present(const DrawList& frame, const Rect& area) {
     Paint(frame, area, m_frame == 0 ? kEndlessPatience : kFramePatience);
+    const CostStage cost("presenting");
     SDL_RenderPresent(m_renderer);
 }
 
@@ -121,7 +123,11 @@ void Renderer::Paint(const DrawList& frame, const Rect& area, PageLoader::Clock:
         for (Texture* page : frame.Preloads()) Request(*page, false, density);
     }
     ReleaseIdleTextures(density);
-    m_loader.Deliver(patience, patience == kEndlessPatience ? SIZE_MAX : kPagesPerFrame);
+    {
+        const CostStage cost("waiting for pages");
+        m_loader.Deliver(patience, patience == kEndlessPatience ? SIZE_MAX : kPagesPerFrame);
+    }
+    const CostStage cost("draw calls");
     Draw(frame, area);
 }
 
@@ -193,6 +199,7 @@ void Renderer::ReleaseIdleTextures(int density) {
 void Renderer::CatchUp(Texture& texture) {
     const Texture::Rows rows = texture.TakeChanges();
     if (rows.first >= rows.end) return;
+    const CostStage cost("texture updates");
     for (const bool grey : {false, true}) {
         const auto found = m_uploads.find({&texture, grey});
         if (found != m_uploads.end()) CopyRows(found->second->copy.get(), texture.Pixels(), rows, grey);
@@ -200,6 +207,7 @@ void Renderer::CatchUp(Texture& texture) {
 }
 
 void Renderer::Create(Upload& upload, const Bitmap& bitmap, bool grey) {
+    const CostStage cost("texture uploads");
     upload.copy.reset(
         SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height));
     if (!upload.copy) throw Error("cannot make a texture of {} by {}: {}", bitmap.width, bitmap.height, SDL_GetError());
