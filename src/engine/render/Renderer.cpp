@@ -249,6 +249,7 @@ void Renderer::StartFilling(const std::shared_ptr<Upload>& upload, Bitmap page) 
 
 void Renderer::FillPages(int64_t pixels) {
     const CostStage cost("texture uploads");
+    const bool everything = pixels == INT64_MAX;
     while (pixels > 0 && !m_filling.empty()) {
         const std::shared_ptr<Upload> upload = m_filling.front().lock();
         if (!upload) {
@@ -256,7 +257,7 @@ void Renderer::FillPages(int64_t pixels) {
             continue;
         }
         // Making the texture costs the driver as much as the rows of a frame.
-        if (upload->madeInFrame == m_frame && pixels != INT64_MAX) return;
+        if (upload->madeInFrame == m_frame && !everything) return;
         const Bitmap& page = upload->page;
         const int64_t rowsLeft = page.height - upload->rowsFilled;
         const int rows = static_cast<int>(std::min(rowsLeft, std::max<int64_t>(1, pixels / std::max(page.width, 1))));
