@@ -131,7 +131,8 @@ void Renderer::Paint(const DrawList& frame, const Rect& area, PageLoader::Clock:
     ReleaseIdleTextures(density);
     const bool waits = patience == kEndlessPatience;
     std::erase_if(m_filling, [](const std::weak_ptr<Upload>& upload) { return upload.expired(); });
-    if (waits || m_filling.size() < kPagesFilledAtOnce) {
+    // A frame that has made a texture already, such as that of new glyphs, takes no page.
+    if (waits || (m_filling.size() < kPagesFilledAtOnce && m_madeInFrame != m_frame)) {
         const CostStage cost("waiting for pages");
         m_loader.Deliver(patience, waits ? SIZE_MAX : kPagesPerFrame);
     }
@@ -231,6 +232,7 @@ CardTexture MakeTexture(SDL_Renderer* renderer, const Bitmap& bitmap) {
 
 void Renderer::Create(Upload& upload, const Bitmap& bitmap, bool grey) {
     upload.copy = MakeTexture(m_renderer, bitmap);
+    m_madeInFrame = m_frame;
     upload.pixels = bitmap.width * bitmap.height;
     const CostStage cost("texture uploads");
     CopyRows(upload.copy.get(), bitmap, {0, bitmap.height}, grey);
@@ -238,6 +240,7 @@ void Renderer::Create(Upload& upload, const Bitmap& bitmap, bool grey) {
 
 void Renderer::StartFilling(const std::shared_ptr<Upload>& upload, Bitmap page) {
     upload->filling = MakeTexture(m_renderer, page);
+    m_madeInFrame = m_frame;
     upload->pixels = page.width * page.height;
     upload->page = std::move(page);
     upload->rowsFilled = 0;

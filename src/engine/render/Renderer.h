@@ -51,6 +51,8 @@ private:
     std::vector<Vec2> m_positions;
     std::vector<std::weak_ptr<Upload>> m_filling;
     int m_frame = 0;
+    /// The last frame that made a texture.
+    int m_madeInFrame = -1;
 };
 
 }  // namespace vireo
