@@ -10,6 +10,7 @@
 #include "engine/time/DateTime.h"
 #include "platform/services/Services.h"
 #include "standins/social/SocialServer.h"
+#include "team/TeamManager.h"
 #include "team/client/SocialHost.h"
 
 namespace vireo {
@@ -34,11 +35,14 @@ private:
             const std::lock_guard lock(m_errorsMutex);
             m_errors.push_back(error);
         };
+        // The game's own login is bound before the server listens, so that nobody who has read the id can be first.
+        const MyTeam::Identity login = TeamManager::DeviceIdentity();
         m_server = std::make_unique<SocialServer>(
             SocialServerOptions{.databaseFile = DataFolder::Path("social.db"),
                                 .clock = [this] { return m_ticks.load(); },
                                 .teamMatesAct = Settings::GetBool("server.team_mates", true),
-                                .onError = keepError});
+                                .onError = keepError,
+                                .deviceLogin = DeviceLogin{login.googleId, login.secret}});
     }
 
     void ApplyFault() {

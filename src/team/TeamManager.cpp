@@ -26,6 +26,9 @@ struct TeamLogin {
 };
 
 constexpr int kSecretBytes = 32;
+/// What the server answers a login that it does not take: one without the game's secret, or one that it knows by
+/// another device's.
+constexpr int kRefusedStatus = 401;
 const SaveFile<TeamLogin> kLoginSave{"team-login.json", SaveFormat::Json};
 
 /// Made at the first login. Empty while it cannot be kept: a secret that the server had bound and the game lost
@@ -102,7 +105,12 @@ void TeamManager::PostWhenLoggedIn(std::string path, std::string data) {
 Routine TeamManager::SendWhenLoggedIn(std::string method, std::string path, std::string data, OnReply ok, Action fail) {
     co_await EndOfFrame();
     if (token.empty()) Log::Info("token为空时,先等待请求token完成");
-    co_await Until([this] { return !token.empty(); });
+    co_await Until([this] { return !token.empty() || isRefused; });
+    if (token.empty()) {
+        Log::Warning("The social server has refused this device's login");
+        if (fail) fail();
+        co_return;
+    }
     const Logging logging = method == "GET" ? Logging::Failures : Logging::EveryBody;
     Send(SignedRequest(std::move(method), path, std::move(data)), logging, ok, fail);
 }
@@ -122,15 +130,28 @@ void TeamManager::ContinueNet() {
     Log::Info("重新登陆！！");
 }
 
+MyTeam::Identity TeamManager::DeviceIdentity() {
+    std::string& googleId = UserManager::GetUserInfo().googleId;
+    if (googleId.empty()) googleId = GetDeviceId();
+    return {googleId, LoginSecret()};
+}
+
 void TeamManager::GetTokenRequest() {
     if (std::exchange(isConnect, true)) return;
     token.clear();
-    std::string& googleId = UserManager::GetUserInfo().googleId;
-    if (googleId.empty()) googleId = GetDeviceId();
+    const MyTeam::Identity identity = DeviceIdentity();
+    // Without its secret the id is only what the log shows, which the server refuses.
+    isRefused = identity.secret.empty();
+    if (isRefused) {
+        Log::Error("No secret can be kept for the social server's login");
+        isConnect = false;
+        return;
+    }
     Log::Info("Asking the social server for a new token");
-    Send(
-        SignedRequest("POST", "/app/google/login", ToJson(MyTeam::Identity{googleId, LoginSecret()})), Logging::NoBody,
-        [this](const std::string& body) { TokenAction(body); }, [this] { isConnect = false; });
+    SendRequest(this, SignedRequest("POST", "/app/google/login", ToJson(identity)), [this](const HttpReply& reply) {
+        isRefused = reply.status == kRefusedStatus;
+        if (!Deliver(reply, Logging::NoBody, [this](const std::string& body) { TokenAction(body); })) isConnect = false;
+    });
 }
 
 void TeamManager::TokenAction(const std::string& body) {

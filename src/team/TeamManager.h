@@ -24,6 +24,12 @@ public:
     static void ContinueNet();
     /// This device's login.
     static std::string GetDeviceId();
+    /// The profile's login id and the game's own secret beside it, which is made and kept at the first call. The
+    /// secret is empty while it cannot be kept.
+    static MyTeam::Identity DeviceIdentity();
+    /// The server has refused the last login, or no secret could be kept for it: GETs fail instead of waiting, until
+    /// the next login.
+    static bool IsRefused() { return Instance().isRefused; }
     /// Needs no login.
     static void GetNetDate(OnReply ok, Action fail = {});
 
@@ -84,6 +90,7 @@ private:
     std::string token;
     /// A login is under way.
     bool isConnect = false;
+    bool isRefused = false;
 };
 
 }  // namespace vireo

@@ -391,19 +391,24 @@ bool IsCount(std::string_view token) {
            std::ranges::all_of(token, [](char c) { return std::isdigit(static_cast<unsigned char>(c)) || c == ','; });
 }
 
-/// The blank-separated tokens of a plain text, each with whether punctuation closes it ("levels!" is "levels").
+/// The blank-separated tokens of a plain text, each with whether punctuation or the end of its line closes it
+/// ("levels!" is "levels").
 struct Token {
     std::string text;
     bool closed = false;
 };
 List<Token> Tokens(std::string_view plain) {
     List<Token> tokens;
-    for (const std::string& word : Split(Replace(Replace(plain, "\n", " "), "\t", " "), ' ')) {
-        std::string_view text = word;
-        const size_t end = text.find_last_not_of(".,!?;:)\"");
-        const bool closed = end + 1 < text.size();
-        text = text.substr(0, end + 1);
-        if (!text.empty()) tokens.push_back({std::string(text), closed});
+    for (const std::string& line : Split(plain, '\n')) {
+        const size_t lineStart = tokens.size();
+        for (const std::string& word : Split(Replace(line, "\t", " "), ' ')) {
+            std::string_view text = word;
+            const size_t end = text.find_last_not_of(".,!?;:)\"");
+            const bool closed = end + 1 < text.size();
+            text = text.substr(0, end + 1);
+            if (!text.empty()) tokens.push_back({std::string(text), closed});
+        }
+        if (tokens.size() > lineStart) tokens.back().closed = true;
     }
     return tokens;
 }

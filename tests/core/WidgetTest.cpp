@@ -9,6 +9,7 @@
 #include "engine/assets/Templates.h"
 #include "engine/audio/Audio.h"
 #include "support/UiTest.h"
+#include "team/page/TeamControl.h"
 
 namespace vireo {
 
@@ -23,6 +24,32 @@ DEFINE_COMPONENT(FridayOfferButton)
 namespace {
 
 using Widgets = UiTest;
+
+TEST_F(Widgets, AToastStandsReadableForItsLength) {
+    const struct {
+        const char* text;
+        double readable;
+    } toasts[] = {{"You have no bingo cards.", 2},
+                  {"Reach Level 150 to join this team, then ask its members for lives.", 4.4}};
+    const std::pair<const char*, void (*)(std::string)> openers[] = {
+        {"a toast", &Utils::ShowGuideTip2},
+        {"a team's toast", [](std::string text) { TeamControl::ShowTip(std::move(text)); }}};
+    for (const auto& [kind, open] : openers) {
+        for (const auto& toast : toasts) {
+            SCOPED_TRACE(fmt::format("{}: {}", kind, toast.text));
+            open(toast.text);
+            Pass(toast.readable - 0.05);
+            const List<Ref<Text>> texts = Global().UIRoot2->GetComponentsInChildren<Text>();
+            const auto shown =
+                std::ranges::find(texts, std::string(toast.text), [](const Ref<Text>& t) { return t->text; });
+            ASSERT_NE(shown, texts.end());
+            const Ref<CanvasGroup> fade = (*shown)->Parent()->GetComponent<CanvasGroup>();
+            EXPECT_TRUE(!fade || fade->alpha == 1);
+            Pass(2);
+            EXPECT_EQ(Global().UIRoot2->ChildCount(), 0);
+        }
+    }
+}
 
 TEST_F(Widgets, AMapButtonFollowsTheClockAndHidesAtItsEnd) {
     const Ref<Object> button = Show("<SideButton><FridayOfferButton/></SideButton>");

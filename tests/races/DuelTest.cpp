@@ -38,14 +38,16 @@ TEST_F(DuelTest, TheStartGiftComesOnceEvenIfTheScreenIsClosedAtOnce) {
     KillAndRelaunch();
     EXPECT_TRUE(BoxingDuelManager::IsRunning());
     BoxingDuelManager::ResetDuel();
-    Run("tap BoxingBtn\nwait 0.5\ntap \"Start\"\nuntil \"Play\"\nwait 1\nexpect no boxreward1");
+    Run("tap BoxingBtn\nwait 0.5\nexpect \"No rival yet\"\ntap \"Start\"\nuntil \"Play\"\nwait 1\nexpect no "
+        "boxreward1");
     EXPECT_EQ(Coins(), coins + 50);
 }
 
 TEST_F(DuelTest, TheStartTapBooksTheDuelItsRivalAndItsGiftWhichTheRollOnlyShows) {
     Begin(kLevel, kFriday);
     const int coins = Coins();
-    Run("tap BoxingBtn\nwait 0.5\ntap \"Start\"");
+    // Until the roll, the rival's card says that there is none, not the record's marker.
+    Run("tap BoxingBtn\nwait 0.5\nexpect \"No rival yet\"\nexpect no \"player\"\ntap \"Start\"");
     EXPECT_TRUE(BoxingDuelManager::IsRunning());
     EXPECT_EQ(Coins(), coins + 50);
     const std::string rival = Duel().userName;
@@ -118,7 +120,7 @@ TEST_F(DuelTest, OverdueStrikesLandAtOnceAndALossIsDismissed) {
     Run("clock +29m\nuntil BoxingDuelPanel");
     EXPECT_EQ(Duel().gameStutas, BoxingDuelData::kLost);
     EXPECT_LT(Duel().userLightNum - Duel().userLightGet, Duel().MaxHp);
-    Run("until tappable \"Continue\"\nwait 0.5\ntap \"Continue\"\nexpect \"Start\"\nexpect \"player\"");
+    Run("until tappable \"Continue\"\nwait 0.5\ntap \"Continue\"\nexpect \"Start\"\nexpect \"No rival yet\"");
     EXPECT_FALSE(Duel().isOpen);
     EXPECT_EQ(Duel().level, 0);
     EXPECT_EQ(Coins(), coins);

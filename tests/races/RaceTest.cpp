@@ -166,10 +166,45 @@ TEST_F(RaceTest, FourthPlacePaysNothingAndLeavesThePopupQueueMoving) {
     Race().tempLevel = Race().startLevel;
     CreditWins(1);
     const int coins = Coins();
-    Run("clock +30m\ntap RaceBtn\nwait 3\nexpect \"Sky Race has ended!\"\nexpect no \"Claim\"");
+    Run("clock +30m\ntap RaceBtn\nwait 3\nexpect \"Sky Race has ended!*You finished fourth.\"\nexpect no \"Claim\"");
     const Ref<Object> waiting = Instantiate("UI/skyrace/SkyRaceStartLayer", Global().UIRoot);
     Run("wait 0.1\nexpect no SkyRaceStartLayer\ntap closeBtn\nwait 0.5\nexpect SkyRaceStartLayer");
     EXPECT_EQ(Coins(), coins);
+}
+
+TEST_F(RaceTest, TheSkyRacesEndSaysThePlayersResultAndWhatComesNext) {
+    const struct {
+        int rivalsHome, wins;
+        bool pastTheLastLevel;
+        const char* says;
+    } ends[] = {
+        {3, 0, false, "Sky Race has ended!*You came fifth."},
+        {3, 15, false, "Sky Race has ended!*You finished fourth."},
+        {0, 15, false, "Congratulations! You finished first! You can start a new Sky Race!"},
+        {1, 15, true, "Congratulations! You finished second!"},
+    };
+    int hour = 10;
+    for (const auto& end : ends) {
+        SCOPED_TRACE(end.says);
+        // Each race later than the one before, as the rivals never go back.
+        Join(fmt::format("2026-03-06 {}:00:00", hour++), {90, 90, 90, kNever});
+        for (int i = end.rivalsHome; i < kRacePrizes; ++i) Race().userLists[i].sepTime = kNever;
+        // The screen flies the player in, and so first brings the rivals up to date.
+        CreditWins(end.wins);
+        Race().tempLevel = Race().startLevel;
+        if (end.pastTheLastLevel) Global().curLevel = GameConfig::MaxLevel + 1;
+        Run("clock +30m\ntap RaceBtn\nwait 3");
+        Run(fmt::format("expect \"{}\"", end.says));
+        const bool isLost = end.rivalsHome == kRacePrizes;
+        if (isLost) {
+            Run("expect no \"Tap a medal*\"\nexpect no claimBtn\ntap \"Continue\"\nwait 0.5\nexpect no SkyRace");
+        } else {
+            Run("expect \"Tap a medal*\"\nexpect no \"Continue\"\ntap claimBtn");
+            TakeReward();
+        }
+        Global().curLevel = kLevel;
+        Run("quit");
+    }
 }
 
 TEST_F(RaceTest, AfterItsEndEveryRacerWaitsAtTheLineItReachedUnderAHeaderThatSaysSo) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <future>
@@ -56,16 +57,25 @@ protected:
         EXPECT_EQ(m_errors, std::vector<std::string>());
     }
 
-    void Start(bool teamMatesAct, const std::string& file = {}) {
+    void Start(bool teamMatesAct, const std::string& file = {}, std::optional<DeviceLogin> deviceLogin = {}) {
         m_server.reset();
         m_server = std::make_unique<SocialServer>(
             SocialServerOptions{file, 0, [this] { return m_ticks.load(); }, teamMatesAct,
-                                [this](const std::string& error) { m_errors.push_back(error); }});
+                                [this](const std::string& error) { m_errors.push_back(error); }, deviceLogin});
     }
 
     std::string File() const { return m_folder + "/social.db"; }
     std::string FileBytes() const { return (std::ostringstream() << std::ifstream(File()).rdbuf()).str(); }
     void Pass(std::chrono::seconds time) { m_ticks += time.count() * kTicksPerSecond; }
+
+    /// Stops the server and runs `sql` on its file, as another program would.
+    void Alter(const char* sql) {
+        m_server.reset();
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(File().c_str(), &db), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+        sqlite3_close(db);
+    }
 
     Answer Send(const std::string& method, const Player& as, const std::string& path, const std::string& body) {
         httplib::Request request;
@@ -95,6 +105,13 @@ protected:
         EXPECT_EQ(connect(connection, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
         EXPECT_EQ(write(connection, bytes.data(), bytes.size()), std::ssize(bytes));
         return connection;
+    }
+
+    /// Closes at once, without the farewell that would hold the port for a while.
+    static void Reset(int connection) {
+        const linger abrupt{1, 0};
+        setsockopt(connection, SOL_SOCKET, SO_LINGER, &abrupt, sizeof abrupt);
+        close(connection);
     }
 
     static std::string ReadStatusAndClose(int connection) {
@@ -166,8 +183,9 @@ TEST_F(SocialServerTest, LoginFindsTheSamePlayerAndKeepsItsLastFewTokens) {
 }
 
 TEST_F(SocialServerTest, BoardsAreSeededAndRanked) {
-    const Player ann = LogIn("Ann", 5000);
-    Found(ann, "Salt & Pepper");
+    const Player ann = LogIn("Ann", 5000), bob = LogIn("Bob", 30);
+    const int salt = Found(ann, "Salt & Pepper");
+    Found(bob, "Caf\u00E9 Cr\u00E8me");
     const Json players = Get(ann, "user/list?pageNo=1&limit=100").List();
     ASSERT_EQ(players.size(), 100u);
     EXPECT_EQ(players[0].at("teamName"), "Salt & Pepper");
@@ -178,9 +196,21 @@ TEST_F(SocialServerTest, BoardsAreSeededAndRanked) {
     EXPECT_GT(teams.size(), 20u);
     EXPECT_TRUE(std::is_sorted(teams.rbegin(), teams.rend(), [](auto& a, auto& b) { return a["score"] < b["score"]; }));
     EXPECT_EQ(teams[0].at("image").get<std::string>().rfind("teamlogo_", 0), 0u);
-    EXPECT_EQ(Search(ann, "T%20%26%20p").size(), 1u);
-    EXPECT_EQ(Search(ann, "%25").size(), 0u);
-    EXPECT_EQ(Search(ann, "%27%20OR%201--").size(), 0u);
+    // A search finds a part of a name in any case; a keyword too short for the index looks among the best teams.
+    const std::pair<std::string, size_t> searches[] = {
+        {"T%20%26%20p", 1}, {"sALT", 1},      {"CAF%C3%89", 1}, {"%25", 0}, {"%27%20OR%201--", 0},
+        {"%22", 0},         {"%22)%20OR", 0}, {"Ow", 5},        {"OWL", 1}, {"Nowhere", 0},
+    };
+    for (const auto& [word, found] : searches) EXPECT_EQ(Search(ann, word).size(), found) << word;
+    EXPECT_EQ(Get(ann, "team/list?pageNo=6&limit=200").status, 400);
+
+    // The board's score follows the members as they come, rise and go.
+    Post(bob, "user/team/leave");
+    Join(bob, salt);
+    Post(bob, "user/update/level", {{"level", 45}});
+    EXPECT_EQ(Team(ann, salt).at("score"), 5045);
+    Post(bob, "user/team/leave");
+    EXPECT_EQ(Team(ann, salt).at("score"), 5000);
 
     const Json suggested = Get(ann, "team/random/less/fifty").Data();
     EXPECT_EQ(suggested.size(), 20u);
@@ -332,7 +362,7 @@ TEST_F(SocialServerTest, FloodsAreRefusedForAMinute) {
     const Player ann = LogIn("Ann"), bob = LogIn("Bob");
     Join(bob, Found(ann));
     const Json gift = {{"amount", 1}, {"orderType", "GIFT_BAG"}, {"remark", "star_pack"}};
-    const Json login = {{"googleId", "device__Eve"}};
+    const Json login = Login("Eve");
     const struct {
         std::string path;
         Json body;
@@ -342,7 +372,7 @@ TEST_F(SocialServerTest, FloodsAreRefusedForAMinute) {
     } floods[] = {
         {"chat/save", {{"descn", "spam"}}, 60, ann, bob},
         {"order/save", gift, 10, ann, bob},
-        {"google/login", login, 20, {}, {}, {{"googleId", "device__Cy"}}},
+        {"google/login", login, 20, {}, {}, Login("Cy")},
     };
     for (const auto& flood : floods) {
         for (int i = 0; i < flood.perMinute; ++i) ASSERT_TRUE(Post(flood.as, flood.path, flood.body).Succeeded()) << i;
@@ -353,6 +383,54 @@ TEST_F(SocialServerTest, FloodsAreRefusedForAMinute) {
     }
     Pass(1min);
     for (const auto& flood : floods) EXPECT_TRUE(Post(flood.as, flood.path, flood.body).Succeeded()) << flood.path;
+}
+
+TEST_F(SocialServerTest, NewPlayersNewTeamsAndATeamsChatAreLimitedAltogether) {
+    const Player ann = LogIn("Ann"), bob = LogIn("Bob"), cat = LogIn("Cat"), dan = LogIn("Dan");
+    const int team = Found(ann);
+    Join(bob, team);
+    Join(cat, team);
+    Found(dan, "Others");
+    Pass(1min);
+    const auto isTooMany = [](const Answer& answer) { return answer.status == 429 && answer.Member("code") == 429; };
+
+    // However many programs ask, a minute makes 30 players and 10 teams; those there log in as before.
+    std::vector<Player> fresh;
+    for (int i = 0; i < 30; ++i)
+        fresh.push_back({Post({}, "google/login", Login("Fresh" + to_string(i))).Data().at("token")});
+    EXPECT_TRUE(isTooMany(Post({}, "google/login", Login("Late"))));
+    EXPECT_TRUE(Post({}, "google/login", Login("Ann")).Succeeded());
+    for (int i = 0; i < 10; ++i) EXPECT_GT(Found(fresh[i], "Fresh team " + to_string(i)), 0) << i;
+    EXPECT_TRUE(isTooMany(Post(fresh[10], "team/save", {{"teamName", "Late team"}, {"teamType", "Open"}})));
+    // A team says 120 lines a minute, whichever members say them.
+    for (int i = 0; i < 120; ++i) ASSERT_TRUE(Post(i < 60 ? ann : bob, "chat/save", {{"descn", "spam"}}).Succeeded());
+    EXPECT_TRUE(isTooMany(Post(cat, "chat/save", {{"descn", "my first line"}})));
+    EXPECT_TRUE(Post(dan, "chat/save", {{"descn", "another team's"}}).Succeeded());
+
+    Pass(1min);
+    EXPECT_TRUE(Post({}, "google/login", Login("Late")).Succeeded());
+    EXPECT_GT(Found(fresh[10], "Late team"), 0);
+    EXPECT_TRUE(Post(cat, "chat/save", {{"descn", "my first line"}}).Succeeded());
+
+    // A database holds 10,000 players that log in and 5,000 teams.
+    Start(false, File());
+    const Player founder = LogIn("Founder");
+    Alter(
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 10000) "
+        "INSERT INTO players (loginHash, secretHash) SELECT 'made ' || i, 'made' FROM n "
+        "WHERE i <= 10000 - (SELECT count(*) FROM players WHERE loginHash IS NOT NULL); "
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 5000) "
+        "INSERT INTO teams (teamName, nameKey, teamDescribe, teamType, requiredLevel, image, activity, country, "
+        "joinedAt) SELECT 'made ' || i, 'made ' || i, '', 'Open', 0, '', '', '', 0 FROM n "
+        "WHERE i <= 5000 - (SELECT count(*) FROM teams);");
+    Start(false, File());
+    Pass(1min);
+    const Answer full = Post({}, "google/login", Login("One too many"));
+    EXPECT_EQ(Json({full.status, full.Member("msg")}), Json({429, "the server takes no more players"}));
+    EXPECT_TRUE(Post({}, "google/login", Login("Founder")).Succeeded());
+    const Answer noRoom = Post(founder, "team/save", {{"teamName", "One team too many"}, {"teamType", "Open"}});
+    EXPECT_TRUE(noRoom.RefusedPolitely());
+    EXPECT_EQ(noRoom.Member("msg"), "There is no room for another team. Join one instead!");
 }
 
 TEST_F(SocialServerTest, TeamKeepsItsNewestChatAndOrders) {
@@ -493,7 +571,7 @@ TEST_F(SocialServerTest, TextsThatOthersReadHoldNothingThatDeceives) {
     // Other scripts, either direction of writing, emoji and accents in either form pass, composed.
     for (const std::string text :
          {"\u05E9\u05DC\u05D5\u05DD", "\u4F60\u597D \u0645\u0631\u062D\u0628\u0627", "\u2764\uFE0F",
-          "\U0001F468\u200D\U0001F469\u200D\U0001F467", "\U0001F44D\U0001F3FD\u200D\u2642\uFE0F", "1\uFE0F\u20E3"})
+          "\U0001F468\u200D\U0001F469\u200D\U0001F467", "\U0001F937\U0001F3FD\u200D\u2642\uFE0F", "1\uFE0F\u20E3"})
         EXPECT_EQ(Post(ann, "chat/save", {{"descn", text}}).Data().at("descn"), text) << text;
     EXPECT_EQ(Post(ann, "chat/save", {{"descn", "Cafe\u0301"}}).Data().at("descn"), "Caf\u00E9");
     EXPECT_TRUE(Post(ann, path, with(settings, "teamDescribe", "Cre\u0300me")).Succeeded());
@@ -502,38 +580,62 @@ TEST_F(SocialServerTest, TextsThatOthersReadHoldNothingThatDeceives) {
 
 TEST_F(SocialServerTest, TheLoggedIdLogsNobodyInWithoutItsSecret) {
     const Player ann = LogIn("Ann");
-    // What a reader of the log can send, however often.
-    const Json stolen[] = {
-        {{"googleId", "device__Ann"}},
-        {{"googleId", "device__Ann"}, {"secret", ""}},
-        {{"googleId", "device__Ann"}, {"secret", nullptr}},
-        {{"googleId", "device__Ann"}, {"secret", "kept by Bob"}},
-        {{"googleId", "device__Ann"}, {"secret", "KEPT BY ANN"}},
+    const Json thief = {{"googleId", "device__New"}, {"secret", "kept by Eve"}};
+    const int thiefsPlayer = Me({Post({}, "google/login", thief).Data().at("token")}).at("id");
+    // What a reader of the log can send, however often: without a secret it is refused, and with one of its own it
+    // makes a player of its own.
+    const struct {
+        Json login;
+        int status;
+    } stolen[] = {
+        {{{"googleId", "device__Ann"}}, 401},
+        {{{"googleId", "device__Ann"}, {"secret", ""}}, 401},
+        {{{"googleId", "device__Ann"}, {"secret", nullptr}}, 401},
+        {{{"googleId", "device__Ann"}, {"secret", "kept by Bob"}}, 200},
+        {{{"googleId", "device__Ann"}, {"secret", "KEPT BY ANN"}}, 200},
+        {thief, 200},
     };
     for (int round = 0; round < 3; ++round)
-        for (const Json& login : stolen) {
-            const Answer refused = Post({}, "google/login", login);
-            EXPECT_EQ(refused.status, 401) << login;
-            EXPECT_EQ(refused.Member("code"), 401) << login;
+        for (const auto& [login, status] : stolen) {
+            const Answer answer = Post({}, "google/login", login);
+            ASSERT_EQ(answer.status, status) << login;
+            if (status != 200)
+                EXPECT_EQ(answer.Member("code"), status) << login;
+            else
+                EXPECT_NE(Me({answer.Data().at("token")}).at("id"), ann.id) << login;
         }
     EXPECT_EQ(Me(ann).at("name"), "Ann");
-    const Answer again = Post({}, "google/login", Login("Ann"));
-    EXPECT_EQ(Me({again.Data().at("token")}).at("id"), ann.id);
+    EXPECT_EQ(Me({Post({}, "google/login", Login("Ann")).Data().at("token")}).at("id"), ann.id);
+    // The id that a thief logged in with first is still the game's to log in with, as a player of its own.
+    const Player game = LogIn("New");
+    EXPECT_NE(game.id, thiefsPlayer);
+    EXPECT_EQ(Me(game).at("name"), "New");
 }
 
-TEST_F(SocialServerTest, APlayerFromBeforeSecretsTakesOneAtItsNextLogin) {
-    const Json old = {{"googleId", "device__Old"}};
-    const auto id = [this](const Json& login) {
-        return Me({Post({}, "google/login", login).Data().at("token")}).at("id");
-    };
-    const int first = id(old);
-    EXPECT_EQ(id(old), first);
-    EXPECT_EQ(id({{"googleId", "device__Old"}, {"secret", "mine"}}), first);
-    EXPECT_EQ(Post({}, "google/login", old).status, 401);
-    EXPECT_EQ(Post({}, "google/login", {{"googleId", "device__Old"}, {"secret", "theirs"}}).status, 401);
-    EXPECT_EQ(id({{"googleId", "device__Old"}, {"secret", "mine"}}), first);
-    // A secret binds nothing but its own login.
-    EXPECT_NE(id({{"googleId", "device__New"}, {"secret", "mine"}}), first);
+TEST_F(SocialServerTest, APlayerFromBeforeSecretsTakesOneOnlyFromItsDevice) {
+    Start(false, File());
+    const Player old = LogIn("Old");
+    const int team = Found(old);
+    Alter("UPDATE players SET secretHash = NULL");
+
+    // Over the wire nobody binds it, and a login without a secret is refused.
+    Start(false, File());
+    const Json thief = {{"googleId", "device__Old"}, {"secret", "theirs"}};
+    const int thiefsPlayer = Me({Post({}, "google/login", thief).Data().at("token")}).at("id");
+    EXPECT_NE(thiefsPlayer, old.id);
+    EXPECT_EQ(Post({}, "google/login", {{"googleId", "device__Old"}}).status, 401);
+    // The game that embeds the server binds its own as the server opens, before any request can come.
+    Start(false, File(), DeviceLogin{"device__Old", "kept by Old"});
+    const Player game{Post({}, "google/login", Login("Old")).Data().at("token")};
+    EXPECT_EQ(Me(game).at("id"), old.id);
+    EXPECT_EQ(Me(game).at("teamId"), team);
+    EXPECT_EQ(Me({Post({}, "google/login", thief).Data().at("token")}).at("id"), thiefsPlayer);
+    // A new device's player is made as the server opens.
+    Start(false, File(), DeviceLogin{"device__Fresh", "kept by Fresh"});
+    const int late =
+        Me({Post({}, "google/login", {{"googleId", "device__Fresh"}, {"secret", "theirs"}}).Data().at("token")})
+            .at("id");
+    EXPECT_LT(Me({Post({}, "google/login", Login("Fresh")).Data().at("token")}).at("id"), late);
 }
 
 TEST_F(SocialServerTest, ANewPlayerHasANameFromItsFirstReply) {
@@ -615,7 +717,7 @@ TEST_F(SocialServerTest, OddFramingIsAnswered) {
 
 TEST_F(SocialServerTest, OnlyTheGameIsAnswered) {
     const std::string port = to_string(m_server->Port());
-    const std::string login = R"({"googleId":"device__Ann"})";
+    const std::string login = Login("Ann").dump();
     const struct {
         std::string status, host, headers;
     } cases[] = {
@@ -653,22 +755,87 @@ TEST_F(SocialServerTest, OnlyTheGameIsAnswered) {
               Json({{"code", 403}, {"msg", "requests from web pages are refused"}, {"data", nullptr}}));
 }
 
-TEST_F(SocialServerTest, CrawlingClientsAreCutOffAndStallNobody) {
-    // Four of each: one that pauses in its header, one that pauses in its body, two that trickle without a pause.
+TEST_F(SocialServerTest, AHeadIsBoundedBeforeItIsKept) {
+    const std::string head = Head("GET", "common/date");
+    const std::string field = "X-Filler: " + std::string(20, 'a') + "\r\n";
+    const auto fields = [&](int count) {
+        std::string text = head;
+        for (int i = 0; i < count; ++i) text += field;
+        return text;
+    };
+    std::string longest = fields(0) + "X-Filler: ";
+    longest.resize(8 * 1024, 'a');
+    const struct {
+        const char* what;
+        std::string bytes, status;
+    } cases[] = {
+        {"fields enough for any client", fields(24) + "\r\n", "200"},
+        {"too many fields", fields(100) + "\r\n", "431"},
+        {"a head that reaches the limit unended", longest, "431"},
+    };
+    for (const auto& [what, bytes, status] : cases) EXPECT_EQ(ReadStatusAndClose(Connect(bytes)), status) << what;
+
+    // Fields without end, sent as fast as the server takes them: it stops taking them at its limit, not seconds later.
+    const int endless = Connect(head);
+    const std::string chunk = fields(256).substr(head.size());
+    constexpr size_t kEnough = 1 << 20;
+    size_t taken = 0;
+    pollfd ended{endless, POLLIN, 0};
+    while (taken < kEnough && poll(&ended, 1, 10) == 0 && send(endless, chunk.data(), chunk.size(), MSG_NOSIGNAL) > 0)
+        taken += chunk.size();
+    close(endless);
+    EXPECT_LT(taken, kEnough);
+}
+
+TEST_F(SocialServerTest, ARangeIsIgnoredSoNoReplyOutgrowsItsBody) {
+    const Player ann = LogIn("Ann");
+    const int team = Found(ann);
+    Post(ann, "chat/save", {{"descn", "Hello"}});
+    const std::string path = "chat/list/team/" + to_string(team);
+    const std::string body = Get(ann, path).body;
+    std::string many = "bytes=0-";
+    for (int i = 0; i < 500; ++i) many += ",0-";
+    for (const std::string& ranges : {std::string("bytes=0-9"), std::string("bytes=-5"), many}) {
+        const int connection = Connect(Head("GET", path) + "token: " + ann.token + "\r\nRange: " + ranges + "\r\n\r\n");
+        std::string reply;
+        char buffer[4096];
+        for (ssize_t received; (received = recv(connection, buffer, sizeof buffer, 0)) > 0;)
+            reply.append(buffer, static_cast<size_t>(received));
+        close(connection);
+        EXPECT_TRUE(reply.starts_with("HTTP/1.1 200")) << ranges.substr(0, 20);
+        EXPECT_TRUE(reply.ends_with("\r\n\r\n" + body)) << ranges.substr(0, 20);
+        EXPECT_LT(reply.size(), body.size() + 300) << ranges.substr(0, 20);
+    }
+}
+
+TEST_F(SocialServerTest, CrawlingClientsAreCutOffAtTheDoorAndStallNobody) {
+    // Four of each: one that pauses in its head, one that pauses in its body, two that trickle without a pause, and
+    // one whose head trickles past its limit.
     const std::string header = Head("GET", "common/date");
     const std::string body = Head("POST", "google/login") + "Content-Length: 99\r\n\r\n{";
-    std::vector<std::future<std::string>> crawlers;
+    std::string endless = header + "X-Filler: ";
+    endless.resize(8 * 1024 - 1, 'a');
+    const struct {
+        std::string start;
+        bool trickles;
+        std::string status;
+    } kinds[] = {
+        {header, false, "400"}, {body, false, "400"},   {header, true, "400"},
+        {body, true, "400"},    {endless, true, "431"},
+    };
+    std::vector<std::future<std::pair<std::string, int>>> crawlers;
     for (int i = 0; i < 4; ++i)
-        for (const auto& [start, trickles] : {std::pair(header, false), {body, false}, {header, true}, {body, true}})
-            crawlers.push_back(std::async(std::launch::async, [this, start, trickles] {
-                const int connection = Connect(start);
+        for (const auto& kind : kinds)
+            crawlers.push_back(std::async(std::launch::async, [this, kind] {
+                const int connection = Connect(kind.start);
                 const timeval patience{4, 0};
                 setsockopt(connection, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
                 // A byte every 0.4 s until the server answers, for 5 s at most.
                 pollfd answer{connection, POLLIN, 0};
-                for (int sent = 0; trickles && sent < 12 && poll(&answer, 1, 400) == 0; ++sent)
+                int sent = 0;
+                for (; kind.trickles && sent < 12 && poll(&answer, 1, 400) == 0; ++sent)
                     send(connection, " ", 1, MSG_NOSIGNAL);
-                return ReadStatusAndClose(connection);
+                return std::pair(ReadStatusAndClose(connection), sent);
             }));
     std::this_thread::sleep_for(100ms);
 
@@ -679,21 +846,67 @@ TEST_F(SocialServerTest, CrawlingClientsAreCutOffAndStallNobody) {
         const auto date = client.Get("/social_app/app/common/date");
         EXPECT_TRUE(date && date->status == 200) << i;
     }
-    for (auto& crawler : crawlers) EXPECT_EQ(crawler.get(), "400");
+    for (size_t i = 0; i < crawlers.size(); ++i) {
+        const auto [status, sent] = crawlers[i].get();
+        EXPECT_EQ(status, kinds[i % std::size(kinds)].status) << i;
+        // Cut off within a moment, not after seconds of it.
+        EXPECT_LE(sent, 3) << i;
+    }
 }
 
-TEST_F(SocialServerTest, ConnectionsIdleLongestMakeRoomForNewOnes) {
+TEST_F(SocialServerTest, AFloodOfConnectionsNeverShutsTheDoor) {
+    // Another program opens connections that each send a byte, as fast as it can, for two seconds at most.
+    std::atomic<bool> stop = false;
+    std::atomic<int> opened = 0;
+    std::thread flood([&] {
+        std::deque<int> open;
+        for (const auto end = std::chrono::steady_clock::now() + 2s;
+             !stop && std::chrono::steady_clock::now() < end && opened < 100'000; ++opened) {
+            open.push_back(Connect("G"));
+            if (open.size() > 400) {
+                Reset(open.front());
+                open.pop_front();
+            }
+        }
+        for (const int connection : open) Reset(connection);
+    });
+    while (opened < 1000) std::this_thread::yield();
+    int answered = 0;
+    for (int i = 0; i < 50; ++i) {
+        answered += Get({}, "common/date").status == 200;
+        std::this_thread::sleep_for(5ms);
+    }
+    stop = true;
+    flood.join();
+    EXPECT_EQ(answered, 50);
+}
+
+TEST_F(SocialServerTest, TheConnectionThatHasWaitedLongestMakesRoom) {
     // One that has begun its request, then more silent ones than the server holds.
     const int begun = Connect(Head("GET", "common/date"));
-    EXPECT_EQ(Get({}, "common/date").status, 200);
     std::vector<int> silent(300);
     for (int& connection : silent) connection = Connect("");
     EXPECT_EQ(Get({}, "common/date").status, 200);
-    // The first silent ones were closed unanswered; the rest and the one begun wait to be cut off.
+    // The oldest were closed unanswered, the one begun among them: a newcomer's silence costs it nothing.
+    EXPECT_EQ(ReadStatusAndClose(begun), "");
     EXPECT_EQ(ReadStatusAndClose(silent.front()), "");
     EXPECT_EQ(ReadStatusAndClose(silent.back()), "400");
-    EXPECT_EQ(ReadStatusAndClose(begun), "400");
     for (size_t i = 1; i + 1 < silent.size(); ++i) close(silent[i]);
+}
+
+TEST_F(SocialServerTest, ConnectionsThatWaitCostNoProcessorTime) {
+    std::vector<int> waiting;
+    for (int i = 0; i < 8; ++i) waiting.push_back(Connect(Head("GET", "common/date")));
+    const auto processorTime = [] {
+        timespec time{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
+        return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
+    };
+    const auto before = processorTime();
+    std::this_thread::sleep_for(300ms);
+    // A poller that spun would take the whole of a core, or what the machine leaves it.
+    EXPECT_LT(processorTime() - before, 30ms);
+    for (const int connection : waiting) EXPECT_EQ(ReadStatusAndClose(connection), "400");
 }
 
 TEST_F(SocialServerTest, RestartKeepsEverythingButNoSecret) {
@@ -735,32 +948,92 @@ TEST_F(SocialServerTest, FileAndItsLogAreTheOwnersAlone) {
     umask(umaskBefore);
 }
 
+TEST_F(SocialServerTest, APlantedFileIsRefusedAndLeftAsItIs) {
+    // In a folder that others may write, another account can put a file of its own where the server's will be, or a
+    // link; and so for the journal and the write-ahead log beside it.
+    const std::string own = m_folder + "/own.db", nowhere = m_folder + "/nowhere.db";
+    Start(false, own);
+    m_server.reset();
+    const std::string ownBytes = (std::ostringstream() << std::ifstream(own).rdbuf()).str();
+    const auto stranger = [](const std::string& file) {
+        std::ofstream{file};
+        ASSERT_EQ(chown(file.c_str(), 65534, 65534), 0) << file;
+    };
+    const auto copy = [&] { std::filesystem::copy_file(own, File()); };
+    const struct {
+        const char* what;
+        std::function<void()> plant;
+        std::string fault;
+        bool byAnotherAccount = false;
+    } cases[] = {
+        {"a link to a file of its own", [&] { std::filesystem::create_symlink(own, File()); }, "it is a link"},
+        {"a link to nowhere", [&] { std::filesystem::create_symlink(nowhere, File()); }, "it is a link"},
+        {"a file of another account", [&] { stranger(File()); }, "it belongs to another account", true},
+        {"a journal of another account",
+         [&] {
+             copy();
+             stranger(File() + "-journal");
+         },
+         "it belongs to another account", true},
+        {"a link for the write-ahead log",
+         [&] {
+             copy();
+             std::filesystem::create_symlink(nowhere, File() + "-wal");
+         },
+         "it is a link"},
+    };
+    for (const auto& [what, plant, fault, byAnotherAccount] : cases) {
+        // Only an administrator can give a file to another account.
+        if (byAnotherAccount && geteuid() != 0) continue;
+        for (const char* suffix : {"", "-journal", "-wal", "-shm"}) std::filesystem::remove(File() + suffix);
+        std::filesystem::remove(nowhere);
+        plant();
+        try {
+            Start(false, File());
+            ADD_FAILURE() << what << " was taken";
+        } catch (const std::runtime_error& error) {
+            EXPECT_NE(std::string(error.what()).find("refused " + File()), std::string::npos) << error.what();
+            EXPECT_NE(std::string(error.what()).find(fault), std::string::npos) << error.what();
+        }
+        EXPECT_FALSE(std::filesystem::exists(nowhere)) << what;
+        EXPECT_EQ((std::ostringstream() << std::ifstream(own).rdbuf()).str(), ownBytes) << what;
+    }
+}
+
 TEST_F(SocialServerTest, FileOfTheFirstVersionIsUpgraded) {
     Start(false, File());
     const Player ann = LogIn("Ann");
     const int team = Found(ann);
-    m_server.reset();
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(File().c_str(), &db), SQLITE_OK);
-    EXPECT_EQ(sqlite3_exec(db,
-                           "DROP INDEX teamsByNameKey; ALTER TABLE teams DROP COLUMN nameKey; "
-                           "ALTER TABLE players DROP COLUMN secretHash; "
-                           "ALTER TABLE players DROP COLUMN askedAt; ALTER TABLE tokens DROP COLUMN serial; "
-                           "PRAGMA user_version = 1;",
-                           nullptr, nullptr, nullptr),
-              SQLITE_OK);
-    sqlite3_close(db);
+    Alter(
+        "DROP TRIGGER scoreFollowsMembers; DROP TRIGGER scoreOfNewMember; "
+        "DROP TRIGGER nameOfNewTeam; DROP TRIGGER nameOfDeletedTeam; DROP TABLE teamNames; "
+        "DROP VIEW TeamData; DROP INDEX teamsByScore; ALTER TABLE teams DROP COLUMN score; "
+        "DROP INDEX playersByLevel; DROP INDEX playersByLoginAndSecret; "
+        "CREATE UNIQUE INDEX playersByLogin ON players (loginHash) WHERE loginHash IS NOT NULL; "
+        "DROP INDEX teamsByNameKey; ALTER TABLE teams DROP COLUMN nameKey; "
+        "ALTER TABLE players DROP COLUMN secretHash; "
+        "ALTER TABLE players DROP COLUMN askedAt; ALTER TABLE tokens DROP COLUMN serial; "
+        "PRAGMA user_version = 1;"
+        // A name that the policy of then let through.
+        "INSERT INTO teams (teamName, teamDescribe, teamType, requiredLevel, image, activity, country, joinedAt) "
+        "VALUES ('Team 7\uFE0F', '', 'Open', 0, '', '', '', 0);");
 
-    Start(false, File());
+    // The game binds its login from before secrets as the server opens.
+    Start(false, File(), DeviceLogin{"device__Ann", "kept by Ann"});
     EXPECT_EQ(Me(ann).at("teamId"), team);
     Ask(ann);
     EXPECT_EQ(Post(ann, "lives/save", Json::object()).status, 429);
     for (int i = 0; i < 5; ++i) LogIn("Ann");
     EXPECT_EQ(Get(ann, "user/info/me").status, 401);
-    // The login takes its secret anew, and the team from before is known by its look.
+    // The login keeps its secret, and the team from before is known by its look.
     EXPECT_EQ(Post({}, "google/login", {{"googleId", "device__Ann"}}).status, 401);
-    const Answer lookalike = Post(LogIn("Bob"), "team/save", {{"teamName", "\uFF34esters"}, {"teamType", "Open"}});
-    EXPECT_EQ(lookalike.Member("msg"), "A team with this name already exists.");
+    const Player bob = LogIn("Bob");
+    for (const std::string name : {"\uFF34esters", "Team 7"})
+        EXPECT_EQ(Post(bob, "team/save", {{"teamName", name}, {"teamType", "Open"}}).Member("msg"),
+                  "A team with this name already exists.")
+            << name;
+    // What was stored then reads as it was, and is found by a search.
+    EXPECT_EQ(Search(bob, "Team%207").at(0).at("teamName"), "Team 7\uFE0F");
 }
 
 TEST_F(SocialServerTest, DamagedFileIsMovedAside) {

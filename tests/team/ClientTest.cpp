@@ -104,6 +104,38 @@ TEST_F(SocialClient, TheLoginCarriesASecretOfItsOwnThatOutlivesTheLaunchAndIsNev
     EXPECT_EQ(Files::Read(DataFolder::Path("UserConfig.save")).find(secret), std::string::npos);
 }
 
+TEST_F(SocialClient, ARefusedLoginIsToldOnTheTeamPageWithWhatToDoAndNothingWaitsForIt) {
+    ExpectError("HTTP status 401");
+    server.Answer("google/login", R"({"code":401,"msg":"a login needs the game's secret","data":null})", 401);
+    OpenPage(0);
+    Run(R"(until "Team locked"
+           expect "*Play your team on the device you joined it from, or restart the game to try again."
+           expect no LoadTeam
+           expect no "Connection lost")");
+    EXPECT_EQ(Sent("user/info/me"), 0u);
+    bool failed = false;
+    TeamManager::GetTeamInfo(3, {}, [&] { failed = true; });
+    Pass(0.2);
+    EXPECT_TRUE(failed);
+
+    // The next login that the server takes lets the page in as ever.
+    server.AnswerData("google/login", R"({"expire":1,"token":"s3cret"})");
+    page->Destroy();
+    OpenPage(0);
+    Run("until topBar\nexpect no \"Team locked\"");
+    EXPECT_EQ(server.Received("user/info/me").at(0).token, "s3cret");
+}
+
+TEST_F(SocialClient, NoLoginGoesWithoutASecret) {
+    ExpectError("No secret can be kept");
+    ExpectError("team-login.json");
+    // A folder where the file is written first: the secret cannot be kept.
+    std::filesystem::create_directory(DataFolder::Path("team-login.json.tmp"));
+    OpenPage(0);
+    Run("until \"Team locked\"\nexpect no LoadTeam");
+    EXPECT_EQ(Sent("google/login"), 0u);
+}
+
 TEST_F(SocialClient, RequestsHaveTheProtocolsForm) {
     TeamManager::ContinueNet();
     Pass(0.2);

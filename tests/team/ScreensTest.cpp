@@ -1,3 +1,4 @@
+#include "drive/Targets.h"
 #include "engine/base/Strings.h"
 #include "engine/io/DataFolder.h"
 #include "engine/ui/controls/InputField.h"
@@ -108,7 +109,7 @@ TEST_F(TeamScreens, ARefusalTakesThePlaceOfATipStillRising) {
            until "A team with this name already exists."
            wait 0.1
            expect no "Reach Level 150*"
-           wait 2
+           wait 3.5
            expect no "A team with this name already exists.")");
     EXPECT_EQ(Sent("team/save"), 1u);
 }
@@ -180,15 +181,30 @@ TEST_F(TeamScreens, SearchNeedsThreeCharactersAndNeverKeepsItsIndicatorOrAStaleL
 
 TEST_F(TeamScreens, TheJoinGatesComeInOrderAndARefusalIsSilent) {
     OpenPage(0);
-    const std::pair<const char*, const char*> gates[] = {
-        {R"({"requiredLevel":150,"teamType":"Close","capacity":50})", "Your level is too low!"},
-        {R"({"teamType":"Close","capacity":50})", "The team is closed!"},
-        {R"({"teamType":"Open","capacity":50})", "Team capacity is full."}};
-    for (const auto& [team, notice] : gates) {
-        server.AnswerData("team/info/4", team);
+    // Before a tap, the button greys and names the first gate that refuses; the tap says it in full.
+    const struct {
+        const char* team;
+        const char* label;
+        const char* notice;
+    } gates[] = {{R"({"requiredLevel":150,"teamType":"Close","capacity":50})", "Level 150",
+                  "Reach Level 150 to join this team."},
+                 {R"({"teamType":"Close","capacity":50})", "Closed", "The team is closed!"},
+                 {R"({"teamType":"Open","capacity":50})", "Full", "Team capacity is full."},
+                 {R"({"requiredLevel":120,"teamType":"Open","capacity":49})", "Join", nullptr}};
+    for (const auto& gate : gates) {
+        SCOPED_TRACE(gate.label);
+        server.AnswerData("team/info/4", gate.team);
         ViewTeam(4);
-        Run(fmt::format("tap JoinBtn\nwait 1\ntap \"{0}\"\nuntil no \"{0}\"\ntap closeBtn", notice));
+        const List<Ref<Object>> shown = FindShown({"JoinBtn"});
+        ASSERT_EQ(shown.Count(), 1);
+        const List<Ref<Text>> labels = shown[0]->GetComponentsInChildren<Text>();
+        ASSERT_EQ(labels.Count(), 1);
+        EXPECT_EQ(labels[0]->text, gate.label);
+        EXPECT_EQ(shown[0]->GetComponent<Image>()->grey, gate.notice != nullptr);
+        if (!gate.notice) continue;
+        Run(fmt::format("tap JoinBtn\nwait 1\ntap \"{0}\"\nuntil no \"{0}\"\ntap closeBtn", gate.notice));
     }
+    Run("tap closeBtn");
     EXPECT_EQ(Sent("user/team/save"), 0u);
     // The type that the server keeps as "Close" reads as a word.
     server.AnswerData("team/info/4", R"({"teamType":"Close"})");

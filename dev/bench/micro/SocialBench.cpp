@@ -1,5 +1,5 @@
-// What the team server costs under a hostile load: silent connections, and a great many teams. In real time, since
-// the server's threads do the work.
+// What the team server costs under a hostile load: silent connections, a great many teams, and the floods that another
+// program of the machine can send it. In real time, since the server's threads do the work.
 
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
@@ -10,9 +10,18 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <poll.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cstdlib>
+#include <deque>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <stdexcept>
+#include <thread>
 #include <vector>
 
 #include "standins/social/SocialServer.h"
@@ -23,27 +32,48 @@ namespace {
 
 constexpr int kSilentConnections = 1000;
 constexpr int kJunkTeams = 13'000;
+/// As many teams as a program that floods could make before the limits on new ones.
+constexpr int kCrowdOfTeams = 100'000;
+
+/// A connection to the server on loopback; -1 when it is refused.
+int TryConnect(int port) {
+    const int connection = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const sockaddr_in address{AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}, {}};
+    if (connect(connection, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) return connection;
+    close(connection);
+    return -1;
+}
 
 int Connect(int port) {
-    const int connection = socket(AF_INET, SOCK_STREAM, 0);
-    const sockaddr_in address{AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}, {}};
-    if (connect(connection, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)
-        throw std::runtime_error("cannot connect");
+    const int connection = TryConnect(port);
+    if (connection < 0) throw std::runtime_error("cannot connect");
     return connection;
+}
+
+/// The head of a request as the game sends it.
+std::string GameHead(int port, std::string_view method, std::string_view path, std::string_view token,
+                     size_t bodySize) {
+    return fmt::format(
+        "{} /social_app/app/{} HTTP/1.1\r\nHost: 127.0.0.1:{}\r\nContent-Type: application/json\r\ntoken: {}\r\n"
+        "Content-Length: {}\r\n\r\n",
+        method, path, port, token, bodySize);
+}
+
+/// Reads the reply to its end, and returns it.
+std::string ReadReply(int connection) {
+    std::string reply;
+    char buffer[4096];
+    for (ssize_t received; (received = recv(connection, buffer, sizeof buffer, 0)) > 0;) reply.append(buffer, received);
+    return reply;
 }
 
 /// Sends a request as the game does and returns the whole reply.
 std::string Exchange(int port, std::string_view method, std::string_view path, std::string_view token = {},
                      std::string_view body = {}) {
     const int connection = Connect(port);
-    const std::string request = fmt::format(
-        "{} /social_app/app/{} HTTP/1.1\r\nHost: 127.0.0.1:{}\r\nContent-Type: application/json\r\ntoken: {}\r\n"
-        "Content-Length: {}\r\n\r\n{}",
-        method, path, port, token, body.size(), body);
+    const std::string request = GameHead(port, method, path, token, body.size()) + std::string(body);
     send(connection, request.data(), request.size(), MSG_NOSIGNAL);
-    std::string reply;
-    char buffer[4096];
-    for (ssize_t received; (received = recv(connection, buffer, sizeof buffer, 0)) > 0;) reply.append(buffer, received);
+    std::string reply = ReadReply(connection);
     close(connection);
     if (!reply.starts_with("HTTP/1.1 200")) throw std::runtime_error("no answer: " + reply.substr(0, 40));
     return reply;
@@ -77,7 +107,7 @@ BENCHMARK(SocialRequestBesideSilentConnections)->Iterations(20)->UseRealTime()->
 /// A server whose file holds thousands of teams besides the seeded ones, and a player logged in to it.
 class CrowdedServer {
 public:
-    CrowdedServer() {
+    explicit CrowdedServer(int junkTeams = kJunkTeams) {
         const std::string folder = std::filesystem::temp_directory_path() / "vireo-social-bench-XXXXXX";
         m_folder = folder;
         if (!mkdtemp(m_folder.data())) throw std::runtime_error("no temporary folder");
@@ -90,10 +120,11 @@ public:
                 "INSERT INTO teams (teamName, teamDescribe, teamType, requiredLevel, image, activity, country, "
                 "joinedAt) "
                 "SELECT 'junk ' || i, '', 'Open', 0, '', '', '', 0 FROM n",
-                {kJunkTeams});
+                {junkTeams});
         });
         m_server.emplace(SocialServerOptions{.databaseFile = file, .teamMatesAct = false});
-        const std::string login = Exchange(Port(), "POST", "google/login", {}, R"({"googleId":"bench"})");
+        const std::string login =
+            Exchange(Port(), "POST", "google/login", {}, R"({"googleId":"bench","secret":"bench"})");
         const size_t token = login.find("\"token\":\"") + sizeof "\"token\":\"" - 1;
         m_token = login.substr(token, login.find('"', token) - token);
     }
@@ -118,6 +149,312 @@ void SocialSuggestionAmongThousandsOfTeams(benchmark::State& state) {
         benchmark::DoNotOptimize(Exchange(server.Port(), "GET", "team/random/less/fifty", server.Token()));
 }
 BENCHMARK(SocialSuggestionAmongThousandsOfTeams)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+/// The team board, a search for a word that one seeded team holds, and one for a word that every junk team holds.
+void SocialTeamListAmongAHundredThousandTeams(benchmark::State& state) {
+    static const CrowdedServer server(kCrowdOfTeams);
+    constexpr const char* kKeywords[] = {"", "unny", "junk"};
+    constexpr const char* kLabels[] = {"board", "search for one", "search for all"};
+    const std::string path = fmt::format("team/list?pageNo=0&limit=50&keyWord={}", kKeywords[state.range(0)]);
+    for (auto _ : state) benchmark::DoNotOptimize(Exchange(server.Port(), "GET", path, server.Token()));
+    state.SetLabel(kLabels[state.range(0)]);
+}
+BENCHMARK(SocialTeamListAmongAHundredThousandTeams)
+    ->DenseRange(0, 2)
+    ->Iterations(20)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
+/// Floods that another program of the machine can send: each runs on threads of its own against 127.0.0.1 alone, for
+/// 30 s, and stops by itself.
+enum class Flood {
+    ManyRanges,          ///< Requests for a team's whole chat, each asking for it thousands of times over in ranges.
+    EndlessHeaders,      ///< Heads whose fields never end, as fast as the server takes them.
+    OneByteConnections,  ///< 35,000 connections a second that each send a byte.
+    SlowHeads,           ///< 300 heads that never end, a byte every 0.8 s, half of them just short of the limit.
+};
+
+constexpr auto kFloodTime = std::chrono::seconds(30);
+/// A flood stops early when the process grows past this, so that the machine is safe even from a server that does not
+/// hold.
+constexpr size_t kMemoryCeiling = size_t{2} << 30;
+/// The floods of requests send on a few connections at a time; the one of connections needs more threads for its rate.
+constexpr int kRequestFloodThreads = 2;
+constexpr int kOneByteConnectionsPerSecond = 35'000;
+constexpr int kOneByteThreads = 4;
+constexpr int kSlowHeads = 300;
+constexpr auto kSlowHeadPace = std::chrono::milliseconds(800);
+/// How often the game asks while a flood runs.
+constexpr auto kGamePace = std::chrono::milliseconds(20);
+
+using Clock = std::chrono::steady_clock;
+
+/// Closes at once, without the farewell that would hold the port for a while.
+void Reset(int connection) {
+    const linger abrupt{1, 0};
+    setsockopt(connection, SOL_SOCKET, SO_LINGER, &abrupt, sizeof abrupt);
+    close(connection);
+}
+
+size_t ResidentBytes() {
+    size_t pages = 0, resident = 0;
+    std::ifstream("/proc/self/statm") >> pages >> resident;
+    return resident * static_cast<size_t>(sysconf(_SC_PAGESIZE));
+}
+
+/// A server with a team whose chat holds the longest page there is, and a player of that team logged in.
+class FloodedServer {
+public:
+    FloodedServer() : m_server(SocialServerOptions{.clock = [this] { return m_ticks.load(); }, .teamMatesAct = false}) {
+        m_token = TokenOf(Exchange(Port(), "POST", "google/login", {},
+                                   R"({"googleId":"device__bench","secret":"kept by the bench"})"));
+        const std::string team =
+            Exchange(Port(), "POST", "team/save", m_token, R"({"teamName":"Flooded","teamType":"Open"})");
+        const size_t id = team.find("\"id\":") + sizeof "\"id\":" - 1;
+        m_team = std::stoi(team.substr(id));
+        std::string line;
+        for (int i = 0; i < 500; ++i) line += "\u4F60\u597D";
+        const std::string chat = fmt::format(R"({{"descn":"{}"}})", line);
+        for (int i = 0; i < 200; ++i) {
+            // The server's clock moves on, so that no limit of chat per minute is met.
+            m_ticks += int64_t{10'000'000} * 3600;
+            Exchange(Port(), "POST", "chat/save", m_token, chat);
+        }
+    }
+
+    int Port() const { return m_server.Port(); }
+    const std::string& Token() const { return m_token; }
+    std::string ChatPath() const { return fmt::format("chat/list/team/{}?pageNo=1&limit=200", m_team); }
+
+private:
+    static std::string TokenOf(const std::string& login) {
+        const size_t token = login.find("\"token\":\"") + sizeof "\"token\":\"" - 1;
+        return login.substr(token, login.find('"', token) - token);
+    }
+
+    std::atomic<int64_t> m_ticks = 638'396'640'000'000'000;
+    SocialServer m_server;
+    std::string m_token;
+    int m_team = 0;
+};
+
+/// Runs a flood on threads of its own until it is stopped or its time is up.
+class Flooder {
+public:
+    Flooder(Flood flood, const FloodedServer& server) : m_end(Clock::now() + kFloodTime) {
+        const int port = server.Port();
+        switch (flood) {
+            case Flood::ManyRanges: {
+                std::string ranges = "Range: bytes=0-";
+                while (ranges.size() < 7900) ranges += ",0-";
+                const std::string head = GameHead(port, "GET", server.ChatPath(), server.Token(), 0);
+                const std::string request = head.substr(0, head.size() - 2) + ranges + "\r\n\r\n";
+                for (int i = 0; i < kRequestFloodThreads; ++i)
+                    Run([this, port, request] { AskForRanges(port, request); });
+                break;
+            }
+            case Flood::EndlessHeaders:
+                for (int i = 0; i < kRequestFloodThreads; ++i) Run([this, port] { SendEndlessHeaders(port); });
+                break;
+            case Flood::OneByteConnections:
+                for (int i = 0; i < kOneByteThreads; ++i) Run([this, port] { OpenOneByteConnections(port); });
+                break;
+            case Flood::SlowHeads: Run([this, port] { CrawlHeads(port); }); break;
+        }
+    }
+
+    ~Flooder() { Stop(); }
+
+    /// Asks the threads to stop; from any thread.
+    void Halt() { m_stop = true; }
+
+    /// Stops the threads and waits for them; from the owner's thread.
+    void Stop() {
+        Halt();
+        for (std::thread& thread : m_threads)
+            if (thread.joinable()) thread.join();
+    }
+
+    bool Running() const { return !m_stop && Clock::now() < m_end; }
+
+    /// Requests or connections sent, and those that the server ended before they were done.
+    std::atomic<int64_t> sent = 0;
+    std::atomic<int64_t> ended = 0;
+    /// The largest reply that a request of the flood was given, and the most that a connection of it sent.
+    std::atomic<int64_t> largestReply = 0;
+    std::atomic<int64_t> mostTaken = 0;
+
+private:
+    void Run(std::function<void()> work) { m_threads.emplace_back(std::move(work)); }
+
+    static void Raise(std::atomic<int64_t>& most, int64_t value) {
+        for (int64_t seen = most; value > seen && !most.compare_exchange_weak(seen, value);) {
+        }
+    }
+
+    void AskForRanges(int port, const std::string& request) {
+        char buffer[1 << 16];
+        while (Running()) {
+            const int connection = TryConnect(port);
+            if (connection < 0) continue;
+            send(connection, request.data(), request.size(), MSG_NOSIGNAL);
+            int64_t reply = 0;
+            for (ssize_t received; Running() && (received = recv(connection, buffer, sizeof buffer, 0)) > 0;)
+                reply += received;
+            close(connection);
+            ++sent;
+            Raise(largestReply, reply);
+        }
+    }
+
+    void SendEndlessHeaders(int port) {
+        std::string fields;
+        while (fields.size() < (1 << 16)) fields += "X-Filler: " + std::string(54, 'a') + "\r\n";
+        const std::string head =
+            "GET /social_app/app/common/date HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(port) + "\r\n";
+        while (Running()) {
+            const int connection = TryConnect(port);
+            if (connection < 0) continue;
+            const timeval patience{1, 0};
+            setsockopt(connection, SOL_SOCKET, SO_SNDTIMEO, &patience, sizeof patience);
+            int64_t taken = send(connection, head.data(), head.size(), MSG_NOSIGNAL);
+            for (ssize_t put; Running() && (put = send(connection, fields.data(), fields.size(), MSG_NOSIGNAL)) > 0;)
+                taken += put;
+            ended += Running();
+            Reset(connection);
+            ++sent;
+            Raise(mostTaken, taken);
+        }
+    }
+
+    void OpenOneByteConnections(int port) {
+        const auto interval =
+            std::chrono::nanoseconds(std::chrono::seconds(1)) * kOneByteThreads / kOneByteConnectionsPerSecond;
+        std::deque<int> open;
+        for (auto next = Clock::now(); Running(); next += interval) {
+            if (Clock::now() < next) std::this_thread::sleep_until(next);
+            const int connection = TryConnect(port);
+            if (connection < 0) continue;
+            send(connection, "G", 1, MSG_NOSIGNAL);
+            ++sent;
+            open.push_back(connection);
+            if (open.size() > 1000) {
+                Reset(open.front());
+                open.pop_front();
+            }
+        }
+        for (const int connection : open) Reset(connection);
+    }
+
+    void CrawlHeads(int port) {
+        const std::string start =
+            "GET /social_app/app/common/date HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(port) + "\r\nX-Filler: ";
+        std::string nearLimit = start;
+        nearLimit.resize(8 * 1024 - 1, 'a');
+        struct Head {
+            int connection = -1;
+            Clock::time_point next;
+        };
+        std::vector<Head> heads(kSlowHeads);
+        std::vector<pollfd> watched(heads.size());
+        while (Running()) {
+            const Clock::time_point now = Clock::now();
+            for (size_t i = 0; i < heads.size(); ++i) {
+                Head& head = heads[i];
+                if (now < head.next) continue;
+                head.next = now + kSlowHeadPace;
+                if (head.connection < 0) {
+                    head.connection = TryConnect(port);
+                    const std::string& opening = i % 2 ? nearLimit : start;
+                    if (head.connection >= 0) send(head.connection, opening.data(), opening.size(), MSG_NOSIGNAL);
+                    ++sent;
+                } else {
+                    send(head.connection, "a", 1, MSG_NOSIGNAL);
+                }
+            }
+            for (size_t i = 0; i < heads.size(); ++i) watched[i] = {heads[i].connection, POLLIN, 0};
+            if (poll(watched.data(), watched.size(), 10) <= 0) continue;
+            for (size_t i = 0; i < heads.size(); ++i)
+                if (watched[i].revents != 0) {
+                    Reset(std::exchange(heads[i].connection, -1));
+                    ++ended;
+                }
+        }
+        for (const Head& head : heads)
+            if (head.connection >= 0) Reset(head.connection);
+    }
+
+    Clock::time_point m_end;
+    std::atomic<bool> m_stop = false;
+    std::vector<std::thread> m_threads;
+};
+
+/// The game's own requests while another program floods the server: how many are answered, how fast, and how large
+/// the process grows.
+void SocialGameBesideAFlood(benchmark::State& state, Flood flood) {
+    AllowManyConnections();
+    const FloodedServer server;
+    const std::string request = GameHead(server.Port(), "GET", "user/info/me", server.Token(), 0);
+    for (auto _ : state) {
+        const size_t before = ResidentBytes();
+        std::atomic<size_t> peak = before;
+        Flooder flooder(flood, server);
+        std::atomic<bool> done = false;
+        std::thread watcher([&] {
+            while (!done) {
+                peak = std::max(peak.load(), ResidentBytes());
+                if (peak > kMemoryCeiling) flooder.Halt();
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            }
+        });
+        std::vector<double> times;
+        int answered = 0;
+        for (auto next = Clock::now(); flooder.Running(); next += kGamePace) {
+            std::this_thread::sleep_until(next);
+            const auto start = Clock::now();
+            const int connection = TryConnect(server.Port());
+            if (connection < 0) {
+                times.push_back(1e9);
+                continue;
+            }
+            const timeval patience{2, 0};
+            setsockopt(connection, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+            send(connection, request.data(), request.size(), MSG_NOSIGNAL);
+            answered += ReadReply(connection).starts_with("HTTP/1.1 200");
+            close(connection);
+            times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+        }
+        const bool cutShort = peak > kMemoryCeiling;
+        flooder.Stop();
+        done = true;
+        watcher.join();
+
+        std::ranges::sort(times);
+        state.counters["asked"] = static_cast<double>(times.size());
+        state.counters["answered"] = answered;
+        state.counters["p99_ms"] = times.empty() ? 0 : times[times.size() * 99 / 100];
+        state.counters["slowest_ms"] = times.empty() ? 0 : times.back();
+        state.counters["resident_MB_before"] = static_cast<double>(before) / (1 << 20);
+        state.counters["resident_MB_peak"] = static_cast<double>(peak.load()) / (1 << 20);
+        state.counters["flood_sent"] = static_cast<double>(flooder.sent);
+        state.counters["flood_ended"] = static_cast<double>(flooder.ended);
+        if (flood == Flood::ManyRanges) state.counters["largest_reply_KB"] = flooder.largestReply / 1024.0;
+        if (flood == Flood::EndlessHeaders) state.counters["most_taken_KB"] = flooder.mostTaken / 1024.0;
+        if (cutShort) state.SetLabel("stopped early: the process outgrew the ceiling");
+    }
+}
+[[maybe_unused]] const bool kFloodsRegistered = [] {
+    for (const auto& [name, flood] : {std::pair("many_ranges", Flood::ManyRanges),
+                                      {"endless_headers", Flood::EndlessHeaders},
+                                      {"one_byte_connections", Flood::OneByteConnections},
+                                      {"slow_heads", Flood::SlowHeads}})
+        benchmark::RegisterBenchmark(fmt::format("SocialGameBesideAFlood/{}", name).c_str(), SocialGameBesideAFlood,
+                                     flood)
+            ->Iterations(1)
+            ->UseRealTime()
+            ->Unit(benchmark::kSecond);
+    return true;
+}();
 
 }  // namespace
 }  // namespace vireo

@@ -19,7 +19,7 @@ void GuideTip::OnPointerClick(const PointerEvent&) {
 
 void ShowTextCtrl::Start() {
     Utils::PopScale4(this, 0.6f, Screen::NarrowFactor(), 0.2f);
-    Tween(this).Wait(seconds).MoveBy({0, 70}, 0.4f).Fade(0, 0.4f).ThenDestroy();
+    Tween(this).Wait(Utils::ReadingSeconds(detailText->text)).MoveBy({0, 70}, 0.4f).Fade(0, 0.4f).ThenDestroy();
 }
 
 }  // namespace vireo

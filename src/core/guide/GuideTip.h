@@ -21,9 +21,10 @@ private:
     bool isPoint = false;
 };
 
-/// A toast, which rises, fades and removes itself. `Utils::ShowGuideTip2` opens it.
+/// A toast, which stands as long as its text takes to read, then rises, fades and removes itself.
+/// `Utils::ShowGuideTip2` opens it.
 class ShowTextCtrl : public Component {
-    COMPONENT(ShowTextCtrl, Component, detailText, seconds)
+    COMPONENT(ShowTextCtrl, Component, detailText)
 
 public:
     void SetText(std::string text) { detailText->SetText(std::move(text)); }
@@ -32,8 +33,6 @@ private:
     void Start() override;
 
     Ref<Text> detailText;
-    /// How long it stands before it fades.
-    float seconds = 1.5f;
 };
 
 }  // namespace vireo

@@ -129,6 +129,11 @@ void ShowGuideTip2(std::string text) {
     toast->SetLocalPosition({0, -50});
 }
 
+float ReadingSeconds(std::string_view text) {
+    constexpr float kShortest = 2, kCharactersPerSecond = 15;
+    return std::max(kShortest, static_cast<float>(DecodeUtf8(text).size()) / kCharactersPerSecond);
+}
+
 Ref<Object> ShowVideoLoad() {
     return OpenOnTop("guide/VideoLoad");
 }

@@ -60,6 +60,9 @@ int ContnueDays(DateTime later, DateTime earlier);
 void ShowGuideTip(std::string text);
 /// A toast that goes by itself.
 void ShowGuideTip2(std::string text);
+/// How long a toast stands readable before it fades: two seconds, and more for a long text, at fifteen characters a
+/// second.
+float ReadingSeconds(std::string_view text);
 /// These block the screen until the caller destroys them.
 Ref<Object> ShowVideoLoad();
 Ref<Object> ShowBuyLoad();

@@ -19,6 +19,8 @@ constexpr float kShrinkStep = 0.96f;
 constexpr float kSmallestScale = 0.05f;
 /// A word that would need more shrinking than this is split instead.
 constexpr float kSmallestScaleForWord = 0.7f;
+/// Halvings of the search for a balanced measure: to within a thousandth of the room.
+constexpr int kBalanceSteps = 10;
 
 bool IsChinese(char32_t code) {
     return (code >= 0x2E80 && code <= 0x9FFF) || (code >= 0xFF00 && code <= 0xFFEF);
@@ -122,6 +124,19 @@ private:
     /// The lines that the text has when it is shown at this scale.
     Block Break(float scale) const {
         const float limit = m_style.wrap ? Room(0) / scale - 2 * m_style.outline : kNoLimit;
+        Block block = BreakAt(limit);
+        if (!m_style.balance || !m_style.wrap || block.lines.size() < 2 || block.splitsWord) return block;
+        // The narrowest measure that needs no more lines and splits no word.
+        float narrow = 0, wide = limit;
+        for (int step = 0; step < kBalanceSteps; ++step) {
+            const float middle = (narrow + wide) / 2;
+            const Block tried = BreakAt(middle);
+            (tried.lines.size() == block.lines.size() && !tried.splitsWord ? wide : narrow) = middle;
+        }
+        return BreakAt(wide);
+    }
+
+    Block BreakAt(float limit) const {
         Block block;
         for (int first = 0; first < Count(); first = block.lines.back().end) {
             AddLine(block, first, LineEnd(first, limit, block.splitsWord));

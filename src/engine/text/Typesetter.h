@@ -15,6 +15,8 @@ struct TextStyle {
     float outline;
     /// The room; a side of 0 sets no limit.
     Vec2 box;
+    /// Wrapped lines are made as even as the room allows, so that the last does not hold a word or two alone.
+    bool balance = false;
 
     bool operator==(const TextStyle&) const = default;
 };

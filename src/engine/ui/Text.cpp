@@ -67,7 +67,7 @@ Text::Text() = default;
 Text::~Text() = default;
 
 Text::Layout& Text::CurrentLayout() {
-    const TextStyle style{font, fontSize, align, wrap, fit, rich, lineSpacing, outline, LocalRect().Size()};
+    const TextStyle style{font, fontSize, align, wrap, fit, rich, lineSpacing, outline, LocalRect().Size(), balance};
     if (!m_layout || m_layout->text != text || m_layout->style != style) {
         m_layout = std::make_unique<Layout>(Layout{text, style, Typeset(text, style)});
     }

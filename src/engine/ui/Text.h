@@ -12,7 +12,8 @@ ENUMERATION(Align, "", "center left right top bottom top-left top-right bottom-l
 
 /// Text in the object's rectangle. It shrinks to fit and is never clipped.
 class Text : public Graphic {
-    COMPONENT(Text, Graphic, text, font, fontSize, align, wrap, fit, rich, lineSpacing, outline, outlineColor, shadow)
+    COMPONENT(Text, Graphic, text, font, fontSize, align, wrap, balance, fit, rich, lineSpacing, outline, outlineColor,
+              shadow)
 
 public:
     Text();
@@ -23,6 +24,8 @@ public:
     float fontSize = 32;
     Align align = Align::Center;
     bool wrap = false;
+    /// Wrapped lines come out even, with no word left alone on the last.
+    bool balance = false;
     /// Shrinks when the text is larger than the rectangle; when off it overflows.
     bool fit = true;
     /// Understands <color=…> and <size=…>. Turn it off for text that others wrote.

@@ -12,17 +12,9 @@ namespace {
 constexpr int kFirstLevel = 27;
 constexpr const char* kButton = "RaceBtn";
 
-RaceType TodaysRace() {
-    return IsMondayToThursday() ? kDinghyRace : kSkyRace;
-}
-
-int RaceWeek() {
-    return IsMondayToThursday() ? DateTime::Now().WeekOfYear() : WeekOfYesterday();
-}
-
 void BeginPeriod(SkyRaceData& race) {
-    race.start_day = RaceWeek();
-    race.raceType = TodaysRace();
+    race.start_day = SkyRaceManager::TodaysPeriod();
+    race.raceType = SkyRaceManager::TodaysRace();
     if (race.IsDinghy()) race.rewardCount = 0;
     SkyRaceManager::ResetSkyRace();
     UIPopManager::AddPopList(PopLayerName::SkyRace);
@@ -32,7 +24,7 @@ void BeginPeriod(SkyRaceData& race) {
 
 bool ActivityManager::IsRaceFinish() {
     const SkyRaceData& race = SkyRaceManager::GetSkyRaceData();
-    return race.start_day != RaceWeek() || race.raceType != TodaysRace();
+    return race.start_day != SkyRaceManager::TodaysPeriod() || race.raceType != SkyRaceManager::TodaysRace();
 }
 
 void ActivityManager::SkyRaceActivity() {

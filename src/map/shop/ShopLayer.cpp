@@ -63,7 +63,7 @@ void ShopLayer::Awake() {
 
 void ShopLayer::Start() {
     if (m_closeBtn) m_closeBtn->OnClick(this, &ShopLayer::OnCloseEvent);
-    m_moreBtn->OnClick(this, &ShopLayer::OnMoreEvent);
+    if (m_moreBtn) m_moreBtn->OnClick(this, &ShopLayer::OnMoreEvent);
     Listen(this, Event::HideSpecial, &ShopLayer::HideSpecialOffer);
     Listen(this, Event::BuyGoodSuccess, &ShopLayer::BuyGoodSuccess);
     Listen(this, Event::BuyVireoPass, &ShopLayer::OnBuyVireoPass);
@@ -98,13 +98,13 @@ void ShopLayer::OnDestroy() {
 }
 
 void ShopLayer::InitView() {
-    const List<int> firstList{IsPassOnSale() ? PassRow : SpecialRow, BundleRow, FirstViewRow, CoinRow,
-                              items.Count() - 1};
+    const List<int> firstList{IsPassOnSale() ? PassRow : SpecialRow, BundleRow, FirstViewRow, CoinRow};
     for (int i = 0; i < items.Count(); ++i) items[i]->SetActive(firstList.Contains(i));
 }
 
 void ShopLayer::ShowFullList() {
-    for (const Ref<Object>& row : items) row->SetActive(row != items[FirstViewRow] && row != items.back());
+    for (const Ref<Object>& row : items) row->SetActive(row != items[FirstViewRow]);
+    if (m_moreBar) m_moreBar->SetActive(false);
     items[PassRow]->SetActive(IsPassOnSale());
     BuyGoodSuccess();
 }

@@ -21,7 +21,7 @@ bool PayOrOpenShop(BaseUI& screen, int price, std::string_view reason);
 
 /// The coin shop, as the popup "UI/layer/ShopLayer" and as a page of the map.
 class ShopLayer : public BaseUI {
-    COMPONENT(ShopLayer, BaseUI, m_closeBtn, m_moreBtn, m_scrollRect, m_isPage)
+    COMPONENT(ShopLayer, BaseUI, m_closeBtn, m_moreBtn, m_moreBar, m_scrollRect, m_isPage)
 
 public:
     /// False while a popup shop or a remove-ads popup is open: an offer opened from the shop then returns to it.
@@ -50,7 +50,9 @@ private:
     void OnBuyVireoPass();
 
     OptionalRef<Button> m_closeBtn;
-    Ref<Button> m_moreBtn;
+    /// The popup's bar under the short list, which brings the rest; the page shows all at once.
+    OptionalRef<Button> m_moreBtn;
+    OptionalRef<Object> m_moreBar;
     Ref<ScrollView> m_scrollRect;
     bool m_isPage = false;
     /// The template's rows; a panel that is put before them is not among them.

@@ -10,6 +10,12 @@ namespace vireo {
 namespace {
 
 constexpr int kLastRollStep = 20;
+/// On the rival's card until one is drawn, in place of the record's marker.
+constexpr const char* kNoRivalYet = "No rival yet";
+
+std::string ShownRival(const std::string& name) {
+    return name == BoxingDuelData::kNoRival ? kNoRivalYet : name;
+}
 
 }  // namespace
 
@@ -24,7 +30,7 @@ void BoxingUserItem::InitOwn() {
 void BoxingUserItem::InitUser() {
     const BoxingDuelData& duel = BoxingDuelManager::GetBoxingDuelData();
     TeamLogo::Show(logoImage, duel.userLogo);
-    nameText->SetText(duel.userName);
+    nameText->SetText(ShownRival(duel.userName));
 }
 
 void BoxingUserItem::SetHp(int hp, bool ani) {
@@ -78,7 +84,7 @@ Routine BoxingUserItem::RollingAction(Action action) {
     for (int step = 0; step <= kLastRollStep; ++step) {
         const bool isLast = step == kLastRollStep;
         TeamLogo::Show(logoImage, isLast ? duel.userLogo : pool.DrawLogo());
-        nameText->SetText(isLast ? duel.userName : pool.DrawName());
+        nameText->SetText(isLast ? ShownRival(duel.userName) : pool.DrawName());
         co_await Wait(0.06f - 0.001f * static_cast<float>(step));
     }
     ShowFull(MaxHp);
@@ -93,7 +99,7 @@ void BoxingUserItem::ShowResult(bool hasWon) {
 
 void BoxingUserItem::ResetUserUI() {
     logoImage->SetSprite(defaltLogoSpr);
-    nameText->SetText(BoxingDuelData::kNoRival);
+    nameText->SetText(kNoRivalYet);
     ResetOwnUI();
 }
 

@@ -76,9 +76,16 @@ void RaceScreen::UpdateUsersAction(const std::string& code) {
 }
 
 void RaceScreen::SetRank() {
-    int place = 0;
-    for (const Ref<RaceLane>& lane : Standings(userListItems, ownUserItem)) lane->SetRank(place++);
-    if (SkyRaceManager::GetSkyRaceData().isOpen) return;
+    int place = 0, ownPlace = 0;
+    for (const Ref<RaceLane>& lane : Standings(userListItems, ownUserItem)) {
+        if (lane == ownUserItem) ownPlace = place;
+        lane->SetRank(place++);
+    }
+    // A claim takes the screen away, so an ended race that still shows is one that the player lost.
+    if (!SkyRaceManager::GetSkyRaceData().isOpen) ShowEnd(ownPlace);
+}
+
+void RaceScreen::ShowEnd(int) {
     detailText->SetText(m_endedText);
     m_timer->ShowText(kEndedTime);
 }

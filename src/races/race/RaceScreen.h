@@ -18,24 +18,27 @@ protected:
     void Start() override;
     /// The close button when the player has finished, but is still on the way there.
     virtual void CloseDuringFinish() { OnCloseEvent(); }
+    /// The race has ended while the screen shows it, with the player at this place, from 0.
+    virtual void ShowEnd(int ownPlace);
+    /// The close button's: a finished player's claim, or the way out.
+    void OnCloseEvent2();
 
+    Ref<RaceLane> ownUserItem;
     Ref<Text> detailText;
+    std::string m_endedText;
 
 private:
     void InitView();
     void UpdateUsersBalloon();
     void InitOwnBalloon();
     void SetRank();
-    void OnCloseEvent2();
     void OnSkyRaceOver();
 
     Ref<Object> panelObj;
     Ref<Button> m_closeBtn;
     /// In the order of the record's rivals.
     List<Ref<RaceLane>> userListItems;
-    Ref<RaceLane> ownUserItem;
     Ref<CountdownLabel> m_timer;
-    std::string m_endedText;
 };
 
 }  // namespace vireo

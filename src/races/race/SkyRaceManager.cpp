@@ -1,10 +1,12 @@
 #include "races/race/SkyRaceManager.h"
 
 #include "core/Core.h"
+#include "core/base/GameConfig.h"
 #include "core/popup/UIManager.h"
 #include "core/popup/UIPopManager.h"
 #include "engine/io/Prefs.h"
 #include "engine/io/SaveFile.h"
+#include "map/gates/Periods.h"
 #include "races/Rivals.h"
 
 namespace vireo {
@@ -155,6 +157,20 @@ std::string SkyRaceManager::PrepareStartPopup() {
 
 std::string SkyRaceManager::RunningScreen() {
     return kRaceSave->isOpen ? RaceKind::Current().screen : "";
+}
+
+RaceType SkyRaceManager::TodaysRace() {
+    return IsMondayToThursday() ? kDinghyRace : kSkyRace;
+}
+
+int SkyRaceManager::TodaysPeriod() {
+    return IsMondayToThursday() ? DateTime::Now().WeekOfYear() : WeekOfYesterday();
+}
+
+bool SkyRaceManager::CanRaceAgain() {
+    const SkyRaceData& race = GetSkyRaceData();
+    return race.raceType == TodaysRace() && race.start_day == TodaysPeriod() &&
+           Global().curLevel <= GameConfig::MaxLevel;
 }
 
 void SkyRaceManager::OfferNextRace() {

@@ -26,6 +26,12 @@ public:
     static void ResetSkyRace();
     /// Of the next start.
     static int LevelsToFinish();
+    /// Monday to Thursday the dinghy race, Friday to Sunday the sky race; and the period's number, as the record keeps
+    /// it.
+    static RaceType TodaysRace();
+    static int TodaysPeriod();
+    /// The record's period goes on and the player's level still has races, so another race can follow this one.
+    static bool CanRaceAgain();
 
     // The templates for the popup queue; empty when there is nothing to show.
     static std::string PrepareStartPopup();

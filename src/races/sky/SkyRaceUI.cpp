@@ -45,23 +45,49 @@ class SkyUserItem : public RaceLane {
 DEFINE_COMPONENT(SkyUserItem)
 
 class SkyRaceUI : public RaceScreen {
-    COMPONENT(SkyRaceUI, RaceScreen)
+    COMPONENT(SkyRaceUI, RaceScreen, m_medalHint, m_lostObj, m_resultText, m_exitBtn)
+
+    static constexpr Array<const char*, 5> kPlaces{"first", "second", "third", "fourth", "fifth"};
 
     void Start() override {
         Listen(this, Event::SkyRaceOwnRank, &SkyRaceUI::OnSkyRaceOwnRank);
+        m_exitBtn->OnClick(this, &SkyRaceUI::OnCloseEvent2);
         RaceScreen::Start();
     }
 
     void OnSkyRaceOwnRank(int index) {
-        constexpr Array<const char*, kRacePrizes + 1> kTexts{
+        constexpr Array<std::string_view, kRacePrizes + 1> kTexts{
             "Congratulations! You finished first! You can start a new Sky Race!",
             "Congratulations! You finished second! You can start a new Sky Race!",
             "Congratulations! You finished third! You can start a new Sky Race!",
             "Sky Race has ended!",
         };
+        constexpr std::string_view kNextRace = " You can start a new Sky Race!";
         Log::Info("OnSkyRaceOwnRank {}", index);
-        if (index < kTexts.Count()) detailText->SetText(kTexts[index]);
+        if (index >= kTexts.Count()) return;
+        std::string_view text = kTexts[index];
+        // Another race can start only while the weekend lasts and the player's level has races.
+        if (text.ends_with(kNextRace) && !SkyRaceManager::CanRaceAgain()) text.remove_suffix(kNextRace.size());
+        detailText->SetText(std::string(text));
     }
+
+    void ShowEnd(int ownPlace) override {
+        RaceScreen::ShowEnd(ownPlace);
+        // A finished player in a paid place still has the prize to claim.
+        if (ownUserItem->isComplete && ownPlace < kRacePrizes) return OnSkyRaceOwnRank(ownPlace);
+        m_medalHint->SetActive(false);
+        detailText->SetActive(false);
+        m_lostObj->SetActive(true);
+        m_resultText->SetText("{}\nYou {} {}.", m_endedText, ownUserItem->isComplete ? "finished" : "came",
+                              kPlaces[std::min(ownPlace, kPlaces.Count() - 1)]);
+    }
+
+    /// "Tap a medal to see its prize", which is no longer to be won once the race is lost.
+    Ref<Object> m_medalHint;
+    /// What takes the place of the text once the race is lost: the player's result and a way out.
+    Ref<Object> m_lostObj;
+    Ref<Text> m_resultText;
+    Ref<Button> m_exitBtn;
 };
 DEFINE_COMPONENT(SkyRaceUI)
 

@@ -13,6 +13,15 @@ namespace vireo::social {
 inline constexpr int64_t kChatLinesPerMinute = 60;
 inline constexpr int64_t kOrdersPerMinute = 10;
 inline constexpr int64_t kLoginsPerMinute = 20;
+/// What a team's members may say in a minute, all together.
+inline constexpr int64_t kTeamChatLinesPerMinute = 120;
+
+/// What all players together may make in a minute, and what one database holds at most: players that log in, and
+/// teams, the seeded ones among them. They keep a program that makes accounts from filling the file.
+inline constexpr int64_t kNewPlayersPerMinute = 30;
+inline constexpr int64_t kNewTeamsPerMinute = 10;
+inline constexpr int64_t kMostPlayers = 10'000;
+inline constexpr int64_t kMostTeams = 5'000;
 
 /// What a team keeps: its newest chat lines and gift orders.
 inline constexpr int64_t kKeptChatLines = 300;

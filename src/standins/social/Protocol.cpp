@@ -56,16 +56,16 @@ int64_t Within(Range range, int64_t value, std::string_view name) {
     return value;
 }
 
-int64_t CountCharacters(std::string_view utf8) {
-    return std::ranges::count_if(utf8, [](unsigned char byte) { return (byte & 0xC0) != 0x80; });
-}
-
 bool RejectDeepNesting(int depth, Json::parse_event_t, Json&) {
     if (depth > kMaxNesting) throw Invalid("body");
     return true;
 }
 
 }  // namespace
+
+int64_t CountCharacters(std::string_view utf8) {
+    return std::ranges::count_if(utf8, [](unsigned char byte) { return (byte & 0xC0) != 0x80; });
+}
 
 Reply SuccessReply(const Data& data) {
     return Envelope(Status::Ok, kSuccessCode, "success",

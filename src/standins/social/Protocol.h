@@ -19,6 +19,7 @@ enum class Status {
     Conflict = 409,
     UnsupportedMediaType = 415,
     TooManyRequests = 429,
+    HeaderFieldsTooLarge = 431,
     InternalError = 500,
     Unavailable = 503,
 };
@@ -72,6 +73,9 @@ struct Range {
     int64_t min;
     int64_t max;
 };
+
+/// The characters of a valid UTF-8 text.
+int64_t CountCharacters(std::string_view utf8);
 
 /// Reads a whole decimal text; rejects the request when it is anything else, or out of range.
 int64_t ParseNumber(std::string_view text, Range range, std::string_view name);

@@ -1,7 +1,6 @@
 #include "standins/social/Secrets.h"
 
 #include <fmt/core.h>
-#include <openssl/crypto.h>
 #include <openssl/rand.h>
 #include <openssl/sha.h>
 
@@ -32,10 +31,6 @@ std::string HashSecret(std::string_view secret) {
     if (!SHA256(reinterpret_cast<const unsigned char*>(secret.data()), secret.size(), digest.data()))
         throw std::runtime_error("SHA-256 is unavailable");
     return ToHex(digest);
-}
-
-bool IsSameHash(std::string_view one, std::string_view other) {
-    return one.size() == other.size() && CRYPTO_memcmp(one.data(), other.data(), one.size()) == 0;
 }
 
 }  // namespace vireo::social

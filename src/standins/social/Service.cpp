@@ -90,6 +90,10 @@ void Service::Open() {
         db.RequireIntact();
         Upgrade(db);
     });
+    if (const auto& login = m_options.deviceLogin; login && !login->secret.empty()) {
+        World world{db, m_dice, Now()};
+        db.Transact([&] { AdoptDeviceLogin(world, login->id, login->secret); });
+    }
 }
 
 Reply Service::Handle(const Request& request) {

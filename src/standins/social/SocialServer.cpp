@@ -5,19 +5,18 @@
 
 #include <arpa/inet.h>
 #include <poll.h>
-#include <sys/eventfd.h>
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <condition_variable>
 #include <cstring>
 #include <deque>
+#include <future>
 #include <mutex>
-#include <set>
 #include <thread>
 #include <vector>
 
+#include "standins/social/Doorway.h"
 #include "standins/social/Service.h"
 
 namespace vireo {
@@ -28,47 +27,30 @@ using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
 constexpr const char* kLoopback = "127.0.0.1";
-constexpr size_t kMaxBodyBytes = 16 * 1024;
-
-/// Workers serve only requests that have come whole, so a few are enough.
-constexpr size_t kWorkerCount = 32;
-/// Connections still sending their request. At the cap the one idle longest is closed for a new one.
-constexpr size_t kMaxWaitingConnections = 256;
-/// Whole requests waiting for a worker; beyond them a request is answered 503 at once.
-constexpr size_t kMaxQueuedRequests = 256;
-/// What the doorway reads ahead of a worker: a head as long as the library takes, with the largest body.
-constexpr size_t kLongestHead = 8192;
-/// The longest a peer may fall silent while it sends its request or takes the reply.
+/// The longest a peer may fall silent while it takes the reply, and the time for the whole of the reply to go.
 constexpr auto kLongestPause = 1s;
-/// The time for the whole of a request to come, and for the whole of its reply to go.
 constexpr auto kTransferTime = 3s;
 constexpr const char* kRubbish = "<html>{\"code\":0,\"data\":[{\"id\":\xff\xfe";
 
-/// A connection whose peer must keep pace: a pause or a transfer that takes too long ends it, so that a client that
-/// crawls holds a worker for seconds at most, whatever its pace.
-class PacedStream final : public httplib::Stream {
+/// A connection whose request the door has read whole: the library reads it from memory, and writes the reply to a
+/// peer that must keep pace. A pause or a transfer that takes too long ends it, so that a client that crawls holds a
+/// worker for seconds at most, whatever its pace.
+class HeldRequestStream final : public httplib::Stream {
 public:
-    explicit PacedStream(socket_t socket) : m_socket(socket), m_readBy(Clock::now() + kTransferTime) {}
+    HeldRequestStream(socket_t socket, const std::string& request) : m_socket(socket), m_request(request) {}
 
-    bool is_readable() const override { return m_next < m_filled || Await(POLLIN, m_readBy); }
-    bool is_writable() const override { return Await(POLLOUT, WriteBy()); }
+    bool is_readable() const override { return m_next < m_request.size(); }
+    bool is_writable() const override { return AwaitRoom(); }
 
     ssize_t read(char* bytes, size_t size) override {
-        if (m_next == m_filled) {
-            if (!Await(POLLIN, m_readBy)) return -1;
-            const ssize_t received = recv(m_socket, m_buffer.data(), m_buffer.size(), 0);
-            if (received <= 0) return received;
-            m_next = 0;
-            m_filled = static_cast<size_t>(received);
-        }
-        const size_t taken = std::min(size, m_filled - m_next);
-        std::memcpy(bytes, m_buffer.data() + m_next, taken);
+        const size_t taken = std::min(size, m_request.size() - m_next);
+        std::memcpy(bytes, m_request.data() + m_next, taken);
         m_next += taken;
         return static_cast<ssize_t>(taken);
     }
 
     ssize_t write(const char* bytes, size_t size) override {
-        return Await(POLLOUT, WriteBy()) ? send(m_socket, bytes, size, MSG_NOSIGNAL) : -1;
+        return AwaitRoom() ? send(m_socket, bytes, size, MSG_NOSIGNAL) : -1;
     }
 
     void get_remote_ip_and_port(std::string& ip, int& port) const override { Describe(getpeername, ip, port); }
@@ -76,19 +58,14 @@ public:
     socket_t socket() const override { return m_socket; }
 
 private:
-    /// The reply's time starts with its first byte.
-    Clock::time_point WriteBy() const {
+    /// False once the pause or the transfer has lasted too long. The reply's time starts with its first byte.
+    bool AwaitRoom() const {
         if (!m_writeBy) m_writeBy = Clock::now() + kTransferTime;
-        return *m_writeBy;
-    }
-
-    /// False once the pause or the transfer has lasted too long.
-    bool Await(short event, Clock::time_point deadline) const {
-        const Clock::time_point limit = std::min(deadline, Clock::now() + kLongestPause);
+        const Clock::time_point limit = std::min(*m_writeBy, Clock::now() + kLongestPause);
         for (;;) {
             const auto left = std::chrono::ceil<std::chrono::milliseconds>(limit - Clock::now()).count();
             if (left <= 0) return false;
-            pollfd watched{m_socket, event, 0};
+            pollfd watched{m_socket, POLLOUT, 0};
             const int ready = poll(&watched, 1, static_cast<int>(left));
             if (ready != -1 || errno != EINTR) return ready > 0;
         }
@@ -106,228 +83,9 @@ private:
     }
 
     socket_t m_socket;
-    Clock::time_point m_readBy;
-    mutable std::optional<Clock::time_point> m_writeBy;
-    std::array<char, 4096> m_buffer{};
+    const std::string& m_request;
     size_t m_next = 0;
-    size_t m_filled = 0;
-};
-
-/// Says whether the request at the start of `bytes` has come whole, or has come as far as it may: its head and as much
-/// of its body as it announces. What is wrong with it is left for the library to answer.
-bool IsWhole(std::string_view bytes) {
-    const size_t headEnd = bytes.find("\r\n\r\n");
-    if (headEnd == std::string_view::npos) return bytes.size() >= kLongestHead;
-    std::string head(bytes.substr(0, headEnd + 2));
-    std::ranges::transform(head, head.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    const size_t field = head.find("\r\ncontent-length:");
-    if (field == std::string::npos) return true;
-    const size_t digits = head.find_first_not_of(" \t", field + sizeof "\r\ncontent-length:" - 1);
-    size_t length = 0;
-    const auto parsed = std::from_chars(head.data() + digits, head.data() + head.size(), length);
-    if (parsed.ec != std::errc() || length > kMaxBodyBytes) return true;
-    return bytes.size() >= headEnd + 4 + length;
-}
-
-/// Holds each new connection until its request has come whole, then hands it to a worker; so a silent or crawling
-/// peer holds no worker at all, only a place among the waiting, and the one idle longest gives its place up first.
-class Doorway {
-public:
-    using Serve = std::function<void(socket_t)>;
-
-    explicit Doorway(Serve serve) : m_serve(std::move(serve)) {
-        m_poller = std::thread([this] { Watch(); });
-        for (size_t i = 0; i < kWorkerCount; ++i) m_workers.emplace_back([this] { Work(); });
-    }
-
-    ~Doorway() { Close(); }
-
-    /// Takes the connection over; from any thread.
-    void Admit(socket_t socket) {
-        {
-            const std::lock_guard lock(m_mutex);
-            if (m_closed) return Hangup(socket);
-            m_arrived.push_back(socket);
-        }
-        Wake();
-    }
-
-    /// Closes every connection, those being served too, and waits for the workers.
-    void Close() {
-        {
-            const std::lock_guard lock(m_mutex);
-            if (m_closed) return;
-            m_closed = true;
-            for (const socket_t socket : m_serving) shutdown(socket, SHUT_RDWR);
-        }
-        Wake();
-        m_readyOrClosed.notify_all();
-        m_poller.join();
-        for (std::thread& worker : m_workers) worker.join();
-        close(m_wakeup);
-    }
-
-private:
-    struct Waiting {
-        socket_t socket;
-        Clock::time_point arrival;
-        Clock::time_point lastByte;
-        size_t received = 0;
-    };
-
-    static void Hangup(socket_t socket) {
-        shutdown(socket, SHUT_RDWR);
-        close(socket);
-    }
-
-    /// A last word that fits in any socket's buffer, then the end.
-    static void AnswerAndHangup(socket_t socket, Status status, std::string_view reason) {
-        const Reply reply = ErrorReply(status, reason);
-        const std::string text = fmt::format(
-            "HTTP/1.1 {} {}\r\nContent-Type: application/json\r\nContent-Length: {}\r\nConnection: close"
-            "\r\n\r\n{}",
-            static_cast<int>(status), reason, reply.body.size(), reply.body);
-        send(socket, text.data(), text.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
-        Hangup(socket);
-    }
-
-    void Wake() const {
-        const uint64_t one = 1;
-        [[maybe_unused]] const ssize_t written = write(m_wakeup, &one, sizeof one);
-    }
-
-    void Watch() {
-        std::vector<pollfd> watched;
-        std::string peeked(kLongestHead + kMaxBodyBytes + 64, '\0');
-        for (;;) {
-            if (!TakeArrivals()) break;
-            watched.assign(1, {m_wakeup, POLLIN, 0});
-            Clock::time_point deadline = Clock::now() + kLongestPause;
-            for (const Waiting& waiting : m_waiting) {
-                watched.push_back({waiting.socket, POLLIN, 0});
-                deadline = std::min(deadline, DeadlineOf(waiting));
-            }
-            const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
-            if (poll(watched.data(), watched.size(), static_cast<int>(std::max<int64_t>(left, 0))) < 0 &&
-                errno != EINTR)
-                continue;
-            if (watched[0].revents != 0) {
-                uint64_t count = 0;
-                [[maybe_unused]] const ssize_t read = ::read(m_wakeup, &count, sizeof count);
-            }
-            // The sockets polled are the waiting ones in their order, before anything was removed.
-            std::vector<Waiting> kept;
-            kept.reserve(m_waiting.size());
-            for (size_t i = 0; i < m_waiting.size(); ++i) {
-                Waiting& waiting = m_waiting[i];
-                bool whole = false;
-                if (watched[i + 1].revents != 0) {
-                    if (!Peek(waiting, peeked)) continue;
-                    whole = waiting.received != 0 && IsWhole(std::string_view(peeked.data(), waiting.received));
-                }
-                if (whole)
-                    Queue(waiting.socket);
-                else if (Clock::now() >= DeadlineOf(waiting))
-                    AnswerAndHangup(waiting.socket, Status::BadRequest, "the request came too slowly");
-                else
-                    kept.push_back(waiting);
-            }
-            m_waiting = std::move(kept);
-        }
-        for (const Waiting& waiting : m_waiting) Hangup(waiting.socket);
-        m_waiting.clear();
-    }
-
-    /// Moves new connections among the waiting, making room for each; false once closed.
-    bool TakeArrivals() {
-        std::vector<socket_t> arrived;
-        {
-            const std::lock_guard lock(m_mutex);
-            if (m_closed) {
-                for (const socket_t socket : m_arrived) Hangup(socket);
-                m_arrived.clear();
-                return false;
-            }
-            arrived.swap(m_arrived);
-        }
-        const Clock::time_point now = Clock::now();
-        for (const socket_t socket : arrived) {
-            if (m_waiting.size() >= kMaxWaitingConnections) {
-                // Those that have sent nothing go first, then those that have been silent longest.
-                const auto idlest = std::ranges::min_element(m_waiting, {}, [](const Waiting& waiting) {
-                    return std::pair(waiting.received != 0, waiting.lastByte);
-                });
-                Hangup(idlest->socket);
-                m_waiting.erase(idlest);
-            }
-            m_waiting.push_back({socket, now, now});
-        }
-        return true;
-    }
-
-    static Clock::time_point DeadlineOf(const Waiting& waiting) {
-        return std::min(waiting.arrival + kTransferTime, waiting.lastByte + kLongestPause);
-    }
-
-    /// Reads what has come without taking it; false when the peer has gone, and the connection with it.
-    static bool Peek(Waiting& waiting, std::string& peeked) {
-        const ssize_t received = recv(waiting.socket, peeked.data(), peeked.size(), MSG_PEEK | MSG_DONTWAIT);
-        if (received < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)) return true;
-        if (received <= 0) {
-            Hangup(waiting.socket);
-            return false;
-        }
-        if (static_cast<size_t>(received) > waiting.received) waiting.lastByte = Clock::now();
-        waiting.received = static_cast<size_t>(received);
-        return true;
-    }
-
-    void Queue(socket_t socket) {
-        {
-            const std::lock_guard lock(m_mutex);
-            if (m_ready.size() < kMaxQueuedRequests) {
-                m_ready.push_back(socket);
-                m_readyOrClosed.notify_one();
-                return;
-            }
-        }
-        AnswerAndHangup(socket, Status::Unavailable, "too busy");
-    }
-
-    void Work() {
-        for (;;) {
-            socket_t socket = INVALID_SOCKET;
-            {
-                std::unique_lock lock(m_mutex);
-                m_readyOrClosed.wait(lock, [this] { return m_closed || !m_ready.empty(); });
-                if (m_closed) {
-                    for (const socket_t ready : m_ready) Hangup(ready);
-                    m_ready.clear();
-                    return;
-                }
-                socket = m_ready.front();
-                m_ready.pop_front();
-                m_serving.insert(socket);
-            }
-            m_serve(socket);
-            const std::lock_guard lock(m_mutex);
-            m_serving.erase(socket);
-            Hangup(socket);
-        }
-    }
-
-    Serve m_serve;
-    const int m_wakeup = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
-    std::mutex m_mutex;
-    std::condition_variable m_readyOrClosed;
-    bool m_closed = false;
-    std::vector<socket_t> m_arrived;
-    std::deque<socket_t> m_ready;
-    std::set<socket_t> m_serving;
-    /// The poller's own.
-    std::vector<Waiting> m_waiting;
-    std::thread m_poller;
-    std::vector<std::thread> m_workers;
+    mutable std::optional<Clock::time_point> m_writeBy;
 };
 
 /// Runs the library's task on the accepting thread: the task only hands the connection to the doorway.
@@ -384,8 +142,8 @@ private:
         return true;
     }
 
-    void ServeOneRequest(socket_t socket) {
-        PacedStream stream(socket);
+    void ServeOneRequest(socket_t socket, const std::string& request) {
+        HeldRequestStream stream(socket, request);
         bool closedByPeer = false;
         process_request(stream, /*close_connection=*/true, closedByPeer, nullptr);
     }
@@ -393,7 +151,7 @@ private:
     std::thread m_thread;
     std::atomic<bool> m_ended = false;
     std::atomic<int> m_port = 0;
-    Doorway m_doorway{[this](socket_t socket) { ServeOneRequest(socket); }};
+    Doorway m_doorway{[this](socket_t socket, const std::string& request) { ServeOneRequest(socket, request); }};
 };
 
 /// The delay and fault settings, shared between the owner's thread and the workers.
@@ -469,10 +227,67 @@ Request ToRequest(const httplib::Request& http) {
         http.method, http.path, {http.params.begin(), http.params.end()}, http.get_header_value("token"), http.body};
 }
 
-void Send(const Reply& reply, httplib::Response& http) {
+/// Gives the reply's body to the library rather than a copy of it.
+void Send(Reply reply, httplib::Response& http) {
     http.status = static_cast<int>(reply.status);
-    http.set_content(reply.body, "application/json");
+    http.body = std::move(reply.body);
+    http.set_header("Content-Type", "application/json");
 }
+
+/// Does the service's work on a thread of its own, one request at a time as the service's lock would anyway. So all
+/// that requests build is built in one part of the heap, which keeps the room that the largest took once, rather than
+/// once for each worker.
+class ServiceThread {
+public:
+    explicit ServiceThread(Service& service) : m_service(service), m_thread([this] { Serve(); }) {}
+
+    ~ServiceThread() {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_closed = true;
+        }
+        m_changed.notify_all();
+        m_thread.join();
+    }
+
+    Reply Handle(Request request) {
+        Job job{std::move(request), {}};
+        std::future<Reply> reply = job.reply.get_future();
+        {
+            const std::lock_guard lock(m_mutex);
+            m_jobs.push_back(&job);
+        }
+        m_changed.notify_one();
+        return reply.get();
+    }
+
+private:
+    struct Job {
+        Request request;
+        std::promise<Reply> reply;
+    };
+
+    void Serve() {
+        for (;;) {
+            Job* job = nullptr;
+            {
+                std::unique_lock lock(m_mutex);
+                m_changed.wait(lock, [this] { return m_closed || !m_jobs.empty(); });
+                if (m_jobs.empty()) return;
+                job = m_jobs.front();
+                m_jobs.pop_front();
+            }
+            job->reply.set_value(m_service.Handle(job->request));
+        }
+    }
+
+    Service& m_service;
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    bool m_closed = false;
+    std::deque<Job*> m_jobs;
+    std::thread m_thread;
+};
 
 }  // namespace
 
@@ -523,11 +338,12 @@ private:
             case SocialFault::HttpFailure: return ErrorReply(Status::Unavailable, "unavailable");
             case SocialFault::None: break;
         }
-        return m_service.Handle(ToRequest(request));
+        return m_serviceThread.Handle(ToRequest(request));
     }
 
     Service m_service;
     Switches m_switches;
+    ServiceThread m_serviceThread{m_service};
     Listener m_listener;
 };
 

@@ -21,6 +21,12 @@ enum class SocialFault {
 /// Reads "none", "refuse", "rubbish" or "fail", as settings and command lines spell them.
 std::optional<SocialFault> ParseSocialFault(std::string_view name);
 
+/// The login of the game that embeds the server: the id that its log shows and the secret that it keeps.
+struct DeviceLogin {
+    std::string id;
+    std::string secret;
+};
+
 struct SocialServerOptions {
     /// Created and seeded when missing; empty keeps the database in memory.
     std::string databaseFile;
@@ -32,6 +38,9 @@ struct SocialServerOptions {
     bool teamMatesAct = true;
     /// Hears of storage errors, on any thread. The texts hold no token and no login.
     std::function<void(const std::string&)> onError;
+    /// Bound as the server opens, before any request can come: its player is made if it is new, and one from before
+    /// secrets takes the secret, which no request can give it.
+    std::optional<DeviceLogin> deviceLogin;
 };
 
 /// The local stand-in for the social server: real HTTP, on loopback only. It serves from construction to `Stop`.

@@ -21,11 +21,11 @@ void TeamEdit::OnSaveEnent() {
     AudioManger::PlaySound("button");
     const MyTeam::UpdateTeamInfo info = m_form->Read();
     // A refusal, of a description that holds a line break for one, says why; the form stays as it is.
-    const auto onSaved = [popup = Ref<Object>(this), logo = info.image,
-                          hide = m_loadPanel.OnFailureHide()](const std::string& body) {
+    const auto onSaved = [popup = Ref<Object>(this), logo = info.image, hide = m_loadPanel.OnFailureHide(),
+                          button = Ref<Object>(m_saveBtn)](const std::string& body) {
         if (const std::string reason = ReasonOfRefusal(body); !reason.empty()) {
             hide();
-            return TeamControl::ShowTip(reason);
+            return button ? TeamControl::ShowTipOn(reason, button) : TeamControl::ShowTip(reason);
         }
         Trigger(Event::ChangeTeamLogo, logo);
         if (popup) popup->Destroy();

@@ -20,12 +20,19 @@ void ShowAction(const Ref<Button>& button, bool shown) {
     button->Parent()->SetActive(shown);
 }
 
-/// Null when the player may ask to join.
-const char* WhyNotJoin(const MyTeam::TeamData& team) {
-    if (Global().curLevel < team.requiredLevel) return "Your level is too low!";
-    if (team.teamType == MyTeam::kClosedTeam) return "The team is closed!";
-    if (team.capacity >= TeamRules::kMaxMembers) return "Team capacity is full.";
-    return nullptr;
+/// Why a team refuses the player: the Join button's short label, and the sentence that a tap on it shows.
+struct JoinRefusal {
+    std::string label, reason;
+};
+
+/// Empty when the player may ask to join.
+std::optional<JoinRefusal> WhyNotJoin(const MyTeam::TeamData& team) {
+    if (Global().curLevel < team.requiredLevel)
+        return JoinRefusal{fmt::format("Level {}", team.requiredLevel),
+                           fmt::format("Reach Level {} to join this team.", team.requiredLevel)};
+    if (team.teamType == MyTeam::kClosedTeam) return JoinRefusal{"Closed", "The team is closed!"};
+    if (team.capacity >= TeamRules::kMaxMembers) return JoinRefusal{"Full", "Team capacity is full."};
+    return std::nullopt;
 }
 
 /// Kept from a request to join until its reply: a kill between them leaves the server's profile to be asked at launch.
@@ -136,6 +143,16 @@ void TeamInfo::OnRecord(const std::string& body) {
     m_scoreText->SetText(FormatCount(team.score));
     m_typeText->SetText(MyTeam::ShownTeamType(team.teamType));
     TeamLogo::Show(m_logoImage, team.image);
+    ShowJoinState(team);
+}
+
+void TeamInfo::ShowJoinState(const MyTeam::TeamData& team) {
+    const std::optional<JoinRefusal> refusal = WhyNotJoin(team);
+    m_joinText->SetActive(!refusal);
+    m_refusedObj->SetActive(refusal.has_value());
+    if (refusal) m_refusedText->SetText(refusal->label);
+    // It still takes the tap, which says the whole reason.
+    for (const Ref<Graphic>& part : m_JoinBtn->GetComponentsInChildren<Graphic>(true)) part->grey = refusal.has_value();
 }
 
 void TeamInfo::OnMembers(const std::string& body) {
@@ -189,7 +206,7 @@ void TeamInfo::Edit() {
 void TeamInfo::OnJoinClick() {
     AudioManger::PlaySound("button");
     if (!m_teamData) return;
-    if (const char* reason = WhyNotJoin(*m_teamData)) return Utils::ShowGuideTip(reason);
+    if (const auto refusal = WhyNotJoin(*m_teamData)) return Utils::ShowGuideTip(refusal->reason);
     const int currentTeam = UserManager::GetUserInfo().teamId;
     if (currentTeam != 0 && currentTeam != m_teamId) return AskToSwitch();
     Join(this, JoinedTeam());

@@ -9,7 +9,7 @@ namespace vireo {
 class TeamInfo : public Component {
     COMPONENT(TeamInfo, Component, m_scrollRect, m_item, m_closeBtn, m_teamNameText, m_teamDescriptText,
               m_requireLvText, m_capacityText, m_scoreText, m_typeText, weekhelpText, m_levelBtn, m_JoinBtn, m_EditBtn,
-              m_logoImage)
+              m_logoImage, m_joinText, m_refusedObj, m_refusedText)
 
 public:
     /// Follow it with one of the next two.
@@ -25,6 +25,8 @@ private:
     void OnMembers(const std::string& body);
     void AddMember(int index, const MyTeam::UserInfo& member);
     void HideActions();
+    /// Greys the Join button with its short reason when the team would refuse the player.
+    void ShowJoinState(const MyTeam::TeamData& team);
 
     void Close();
     void AskToLeave();
@@ -44,6 +46,10 @@ private:
     /// Leave, join and edit; each is shown and hidden by its parent.
     Ref<Button> m_levelBtn, m_JoinBtn, m_EditBtn;
     Ref<Image> m_logoImage;
+    /// Join's label, and what stands in its place on a team that the player cannot join.
+    Ref<Text> m_joinText;
+    Ref<Object> m_refusedObj;
+    Ref<Text> m_refusedText;
     int m_teamId = 0;
     std::optional<MyTeam::TeamData> m_teamData;
     LoadIndicator m_loadPanel;

@@ -5,6 +5,11 @@
 namespace vireo {
 namespace {
 
+// The team toast: how it rises, and how far from what it is about.
+constexpr float kTipDelay = 0.2f, kTipRise = 40, kTipGap = 12;
+/// Of "team/Showtip".
+constexpr float kTipHeight = 104;
+
 struct PageState {
     Ref<TeamControl> page;
     /// The toast on screen, until it has faded.
@@ -106,7 +111,7 @@ void TeamControl::OnUserInfo(const std::string& body) {
 void TeamControl::OnUserInfoFailed() {
     m_loadPanel.Hide();
     m_topBar->Hide();
-    m_connectionLost->SetActive(true);
+    (TeamManager::IsRefused() ? m_loginRefused : m_connectionLost)->SetActive(true);
 }
 
 void TeamControl::ShowMyTeamView() {
@@ -114,6 +119,7 @@ void TeamControl::ShowMyTeamView() {
     m_topBar->Hide();
     // A team joined from the leaderboard, or the unlock notice, shows that the server is back.
     m_connectionLost->SetActive(false);
+    m_loginRefused->SetActive(false);
     m_myTeamView = Instantiate("team/Myteam", this);
 }
 
@@ -143,7 +149,18 @@ void TeamControl::ShowTip(std::string txt, Vec2 pos) {
     tip->GetComponentInChildren<Text>()->SetText(std::move(txt));
     tip->SetLocalPosition(pos);
     Utils::PopScale4(tip, 0.5f, 1, 0.2f);
-    Tween(tip).Wait(0.2f).MoveBy({0, 40}, 0.8f).Then().Fade(0, 0.5f).ThenDestroy();
+    const float standing = Utils::ReadingSeconds(tip->GetComponentInChildren<Text>()->text);
+    Tween(tip).Wait(kTipDelay).MoveBy({0, kTipRise}, 0.8f).Fade(0, 0.5f).Delay(standing).ThenDestroy();
+}
+
+void TeamControl::ShowTipUnder(std::string txt, const Ref<Object>& field) {
+    // Low enough that its rise stops short of the field.
+    const Vec2 bottom = Global().UIRoot2->WorldToLocal(field->LocalToWorld({0, field->LocalRect().min.y}));
+    ShowTip(std::move(txt), {0, bottom.y - kTipGap - kTipRise - kTipHeight / 2});
+}
+
+void TeamControl::ShowTipOn(std::string txt, const Ref<Object>& control) {
+    ShowTip(std::move(txt), {0, Global().UIRoot2->WorldToLocal(control->WorldPosition()).y - kTipRise});
 }
 
 }  // namespace vireo

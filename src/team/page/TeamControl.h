@@ -43,16 +43,21 @@ void SettleCutOffLivesRequest(int teamId);
 
 /// The map's team page. It brings the profile up to date, then shows the team's feed or the tabs for finding one.
 class TeamControl : public Component {
-    COMPONENT(TeamControl, Component, m_topBar, m_connectionLost, m_workSoon, m_coinBar, m_coinIcon, m_coinText,
-              m_titleObj)
+    COMPONENT(TeamControl, Component, m_topBar, m_connectionLost, m_loginRefused, m_workSoon, m_coinBar, m_coinIcon,
+              m_coinText, m_titleObj)
 
 public:
     static constexpr Vec2 kBelowCentre{0, -100};
 
     /// Empty outside the map.
     static Ref<TeamControl> Instance();
-    /// A rising line of text, in any scene. A newer one takes the place of the one showing.
+    /// A rising line of text, in any scene. A newer one takes the place of the one showing. It stands as long as it
+    /// takes to read.
     static void ShowTip(std::string txt, Vec2 pos = {});
+    /// The tip about a field, under it, so that neither the field nor its label is covered.
+    static void ShowTipUnder(std::string txt, const Ref<Object>& field);
+    /// The tip that answers a tap, over the control that was tapped.
+    static void ShowTipOn(std::string txt, const Ref<Object>& control);
 
     void ShowMyTeamView();
     /// Lands on the Join tab.
@@ -81,6 +86,8 @@ private:
 
     Ref<TeamTopBar> m_topBar;
     Ref<Object> m_connectionLost;
+    /// Instead of the notice above when the server refuses this device's login, which no waiting mends.
+    Ref<Object> m_loginRefused;
     Ref<Object> m_workSoon;
     Ref<Object> m_coinBar;
     Ref<Object> m_coinIcon;

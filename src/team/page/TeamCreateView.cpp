@@ -92,7 +92,8 @@ class TeamCreateView : public Component {
         AudioManger::PlaySound("button");
         const std::string name(Trim(m_nameInput->text));
         if (DecodeUtf8(name).size() < TeamRules::kShortestName)
-            return TeamControl::ShowTip("Type at least three characters for the team name.");
+            return TeamControl::ShowTipUnder("Type at least three characters for the team name.",
+                                             Ref<Object>(m_nameInput));
         if (const int coins = SaveManager::GetWalletData().coin; coins < kPrice) {
             Log::Info("A team costs {} coins, and there are {}", kPrice, coins);
             return TurnToTab(AreaTab::Shop);
@@ -100,12 +101,12 @@ class TeamCreateView : public Component {
 
         m_loadPanel.Show(this);
         // A refusal, of a name that is taken for one, says why; the form stays as it is.
-        const auto onCreated = [reset = Bind(&TeamCreateView::Reset),
-                                hide = m_loadPanel.OnFailureHide()](const std::string& body) {
+        const auto onCreated = [reset = Bind(&TeamCreateView::Reset), hide = m_loadPanel.OnFailureHide(),
+                                button = Ref<Object>(m_createBtn)](const std::string& body) {
             if (const std::string reason = ReasonOfRefusal(body); !reason.empty()) {
                 StopFounding();
                 hide();
-                return TeamControl::ShowTip(reason);
+                return button ? TeamControl::ShowTipOn(reason, button) : TeamControl::ShowTip(reason);
             }
             BecomeFounder(body);
             reset();

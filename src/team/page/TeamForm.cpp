@@ -101,7 +101,8 @@ void TeamForm::RaiseLevel() {
     AudioManger::PlaySound("button");
     const int64_t next = (int64_t{m_lvIndex} + 1) * kLevelStep;
     if (Global().curLevel < next)
-        return TeamControl::ShowTip(fmt::format("Reach Level {} to increase the required level.", next));
+        return TeamControl::ShowTipUnder(fmt::format("Reach Level {} to increase the required level.", next),
+                                         m_requiredLvText->Parent());
     m_requiredLvText->SetText(++m_lvIndex * kLevelStep);
 }
 

@@ -114,7 +114,8 @@ class TeamSearchView : public Component {
         m_searchTxt->SetLocalPosition({0, -50});
         m_searchTxt->alpha = 1;
         Utils::PopScale4(m_searchTxt, 0.5f, 1, 0.2f);
-        Tween(m_searchTxt).MoveBy({0, 50}, 1).Delay(0.1f).Fade(0, 0.4f).Delay(1.3f);
+        const float standing = Utils::ReadingSeconds(m_searchTxt->GetComponentInChildren<Text>()->text);
+        Tween(m_searchTxt).MoveBy({0, 50}, 1).Delay(0.1f).Fade(0, 0.4f).Delay(standing);
     }
 
     Ref<Button> m_searchBtn;

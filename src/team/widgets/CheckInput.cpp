@@ -24,7 +24,7 @@ class CheckInput : public Component {
         const auto unsupported = std::ranges::find_if_not(typed, IsAllowed);
         if (unsupported == typed.end()) return;
         inputField->SetText(EncodeUtf8({typed.begin(), unsupported}));
-        TeamControl::ShowTip("This character is not supported!");
+        TeamControl::ShowTipUnder("This character is not supported!", Ref<Object>(this));
     }
 
     Ref<InputField> inputField;

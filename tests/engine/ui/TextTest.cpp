@@ -8,8 +8,8 @@ namespace {
 
 class Texts : public EngineTest {
 protected:
-    static SetLetters Set(std::string_view text, Vec2 box, bool wrap, bool fit = true) {
-        return Typeset(text, {Font::Body, 40, Align::TopLeft, wrap, fit, true, 1, 0, box});
+    static SetLetters Set(std::string_view text, Vec2 box, bool wrap, bool fit = true, bool balance = false) {
+        return Typeset(text, {Font::Body, 40, Align::TopLeft, wrap, fit, true, 1, 0, box, balance});
     }
 
     /// The text with a bar wherever a line begins.
@@ -45,6 +45,27 @@ TEST_F(Texts, WrapsAtSpacesAndBetweenChineseCharacters) {
                                                          {"显示全部。显示", "显示全|部。显示"},
                                                          {"ooooooooooo", "ooooooo|oooo"}};
     for (const auto& [text, lines] : cases) EXPECT_EQ(Lines(Set(text, {170, 500}, true, false)), lines);
+}
+
+TEST_F(Texts, BalancedLinesKeepTheirCountAndLeaveNoWordAloneOnTheLast) {
+    const char* const sentences[] = {"Type at least three characters for team name.", "You have no bingo cards.",
+                                     "Reach Level 150 to increase the required level.",
+                                     "Network request failed. Please try again later!"};
+    int alone = 0;
+    for (const char* sentence : sentences) {
+        for (float width = 360; width <= 900; width += 20) {
+            SCOPED_TRACE(fmt::format("{} in {}", sentence, width));
+            const std::string plain = Lines(Set(sentence, {width, 1000}, true, false));
+            const std::string even = Lines(Set(sentence, {width, 1000}, true, false, true));
+            EXPECT_EQ(std::ranges::count(even, '|'), std::ranges::count(plain, '|'));
+            const std::string last = even.substr(even.rfind('|') + 1);
+            if (even.find('|') != std::string::npos) EXPECT_NE(last.find(' '), std::string::npos) << even;
+            alone += plain.find('|') != std::string::npos &&
+                     plain.substr(plain.rfind('|') + 1).find(' ') == std::string::npos;
+        }
+    }
+    // Unbalanced, some would.
+    EXPECT_GT(alone, 0);
 }
 
 TEST_F(Texts, ShrinksOnlyWhenItMust) {

@@ -26,13 +26,16 @@ Paging Call::ReadPaging() const {
         return request.query.contains(key) ? ParseNumber(Query(key), range, key) : absent;
     };
     // The client calls the first page 0 in the team list and 1 everywhere else.
-    return {std::max<int64_t>(read("pageNo", kIdRange, 1), 1), read("limit", kPageSizeRange, kDefaultPageSize)};
+    const Paging paging{std::max<int64_t>(read("pageNo", kIdRange, 1), 1),
+                        read("limit", kPageSizeRange, kDefaultPageSize)};
+    if (paging.Offset() + paging.size > kDeepestListed) throw Rejection(Status::BadRequest, "invalid pageNo");
+    return paging;
 }
 
-void Call::Limit(std::string_view deed, int64_t perMinute, std::string_view login) const {
+void Call::Limit(std::string_view deed, int64_t perMinute, std::string_view who) const {
     if (!limits) return;
-    const std::string who = login.empty() ? std::to_string(userId) : std::string(login);
-    limits->Count(fmt::format("{} {}", deed, who), perMinute, world.now);
+    limits->Count(fmt::format("{} {}", deed, who.empty() ? std::to_string(userId) : std::string(who)), perMinute,
+                  world.now);
 }
 
 void Call::RequireTeam() const {

@@ -12,6 +12,9 @@ inline constexpr Range kIdRange{0, INT32_MAX};
 inline constexpr Range kLevelRange{0, 100'000};
 /// The length of a short text such as a name, a country or a logo's key.
 inline constexpr Range kLabelLength{0, 64};
+/// How far down a list its pages reach, and so what its count counts at most: a page further down is refused, so
+/// that no request walks a board of every player or team.
+inline constexpr int64_t kDeepestListed = 1000;
 
 /// One request as its endpoint sees it. The actor is whoever owns the token, never someone named in the body.
 struct Call {
@@ -29,8 +32,10 @@ struct Call {
     Id QueryId(const std::string& key) const;
     Paging ReadPaging() const;
 
-    /// Counts a deed of the caller, or of the login when there is no caller yet; 429 past `perMinute` of them.
-    void Limit(std::string_view deed, int64_t perMinute, std::string_view login = {}) const;
+    /// Counts a deed of `who`, the caller unless it is named; 429 past `perMinute` of them.
+    void Limit(std::string_view deed, int64_t perMinute, std::string_view who = {}) const;
+    /// Counts a deed of everyone together; 429 past `perMinute` of them.
+    void LimitOverall(std::string_view deed, int64_t perMinute) const { Limit(deed, perMinute, "everyone"); }
 
     void RequireTeam() const;
     void RequireMemberOf(Id team) const;
@@ -54,5 +59,9 @@ struct Endpoint {
 std::span<const Endpoint> PlayerEndpoints();
 std::span<const Endpoint> TeamEndpoints();
 std::span<const Endpoint> FeedEndpoints();
+
+/// Binds the login of the game that embeds the server, before any request can come: a new player is made with its
+/// secret, and one from before secrets, whose device alone holds the save that names it, takes the secret.
+void AdoptDeviceLogin(World& world, std::string_view id, std::string_view secret);
 
 }  // namespace vireo::social

@@ -1,5 +1,7 @@
 #include "standins/social/endpoints/Names.h"
 
+#include <fmt/core.h>
+#include <unicode/brkiter.h>
 #include <unicode/normalizer2.h>
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
@@ -7,6 +9,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <memory>
 #include <span>
 #include <stdexcept>
 #include <utility>
@@ -15,9 +18,13 @@
 namespace vireo::social {
 namespace {
 
-constexpr char32_t kJoiner = 0x200D;
-constexpr char32_t kTextStyle = 0xFE0E;
-constexpr char32_t kEmojiStyle = 0xFE0F;
+/// The combining marks that one letter may carry: enough for every script's accents and vowel signs together, too few
+/// to pile a column of them over the lines above and below.
+constexpr int kMostMarksOnALetter = 4;
+
+/// What the skeletons leave apart and a reader's eye does not: pairs of letters that pass for a third, and digits that
+/// pass for a letter. Each is matched against a key that is folded already.
+constexpr std::pair<std::u16string_view, std::u16string_view> kLookalikes[] = {{u"vv", u"w"}, {u"5", u"s"}};
 
 struct Block {
     char32_t first;
@@ -26,13 +33,12 @@ struct Block {
     bool Holds(char32_t point) const { return first <= point && point <= last; }
 };
 
-constexpr Block kBlanks[] = {
-    {U' ', U' '},     {0xA0, 0xA0},     {0x1680, 0x1680}, {0x2000, 0x200A},
-    {0x202F, 0x202F}, {0x205F, 0x205F}, {0x2800, 0x2800}, {0x3000, 0x3000},
-};
+/// Blanks beyond Unicode's white space: the braille pattern without dots and the fillers of Hangul draw as nothing.
+constexpr Block kBlanks[] = {{0x115F, 0x1160}, {0x2800, 0x2800}, {0x3164, 0x3164}, {0xFFA0, 0xFFA0}};
 
 bool IsBlank(char32_t point) {
-    return std::ranges::any_of(kBlanks, [point](const Block& block) { return block.Holds(point); });
+    return u_isUWhiteSpace(static_cast<UChar32>(point)) ||
+           std::ranges::any_of(kBlanks, [point](const Block& block) { return block.Holds(point); });
 }
 
 /// Controls, newlines among them; the formats that show nothing or turn the direction of what follows them (the
@@ -47,28 +53,21 @@ bool IsDeceiver(char32_t point) {
     }
 }
 
-bool IsPictograph(char32_t point) {
-    return u_hasBinaryProperty(static_cast<UChar32>(point), UCHAR_EXTENDED_PICTOGRAPHIC);
+/// A private character, one that Unicode has not given a meaning yet, or one that it never will: none has a look that
+/// every reader's font shares.
+bool IsMeaningless(char32_t point) {
+    const auto type = u_charType(static_cast<UChar32>(point));
+    return type == U_PRIVATE_USE_CHAR || type == U_UNASSIGNED || type == U_SURROGATE ||
+           u_hasBinaryProperty(static_cast<UChar32>(point), UCHAR_NONCHARACTER_CODE_POINT);
 }
 
 bool IsMark(char32_t point) {
     return (U_GET_GC_MASK(static_cast<UChar32>(point)) & U_GC_M_MASK) != 0;
 }
 
-/// Whether the invisible character at `at` is part of an emoji, as a style selector after one or as the joiner
-/// between two pictographs (with their selectors and skin tones) that draws them as one.
-bool IsPartOfEmoji(std::span<const char32_t> points, size_t at) {
-    const char32_t point = points[at];
-    if (point == kTextStyle || point == kEmojiStyle)
-        return at > 0 && u_hasBinaryProperty(static_cast<UChar32>(points[at - 1]), UCHAR_EMOJI);
-    if (point != kJoiner || at + 1 == points.size() || !IsPictograph(points[at + 1])) return false;
-    for (size_t before = at; before-- > 0;) {
-        const char32_t previous = points[before];
-        if (previous == kEmojiStyle || u_hasBinaryProperty(static_cast<UChar32>(previous), UCHAR_EMOJI_MODIFIER))
-            continue;
-        return IsPictograph(previous);
-    }
-    return false;
+/// The invisible characters that an emoji sequence is made with: the joiner, the style selectors and the tags.
+bool IsEmojiGlue(char32_t point) {
+    return point == 0x200D || point == 0xFE0E || point == 0xFE0F || (point >= 0xE0020 && point <= 0xE007F);
 }
 
 std::vector<char32_t> Decode(std::string_view utf8) {
@@ -85,8 +84,12 @@ std::vector<char32_t> Decode(std::string_view utf8) {
     return points;
 }
 
-int64_t CountCharacters(std::string_view utf8) {
-    return std::ranges::count_if(utf8, [](unsigned char byte) { return (byte & 0xC0) != 0x80; });
+/// Whether `cluster`, one character as a reader sees it, is an emoji sequence that Unicode lists for every platform
+/// to draw as one picture. A text style selector stands where its emoji style one would.
+bool IsListedEmoji(std::span<const char32_t> cluster) {
+    icu::UnicodeString text;
+    for (const char32_t point : cluster) text.append(static_cast<UChar32>(point == 0xFE0E ? 0xFE0F : point));
+    return u_stringHasBinaryProperty(text.getBuffer(), text.length(), UCHAR_RGI_EMOJI);
 }
 
 void Require(UErrorCode status, const char* what) {
@@ -102,6 +105,61 @@ const USpoofChecker& Confusables() {
         return made;
     }();
     return *checker;
+}
+
+/// Where each character as a reader sees it (a grapheme cluster) begins in `points`, and where the last one ends.
+std::vector<size_t> ClusterBounds(std::span<const char32_t> points) {
+    icu::UnicodeString text;
+    std::vector<size_t> pointAt;  // Code point index of each UTF-16 unit.
+    for (size_t at = 0; at < points.size(); ++at) {
+        const auto unit = text.length();
+        text.append(static_cast<UChar32>(points[at]));
+        pointAt.resize(text.length(), at);
+        pointAt[unit] = at;
+    }
+    pointAt.push_back(points.size());
+    UErrorCode status = U_ZERO_ERROR;
+    const std::unique_ptr<icu::BreakIterator> breaks(
+        icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
+    Require(status, "no breaks between characters");
+    breaks->setText(text);
+    std::vector<size_t> bounds;
+    for (int32_t at = breaks->first(); at != icu::BreakIterator::DONE; at = breaks->next())
+        bounds.push_back(pointAt[at]);
+    return bounds;
+}
+
+/// What is wrong with one character as a reader sees it, if anything.
+std::optional<std::string_view> FaultOfCluster(std::span<const char32_t> cluster) {
+    if (std::ranges::any_of(cluster, IsMeaningless)) return "cannot hold characters that have no meaning everywhere.";
+    const bool isGlued = std::ranges::any_of(cluster, IsEmojiGlue);
+    for (const char32_t point : cluster)
+        if (IsDeceiver(point) && !(IsEmojiGlue(point) && IsListedEmoji(cluster)))
+            return "cannot hold control, invisible or direction-changing characters.";
+    int marks = 0;
+    for (const char32_t point : cluster)
+        if (marks = IsMark(point) ? marks + 1 : 0; marks > kMostMarksOnALetter && !isGlued)
+            return "cannot hold a letter under a pile of marks.";
+    return std::nullopt;
+}
+
+/// The letter that a small capital stands for, by Unicode's names ("LATIN LETTER SMALL CAPITAL N" is "n"); the
+/// normal forms keep them apart, and the skeletons keep most of them.
+char32_t LetterOfSmallCapital(char32_t point) {
+    if (point < 0x250 || IsMark(point)) return point;
+    char name[128];
+    UErrorCode status = U_ZERO_ERROR;
+    u_charName(static_cast<UChar32>(point), U_UNICODE_CHAR_NAME, name, sizeof name, &status);
+    std::string_view shown(name);
+    const size_t small = shown.find("SMALL CAPITAL ");
+    if (U_FAILURE(status) || small == shown.npos) return point;
+    std::string_view letter = shown.substr(small + sizeof "SMALL CAPITAL " - 1);
+    if (letter.starts_with("LETTER ")) letter.remove_prefix(sizeof "LETTER " - 1);
+    const std::string_view script = shown.substr(0, shown.find(' '));
+    const std::string plain = fmt::format("{} SMALL LETTER {}", script == "MODIFIER" ? "LATIN" : script, letter);
+    status = U_ZERO_ERROR;
+    const UChar32 found = u_charFromName(U_UNICODE_CHAR_NAME, plain.c_str(), &status);
+    return U_SUCCESS(status) ? static_cast<char32_t>(found) : point;
 }
 
 /// A text member, composed, whose length in characters is then within `length`.
@@ -129,42 +187,60 @@ std::string Composed(std::string_view utf8) {
 
 std::optional<std::string> FaultOfText(std::string_view utf8, std::string_view subject) {
     const std::vector<char32_t> points = Decode(utf8);
-    for (size_t at = 0; at < points.size(); ++at)
-        if (IsDeceiver(points[at]) && !IsPartOfEmoji(points, at))
-            return std::string(subject) + " cannot hold control, invisible or direction-changing characters.";
+    const std::vector<size_t> bounds = ClusterBounds(points);
+    for (size_t cluster = 0; cluster + 1 < bounds.size(); ++cluster) {
+        const auto fault =
+            FaultOfCluster(std::span(points).subspan(bounds[cluster], bounds[cluster + 1] - bounds[cluster]));
+        if (fault) return fmt::format("{} {}", subject, *fault);
+    }
     const auto isBlankOrMark = [](char32_t point) { return IsBlank(point) || IsMark(point); };
     if (std::ranges::any_of(points, IsMark) && std::ranges::all_of(points, isBlankOrMark))
         return std::string(subject) + " cannot be made of marks alone.";
+    if (!points.empty() && std::ranges::all_of(points, IsBlank)) return std::string(subject) + " cannot be blank.";
     return std::nullopt;
 }
 
 std::optional<std::string> FaultOfName(std::string_view utf8) {
     if (auto fault = FaultOfText(utf8, "A name")) return fault;
-    if (std::ranges::all_of(Decode(utf8), IsBlank)) return "A name cannot be blank.";
+    if (utf8.empty()) return "A name cannot be blank.";
     return std::nullopt;
 }
 
 std::string NameKey(std::string_view utf8) {
-    icu::UnicodeString folded;
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::Normalizer2* compatible = icu::Normalizer2::getNFKCInstance(status);
+    Require(status, "no NFKC normaliser");
+    // What draws as nothing, such as a style selector, tells no two names apart.
+    icu::UnicodeString letters;
+    for (const char32_t point : Decode(utf8))
+        if (!u_hasBinaryProperty(static_cast<UChar32>(point), UCHAR_DEFAULT_IGNORABLE_CODE_POINT))
+            letters.append(static_cast<UChar32>(LetterOfSmallCapital(point)));
+    // Fullwidth, circled and superscript letters are compatible with their plain forms.
+    const icu::UnicodeString plain = compatible->normalize(letters, status);
+    Require(status, "a name has no compatible form");
+    icu::UnicodeString spaced;
     bool blank = false;
-    for (const char32_t point : Decode(Composed(utf8))) {
-        if (IsBlank(point)) {
-            blank = !folded.isEmpty();
+    for (int32_t at = 0; at < plain.length(); at = plain.moveIndex32(at, 1)) {
+        const UChar32 point = plain.char32At(at);
+        if (IsBlank(static_cast<char32_t>(point))) {
+            blank = !spaced.isEmpty();
             continue;
         }
-        if (std::exchange(blank, false)) folded.append(static_cast<UChar32>(U' '));
-        folded.append(static_cast<UChar32>(point));
+        if (std::exchange(blank, false)) spaced.append(static_cast<UChar32>(U' '));
+        spaced.append(point);
     }
-    // A capital can look like a letter that its small form does not (Cyrillic "М" and "м"), so the case is folded
-    // between two skeletons.
-    UErrorCode status = U_ZERO_ERROR;
-    icu::UnicodeString skeleton;
-    uspoof_getSkeletonUnicodeString(&Confusables(), 0, folded, skeleton, &status);
-    uspoof_getSkeletonUnicodeString(&Confusables(), 0, skeleton.foldCase(), folded, &status);
+    // A capital can look like a letter that its small form does not (Cyrillic "М" and "м", Latin "I" and "l"), so
+    // the case is folded between two skeletons.
+    icu::UnicodeString skeleton, key;
+    uspoof_getSkeletonUnicodeString(&Confusables(), 0, spaced, skeleton, &status);
+    uspoof_getSkeletonUnicodeString(&Confusables(), 0, skeleton.foldCase(), key, &status);
     Require(status, "no skeleton for a name");
-    std::string key;
-    folded.toUTF8String(key);
-    return key;
+    for (const auto& [lookalike, letter] : kLookalikes)
+        key.findAndReplace(icu::UnicodeString(lookalike.data(), static_cast<int32_t>(lookalike.size())),
+                           icu::UnicodeString(letter.data(), static_cast<int32_t>(letter.size())));
+    std::string utf8Key;
+    key.toUTF8String(utf8Key);
+    return utf8Key;
 }
 
 std::string ReadText(const Body& body, const char* member, Range length, std::string_view subject, Status status) {

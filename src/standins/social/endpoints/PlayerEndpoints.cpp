@@ -11,8 +11,8 @@ namespace vireo::social {
 namespace {
 
 constexpr Range kLoginLength{1, 256};
-/// Empty when the game sends none.
-constexpr Range kSecretLength{0, 256};
+/// The game's own secret, without which a login is refused: the id alone is what the game's log shows.
+constexpr Range kSecretLength{1, 256};
 /// A new player is called "user" and a number from this range until it names itself, as the game would call it.
 constexpr Range kMadeUpNumber{100000, 9999999};
 constexpr Range kFlagRange{0, 1};
@@ -28,36 +28,48 @@ Data GetDate(const Call& call) {
     return FormatTime(call.world.now);
 }
 
-/// Finds the player of a login, or adds one. The game's log shows the login, so it is not enough alone: the first
-/// secret that comes with it is bound to it, and from then on the login needs that secret. A login without one is
-/// that of a game from before secrets, and stays open until its next login sends one.
-Id FindLogin(World& world, const Body& body) {
-    Database& db = world.db;
-    const std::string login = HashSecret(body.Text("googleId", kLoginLength));
-    const std::string secret = body.Text("secret", kSecretLength);
-    const std::string offered = secret.empty() ? "" : HashSecret(secret);
-    const auto player =
-        db.First("SELECT id, ifnull(secretHash, '') AS secretHash FROM players WHERE loginHash = ?", {login});
-    if (!player) {
-        const std::string name = fmt::format("user{}", world.dice.Roll(kMadeUpNumber.min, kMadeUpNumber.max + 1));
-        return db.Insert("INSERT INTO players (loginHash, secretHash, name) VALUES (?, nullif(?, ''), ?)",
-                         {login, offered, name});
-    }
-    const Id userId = player->Int("id");
-    const std::string& bound = player->Text("secretHash");
-    if (bound.empty() && !offered.empty())
-        db.Run("UPDATE players SET secretHash = ? WHERE id = ?", {offered, userId});
-    else if (!bound.empty() && !IsSameHash(bound, offered))
-        throw Rejection(Status::Unauthorized, "the login belongs to another device");
-    return userId;
+struct LoginHashes {
+    std::string login;
+    std::string secret;
+};
+
+LoginHashes ReadLogin(const Body& body) {
+    std::string login = HashSecret(body.Text("googleId", kLoginLength));
+    const std::string secret = body.Text("secret", {0, kSecretLength.max});
+    if (secret.empty()) throw Rejection(Status::Unauthorized, "a login needs the game's secret");
+    return {std::move(login), HashSecret(secret)};
+}
+
+Id FindPlayer(Database& db, const LoginHashes& login) {
+    return db.Number("SELECT id FROM players WHERE loginHash = ? AND secretHash = ?", {login.login, login.secret});
+}
+
+Id AddPlayer(World& world, const LoginHashes& login) {
+    const std::string name = fmt::format("user{}", world.dice.Roll(kMadeUpNumber.min, kMadeUpNumber.max + 1));
+    return world.db.Insert("INSERT INTO players (loginHash, secretHash, name) VALUES (?, ?, ?)",
+                           {login.login, login.secret, name});
+}
+
+/// Finds the player of a login, or adds one. A login is the device's id, which the game's log shows, with the secret
+/// that the game keeps to itself, and it is the pair that names a player: whoever logs in first with an id and
+/// another secret makes a player of their own, and the game's login still finds the game's. A player from before
+/// secrets is never bound by a request, since anybody could send it; its device binds it (AdoptDeviceLogin).
+Id FindLogin(const Call& call, const Body& body) {
+    const LoginHashes login = ReadLogin(body);
+    if (const Id known = FindPlayer(call.world.db, login)) return known;
+    call.LimitOverall("new player", kNewPlayersPerMinute);
+    const int64_t players = call.world.db.Number(
+        "SELECT count(*) FROM (SELECT 1 FROM players WHERE loginHash IS NOT NULL LIMIT ?)", {kMostPlayers});
+    if (players >= kMostPlayers) throw Rejection(Status::TooManyRequests, "the server takes no more players");
+    return AddPlayer(call.world, login);
 }
 
 Data LogIn(const Call& call) {
     Database& db = call.world.db;
-    const Body body = call.ReadBody();
-    const Id userId = FindLogin(call.world, body);
-    // Counted once the secret has held, so that whoever has read the login in a log cannot use up the player's own.
-    call.Limit("login", kLoginsPerMinute, HashSecret(body.Text("googleId", kLoginLength)));
+    const Id userId = FindLogin(call, call.ReadBody());
+    // Counted by the player that the secret found, so that whoever has read the id in a log cannot use up the
+    // player's own.
+    call.Limit("login", kLoginsPerMinute, std::to_string(userId));
     // The last few tokens stay valid: the client logs in anew while its earlier requests are still on their way.
     const std::string token = NewToken();
     db.Run(
@@ -92,7 +104,7 @@ Data ListBestPlayers(const Call& call) {
     Database& db = call.world.db;
     const Paging paging = call.ReadPaging();
     return Page{
-        paging, db.Number("SELECT count(*) FROM players"),
+        paging, db.Number("SELECT count(*) FROM (SELECT 1 FROM players LIMIT ?)", {kDeepestListed}),
         db.All("SELECT * FROM PlayerInfo ORDER BY level DESC, id LIMIT ? OFFSET ?", {paging.size, paging.Offset()})};
 }
 
@@ -141,6 +153,16 @@ constexpr Endpoint kEndpoints[] = {
 
 std::span<const Endpoint> PlayerEndpoints() {
     return kEndpoints;
+}
+
+void AdoptDeviceLogin(World& world, std::string_view id, std::string_view secret) {
+    const LoginHashes login{HashSecret(id), HashSecret(secret)};
+    if (FindPlayer(world.db, login)) return;
+    const Id old = world.db.Number("SELECT id FROM players WHERE loginHash = ? AND secretHash IS NULL", {login.login});
+    if (old == 0)
+        AddPlayer(world, login);
+    else
+        world.db.Run("UPDATE players SET secretHash = ? WHERE id = ?", {login.secret, old});
 }
 
 }  // namespace vireo::social

@@ -12,6 +12,9 @@ constexpr Range kDescriptionLength{0, 500};
 constexpr size_t kSuggestionCount = 20;
 /// The teams a suggestion looks at, however many there are.
 constexpr int64_t kSuggestionWindow = 200;
+/// The teams a search ranks at most, and the shortest keyword that the index of names can find.
+constexpr int64_t kSearchedTeams = 500;
+constexpr int64_t kShortestIndexedKeyword = 3;
 
 /// A description that cannot stand is refused inside an OK reply, so that the form can say why.
 TeamSettings ReadSettings(const Body& body) {
@@ -27,14 +30,39 @@ TeamSettings ReadSettings(const Body& body) {
     return settings;
 }
 
+/// The board, best first, or the teams whose names hold a keyword. The search reads the index of the names' runs of
+/// three characters and ranks the first matches it finds there; a keyword too short for it looks among the best
+/// teams alone. So neither reads every team, however many there are.
 Data ListTeams(const Call& call) {
     Database& db = call.world.db;
     const Paging paging = call.ReadPaging();
     const std::string keyword = call.Query("keyWord");
-    return Page{paging, db.Number("SELECT count(*) FROM teams WHERE instr(lower(teamName), lower(?))", {keyword}),
-                db.All("SELECT * FROM TeamData WHERE instr(lower(teamName), lower(?)) "
-                       "ORDER BY score DESC, id LIMIT ? OFFSET ?",
-                       {keyword, paging.size, paging.Offset()})};
+    if (keyword.empty())
+        return Page{
+            paging, db.Number("SELECT count(*) FROM (SELECT 1 FROM teams LIMIT ?)", {kDeepestListed}),
+            db.All("SELECT * FROM TeamData ORDER BY score DESC, id LIMIT ? OFFSET ?", {paging.size, paging.Offset()})};
+    // The members of the teams on the page alone are counted; the others are ranked by their stored score.
+    if (CountCharacters(keyword) < kShortestIndexedKeyword)
+        return Page{paging,
+                    db.Number("SELECT count(*) FROM (SELECT teamName FROM teams ORDER BY score DESC, id LIMIT ?) "
+                              "WHERE instr(lower(teamName), lower(?))",
+                              {kSearchedTeams, keyword}),
+                    db.All("SELECT * FROM TeamData WHERE id IN (SELECT id FROM "
+                           "(SELECT id, score, teamName FROM teams ORDER BY score DESC, id LIMIT ?) "
+                           "WHERE instr(lower(teamName), lower(?)) ORDER BY score DESC, id LIMIT ? OFFSET ?) "
+                           "ORDER BY score DESC, id",
+                           {kSearchedTeams, keyword, paging.size, paging.Offset()})};
+    // A phrase of the whole keyword, its quotes doubled, is a search for the text itself.
+    std::string phrase = "\"";
+    for (const char letter : keyword) phrase += letter == '"' ? std::string(2, letter) : std::string(1, letter);
+    phrase += '"';
+    return Page{paging,
+                db.Number("SELECT count(*) FROM (SELECT 1 FROM teamNames WHERE teamNames MATCH ? LIMIT ?)",
+                          {phrase, kSearchedTeams}),
+                db.All("SELECT * FROM TeamData WHERE id IN (SELECT id FROM teams WHERE id IN "
+                       "(SELECT ROWID FROM teamNames WHERE teamNames MATCH ? LIMIT ?) "
+                       "ORDER BY score DESC, id LIMIT ? OFFSET ?) ORDER BY score DESC, id",
+                       {phrase, kSearchedTeams, paging.size, paging.Offset()})};
 }
 
 /// The teams with room among a window of ids that begins at a random one and wraps round, so that the cost of a
@@ -94,6 +122,9 @@ Data CreateTeam(const Call& call) {
     const TeamSettings settings = ReadSettings(body);
     if (call.teamId != kNoTeam) throw Rejection(Status::Conflict, "already in a team");
     if (IsTeamNameTaken(call.world.db, name)) throw PoliteRefusal("A team with this name already exists.");
+    if (call.world.db.Number("SELECT count(*) FROM (SELECT 1 FROM teams LIMIT ?)", {kMostTeams}) >= kMostTeams)
+        throw PoliteRefusal("There is no room for another team. Join one instead!");
+    call.LimitOverall("new team", kNewTeamsPerMinute);
     const Id teamId = call.world.AddTeam(name, settings);
     call.world.Join(call.userId, teamId);
     call.world.MakeLeader(call.userId);

@@ -1,9 +1,14 @@
 #include "standins/social/storage/Database.h"
 
+#include <fmt/core.h>
+
 #include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 
 namespace vireo::social {
 namespace {
@@ -23,12 +28,33 @@ Record ReadRow(sqlite3_stmt* statement) {
     return row;
 }
 
-/// The file holds the hashes that tokens and logins are checked against, so it is its owner's alone. SQLite gives its
-/// journal and write-ahead log the file's own permissions; those that a kill left behind are mended too.
-void MakeOwnerOnly(const std::string& file) {
-    const int created = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
-    if (created >= 0) close(created);
-    for (const char* suffix : {"", "-journal", "-wal", "-shm"}) chmod((file + suffix).c_str(), S_IRUSR | S_IWUSR);
+/// Opens `file` without following a link and makes it its owner's alone; throws when it is not a plain file of this
+/// account. The file holds the hashes that tokens and logins are checked against, so a file that another account put
+/// in a folder that others may write (or a link that it put there) would let that account read and forge them. The
+/// owner is read from the open descriptor, so that nothing can be swapped in between the check and the open.
+void ClaimFile(const std::string& file, bool create) {
+    const int flags = O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | (create ? O_CREAT : 0);
+    const int descriptor = open(file.c_str(), flags, S_IRUSR | S_IWUSR);
+    if (descriptor < 0) {
+        if (errno == ENOENT && !create) return;
+        throw DatabaseError(errno == ELOOP ? fmt::format("refused {}: it is a link", file)
+                                           : fmt::format("cannot open {}: {}", file, std::strerror(errno)));
+    }
+    struct stat status {};
+    const char* fault = fstat(descriptor, &status) != 0 ? "its owner cannot be read"
+                        : status.st_uid != geteuid()    ? "it belongs to another account"
+                        : !S_ISREG(status.st_mode)      ? "it is not a plain file"
+                                                        : nullptr;
+    if (!fault) fchmod(descriptor, S_IRUSR | S_IWUSR);
+    close(descriptor);
+    if (fault) throw DatabaseError(fmt::format("refused {}: {}", file, fault));
+}
+
+/// SQLite gives its journal and write-ahead log the file's own permissions; those that a kill left behind are checked
+/// and mended too.
+void ClaimFiles(const std::string& file) {
+    ClaimFile(file, true);
+    for (const char* suffix : {"-journal", "-wal", "-shm"}) ClaimFile(file + suffix, false);
 }
 
 }  // namespace
@@ -42,9 +68,10 @@ void Database::Closer::operator()(sqlite3_stmt* statement) const {
 }
 
 Database::Database(const std::string& file) {
-    if (!file.empty()) MakeOwnerOnly(file);
+    if (!file.empty()) ClaimFiles(file);
     sqlite3* connection = nullptr;
-    const int result = sqlite3_open(file.empty() ? ":memory:" : file.c_str(), &connection);
+    const int result = sqlite3_open_v2(file.empty() ? ":memory:" : file.c_str(), &connection,
+                                       SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW, nullptr);
     m_connection.reset(connection);
     Check(result);
     sqlite3_busy_timeout(connection, kBusyTimeoutMs);

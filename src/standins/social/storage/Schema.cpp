@@ -72,9 +72,48 @@ CREATE INDEX teamsByNameKey ON teams (nameKey);
 ALTER TABLE players ADD COLUMN secretHash TEXT;
 PRAGMA user_version = 3;
 )",
+    R"(
+-- A login is its id together with the game's secret, so that an id that somebody else logged in with first names two
+-- players, each with its own secret. A player from before secrets keeps a NULL secret until its device binds one.
+DROP INDEX playersByLogin;
+CREATE UNIQUE INDEX playersByLoginAndSecret ON players (loginHash, secretHash) WHERE loginHash IS NOT NULL;
+CREATE INDEX playersByLevel ON players (level DESC, id);
+
+-- A team's score, the sum of its members' levels, kept as they come, go and rise, so that the board reads an index.
+ALTER TABLE teams ADD COLUMN score INTEGER NOT NULL DEFAULT 0;
+UPDATE teams SET score = (SELECT ifnull(sum(level), 0) FROM players WHERE teamId = teams.id);
+CREATE INDEX teamsByScore ON teams (score DESC, id);
+CREATE TRIGGER scoreFollowsMembers AFTER UPDATE OF teamId, level ON players BEGIN
+    UPDATE teams SET score = score - old.level WHERE id = old.teamId;
+    UPDATE teams SET score = score + new.level WHERE id = new.teamId;
+END;
+CREATE TRIGGER scoreOfNewMember AFTER INSERT ON players BEGIN
+    UPDATE teams SET score = score + new.level WHERE id = new.teamId;
+END;
+DROP VIEW IF EXISTS TeamData;
+CREATE VIEW TeamData AS
+    SELECT id, activity, (SELECT count(*) FROM players WHERE teamId = t.id) AS capacity, country, image, requiredLevel,
+           score, teamDescribe, teamName, teamType
+    FROM teams t;
+
+-- Every run of three characters of each team's name, for a search that does not read every team.
+CREATE VIRTUAL TABLE teamNames USING fts5(teamName, content = 'teams', content_rowid = 'id', tokenize = 'trigram');
+INSERT INTO teamNames (teamNames) VALUES ('rebuild');
+CREATE TRIGGER nameOfNewTeam AFTER INSERT ON teams BEGIN
+    INSERT INTO teamNames (rowid, teamName) VALUES (new.id, new.teamName);
+END;
+CREATE TRIGGER nameOfDeletedTeam AFTER DELETE ON teams BEGIN
+    INSERT INTO teamNames (teamNames, rowid, teamName) VALUES ('delete', old.id, old.teamName);
+END;
+
+-- Names that look alike are found alike in more ways than before: every key is found anew.
+UPDATE teams SET nameKey = NULL;
+PRAGMA user_version = 4;
+)",
 };
 
-// Each view is one record of the protocol, column for member. None shows a login.
+// Each view is one record of the protocol, column for member. None shows a login. A team's, TeamData, is made by
+// the upgrade that keeps its score.
 constexpr Sql kViews = R"(
 CREATE VIEW UserInfo AS
     SELECT country, '' AS googleId, id, isGoldenPass, isLeader, teamId, level, joinTeamTime, name, helps FROM players;
@@ -82,11 +121,6 @@ CREATE VIEW UserInfo AS
 CREATE VIEW PlayerInfo AS
     SELECT u.*, ifnull(t.teamName, '') AS teamName, ifnull(t.image, '') AS teamImage
     FROM UserInfo u LEFT JOIN teams t ON t.id = u.teamId;
-
-CREATE VIEW TeamData AS
-    SELECT id, activity, (SELECT count(*) FROM players WHERE teamId = t.id) AS capacity, country, image, requiredLevel,
-           (SELECT ifnull(sum(level), 0) FROM players WHERE teamId = t.id) AS score, teamDescribe, teamName, teamType
-    FROM teams t;
 
 CREATE VIEW ChatInfo AS
     SELECT c.id, c.teamId, userId, time, name AS userName, isGoldenPass, descn

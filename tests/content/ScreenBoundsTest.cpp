@@ -1,0 +1,103 @@
+#include "core/save/VideoManager.h"
+#include "drive/Targets.h"
+#include "engine/ui/Image.h"
+#include "races/race/SkyRaceManager.h"
+#include "support/EngineTest.h"
+
+namespace vireo {
+namespace {
+
+/// Screens reached by taps with the game's own data, on the three shapes of phone that it is drawn for.
+class ScreenBounds : public GameTest, public testing::WithParamInterface<const char*> {
+protected:
+    ScreenBounds() : GameTest(Options()) {}
+
+    static AppOptions Options() {
+        AppOptions options;
+        options.SetScreen(GetParam());
+        return options;
+    }
+
+    static Rect OnCanvas(const Node& object) { return object.ToCanvas().Bounds(object.LocalRect()); }
+
+    /// The one object on screen that the target names.
+    static Ref<Object> Shown(std::string target, bool quoted = false) {
+        const List<Ref<Object>> shown = FindShown({target, quoted});
+        if (shown.Count() != 1) throw Error("{} objects are shown as {}", shown.Count(), target);
+        return shown[0];
+    }
+
+    /// Wholly on the screen, with a margin.
+    static void ExpectOnScreen(const Node& object, float margin = 0) {
+        const Vec2 edge = Screen::CanvasSize() / 2.f - Vec2(margin);
+        const Rect bounds = OnCanvas(object);
+        EXPECT_TRUE(bounds.min.x >= -edge.x && bounds.max.x <= edge.x && bounds.min.y >= -edge.y &&
+                    bounds.max.y <= edge.y)
+            << object.Path() << " reaches " << bounds.min.x << "," << bounds.min.y << " to " << bounds.max.x << ","
+            << bounds.max.y;
+    }
+
+    static void ExpectApart(const Node& a, const Node& b) {
+        EXPECT_TRUE(OnCanvas(a).Intersect(OnCanvas(b)).IsEmpty()) << a.Path() << " covers " << b.Path();
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Phones, ScreenBounds, testing::Values("720x1600", "1080x1920", "720x1440"));
+
+TEST_P(ScreenBounds, TheCoinShopOffersTheRestOnScreenUnderALongShortList) {
+    Run("set walletData.curLevel 41\nlaunch\ndismiss");
+    // The starter pack's panel makes the short list longer than the screen.
+    VideoManager::GetVideoData().starterPackData = VideoStep{DateTime::Now(), 86'400, 1};
+    Run("tap topPanel/coinBar\nwait 1\nexpect StarterPackPanel");
+    ExpectOnScreen(*Shown("moreBtn"));
+    Run("tap moreBtn\nwait 0.2\nexpect no moreBtn");
+}
+
+TEST_P(ScreenBounds, AWonSkyRacesChestAndClaimStandBetweenTheLineAndTheEdge) {
+    Run("set walletData.curLevel 41\nclock \"2026-03-06 10:00:00\"\nlaunch\ndismiss");
+    Run("tap RaceBtn\nwait 0.5\ntap \"Start\"\nwait 3\ndismiss");
+    SkyRaceData& race = SkyRaceManager::GetSkyRaceData();
+    for (SkyRaceUserInfo& rival : race.userLists) rival.sepTime = 1'000'000;
+    race.startLevel -= kSkyRaceLevels;
+    SkyRaceManager::SaveData();
+    Run("tap RaceBtn\nuntil tappable claimBtn\nwait 0.5");
+
+    const Ref<Object> lane = Shown("ownUserItem");
+    const auto images = lane->GetComponentsInChildren<Image>();
+    const auto line =
+        std::ranges::find(images, std::string("race/chequer"), [](const auto& i) { return i->sprite.Name(); });
+    ASSERT_NE(line, images.end());
+    for (const char* part : {"claimBtn", "EndSkyRaceOwn/prize"}) {
+        SCOPED_TRACE(part);
+        const Ref<Object> shown = Shown(part);
+        ExpectApart(*shown, **line);
+        ExpectOnScreen(*shown, 4);
+    }
+}
+
+TEST_P(ScreenBounds, ATeamFormsTipsLeaveTheirFieldAndItsLabelClear) {
+    Run("set walletData.curLevel 30\nlaunch\ndismiss\ntap teamBtn\nwait 1");
+    const struct {
+        const char* taps;
+        const char* label;
+        const char* field;
+    } tips[] = {{"tap createBtn", "Name", "nameInput"},
+                {"tap lvRightBtn", "Required Level", "requiredLvText"},
+                {"tap nameInput\ntype \"#\"", "Name", "nameInput"}};
+    for (const auto& tip : tips) {
+        SCOPED_TRACE(tip.taps);
+        Run(tip.taps);
+        // As it pops in, and where its rise ends.
+        for (const double wait : {0.25, 0.8}) {
+            Pass(wait);
+            const Ref<Object> toast = Shown("Showtip");
+            ExpectOnScreen(*toast);
+            ExpectApart(*toast, *Shown(tip.label, true));
+            ExpectApart(*toast, *Shown(tip.field));
+        }
+        Pass(3);
+    }
+}
+
+}  // namespace
+}  // namespace vireo
