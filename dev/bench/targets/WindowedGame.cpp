@@ -64,6 +64,13 @@ void WindowedGame::Time(LongestFrame& longest, const std::string& where, const s
     m_driver.runFrame = std::move(plainFrame);
 }
 
+void WindowedGame::ShowFrames(int count) {
+    for (int i = 0; i < count; ++i) {
+        m_driver.Step();
+        m_driver.GetApp().Present();
+    }
+}
+
 void WindowedGame::BootToMap() {
     m_driver.Until("the boot to end", [&] { return !m_driver.GetApp().IsBooting(); });
     m_driver.Run("dismiss");

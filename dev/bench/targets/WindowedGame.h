@@ -37,6 +37,9 @@ public:
     void Time(LongestFrame& longest, const std::string& where, const std::function<void()>& play);
     /// Closes the popups there, and turns to the map's own page.
     void BootToMap();
+    /// Runs and draws frames untimed, as a player sees a screen before tapping: the first timed frame then draws only
+    /// what it changes, and not all that the undrawn frames before it did.
+    void ShowFrames(int count);
 
 private:
     TempFolder m_data;

@@ -53,6 +53,10 @@ private:
     int m_frame = 0;
     /// The last frame that made a texture.
     int m_madeInFrame = -1;
+    /// The main thread's processor time when the last frame was presented, and how many frames since then have been too
+    /// busy to take a page.
+    double m_presentedAtMs = 0;
+    int m_framesHeld = 0;
 };
 
 }  // namespace vireo
