@@ -21,13 +21,13 @@ struct CostLog {
     CostStage* innermost = nullptr;
 };
 
-namespace {
-
-double ThreadMs() {
+double ThreadCpuMs() {
     timespec now;
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
     return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
 }
+
+namespace {
 
 CostLog* Recording() {
     CostLog* log = ExistingAppLocal<CostLog>();
@@ -88,12 +88,12 @@ CostStage::CostStage(const char* what, const char* detail) : m_log(Recording()) 
     }
     m_index = found->second;
     m_outer = std::exchange(m_log->innermost, this);
-    m_start = ThreadMs();
+    m_start = ThreadCpuMs();
 }
 
 CostStage::~CostStage() {
     if (!m_log) return;
-    const double spent = ThreadMs() - m_start;
+    const double spent = ThreadCpuMs() - m_start;
     FrameCosts::Cost& cost = m_log->costs[m_index];
     cost.ms += spent - m_inner;
     ++cost.times;

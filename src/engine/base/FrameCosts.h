@@ -5,6 +5,9 @@
 
 namespace vireo {
 
+/// The processor time that the calling thread has had, in milliseconds.
+double ThreadCpuMs();
+
 /// Where the main thread's processor time goes within a frame, stage by stage, for the benchmarks. Nothing is counted
 /// until `Record` is called; then each stage costs two reads of the thread's clock.
 namespace FrameCosts {

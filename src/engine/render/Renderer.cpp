@@ -3,8 +3,6 @@
 #include <SDL.h>
 #include <malloc.h>
 
-#include <ctime>
-
 #include <ranges>
 #include <utility>
 
@@ -38,12 +36,6 @@ constexpr size_t kPagesPerFrame = 1, kPagesFilledAtOnce = 2;
 constexpr double kBusyFrameMs = 2.5;
 constexpr int kMostFramesHeld = 4;
 constexpr std::chrono::hours kEndlessPatience(1);
-
-double ThreadMs() {
-    timespec now;
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
-}
 
 int DensityAt(float pixelScale) {
     return pixelScale > kDoubleDensityFrom ? 2 : 1;
@@ -111,7 +103,7 @@ void Renderer::Present(const DrawList& frame, const Rect& area) {
     Paint(frame, area, m_frame == 0 ? kEndlessPatience : kFramePatience);
     const CostStage cost("presenting");
     SDL_RenderPresent(m_renderer);
-    m_presentedAtMs = ThreadMs();
+    m_presentedAtMs = ThreadCpuMs();
 }
 
 Bitmap Renderer::Capture(const DrawList& frame, int width, int height) {
@@ -145,7 +137,7 @@ void Renderer::Paint(const DrawList& frame, const Rect& area, PageLoader::Clock:
     const bool waits = patience == kEndlessPatience;
     std::erase_if(m_filling, [](const std::weak_ptr<Upload>& upload) { return upload.expired(); });
     // A frame that has made a texture already, such as that of new glyphs, takes no page.
-    const bool busy = ThreadMs() - m_presentedAtMs > kBusyFrameMs && m_framesHeld < kMostFramesHeld;
+    const bool busy = ThreadCpuMs() - m_presentedAtMs > kBusyFrameMs && m_framesHeld < kMostFramesHeld;
     m_framesHeld = busy ? m_framesHeld + 1 : 0;
     if (waits || (!busy && m_filling.size() < kPagesFilledAtOnce && m_madeInFrame != m_frame)) {
         const CostStage cost("waiting for pages");

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <ctime>
 #include <thread>
 
 #include "engine/base/AppLocal.h"
@@ -10,15 +9,9 @@
 namespace vireo {
 namespace {
 
-double ThreadClockMs() {
-    timespec now;
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
-}
-
 void SpendMs(double ms) {
-    const double end = ThreadClockMs() + ms;
-    while (ThreadClockMs() < end) {
+    const double end = ThreadCpuMs() + ms;
+    while (ThreadCpuMs() < end) {
     }
 }
 
