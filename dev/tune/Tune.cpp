@@ -12,17 +12,24 @@ namespace {
 
 using Result = bot::Attempt::Result;
 
+/// The shares of won attempts that a level is meant to lie between.
+struct Band {
+    float low, high;
+};
+
 struct Aim {
     float winRate;
     /// A band of a hundred has only ten hard and ten super-hard levels, so each must be measured more closely. Twelve
     /// attempts judged some normal levels twice as easy as they are, so those get forty.
     int attempts;
+    Band band;
 };
 /// By `LevelDifficulty`. The rates lie a little below the middle of their ranges: whole moves round them upwards.
-constexpr Array<Aim, 3> kAims{{{0.65f, 40}, {0.38f, 100}, {0.235f, 100}}};
+constexpr Array<Aim, 3> kAims{{{0.65f, 40, {0.55f, 0.8f}}, {0.38f, 100, {0.3f, 0.5f}}, {0.235f, 100, {0.15f, 0.35f}}}};
 constexpr int kHandMadeAttempts = 40;
 /// A level that introduces a kind is meant to be easy. A third of the first hundred do, so the others make up for them.
 constexpr float kLessonWinRate = 0.8f, kOpeningWinRate = 0.58f;
+constexpr Band kLessonBand{0.7f, 0.9f};
 constexpr int kSpareMoves = kMaxMoves + 4;
 /// After this many attempts that all miss the limits, the seed is given up.
 constexpr int kFirstLook = 3;
@@ -40,14 +47,22 @@ int Quantile(List<int> needed, float share) {
     return FloorToInt(Lerp<float>(needed[below], needed[above], place - below));
 }
 
+bool IsLesson(const Level& level) {
+    return !level.guide.stepList.empty();
+}
+
 float WantedWinRate(const Level& level) {
-    if (!level.guide.stepList.empty()) return kLessonWinRate;
+    if (IsLesson(level)) return kLessonWinRate;
     const float rate = kAims[level.map.difficulty].winRate;
     return level.draft.number <= kLastOpeningLevel ? std::min(rate, kOpeningWinRate) : rate;
 }
 
-/// Throws on a stall or error.
-int MeasureBudget(const Level& level, bool isHandMade) {
+Band AimedBand(const Level& level) {
+    return IsLesson(level) ? kLessonBand : kAims[level.map.difficulty].band;
+}
+
+/// The moves that each attempt needed, one more than it had for a loss. Throws on a stall or error.
+List<int> MeasureNeeds(const Level& level, bool isHandMade) {
     const Aim aim = kAims[level.map.difficulty];
     bot::Attempt attempt{.level = level.draft.number, .map = level.map, .throughBonusPhase = false};
     attempt.map->move = isHandMade ? 2 * kMaxMoves : kSpareMoves;
@@ -61,7 +76,25 @@ int MeasureBudget(const Level& level, bool isHandMade) {
         const bool isHopeless = fewest > kSpareMoves || most < kMinMoves - 2;
         if (!isHandMade && needed.Count() == kFirstLook && isHopeless) break;
     }
-    return Quantile(needed, WantedWinRate(level));
+    return needed;
+}
+
+std::string Joined(const List<int>& numbers) {
+    std::string text;
+    for (const int number : numbers) text += fmt::format("{}{}", text.empty() ? "" : " ", number);
+    return text;
+}
+
+List<int> ParseNeeds(std::string_view text) {
+    List<int> needed;
+    for (const std::string& number : Split(text, ' ')) needed.push_back(ParseInt(number));
+    return needed;
+}
+
+/// The share of the attempts that a budget of `moves` would have won.
+float ShareWon(const List<int>& needed, int moves) {
+    return static_cast<float>(std::ranges::count_if(needed, [moves](int need) { return need <= moves; })) /
+           static_cast<float>(needed.Count());
 }
 
 class Tuner {
@@ -82,9 +115,7 @@ public:
 
 private:
     WorkerPool::Work Work(int number) const {
-        return [this, number] {
-            return std::to_string(MeasureBudget(m_levels.Make(number), m_levels.IsHandMade(number)));
-        };
+        return [this, number] { return Joined(MeasureNeeds(m_levels.Make(number), m_levels.IsHandMade(number))); };
     }
 
     WorkerPool::Done Done(int number, int seedsTried) {
@@ -94,14 +125,26 @@ private:
                 m_sound = false;
                 return Close(number);
             }
-            const int budget = ParseInt(*answer), allowed = std::clamp(budget, kMinMoves, kMaxMoves);
+            const Level level = m_levels.Make(number);
+            const List<int> needed = ParseNeeds(*answer);
+            const int budget = Quantile(needed, WantedWinRate(level)),
+                      allowed = std::clamp(budget, kMinMoves, kMaxMoves);
             if (budget != allowed && !m_levels.IsHandMade(number) && seedsTried < kMaxSeeds) {
                 m_levels.Reseed(number);
                 return m_pool.AddFirst(Work(number), Done(number, seedsTried + 1));
             }
-            const bool isLesson = !m_levels.Make(number).guide.stepList.empty();
+            const bool isLesson = IsLesson(level);
             if (budget > allowed || (budget < allowed && !isLesson))
                 fmt::print(stderr, "level {} wants {} moves: redraw it\n", number, budget);
+            // A lesson whose budget is raised to the fewest moves allowed may win nearly every attempt.
+            const Band band = AimedBand(level);
+            if (const float share = ShareWon(needed, allowed); share < band.low || share > band.high) {
+                fmt::print(
+                    stderr,
+                    "level {}: the bot wins {} % of its attempts with {} moves, outside the {}-{} % that {} aims for\n",
+                    number, RoundToInt(100 * share), allowed, RoundToInt(100 * band.low), RoundToInt(100 * band.high),
+                    isLesson ? "a lesson" : "its difficulty");
+            }
             m_levels.SetMoves(number, allowed);
             Close(number);
         };

@@ -28,6 +28,11 @@ bool IsWeekend() {
     const Weekday today = DateTime::Now().DayOfWeek();
     return today == Saturday || today == Sunday;
 }
+POPUP_CHECKS(WeekendPack, .stillApplies = IsWeekend);
+bool IsWeekdays() {
+    return !IsWeekend();
+}
+POPUP_CHECKS(ChooseOnePack, .stillApplies = IsWeekdays);
 
 void LowerTier(int& tier) {
     if (tier > 0) --tier;

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/base/Countdown.h"
+#include "core/base/Periods.h"
 #include "core/save/SaveManager.h"
-#include "map/gates/Periods.h"
 
 // What the countdowns of the half-week events show. A period with play left over has no time left.
 

@@ -1,6 +1,9 @@
 #include "core/save/VideoManager.h"
 #include "drive/Targets.h"
+#include "engine/base/Strings.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Painter.h"
+#include "engine/ui/Text.h"
 #include "races/race/SkyRaceManager.h"
 #include "support/EngineTest.h"
 
@@ -35,6 +38,21 @@ protected:
                     bounds.max.y <= edge.y)
             << object.Path() << " reaches " << bounds.min.x << "," << bounds.min.y << " to " << bounds.max.x << ","
             << bounds.max.y;
+    }
+
+    /// No wrapped text on screen ends in a line that holds a single word.
+    static void ExpectNoWordAloneOnALastLine() {
+        for (const ShownGraphic& shown : ListShownGraphics()) {
+            auto* text = dynamic_cast<Text*>(shown.graphic);
+            if (!text || !text->wrap || shown.pen.tint.a < 0.01f) continue;
+            const std::string plain = text->PlainText();
+            const size_t space = plain.find_last_of(' ', plain.find_last_not_of(' '));
+            if (space == std::string::npos) continue;
+            // Where the last word begins, and the blank before it.
+            const int before = static_cast<int>(DecodeUtf8(std::string_view(plain).substr(0, space)).size());
+            EXPECT_EQ(text->CaretAt(before).min.y, text->CaretAt(before + 1).min.y)
+                << text->Path() << " leaves a word alone on its last line: " << plain;
+        }
     }
 
     static void ExpectApart(const Node& a, const Node& b) {
@@ -96,6 +114,35 @@ TEST_P(ScreenBounds, ATeamFormsTipsLeaveTheirFieldAndItsLabelClear) {
             ExpectApart(*toast, *Shown(tip.field));
         }
         Pass(3);
+    }
+}
+
+TEST_P(ScreenBounds, TheEventsTeamPagesAndShopLeaveNoWordAloneOnALastLine) {
+    // A new month's album opens first.
+    Run("set walletData.curLevel 300\nclock \"2026-03-12 10:00:00\"\nlaunch\nuntil tappable \"Open\"");
+    ExpectNoWordAloneOnALastLine();
+    Run("dismiss");
+    const char* const screens[] = {
+        "tap MergeBtn\nwait 2", "tap topPanel/coinBar\nwait 1", "tap BingoBtn\nwait 2", "tap CarnieBtn\nwait 1.5",
+        "tap RaceBtn\nwait 1.5", "tap taskBtn\nwait 1.5", "tap SuperBallBtn\nwait 1.5", "tap bookPanel\nwait 1.5",
+        "tap BigCatchBtn\nwait 1.5", "tap ChooseOneBtn\nwait 1.5", "tap StarterBtn\nwait 1.5", "tap piggyBtn\nwait 1.5",
+        "tap CirclePackBtn\nwait 1.5", "tap GrandpaPackBtn\nwait 1.5", "tap BreakIceBtn\nwait 1.5",
+        "tap AnimalBtn\nwait 1.5\ntap SaveAnimals/infoBtn\nwait 1",
+        "tap areaBtn\nwait 1\ntap PasterPage/pasterPanel/Image/infoBtn\nwait 1",
+        "tap RaceBtn\nwait 1.5\ntap \"Start\"\nwait 3",
+        // A team's feed and its info, once joined.
+        "tap teamBtn\nwait 1\ntap searchBtn\nwait 0.1\ntap nameInput\ntype sunny\nkey enter\nuntil tappable \"View\"\n"
+        "tap \"View\"\nwait 1\ntap JoinBtn\nuntil tappable helpBtn\nwait 1\ntap helpBtn\ntap requestBtn\nwait 1.5",
+        "tap teamBtn\nwait 1\ntap infoBtn\nwait 1.5",
+        // The ice-cream board comes in the second half of the month.
+        "quit\nclock \"2026-03-16 10:00:00\"\nlaunch\ndismiss\ntap mainBtn\nwait 1\ntap IcecreamBtn\nwait 2\n"
+        "tap MergeIceCreamScene/Root/infoBtn\nwait 1"};
+    for (const char* taps : screens) {
+        SCOPED_TRACE(taps);
+        Run("tap mainBtn\nwait 1");
+        Run(taps);
+        ExpectNoWordAloneOnALastLine();
+        Run("dismiss");
     }
 }
 

@@ -4,12 +4,12 @@
 
 #include <filesystem>
 
+#include "core/base/Periods.h"
 #include "core/popup/UIPopManager.h"
 #include "engine/base/EnumNames.h"
 #include "engine/io/DataFolder.h"
 #include "events/animals/AnimalManager.h"
 #include "map/MapTest.h"
-#include "map/gates/Periods.h"
 #include "minigames/merge/MergeManager.h"
 
 namespace vireo {

@@ -77,6 +77,9 @@ protected:
         std::string buttons, popups;
     };
 
+    /// From level 4, at the date and hour that the test's clock has been set to, which the climb keeps: an event that
+    /// runs at other hours gives its level an empty row here, and shows its button in a day of the columns at one of
+    /// its hours.
     void Climb(const List<Unlock>& unlocks) {
         Launch(4);
         Names known = AllButtons();
@@ -99,6 +102,7 @@ protected:
 };
 
 TEST_F(Unlocks, OnAWednesdayEachFeatureComesExactlyAtItsLevel) {
+    Run("clock \"2026-03-04 10:00:00\"");
     Climb({
         {6, "BreakIceBtn", "BreakIcePack"},
         {9, "", "UnlockBooster"},
@@ -154,29 +158,30 @@ TEST_F(Unlocks, SoItDoesOnASaturdayLateInTheMonth) {
 }
 
 TEST_F(Unlocks, TheColumnsFollowTheDateAndEveryButtonCanBeTapped) {
+    /// At the hour, and as many minutes past it as the day of the month.
     struct Day {
-        int ofMarch;
+        int ofMarch, hour;
         const char *left, *right;
     };
-    // The 12th is a Thursday.
+    // The 12th is a Thursday. A feature of some hours only adds a day at one of them.
     const Day days[] = {
-        {12, "MergeBtn AnimalBtn BingoBtn RaceBtn CarnieBtn SuperBallBtn taskBtn",
+        {12, 10, "MergeBtn AnimalBtn BingoBtn RaceBtn CarnieBtn SuperBallBtn taskBtn",
          "passBtn BigCatchBtn ChooseOneBtn StarterBtn piggyBtn CirclePackBtn GrandpaPackBtn BreakIceBtn"},
-        {13, "MergeBtn AnimalBtn RaceBtn CarnieBtn BoxingBtn SuperBallBtn taskBtn",
+        {13, 10, "MergeBtn AnimalBtn RaceBtn CarnieBtn BoxingBtn SuperBallBtn taskBtn",
          "passBtn BigCatchBtn ChooseOneBtn StarterBtn piggyBtn CirclePackBtn GrandpaPackBtn BreakIceBtn"},
-        {14, "MergeBtn AnimalBtn RaceBtn CarnieBtn BoxingBtn SuperBallBtn taskBtn",
+        {14, 10, "MergeBtn AnimalBtn RaceBtn CarnieBtn BoxingBtn SuperBallBtn taskBtn",
          "passBtn BigCatchBtn WeekendBtn piggyBtn CirclePackBtn TeamPackBtn BreakIceBtn"},
-        {15, "MergeBtn AnimalBtn RaceBtn CarnieBtn BoxingBtn SuperBallBtn taskBtn",
+        {15, 10, "MergeBtn AnimalBtn RaceBtn CarnieBtn BoxingBtn SuperBallBtn taskBtn",
          "passBtn BigCatchBtn WeekendBtn piggyBtn CirclePackBtn TeamPackBtn BreakIceBtn"},
-        {16, "IcecreamBtn AnimalBtn BingoBtn RaceBtn CarnieBtn SuperBallBtn taskBtn",
+        {16, 10, "IcecreamBtn AnimalBtn BingoBtn RaceBtn CarnieBtn SuperBallBtn taskBtn",
          "passBtn BigCatchBtn ChooseOneBtn piggyBtn CirclePackBtn TeamPackBtn BreakIceBtn"},
-        {17, "IcecreamBtn AnimalBtn BingoBtn RaceBtn CarnieBtn SuperBallBtn taskBtn",
+        {17, 10, "IcecreamBtn AnimalBtn BingoBtn RaceBtn CarnieBtn SuperBallBtn taskBtn",
          "passBtn BigCatchBtn ChooseOneBtn piggyBtn CirclePackBtn GrandpaPackBtn BreakIceBtn"},
     };
     Launch(4);
     for (const Day& day : days) {
-        SCOPED_TRACE(day.ofMarch);
-        driver.SetClock(DateTime(2026, 3, day.ofMarch, 10, day.ofMarch));
+        SCOPED_TRACE(fmt::format("March {} at {}:{:02}", day.ofMarch, day.hour, day.ofMarch));
+        driver.SetClock(DateTime(2026, 3, day.ofMarch, day.hour, day.ofMarch));
         UserManager::GetUserInfo().teamId = 1;
         Progress().bingoCardNum = 0;
         Arrive(300);

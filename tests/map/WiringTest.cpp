@@ -3,6 +3,7 @@
 
 #include <regex>
 
+#include "core/popup/UIPopManager.h"
 #include "engine/assets/Templates.h"
 #include "support/EngineTest.h"
 
@@ -79,6 +80,19 @@ TEST_F(Wiring, EveryButtonOfAGateAndEveryAutomaticPopupHasItsTemplate) {
         EXPECT_TRUE(Templates::Exists(popup) || Templates::Exists(popup + "1"))
             << "kPopups (UIPopManager.cpp) opens \"" << popup << "\", which no template defines";
     }
+}
+
+/// The queue's rows name their templates; what needs a feature's code is registered beside it, so that a new popup
+/// rebuilds no more of core than its name's header.
+TEST_F(Wiring, ThePopupQueueIncludesNoFeatureAndEachRowHasTheChecksItNeeds) {
+    const List<std::string> included = Captures(Source("core/popup/UIPopManager.cpp"), R"re(#include "(\w+)/)re");
+    EXPECT_GT(included.Count(), 2) << "UIPopManager.cpp's includes have changed their form: mend this test";
+    for (const std::string& folder : included) {
+        EXPECT_TRUE(folder == "core" || folder == "engine")
+            << "core/popup/UIPopManager.cpp includes a header of " << folder << "/: give what its row needs with "
+            << "POPUP_CHECKS beside the feature's gate instead";
+    }
+    for (const std::string& fault : UIPopManager::RowFaults()) ADD_FAILURE() << fault;
 }
 
 TEST_F(Wiring, EveryIconThatAFlyInSendsHasItsTemplateAndATextForItsLabel) {

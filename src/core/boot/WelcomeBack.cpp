@@ -39,6 +39,9 @@ int OwedTier() {
     return tier == owed.end() ? -1 : tier->second - 1;
 }
 
+/// A launch queues it again while it is owed, so a name that an earlier launch left is dropped.
+POPUP_CHECKS(WelcomeGift, .stillApplies = ForThisLaunchOnly);
+
 /// Kept until the popup grants it, so that a kill before its turn loses nothing.
 void QueueGift(int tier) {
     Global().WelcomeType = tier;

@@ -2,20 +2,9 @@
 
 #include "core/Core.h"
 #include "core/popup/UIManager.h"
-#include "core/save/VideoManager.h"
 #include "engine/base/EnumNames.h"
 #include "engine/io/SaveFile.h"
 #include "engine/scene/Scene.h"
-#include "events/album/PasterManager.h"
-#include "events/animals/AnimalManager.h"
-#include "events/pass/SeasonPass.h"
-#include "map/gates/Periods.h"
-#include "minigames/icecream/IceCreamScene.h"
-#include "minigames/merge/MergeManager.h"
-#include "offers/PackManager.h"
-#include "races/duel/BoxingDuelManager.h"
-#include "races/race/SkyRaceManager.h"
-#include "team/UserManager.h"
 
 namespace vireo {
 namespace {
@@ -38,8 +27,6 @@ struct AutoPopup {
     const char* path;
     Root root = Root::Lower;
     Walk walk = Walk::Stop;
-    /// For a name that an earlier launch left: whether what the popup shows is still there. Without it, always.
-    bool (*stillApplies)() = nullptr;
     Owed owed = Owed::UntilOpened;
 
     bool OpensUnder(Condition condition) const {
@@ -47,126 +34,47 @@ struct AutoPopup {
     }
 };
 
-/// For a popup that belongs to the launch that queued it: the start screen that a win leads to, and the welcome-back
-/// gift, which a launch queues again while it is owed.
-bool Never() {
-    return false;
-}
-
-bool IsWindowOpen(const std::optional<VideoStep>& window) {
-    return window && window->IsRunning();
-}
-
-// Offers that run for a time, and the popups that belong to a period.
-
-bool RemoveAdsRuns() {
-    return !SaveManager::GetWalletData().removeAds && IsWindowOpen(VideoManager::GetVideoData().noAdsPackData);
-}
-bool StarterPackRuns() {
-    return IsWindowOpen(VideoManager::GetVideoData().starterPackData);
-}
-bool CirclePackRuns() {
-    const GameProgress& progress = SaveManager::GetGameProgress();
-    const HalfWeek period = HalfWeek::Now();
-    return progress.cicle_pack_start_day == period.week &&
-           (period.half == HalfWeek::Weekdays || progress.cicle_type != HalfWeek::Weekdays);
-}
-bool GrandpaPackRuns() {
-    const DateTime now = DateTime::Now();
-    return now.DayOfWeek() >= Tuesday && now.DayOfWeek() <= Friday &&
-           SaveManager::GetGameProgress().grandpa_start_month == now.Month();
-}
-bool TeamPackRuns() {
-    return DateTime::Now().AddDays(1).DayOfWeek() <= Tuesday && UserManager::GetUserInfo().teamId != 0 &&
-           SaveManager::GetGameProgress().team_start_day == WeekOfTomorrow();
-}
-/// The period's screen says when it has been seen: as it opens, or at the first period's tutorial flip.
-bool BingoRuns() {
-    const GameProgress& progress = SaveManager::GetGameProgress();
-    return progress.bingo_open && !progress.bingo_finish;
-}
-/// Its start and its result belong to the weekend's duel. The screen says when it has been seen: as it opens, or at the
-/// reset of the result that it shows.
-bool DuelRuns() {
-    return !IsMondayToThursday() && BoxingDuelManager::GetBoxingDuelData().boxing_start_day == WeekOfYesterday();
-}
-bool CrazyGiftRuns() {
-    return !SaveManager::GetGameProgress().ice_finish;
-}
-bool CouponRuns() {
-    return IsSameWeek(SaveManager::GetGameProgress().coupon_day);
-}
-/// The week's opening of the rescue, until it has reached its pointer or the board has been closed.
-bool AnimalUnseen() {
-    const AnimalSaveData& rescue = AnimalManager::GetAnimalData();
-    return rescue.animal_open && rescue.first_open;
-}
-/// The album's month pack, until its popup has taken it to show.
-bool MonthPackUnseen() {
-    return PasterManager::Instance().openCardPack && PasterManager::IsMonthPackToShow();
-}
-/// The month's merge board, until it has been laid out.
-bool MergeUnbuilt() {
-    const MergeConfigData& merge = MergeManager::GetMergeConfigData();
-    return merge.merge_open && !merge.IsBuilt();
-}
-/// The month's ice-cream board, until it has been laid out and its first visit's guide has come.
-bool IcecreamUnseen() {
-    const PackData& pack = PackManager::GetPackData();
-    return pack.icecream_open && (pack.icecream_resetDate || IceCreamScene::IsGuideDue());
-}
-bool IsWeekend() {
-    const Weekday today = DateTime::Now().DayOfWeek();
-    return today == Saturday || today == Sunday;
-}
-bool IsWeekdays() {
-    return !IsWeekend();
-}
-
-/// One row for each `PopLayerName`, in its order, which the build checks. The last column, for what ends, says whether
-/// a name that an earlier launch left is still owed.
+/// One row for each `PopLayerName`, in its order, which the build checks. What the row cannot say without including
+/// the feature, such as whether an offer still runs, the feature's own code gives with `POPUP_CHECKS`.
 constexpr AutoPopup kPopups[] = {
-    {Pop::VireoPassStart, When::Always, "UI/vireopass/VireoStart", Root::Upper, Walk::Stop, SeasonPass::IsGuideAhead,
-     Owed::UntilSeen},
-    {Pop::VireoPassFinish, When::Always, "UI/vireopass/VireoFinish", Root::Lower, Walk::Stop, SeasonPass::IsEndToShow,
-     Owed::UntilSeen},
+    {Pop::VireoPassStart, When::Always, "UI/vireopass/VireoStart", Root::Upper, Walk::Stop, Owed::UntilSeen},
+    {Pop::VireoPassFinish, When::Always, "UI/vireopass/VireoFinish", Root::Lower, Walk::Stop, Owed::UntilSeen},
     {Pop::VireoPassUI, When::AfterLevel, "UI/vireopass/VireoPass"},
-    {Pop::RemoveAdPack, When::AfterLevel, "UI/pack/RemoveAds2", Root::Upper, Walk::Stop, RemoveAdsRuns},
-    {Pop::CirclePack, When::AfterLevel, "UI/pack/CirclePack", Root::Lower, Walk::Stop, CirclePackRuns},
+    {Pop::RemoveAdPack, When::AfterLevel, "UI/pack/RemoveAds2", Root::Upper, Walk::Stop},
+    {Pop::CirclePack, When::AfterLevel, "UI/pack/CirclePack"},
     {Pop::BookStart, When::Always, "UI/book/BookTreasure1", Root::Upper},
-    {Pop::StartLayer, When::AfterLevel, "UI/layer/StartLayer", Root::Lower, Walk::Stop, Never},
+    {Pop::StartLayer, When::AfterLevel, "UI/layer/StartLayer"},
     {Pop::CarnieReward, When::AfterLevel, "UI/pack/CarnieReward"},
-    {Pop::GrandaPack, When::AfterLevel, "UI/pack/GrandpaPack", Root::Lower, Walk::Stop, GrandpaPackRuns},
-    {Pop::TeamPack, When::AfterLevel, "UI/pack/TeamPack", Root::Lower, Walk::Stop, TeamPackRuns},
+    {Pop::GrandaPack, When::AfterLevel, "UI/pack/GrandpaPack"},
+    {Pop::TeamPack, When::AfterLevel, "UI/pack/TeamPack"},
     {Pop::TeamUnlock, When::AfterLevel, "team/TeamUnlock"},
     {Pop::SkyRace, When::AfterLevel, ""},
     {Pop::SkyRace2, When::AfterLevel, ""},
     {Pop::Rate, When::AfterLevel, "UI/layer/RateLayer"},
     {Pop::ChangeName, When::AfterLevel, ""},
     {Pop::TrickortreatPack, When::Never, ""},
-    {Pop::WelcomeGift, When::AtLogin, "UI/layer/WelcomeGift", Root::Lower, Walk::Stop, Never},
+    {Pop::WelcomeGift, When::AtLogin, "UI/layer/WelcomeGift"},
     {Pop::ChristmasBells, When::Always, "UI/pack/ChristmasBells"},
     {Pop::BlackFriday, When::Always, "UI/pack/BlackFriday"},
     {Pop::HunderdLevel, When::AfterLevel, "UI/pack/100LvPack"},
-    {Pop::Bingo, When::Always, "UI/LuckyBingo/LuckyBingo", Root::Lower, Walk::Stop, BingoRuns, Owed::UntilSeen},
+    {Pop::Bingo, When::Always, "UI/LuckyBingo/LuckyBingo", Root::Lower, Walk::Stop, Owed::UntilSeen},
     {Pop::ActiveSuperBall, When::AfterLevel, "UI/SuperBall/ActiveSuperBall"},
-    {Pop::BoxingFinish, When::Always, "UI/BoxingDuel/BoxingDuelStart", Root::Lower, Walk::Stop, DuelRuns,
-     Owed::UntilSeen},
+    {Pop::BoxingFinish, When::Always, "UI/BoxingDuel/BoxingDuelStart", Root::Lower, Walk::Stop, Owed::UntilSeen},
     {Pop::SuperBall, When::Always, "UI/SuperBall/SuperBall"},
     {Pop::PiggyBank, When::Always, "UI/piggy/PiggyBank"},
-    {Pop::StarterPack, When::Always, "UI/pack/StarterPack", Root::Lower, Walk::Stop, StarterPackRuns},
+    {Pop::StarterPack, When::Always, "UI/pack/StarterPack"},
     {Pop::VireoPassBuy, When::AfterLevel, "UI/vireopass/BuyPassLayer", Root::Upper},
-    {Pop::CrazyGift, When::Always, "UI/NewView/BreakIcePack", Root::Lower, Walk::Stop, CrazyGiftRuns},
-    {Pop::CouponLayer, When::Always, "UI/NewView/ScratchLayer", Root::Lower, Walk::Stop, CouponRuns},
+    {Pop::CrazyGift, When::Always, "UI/NewView/BreakIcePack"},
+    {Pop::CouponLayer, When::Always, "UI/NewView/ScratchLayer"},
     {Pop::TaskLayer, When::Always, "UI/task/TaskLayer"},
-    {Pop::Merge, When::Always, "UI/merge/MergeScene", Root::Lower, Walk::Stop, MergeUnbuilt, Owed::UntilSeen},
-    {Pop::Animal, When::Always, "UI/animals/SaveAnimals", Root::Lower, Walk::Stop, AnimalUnseen, Owed::UntilSeen},
-    {Pop::CardPark, When::Always, "Prefabs/PasterStart", Root::Lower, Walk::Stop, MonthPackUnseen, Owed::UntilSeen},
+    {Pop::Merge, When::Always, "UI/merge/MergeScene", Root::Lower, Walk::Stop, Owed::UntilSeen},
+    {Pop::Animal, When::Always, "UI/animals/SaveAnimals", Root::Lower, Walk::Stop, Owed::UntilSeen},
+    {Pop::CardPark, When::Always, "Prefabs/PasterStart", Root::Lower, Walk::Stop, Owed::UntilSeen},
     {Pop::BigCatchPack, When::Always, "UI/pack/BigCatchPack", Root::Lower, Walk::GoOn},
-    {Pop::IcecreamMerge, When::Always, "UI/icecream_merge/MergeIceCreamScene", Root::Lower, Walk::GoOn, IcecreamUnseen,
+    {Pop::IcecreamMerge, When::Always, "UI/icecream_merge/MergeIceCreamScene", Root::Lower, Walk::GoOn,
      Owed::UntilSeen},
-    {Pop::WeekendPack, When::Always, "UI/pack/WeekendPack", Root::Lower, Walk::GoOn, IsWeekend},
-    {Pop::ChooseOnePack, When::Always, "UI/pack/ChooseOnePack", Root::Lower, Walk::GoOn, IsWeekdays},
+    {Pop::WeekendPack, When::Always, "UI/pack/WeekendPack", Root::Lower, Walk::GoOn},
+    {Pop::ChooseOnePack, When::Always, "UI/pack/ChooseOnePack", Root::Lower, Walk::GoOn},
 };
 
 /// A name whose row is missing or out of place fails here, and the compiler says which name it is.
@@ -191,15 +99,33 @@ const AutoPopup& PopupOf(PopLayerName key) {
     return kPopups[static_cast<int>(key)];
 }
 
+constexpr int kNames = EnumeratorCount<PopLayerName>();
+
+/// What the features' code has registered, before `main`; the same for every app after that.
+struct RegisteredChecks {
+    std::array<PopupChecks, kNames> checks{};
+    List<std::string> faults;
+};
+
+RegisteredChecks& Registered() {
+    static RegisteredChecks registered;
+    return registered;
+}
+
+const PopupChecks& ChecksOf(PopLayerName key) {
+    return Registered().checks[static_cast<int>(key)];
+}
+
+/// For a name that an earlier launch left.
+bool StillApplies(PopLayerName key) {
+    const PopupChecks& checks = ChecksOf(key);
+    return !checks.stillApplies || checks.stillApplies();
+}
+
 /// Empty when there is nothing to show.
 std::string TemplateOf(PopLayerName key) {
-    std::string path = PopupOf(key).path;
-    switch (key) {
-        case PopLayerName::SkyRace: return SkyRaceManager::PrepareStartPopup();
-        case PopLayerName::SkyRace2: return SkyRaceManager::RunningScreen();
-        case PopLayerName::TaskLayer: return path + std::to_string(SaveManager::GetGameProgress().task_type);
-        default: return path;
-    }
+    const PopupChecks& checks = ChecksOf(key);
+    return checks.opens ? checks.opens() : std::string(PopupOf(key).path);
 }
 
 /// The popup created, or none when there is nothing to show.
@@ -245,10 +171,7 @@ private:
     /// merge board lays itself out in memory there, which is not yet the layout on disk that its row asks for.
     bool m_isDone = false;
 
-    void NoteWork() {
-        const AutoPopup& popup = PopupOf(key);
-        m_isDone = popup.stillApplies && !popup.stillApplies();
-    }
+    void NoteWork() { m_isDone = !StillApplies(key); }
     void OnEnable() override { NoteWork(); }
     void Start() override {
         // One whose work was done before it opened is seen as it opens.
@@ -323,6 +246,31 @@ void UIPopManager::OweFirst(PopLayerName key) {
     if (!queue.m_first.Contains(key)) queue.m_first.push_back(key);
     if (!queue.m_opening.Contains(key)) queue.m_opening.push_back(key);
     queue.WriteOwed();
+}
+
+bool UIPopManager::Register(PopLayerName key, PopupChecks checks) {
+    RegisteredChecks& registered = Registered();
+    const int place = static_cast<int>(key);
+    if (place < 0 || place >= kNames) {
+        registered.faults.push_back(fmt::format("POPUP_CHECKS names {}, which has no row in kPopups", place));
+    } else if (registered.checks[place].stillApplies || registered.checks[place].opens) {
+        registered.faults.push_back(fmt::format("{}: POPUP_CHECKS is given twice", NameOf(key)));
+    } else {
+        registered.checks[place] = checks;
+    }
+    return true;
+}
+
+List<std::string> UIPopManager::RowFaults() {
+    List<std::string> faults = Registered().faults;
+    for (const AutoPopup& popup : kPopups) {
+        if (popup.owed == Owed::UntilSeen && !ChecksOf(popup.key).stillApplies)
+            faults.push_back(
+                fmt::format("{} is owed until seen, so its POPUP_CHECKS needs .stillApplies: whether its "
+                            "work is still to do",
+                            NameOf(popup.key)));
+    }
+    return faults;
 }
 
 void UIPopManager::HoldUntilNextLevel() {
@@ -410,7 +358,7 @@ void UIPopManager::UIPopEvent(Condition condition) {
         const AutoPopup& popup = PopupOf(key);
         if (m_condition != Condition::login) Log::Info("{}", NameOf(key));
         if (!popup.OpensUnder(m_condition)) continue;
-        if (m_carried.Remove(key) && popup.stillApplies && !popup.stillApplies()) {
+        if (m_carried.Remove(key) && !StillApplies(key)) {
             Log::Info("No longer owed: {}", NameOf(key));
             m_popLists.Remove(key);
             WriteOwed();

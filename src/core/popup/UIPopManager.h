@@ -47,6 +47,24 @@ enum class PopLayerName {
     ChooseOnePack,
 };
 
+/// What a popup's own code says of its row in `kPopups`, which names only its template. Registered beside the gate
+/// that queues the popup, so that the queue includes nothing of the feature: `POPUP_CHECKS(Bingo, .stillApplies =
+/// BingoRuns);` at namespace scope. A row without them opens its template whenever its turn comes, and is owed until
+/// it opens.
+struct PopupChecks {
+    /// For a name that an earlier launch left: whether what the popup shows is still there, such as an offer that
+    /// still runs or a board whose work is still to do. A row that says `Owed::UntilSeen` needs it.
+    bool (*stillApplies)() = nullptr;
+    /// The template to open now, for a row whose path is only its stem or empty; empty when there is nothing to show.
+    std::string (*opens)() = nullptr;
+};
+
+/// For a popup that belongs to the launch that queued it, such as one that a launch queues again while it is owed: a
+/// name that an earlier launch left is dropped.
+inline bool ForThisLaunchOnly() {
+    return false;
+}
+
 /// The queue of automatic popups. Features put a name in; each `Event::UiPopEvent` opens the first that its condition
 /// accepts, and every popup that closes sends the event again, until four have been handled since the last level. The
 /// four are shared by every feature: a name that stops the walk takes one from the names behind it.
@@ -88,6 +106,12 @@ public:
     /// The names still owed: those that wait, after those that the walk has taken and whose popups have not opened.
     static List<PopLayerName> Owed();
 
+    /// By `POPUP_CHECKS`, before `main`. Always true.
+    static bool Register(PopLayerName key, PopupChecks checks);
+    /// A name whose checks were given twice or for no row, and a row that needs checks and has none; empty when all
+    /// is well.
+    static List<std::string> RowFaults();
+
 private:
     friend class OwedPopup;
 
@@ -113,3 +137,8 @@ private:
 };
 
 }  // namespace vireo
+
+/// At namespace scope beside the gate that queues the popup: `POPUP_CHECKS(Bingo, .stillApplies = BingoRuns);`
+#define POPUP_CHECKS(Name, ...)                               \
+    [[maybe_unused]] static const bool k##Name##PopupChecks = \
+        ::vireo::UIPopManager::Register(::vireo::PopLayerName::Name, ::vireo::PopupChecks{__VA_ARGS__})

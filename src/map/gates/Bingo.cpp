@@ -10,6 +10,13 @@ namespace {
 
 constexpr int kFirstLevel = 39;
 
+/// The period's screen says when it has been seen: as it opens, or at the first period's tutorial flip.
+bool BingoRuns() {
+    const GameProgress& progress = SaveManager::GetGameProgress();
+    return progress.bingo_open && !progress.bingo_finish;
+}
+POPUP_CHECKS(Bingo, .stillApplies = BingoRuns);
+
 }  // namespace
 
 void InitLuckyBingo(MapEntry& entry) {

@@ -12,6 +12,13 @@ namespace {
 constexpr int kFirstLevel = 70;
 constexpr const char* kButton = "BoxingBtn";
 
+/// Its start and its result belong to the weekend's duel. The screen says when it has been seen: as it opens, or at the
+/// reset of the result that it shows.
+bool DuelRuns() {
+    return !IsMondayToThursday() && BoxingDuelManager::GetBoxingDuelData().boxing_start_day == WeekOfYesterday();
+}
+POPUP_CHECKS(BoxingFinish, .stillApplies = DuelRuns);
+
 /// Even a win that has not been claimed ends with its weekend.
 void CloseForWeekdays(BoxingDuelData& duel) {
     duel.isAppear = duel.isFinish = false;

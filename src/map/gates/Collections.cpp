@@ -5,6 +5,22 @@
 #include "map/gates/Gates.h"
 
 namespace vireo {
+namespace {
+
+/// The week's opening of the rescue, until it has reached its pointer or the board has been closed.
+bool AnimalUnseen() {
+    const AnimalSaveData& rescue = AnimalManager::GetAnimalData();
+    return rescue.animal_open && rescue.first_open;
+}
+POPUP_CHECKS(Animal, .stillApplies = AnimalUnseen);
+
+/// The album's month pack, until its popup has taken it to show.
+bool MonthPackUnseen() {
+    return PasterManager::Instance().openCardPack && PasterManager::IsMonthPackToShow();
+}
+POPUP_CHECKS(CardPark, .stillApplies = MonthPackUnseen);
+
+}  // namespace
 
 void InitAnimalBtn(MapEntry& entry) {
     AnimalSaveData& rescue = AnimalManager::GetAnimalData();

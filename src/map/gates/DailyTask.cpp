@@ -10,6 +10,12 @@ namespace {
 
 constexpr int kFirstLevel = 31;
 
+/// One template for each type of task.
+std::string TaskLayerOfTheDay() {
+    return fmt::format("UI/task/TaskLayer{}", SaveManager::GetGameProgress().task_type);
+}
+POPUP_CHECKS(TaskLayer, .opens = TaskLayerOfTheDay);
+
 }  // namespace
 
 void InitDailyTask(MapEntry& entry) {

@@ -13,6 +13,8 @@ struct WonLevel {
     int level = 0;
     /// 1, 3 or 5 by difficulty, and twice that under the double reward.
     int items = 0;
+    /// In a booking, the coins that the level gave, before the bonus phase's; 0 in a fly-in.
+    int coins = 0;
     Ref<Object> left{}, right{};
 
     /// Empty when the map has no such button. That skips the icon.

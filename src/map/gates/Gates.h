@@ -4,9 +4,9 @@
 // open, starts its new period, queues its popup and places its button.
 
 #include "core/base/Global.h"
+#include "core/base/Periods.h"
 #include "core/popup/UIPopManager.h"
 #include "core/save/SaveManager.h"
-#include "map/gates/Periods.h"
 
 namespace vireo {
 

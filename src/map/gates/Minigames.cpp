@@ -6,6 +6,7 @@
 #include "map/gates/FlyIns.h"
 #include "map/gates/Gates.h"
 #include "map/level/CurrentLevel.h"
+#include "minigames/icecream/IceCreamScene.h"
 #include "minigames/merge/MergeManager.h"
 #include "minigames/shared/MergeBtnTime.h"
 #include "offers/PackManager.h"
@@ -17,6 +18,20 @@ constexpr int kFirstLevel = 13;
 /// By the level's difficulty.
 constexpr Array<int, 3> kMilk{1, 3, 5};
 constexpr float kMilkGap = 0.2f;
+
+/// The month's merge board, until it has been laid out.
+bool MergeUnbuilt() {
+    const MergeConfigData& merge = MergeManager::GetMergeConfigData();
+    return merge.merge_open && !merge.IsBuilt();
+}
+POPUP_CHECKS(Merge, .stillApplies = MergeUnbuilt);
+
+/// The month's ice-cream board, until it has been laid out and its first visit's guide has come.
+bool IcecreamUnseen() {
+    const PackData& pack = PackManager::GetPackData();
+    return pack.icecream_open && (pack.icecream_resetDate || IceCreamScene::IsGuideDue());
+}
+POPUP_CHECKS(IcecreamMerge, .stillApplies = IcecreamUnseen);
 
 }  // namespace
 

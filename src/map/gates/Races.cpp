@@ -12,6 +12,9 @@ namespace {
 constexpr int kFirstLevel = 27;
 constexpr const char* kButton = "RaceBtn";
 
+POPUP_CHECKS(SkyRace, .opens = SkyRaceManager::PrepareStartPopup);
+POPUP_CHECKS(SkyRace2, .opens = SkyRaceManager::RunningScreen);
+
 void BeginPeriod(SkyRaceData& race) {
     race.start_day = SkyRaceManager::TodaysPeriod();
     race.raceType = SkyRaceManager::TodaysRace();

@@ -167,7 +167,8 @@ void BookWonLevel(int coins, int bookPoints) {
     // Analytics hears of them with the bonus phase's; the rescue's task counts them with the level's shares.
     AddToWallet(coins);
     if (Global().isOpenBooks && bookPoints > 0) SaveManager::GetBookData().score += bookPoints;
-    const WonLevel won = NextOnTheMap();
+    WonLevel won = NextOnTheMap();
+    won.coins = coins;
     BookCrowns(won);
     TaskManager::SetTaskNum(DailyTask::Wins, 1);
     TaskManager::SaveTaskNum();

@@ -1,7 +1,7 @@
 #include "map/scene/ActivityManager.h"
 
+#include "core/base/Periods.h"
 #include "core/save/SaveManager.h"
-#include "map/gates/Periods.h"
 #include "races/bingo/BingoRules.h"
 #include "races/chests/ChestTrack.h"
 

@@ -24,11 +24,17 @@ bool EarnsCrowns() {
     return Global().curLevel > GameConfig::OpenVireoPass;
 }
 
+/// The start screen that a win leads to belongs to the launch of that win.
+POPUP_CHECKS(StartLayer, .stillApplies = ForThisLaunchOnly);
+
 }  // namespace
 
 void MainControl::ShowWonLevel() {
     const int multiple = SaveManager::GetGameProgress().get_item_count;
-    m_won = {Global().curLevel, Global().doubleReward ? 2 * multiple : multiple, m_leftPanel, m_rightPanel};
+    m_won = {.level = Global().curLevel,
+             .items = Global().doubleReward ? 2 * multiple : multiple,
+             .left = m_leftPanel,
+             .right = m_rightPanel};
 }
 
 Routine MainControl::CompleteAction() {

@@ -8,6 +8,9 @@ namespace {
 
 constexpr float kBookBarHeight = 120;
 
+POPUP_CHECKS(VireoPassStart, .stillApplies = SeasonPass::IsGuideAhead);
+POPUP_CHECKS(VireoPassFinish, .stillApplies = SeasonPass::IsEndToShow);
+
 /// Counting the crowns that the pass's screen has yet to take in.
 int GetPassLevel(const SeasonTable& table) {
     const VireoData& pass = SaveManager::GetVireoData();

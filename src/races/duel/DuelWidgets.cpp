@@ -1,9 +1,9 @@
 // The duel outside its own screen: the map button, the mark on Play and the notice of a rival's strike.
 
 #include "core/Core.h"
+#include "core/base/Periods.h"
 #include "core/popup/UIPopManager.h"
 #include "core/widgets/CountdownLabel.h"
-#include "map/gates/Periods.h"
 #include "races/duel/BoxingDuelManager.h"
 #include "races/duel/BoxingUserItem.h"
 

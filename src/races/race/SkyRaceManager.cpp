@@ -2,11 +2,11 @@
 
 #include "core/Core.h"
 #include "core/base/GameConfig.h"
+#include "core/base/Periods.h"
 #include "core/popup/UIManager.h"
 #include "core/popup/UIPopManager.h"
 #include "engine/io/Prefs.h"
 #include "engine/io/SaveFile.h"
-#include "map/gates/Periods.h"
 #include "races/Rivals.h"
 
 namespace vireo {

@@ -9,6 +9,11 @@ namespace {
 constexpr int kFirstLevel = 35;
 constexpr int kValidDays = 2;
 
+bool CouponRuns() {
+    return IsSameWeek(SaveManager::GetGameProgress().coupon_day);
+}
+POPUP_CHECKS(CouponLayer, .stillApplies = CouponRuns);
+
 }  // namespace
 
 void InitCoupon(MapEntry& entry) {

@@ -25,6 +25,21 @@ bool IsCurrentCircle(const GameProgress& progress, HalfWeek period) {
     if (progress.cicle_pack_start_day != period.week) return false;
     return period.half == HalfWeek::Weekdays || progress.cicle_type != HalfWeek::Weekdays;
 }
+bool CirclePackRuns() {
+    return IsCurrentCircle(SaveManager::GetGameProgress(), HalfWeek::Now());
+}
+POPUP_CHECKS(CirclePack, .stillApplies = CirclePackRuns);
+
+bool GrandpaPackRuns() {
+    const DateTime now = DateTime::Now();
+    return now.DayOfWeek() >= Tuesday && now.DayOfWeek() <= Friday &&
+           SaveManager::GetGameProgress().grandpa_start_month == now.Month();
+}
+POPUP_CHECKS(GrandaPack, .stillApplies = GrandpaPackRuns);
+bool CrazyGiftRuns() {
+    return !SaveManager::GetGameProgress().ice_finish;
+}
+POPUP_CHECKS(CrazyGift, .stillApplies = CrazyGiftRuns);
 
 }  // namespace
 

@@ -8,6 +8,12 @@ namespace {
 
 constexpr int kFirstLevel = 30;
 
+bool TeamPackRuns() {
+    return DateTime::Now().AddDays(1).DayOfWeek() <= Tuesday && UserManager::GetUserInfo().teamId != 0 &&
+           SaveManager::GetGameProgress().team_start_day == WeekOfTomorrow();
+}
+POPUP_CHECKS(TeamPack, .stillApplies = TeamPackRuns);
+
 }  // namespace
 
 void InitTeamPackBtn(MapEntry& entry) {

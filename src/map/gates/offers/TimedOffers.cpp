@@ -13,6 +13,19 @@ constexpr int kRemoveAdsLevel = 16;
 constexpr int kRoomForStarter = 3;
 constexpr int kRoomForRemoveAds = 4;
 
+bool IsWindowOpen(const std::optional<VideoStep>& window) {
+    return window && window->IsRunning();
+}
+bool StarterPackRuns() {
+    return IsWindowOpen(VideoManager::GetVideoData().starterPackData);
+}
+POPUP_CHECKS(StarterPack, .stillApplies = StarterPackRuns);
+
+bool RemoveAdsRuns() {
+    return !SaveManager::GetWalletData().removeAds && IsWindowOpen(VideoManager::GetVideoData().noAdsPackData);
+}
+POPUP_CHECKS(RemoveAdPack, .stillApplies = RemoveAdsRuns);
+
 /// `count` is how often the offer has been made before.
 void OfferStarterPack(int count) {
     VideoManager::GetVideoData().starterPackData = VideoStep{DateTime::Now(), kSecondsPerDay, count};
