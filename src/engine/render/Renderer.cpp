@@ -136,9 +136,9 @@ void Renderer::Paint(const DrawList& frame, const Rect& area, PageLoader::Clock:
     ReleaseIdleTextures(density);
     const bool waits = patience == kEndlessPatience;
     std::erase_if(m_filling, [](const std::weak_ptr<Upload>& upload) { return upload.expired(); });
-    // A frame that has made a texture already, such as that of new glyphs, takes no page.
     const bool busy = ThreadCpuMs() - m_presentedAtMs > kBusyFrameMs && m_framesHeld < kMostFramesHeld;
     m_framesHeld = busy ? m_framesHeld + 1 : 0;
+    // No page for a busy frame, nor for one that has made a texture already, such as that of new glyphs.
     if (waits || (!busy && m_filling.size() < kPagesFilledAtOnce && m_madeInFrame != m_frame)) {
         const CostStage cost("waiting for pages");
         m_loader.Deliver(patience, waits ? SIZE_MAX : kPagesPerFrame);
