@@ -63,6 +63,7 @@ std::vector<Cost> Costliest() {
         cost.times += log->costs[i].times;
     }
     std::vector<Cost> costs;
+    costs.reserve(byName.size());
     for (auto& [name, cost] : byName) costs.push_back(std::move(cost));
     std::ranges::sort(costs, std::greater(), &Cost::ms);
     return costs;
