@@ -7,6 +7,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "engine/base/FrameCosts.h"
 #include "engine/base/Strings.h"
 
 namespace vireo {
@@ -75,6 +76,7 @@ int64_t Files::Size(const std::string& path) {
 }
 
 std::string Files::Read(const std::string& path) {
+    const CostStage cost("file reads");
     if (Size(path) > kMaxFileBytes) throw Error("cannot read {}: it is too large", path);
     return OpenFile(path, O_RDONLY).ReadAll();
 }
