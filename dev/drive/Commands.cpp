@@ -69,14 +69,15 @@ std::string Get(Driver& driver, const std::string& path) {
 void Set(Driver& driver, const Words& words) {
     const std::string &path = words[0].text, &value = words[1].text;
     driver.WithApp([&] {
-        if (path.starts_with(kPrefPrefix)) {
-            const std::string key = path.substr(kPrefPrefix.size());
-            if (const auto number = TryParseInt(value)) return Prefs::SetInt(key, *number);
-            return value == "null" ? Prefs::DeleteKey(key) : Prefs::SetString(key, value);
+        if (!path.starts_with(kPrefPrefix)) {
+            SavedMember::Find(path).value.Parse(value);
+        } else if (const std::string key = path.substr(kPrefPrefix.size()); const auto number = TryParseInt(value)) {
+            Prefs::SetInt(key, *number);
+        } else {
+            value == "null" ? Prefs::DeleteKey(key) : Prefs::SetString(key, value);
         }
-        const SavedMember member = SavedMember::Find(path);
-        member.value.Parse(value);
-        member.file->Save();
+        // Between frames: a commit of its own.
+        AnySaveFile::Commit();
     });
 }
 

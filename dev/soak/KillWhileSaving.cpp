@@ -1,10 +1,12 @@
-// A child process writes numbered editions of every save until SIGKILL ends it. Each file must then hold, whole, the
-// last edition that the child finished or the one after it.
+// A child process commits numbered editions of every save and the preferences until SIGKILL ends it. Each file must
+// then hold, whole, the last edition that the child finished, or every file the one after it: never a mixture.
 
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "engine/base/Strings.h"
+#include "engine/io/DataFolder.h"
 #include "engine/io/Json.h"
 #include "engine/io/Prefs.h"
 #include "engine/io/SaveFile.h"
@@ -34,12 +36,9 @@ void Stamp(Value value, int edition) {
 }
 
 void SaveEdition(int edition) {
-    for (const AnySaveFile* file : AnySaveFile::All()) {
-        Stamp(file->Root(), edition);
-        if (!file->Save()) throw Error("{} cannot be saved", file->FileName());
-    }
+    for (const AnySaveFile* file : AnySaveFile::All()) Stamp(file->Root(), edition);
     Prefs::SetInt(kPrefKey, edition);
-    Prefs::Flush();
+    if (!AnySaveFile::Commit()) throw Error("the saves cannot be written");
 }
 
 /// Tells the parent of each edition once all of it is written.
@@ -78,18 +77,26 @@ bool Holds(const std::string& loaded, const AnySaveFile& file, int edition) {
 }
 
 void CheckFiles(const AppOptions& options, int finished, Figures& figures) {
+    // Before the launch puts in place what the journal of a commit cut off holds.
+    const auto isUnfinished = [](const std::string& name) { return name.ends_with(".tmp"); };
+    const bool isInsideACommit = std::ranges::any_of(Files::List(options.dataFolder), isUnfinished) ||
+                                 Files::Size(options.dataFolder + "/" + std::string(DataFolder::kJournalName)) > 0;
+    figures.counts["kills inside a commit"] += isInsideACommit;
     const App app(options);
+    std::map<bool, List<std::string>> byState;
     for (const AnySaveFile* file : AnySaveFile::All()) {
         if (file->IsNew()) throw Error("{} does not load", file->FileName());
         const std::string loaded = WriteJson(file->Root()).Dump();
         const bool isOld = Holds(loaded, *file, finished);
         if (!isOld && !Holds(loaded, *file, finished + 1)) throw Error("{} is neither old nor new", file->FileName());
-        ++figures.counts[isOld ? "saves in the old state" : "saves in the new state"];
+        byState[isOld].push_back(file->FileName());
     }
     const int pref = Prefs::GetInt(kPrefKey, -1);
     if (pref != finished && pref != finished + 1) throw Error("the preferences are neither old nor new");
-    const auto isUnfinished = [](const std::string& name) { return name.ends_with(".tmp"); };
-    figures.counts["kills inside a write"] += std::ranges::any_of(Files::List(options.dataFolder), isUnfinished);
+    byState[pref == finished].push_back(std::string(Prefs::kFileName));
+    if (byState.size() > 1)
+        throw Error("the commit is torn: {} old, {} new", Join(byState[true], " "), Join(byState[false], " "));
+    ++figures.counts[byState.contains(true) ? "commits found old" : "commits found new"];
 }
 
 }  // namespace

@@ -90,6 +90,7 @@ int Main(int argc, char** argv) {
     cli.add_subcommand("monkey", "Random taps and drags")->add_option("--taps", options.taps, "Of each run");
     CLI::App* kill = cli.add_subcommand("kill", "SIGKILLs during saving");
     kill->add_option("--kills", options.kills, "How many");
+    CLI::App* disk = cli.add_subcommand("disk", "Counts the disk's calls of each frame over a short play-through");
     CLI::App* sweep = cli.add_subcommand("sweep", "Kills each flow at a spread of frames, and compares the saves");
     sweep->add_option("--flow", options.sweep.flows, "A name in dev/soak/flows, NAME@slow, or a file; all if none");
     sweep->add_option("--points", options.sweep.points, "Kill points of each flow")->check(CLI::PositiveNumber);
@@ -97,7 +98,7 @@ int Main(int argc, char** argv) {
     sweep->add_flag("--quit", options.sweep.isQuit, "With --at, a clean quit there instead of a kill");
     sweep
         ->add_option("--writes", options.sweep.writes,
-                     "With --at, a kill there with only this many of the writes since the frame before on disk")
+                     "With --at, a kill there with only this many steps of the commits since the frame before on disk")
         ->check(CLI::PositiveNumber);
     sweep->add_flag("--alone", options.sweep.isAloneOnly, "Only the runs left alone: does each flow run on this seed");
     sweep->add_flag("--spread-only", options.sweep.isSpreadOnly, "No kill points at the frames that write a file");
@@ -108,6 +109,7 @@ int Main(int argc, char** argv) {
     options.sweep.jobs = options.jobs;
     options.sweep.trace = options.trace;
     Figures figures = *kill    ? KillWhileSaving(options.seed, options.kills)
+                      : *disk  ? MeasureDisk(options.trace)
                       : *sweep ? Sweep(options.sweep)
                                : PlayRuns(options, life->parsed());
     Print(figures);

@@ -16,6 +16,11 @@ int AnyLevel(RandomSource& dice);
 /// That many random taps and drags; now and then it proves that the map can still be reached.
 void Monkey(Player& player, int actions);
 
+/// Plays a launch, a won level, the shop's video and a quit with saves that wait for the disk, and counts the disk's
+/// calls: files written, renames, fsyncs, files written twice in one frame, and the map's first frames after the
+/// launch.
+Figures MeasureDisk(bool trace);
+
 /// Kills a process that does nothing but save, that many times, and checks every file after each.
 Figures KillWhileSaving(uint64_t seed, int kills);
 
@@ -28,7 +33,8 @@ struct SweepPlan {
     std::optional<int> at;
     /// With `at`: a clean quit there, not a kill.
     bool isQuit = false;
-    /// With `at`: a kill there with only this many of the writes since the frame before on disk.
+    /// With `at`: a kill there with only this many steps of the commits since the frame before on disk: a journal,
+    /// then each file put in place.
     std::optional<int> writes;
     /// Without the kill points at the frames that write a file, or between their writes, to show what the spread alone
     /// finds.
@@ -40,8 +46,8 @@ struct SweepPlan {
     bool trace = false;
 };
 /// Plays each flow left alone and killed at `points` frames of its window, at each frame that writes a file and
-/// between each two writes of one frame, and reports every save that a kill changes and every popup of the queue that
-/// it keeps from the player.
+/// after each step of its commits but the last, and reports every save that a kill changes and every popup of the queue
+/// that it keeps from the player.
 Figures Sweep(const SweepPlan& plan);
 
 }  // namespace vireo::soak

@@ -1,5 +1,6 @@
 // A flow is played once left alone, then again killed at each of a spread of frames of its window and at the frames in
-// which the run left alone wrote a file, and between each two writes that it made from one frame to the next. Each
+// which the run left alone wrote a file, and after each step of the commits that it made from one frame to the next
+// (a journal, each file put in place) but the last. Each
 // killed run is launched again and finished as a player would, and its
 // saves, and the popups of the queue that it showed, are compared with those of the run left alone; a kill in the
 // bonus phase or while a rewarded video plays is compared with the same run skipped there, since a kill counts as the
@@ -231,7 +232,7 @@ struct Run {
     Ending ending = Ending::Alone;
     /// Counted from the window's start.
     int frame = -1;
-    /// Of a kill between two writes: how many of the writes since the frame before `frame` reach the disk.
+    /// Of a kill inside a commit: how many steps of the commits since the frame before `frame` reach the disk.
     int writes = -1;
     std::optional<DateTime> relaunchAt;
     /// Of a run left alone whose window starts at this moment: a player who came back then.
@@ -432,7 +433,7 @@ std::string PlayFlow(const Flow& flow, const Run& run, uint64_t seed, bool trace
     // The frames before which the run left alone has written a file since the frame before.
     Json writes = Json::Array();
     int64_t writesMade = 0;
-    // Of those, each before which it has written two files or more, with their count: [frame, writes].
+    // Of those, each before which its commits took two steps or more, with their count: [frame, steps].
     Json splits = Json::Array();
     int64_t writesAtFrame = 0;
     const bool isBetween = run.ending == Ending::Kill && run.writes >= 0;
@@ -513,7 +514,8 @@ std::string PlayFlow(const Flow& flow, const Run& run, uint64_t seed, bool trace
             note(fmt::format("quit at frame {}", run.frame));
             driver.Quit();
         } else {
-            note(isBetween ? fmt::format("kill at frame {}, {} writes after the frame before", run.frame, run.writes)
+            note(isBetween ? fmt::format("kill at frame {}, {} steps of the commits after the frame before", run.frame,
+                                         run.writes)
                            : fmt::format("kill at frame {}", run.frame));
             driver.Kill();
         }

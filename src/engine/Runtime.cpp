@@ -3,8 +3,8 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/base/FrameCosts.h"
 #include "engine/base/Log.h"
-#include "engine/io/Prefs.h"
 #include "engine/io/SaveFile.h"
 #include "engine/io/net/Http.h"
 #include "engine/render/Display.h"
@@ -64,17 +64,22 @@ void Runtime::RunFrame(double seconds) {
     Scheduler& scheduler = Scheduler::Get();
     scheduler.Advance(seconds);
     WallClock::Advance(seconds);
-    stage.StartComponents();
-    InputRouter::Get().Dispatch();
-    stage.Update();
-    scheduler.StepTasks();
-    stage.LateUpdate();
-    scheduler.RunFrameEndCalls();
-    stage.RemoveDoomed();
+    const auto during = [](const char* what, auto&& run) {
+        const CostStage cost(what);
+        run();
+    };
+    during("starts", [&] { stage.StartComponents(); });
+    during("input", [] { InputRouter::Get().Dispatch(); });
+    during("updates", [&] { stage.Update(); });
+    during("tasks", [&] { scheduler.StepTasks(); });
+    during("late updates", [&] { stage.LateUpdate(); });
+    during("frame-end calls", [&] { scheduler.RunFrameEndCalls(); });
+    during("removals", [&] { stage.RemoveDoomed(); });
     ++m_framesInScene;
-    if (stage.LoadRequestedScene()) m_framesInScene = 0;
-    AnySaveFile::WriteBooked();
-    Prefs::Flush();
+    during("scene load", [&] {
+        if (stage.LoadRequestedScene()) m_framesInScene = 0;
+    });
+    during("save writes", [] { AnySaveFile::Commit(); });
 }
 
 void Runtime::Step() {
@@ -111,14 +116,18 @@ void Runtime::OpenWindow(const std::string& title, Sprite icon) {
 
 void Runtime::Present() {
     if (!m_display || m_framesInScene < kFramesToSettle) return;
-    m_display->Present(Paint(m_display->PixelScale()));
+    const DrawList* frame = nullptr;
+    {
+        const CostStage cost("draw list");
+        frame = &Paint(m_display->PixelScale());
+    }
+    m_display->Present(*frame);
     if (!std::exchange(m_hasPresented, true)) Log::Info("the first frame is on screen");
 }
 
 void Runtime::Quit() {
     Stage::Get().Quit();
-    AnySaveFile::WriteBooked();
-    Prefs::Flush();
+    AnySaveFile::Commit();
 }
 
 const DrawList& Runtime::Paint(float pixelScale) {

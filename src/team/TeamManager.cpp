@@ -37,7 +37,7 @@ std::string LoginSecret() {
     std::string& secret = kLoginSave->secret;
     if (secret.empty()) {
         secret = Crypto::Hex(Crypto::RandomBytes(kSecretBytes));
-        if (!kLoginSave.Save()) secret.clear();
+        if (!kLoginSave.WriteNow()) secret.clear();
     }
     return secret;
 }

@@ -45,6 +45,7 @@ TEST_F(Difficulty, TheRecordsKeepTenLevelsOfEachKindAcrossLaunches) {
     Global().curLevel = 13;
     LevelRecordManager::GameFuhuo(1);
     LevelRecordManager::GameWin(1, 6, 5, 20);
+    Step();
     Relaunch(true);
 
     const LevelRecordData& data = LevelRecordManager::GetRecordData();

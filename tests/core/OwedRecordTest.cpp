@@ -13,14 +13,14 @@ TEST_F(OwedRecord, KeepsEachOwnersAmountsThroughAKillUntilTheyAreTakenOnce) {
     Run("launch");
     Owed::Keep("bonus", {{"coins", 5}, {"lives", 0}});
     Owed::Keep("gift", {{"coins", 7}});
-    Run("kill\nlaunch");
+    Run("wait 0.02\nkill\nlaunch");
     EXPECT_EQ(Owed::Of("bonus"), (Amounts{{"coins", 5}}));
 
     Owed::Keep("bonus", {{"coins", 6}, {"books", 2}});
-    Run("kill\nlaunch");
+    Run("wait 0.02\nkill\nlaunch");
     EXPECT_EQ(Owed::Take("bonus"), (Amounts{{"books", 2}, {"coins", 6}}));
     EXPECT_TRUE(Owed::Take("bonus").empty());
-    Run("kill\nlaunch");
+    Run("wait 0.02\nkill\nlaunch");
     EXPECT_TRUE(Owed::Of("bonus").empty());
     EXPECT_EQ(Owed::Take("gift"), (Amounts{{"coins", 7}}));
 }
@@ -31,7 +31,7 @@ Owed::Payment IntoPrefs(std::function<int()> booking = {}) {
         return Owed::Payee{kind, kind, [kind] { return Prefs::GetInt(kind); },
                            [kind](int amount) { Prefs::SetInt(kind, Prefs::GetInt(kind) + amount); }};
     };
-    return {.payees = {payee("coins"), payee("lives")}, .persist = Prefs::Flush, .booking = std::move(booking)};
+    return {.payees = {payee("coins"), payee("lives")}, .booking = std::move(booking)};
 }
 
 /// Killed right after the record notes the payment, right after the payment is written, or not at all.
@@ -42,10 +42,11 @@ TEST_P(OwedPayment, PaysEachKindOnceWhereverAKillFalls) {
     Owed::Keep("gift", {{"coins", 5}, {"lives", 2}});
     if (*GetParam()) DataFolder::StopWritingAfter(GetParam());
     EXPECT_EQ(Owed::Pay("gift", IntoPrefs()), (Amounts{{"coins", 5}, {"lives", 2}}));
+    Step();
     EXPECT_EQ(DataFolder::HasStoppedWriting(), *GetParam() != 0);
-    Run("kill\nlaunch");
+    Run("wait 0.02\nkill\nlaunch");
     Owed::Pay("gift", IntoPrefs());
-    Run("kill\nlaunch");
+    Run("wait 0.02\nkill\nlaunch");
     EXPECT_TRUE(Owed::Pay("gift", IntoPrefs()).empty());
     EXPECT_EQ(Prefs::GetInt("coins"), 5);
     EXPECT_EQ(Prefs::GetInt("lives"), 2);
@@ -59,7 +60,9 @@ Owed::Payment IntoOneSum() {
     const auto payee = [&sum](const char* kind) {
         return Owed::Payee{kind, kind, sum, [kind](int amount) { Prefs::SetInt(kind, Prefs::GetInt(kind) + amount); }};
     };
-    return {.payees = {payee("coins"), payee("lives")}, .persist = Prefs::Flush};
+    return {
+        .payees = {payee("coins"), payee("lives")},
+    };
 }
 
 class OwedResume : public OwedPayment {};
@@ -71,7 +74,7 @@ TEST_P(OwedResume, FinishesOnlyAPaymentThatAKillCutOff) {
     EXPECT_EQ(Owed::Of("gift"), (Amounts{{"coins", 5}, {"lives", 2}}));
     if (*GetParam()) DataFolder::StopWritingAfter(GetParam());
     Owed::Pay("gift", IntoOneSum());
-    Run("kill\nlaunch");
+    Run("wait 0.02\nkill\nlaunch");
     Owed::Resume("gift", IntoOneSum());
     EXPECT_TRUE(Owed::Of("gift").empty());
     EXPECT_EQ(Prefs::GetInt("coins"), 5);
@@ -86,7 +89,7 @@ TEST_F(OwedRecord, PaysTheKindsThatItsPayeesPayAndKeepsTheRestOwed) {
     coinsAlone.payees.RemoveAt(1);
     EXPECT_EQ(Owed::Pay("gift", coinsAlone), (Amounts{{"coins", 5}}));
     EXPECT_TRUE(Owed::Pay("gift", coinsAlone).empty());
-    Run("kill\nlaunch");
+    Run("wait 0.02\nkill\nlaunch");
     EXPECT_EQ(Owed::Of("gift"), (Amounts{{"books", 3}}));
     EXPECT_EQ(Prefs::GetInt("coins"), 5);
 }
@@ -95,7 +98,7 @@ TEST_F(OwedRecord, PaysWhatABookingEarnedOnlyWhileItsSaveShowsTheBooking) {
     Run("launch");
     Owed::Keep("bonus", {{"coins", 3}}, 7);
     Owed::Keep("gift", {{"coins", 4}});
-    Run("kill\nlaunch");
+    Run("wait 0.02\nkill\nlaunch");
     EXPECT_EQ(Owed::Of("bonus"), (Amounts{{"coins", 3}}));
     EXPECT_TRUE(Owed::Pay("bonus", IntoPrefs([] { return 6; })).empty());
     EXPECT_TRUE(Owed::Of("bonus").empty());

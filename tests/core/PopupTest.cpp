@@ -39,6 +39,8 @@ struct Popups : UiTest {
         UIPopManager::Init();
     }
     void Relaunched(bool kill) {
+        // The end of the frame of what the test did before.
+        Step();
         Relaunch(kill);
         Start();
     }

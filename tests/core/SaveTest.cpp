@@ -39,17 +39,17 @@ TEST_F(Saves, EachHasAFileAndANameOfItsOwn) {
     EXPECT_GT(owners.size(), 10u);
 }
 
-TEST_F(MainSave, RequestsShareOneWriteATenthOfASecondAfterTheFirst) {
+TEST_F(MainSave, AChangeIsOnDiskByTheEndOfItsFrameWithoutACall) {
     EXPECT_EQ(Coins(), 1000);
-    for (int coins = 1; coins <= 5; ++coins) {
-        SaveCoins(coins);
+    for (int coins = 1; coins <= 3; ++coins) {
+        Coins() = coins;
         Step();
+        EXPECT_EQ(DataFolder::TakeWritten(), List<std::string>{"GameConfig.save"});
     }
-    EXPECT_FALSE(Files::Exists(Path()));
-    Scene::Load("UiTest");
     Step(2);
+    EXPECT_EQ(DataFolder::TakeWritten(), List<std::string>{});
     Relaunch(true);
-    EXPECT_EQ(Coins(), 5);
+    EXPECT_EQ(Coins(), 3);
 }
 
 TEST_F(MainSave, QuittingWritesWhatIsPendingAndAKillKeepsTheOldFile) {
@@ -68,15 +68,13 @@ TEST_F(MainSave, AGrantIsOnDiskByTheEndOfItsFrame) {
 }
 
 /// A booking that spans the main save and another, made in the frame or by one of its frame-end calls, as a video's
-/// end is: both are on disk by that frame's end, the main save first, and nothing but a booking is written early.
-TEST_F(MainSave, ABookingIsOnDiskWholeByTheEndOfItsFrameInTheOrderItWasBooked) {
+/// end is: both are on disk by that frame's end, and a kill inside its commit finds both or neither.
+TEST_F(MainSave, ABookingIsOnDiskWholeByTheEndOfItsFrame) {
     for (const bool atFrameEnd : {false, true}) {
         SCOPED_TRACE(atFrameEnd);
         const auto book = [] {
             Coins() += 100;
-            SaveManager::Book();
             ++VideoManager::GetVideoData().shopCoinData.count;
-            VideoManager::SaveData();
         };
         const int videos = VideoManager::GetVideoData().shopCoinData.count;
         atFrameEnd ? CallAtFrameEnd(AppOwner(), book) : book();
@@ -86,19 +84,21 @@ TEST_F(MainSave, ABookingIsOnDiskWholeByTheEndOfItsFrameInTheOrderItWasBooked) {
         EXPECT_EQ(Coins(), 1100);
         EXPECT_EQ(VideoManager::GetVideoData().shopCoinData.count, videos + 1);
 
-        // Killed between the two writes: the goods without their price, never the other way round.
-        DataFolder::StopWritingAfter("GameConfig.save");
-        book();
-        Step();
-        Relaunch(true);
-        EXPECT_EQ(Coins(), 1200);
-        EXPECT_EQ(VideoManager::GetVideoData().shopCoinData.count, videos + 1);
-
-        // A write that books nothing still waits to be merged.
-        SaveCoins(5);
-        Step();
-        Relaunch(true);
-        EXPECT_EQ(Coins(), 1200);
+        // Killed before the commit, and right after each of its steps.
+        for (int steps = 0; steps <= 3; ++steps) {
+            DataFolder::StopWritingAfterWrites(steps);
+            book();
+            Step();
+            Relaunch(true);
+            const int booked = steps == 0 ? 0 : 1;
+            EXPECT_EQ(Coins(), 1100 + 100 * booked) << steps;
+            EXPECT_EQ(VideoManager::GetVideoData().shopCoinData.count, videos + 1 + booked) << steps;
+            if (booked) {
+                Coins() -= 100;
+                --VideoManager::GetVideoData().shopCoinData.count;
+                Step();
+            }
+        }
         Files::Remove(Path());
         Files::Remove(DataFolder::Path("VideoConfig.save"));
         Relaunch(true);
@@ -130,7 +130,8 @@ TEST_F(MainSave, AnUnreadableFileIsMovedAsideAndTheGameStartsAfresh) {
     const std::string foreign = Files::Read(DataFolder::Path("VideoConfig.save"));
     for (const std::string& bytes : {std::string(), whole.substr(0, whole.size() / 2), foreign}) {
         Files::Write(Path(), bytes);
-        Relaunch();
+        // Killed: a quit would write the running game's save over the bytes.
+        Relaunch(true);
         EXPECT_EQ(Coins(), 1000);
         EXPECT_EQ(Files::Read(Path() + ".damaged"), bytes);
         Files::Remove(Path() + ".damaged");

@@ -93,6 +93,7 @@ TEST_F(Album, APackIsStoredAsItIsDrawnAndOnlyFirstCopiesAreNew) {
         EXPECT_TRUE(level < 6 || pack[0].isNew);
         for (const DrawnCard& drawn : pack) fresh += drawn.isNew;
     }
+    Step();
     Relaunch(true);
     EXPECT_EQ(PasterManager::GetPasterTotalCount(), fresh);
     EXPECT_EQ(std::ranges::max(Saved().dataList), 1);
@@ -140,6 +141,7 @@ TEST_F(Album, AShortOrUnreadableSaveStillGivesAnAlbum) {
     EXPECT_TRUE(PasterManager::Owns({0, 2}));
 
     ExpectError("PasterConfigs.save");
+    Step();
     Files::Write(path, "torn");
     Relaunch();
     EXPECT_EQ(PasterManager::GetPasterTotalCount(), 0);

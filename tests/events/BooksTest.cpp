@@ -187,21 +187,18 @@ TEST_F(BooksTest, ACardPackStageIsDrawnOnceWithItsPaymentWhateverAKillCuts) {
     const auto held = [] { return PasterManager::GetPasterTotalCount() + PasterManager::GetPasterData().totalStar; };
     constexpr const char* kPackStage = R"({"list": [{"needs": 5, "list": [{"type": "cardPack_2", "num": 1}]},
                                                     {"needs": 50, "list": [{"type": "Coin", "num": 5}]}]})";
-    // The writes of the claim, in their order: the pack is drawn with the stage's payment or not at all.
-    const struct {
-        const char* file;
-        bool isPaid;
-    } cases[] = {{"Owed.save", false}, {"GameConfig.save", true}, {"PasterConfigs.save", true}};
-    for (const auto& [file, isPaid] : cases) {
-        SCOPED_TRACE(file);
+    // Killed before the claim's commit, or after each of its steps: the pack is drawn with the stage's payment or not
+    // at all.
+    for (int steps = 0;; ++steps) {
+        SCOPED_TRACE(fmt::format("after {} steps", steps));
         Record().level = Record().score = 0;
         ShowBar(kPackStage);
         const int before = held();
         AddPoints(5);
         Run("until tappable continueObj\nwait 0.5");
-        DataFolder::StopWritingAfter(file);
+        DataFolder::StopWritingAfterWrites(steps);
         Run("tap continueObj");
-        ASSERT_TRUE(DataFolder::HasStoppedWriting());
+        const bool isCut = DataFolder::HasStoppedWriting(), isPaid = steps > 0;
         for (int launch = 0; launch < 2; ++launch) {
             Relaunch(true);
             // As the map's entry does.
@@ -213,6 +210,7 @@ TEST_F(BooksTest, ACardPackStageIsDrawnOnceWithItsPaymentWhateverAKillCuts) {
         Relaunch(true);
         BookEvent::PayOwedStagePacks();
         EXPECT_EQ(held(), drawn);
+        if (!isCut) break;
     }
 }
 
@@ -236,8 +234,6 @@ TEST_F(BooksTest, AStagesCoinsCountOnceForTheRescueWhateverAKillCuts) {
         const bool isCut = DataFolder::HasStoppedWriting();
         for (int launch = 0; launch < 2; ++launch) {
             Relaunch(true);
-            // As the start scene does, before anything reads the saves.
-            SaveManager::FinishCutOffWrite();
             ShowBar();
             EXPECT_EQ(Record().level, 1);
             EXPECT_EQ(Coins(), coins + 50);

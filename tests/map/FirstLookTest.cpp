@@ -7,18 +7,18 @@
 namespace vireo {
 namespace {
 
-/// The write after which the kill falls as the queue opens the bank's first look: the main save's, which takes the
-/// look as shown, or the queue's note that the popup has opened.
-class KilledFirstLook : public MapTest, public testing::WithParamInterface<const char*> {};
+/// The step of the commits after which the kill falls as the queue opens the bank's first look, which the main save
+/// takes as shown and the queue notes as opened.
+class KilledFirstLook : public MapTest, public testing::WithParamInterface<int> {};
 
 TEST_P(KilledFirstLook, IsShownAgainOrTakenAsShown) {
     Run("clock \"2026-03-04 10:00:00\"");
     Launch(20);
     Progress().piggy_first = true;
-    SaveManager::Flush();
+    Step();
     // Ahead of what the launch's limit of four left waiting.
     UIPopManager::AddPopListFirst(PopLayerName::PiggyBank);
-    DataFolder::StopWritingAfter(GetParam());
+    DataFolder::StopWritingAfterWrites(GetParam());
     Global().popLayerNum = 0;
     Trigger(Event::UiPopEvent, PopUIData::Condistion::game_back);
     Run("wait 0.2");
@@ -31,10 +31,7 @@ TEST_P(KilledFirstLook, IsShownAgainOrTakenAsShown) {
     EXPECT_FALSE(UIPopManager::Owed().Contains(PopLayerName::PiggyBank));
 }
 
-INSTANTIATE_TEST_SUITE_P(Writes, KilledFirstLook, testing::Values("GameConfig.save", "OwedPopups.save"),
-                         [](const testing::TestParamInfo<const char*>& info) {
-                             return std::string(info.param).substr(0, std::string(info.param).find('.'));
-                         });
+INSTANTIATE_TEST_SUITE_P(Writes, KilledFirstLook, testing::Values(1));
 
 }  // namespace
 }  // namespace vireo

@@ -209,7 +209,8 @@ TEST_P(KilledBetweenTheWinsWrites, PaysTheWinsSharesOnlyWithTheWin) {
     won.coins += board.m_coinNum + board.m_moveNum;
     won.bookPoints += board.m_multiple * (board.m_bookScore + 5 * board.m_moveNum);
     won.streak = 1;
-    // The play record is written after both saves, and a kill between them loses it.
+    // The play record is in the win's commit too.
+    ++won.plays;
 
     KillAndRelaunch();
     Shares after = Now();

@@ -34,10 +34,13 @@ int RescueCoins() {
 }
 
 /// As the network reports the end of the video of `entry`: its button pays at the end of that frame.
+/// Of the button in front: a shop opened over another shows one video, whose end pays once.
 void EndVideo(std::string_view entry) {
+    Ref<VideoButton> front;
     for (const Ref<VideoButton>& button : Scene::Root()->GetComponentsInChildren<VideoButton>()) {
-        if (button->play_entry == entry) button->onCompleteCallBack();
+        if (button->play_entry == entry) front = button;
     }
+    if (front) front->onCompleteCallBack();
 }
 
 }  // namespace
@@ -235,18 +238,16 @@ TEST_P(KilledCircleStep, GrantsTheStepOnceAndOnlyWithItsBuy) {
     DataFolder::StopWritingAfter(file);
     Run(atTheTap ? "tap step3/payBtn" : "tap PurchaseComplete/bg/continueBtn");
     ASSERT_TRUE(DataFolder::HasStoppedWriting());
-    // The buy is written after the record that owes its step.
-    const bool isBought = !atTheTap || file != std::string_view("Owed.save");
-
+    // Any file of the buy's commit comes with the whole of it: the buy, its step and the step's grant.
     Run("kill");
     for (int launch = 0; launch < 2; ++launch) {
         SCOPED_TRACE(launch);
         Run("launch\ndismiss");
-        EXPECT_EQ(Progress().cicle_pack_buy, isBought ? 1 : 0);
-        EXPECT_EQ(Progress().cicle_pack_index, isBought ? 4 : 3);
-        EXPECT_EQ(Wallet().coin, coins + (isBought ? 1000 : 0));
-        EXPECT_EQ(RescueCoins(), isBought ? 1000 : 0);
-        EXPECT_EQ(Wallet().tool_game_1.num, isBought ? 1 : 0);
+        EXPECT_EQ(Progress().cicle_pack_buy, 1);
+        EXPECT_EQ(Progress().cicle_pack_index, 4);
+        EXPECT_EQ(Wallet().coin, coins + 1000);
+        EXPECT_EQ(RescueCoins(), 1000);
+        EXPECT_EQ(Wallet().tool_game_1.num, 1);
         Run("quit");
     }
 }

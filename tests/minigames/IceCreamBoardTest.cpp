@@ -167,23 +167,17 @@ TEST_F(IceCreamBoard, EachMilkEarnsARescuePointAndDebugModeLendsIt) {
 TEST_F(IceCreamBoard, AMilksIceCreamsAreBoughtOnceWhateverAKillCuts) {
     // The writes of an ordinary tap, in their order, and what a kill right after each leaves: the milk, its ice
     // creams and its rescue point together, or none of them.
-    const struct {
-        const char* file;
-        int milk;
-        Ids iceCreams;
-        int points;
-    } cases[] = {{"Owed.save", 1, {}, 0},
-                 {"IceCreamBoard.save", 0, {"1"}, 1},
-                 {"AnimalsConfigs.save", 0, {"1"}, 1},
-                 {"pack-data.json", 0, {"1"}, 1}};
-    for (const auto& [file, milk, iceCreams, points] : cases) {
-        SCOPED_TRACE(file);
+    // Killed before the tap's commit, or after each of its steps.
+    for (int steps = 0;; ++steps) {
+        SCOPED_TRACE(fmt::format("after {} steps", steps));
         StartRescue();
         Pack().icecream_milk_count = 1;
         Open({}, 1);
-        DataFolder::StopWritingAfter(file);
+        DataFolder::StopWritingAfterWrites(steps);
         Run("tap seedBtn");
-        ASSERT_TRUE(DataFolder::HasStoppedWriting());
+        const bool isCut = DataFolder::HasStoppedWriting();
+        const int milk = steps == 0 ? 1 : 0, points = steps == 0 ? 0 : 1;
+        const Ids iceCreams = steps == 0 ? Ids{} : Ids{"1"};
         KillAndReopen();
         EXPECT_EQ(Pack().icecream_milk_count, milk);
         EXPECT_EQ(SavedIds(), iceCreams);
@@ -194,6 +188,7 @@ TEST_F(IceCreamBoard, AMilksIceCreamsAreBoughtOnceWhateverAKillCuts) {
         EXPECT_EQ(Pack().icecream_milk_count, milk);
         EXPECT_EQ(RescuePoints(), points);
         Run("tap closeBtn\nwait 1");
+        if (!isCut) break;
     }
 }
 
@@ -293,31 +288,23 @@ TEST_F(IceCreamFirstVisit, AGuideCutOffBeforeItsMilkComesBackThroughTheQueue) {
 }
 
 TEST_F(IceCreamFirstVisit, TheGuidesIceCreamIsGivenOnceWhateverAKillCuts) {
-    // A kill right after each write of the guided tap, in their order: the milk is spent with the guide's ice cream or
-    // not at all, and the guide is over only once both are, and owed by the queue until it is over.
-    const struct {
-        const char* file;
-        int milk;
-        bool isDue, isOwed;
-    } cases[] = {{"Owed.save", 1, true, true},        {"IceCreamBoard.save", 0, true, true},
-                 {"Owed.save", 0, true, true},        {"pack-data.json", 0, true, true},
-                 {"Owed.save", 0, true, true},        {"prefs.json", 0, false, true},
-                 {"OwedPopups.save", 0, false, false}};
-    for (int writes = 1; writes <= std::ssize(cases); ++writes) {
-        const auto& [file, milk, isDue, isOwed] = cases[writes - 1];
-        SCOPED_TRACE(fmt::format("after {} writes, the last of {}", writes, file));
+    // A kill before the guided tap's commits or after each of their steps: the milk is spent with the guide's ice cream
+    // or not at all, and the guide is over only once both are, and owed by the queue until it is over.
+    for (int steps = 0;; ++steps) {
+        SCOPED_TRACE(fmt::format("after {} steps", steps));
         TapAway("MergeGuide2");
         Run("until \"Tap here*\"");
-        DataFolder::StopWritingAfterWrites(writes);
+        DataFolder::StopWritingAfterWrites(steps);
         Run("tap seedBtn\nwait 1");
-        ASSERT_TRUE(DataFolder::HasStoppedWriting());
+        const bool isCut = DataFolder::HasStoppedWriting();
         Relaunch(true);
         // As the map's entry does.
         IceCreamScene::PayOwed();
+        const int milk = Pack().icecream_milk_count;
+        const bool isDue = IceCreamScene::IsGuideDue();
         EXPECT_EQ(GuidedIceCreams(), 1 - milk);
-        EXPECT_EQ(Pack().icecream_milk_count, milk);
-        EXPECT_EQ(IceCreamScene::IsGuideDue(), isDue);
-        EXPECT_EQ(IsOwed(), isOwed);
+        EXPECT_TRUE(isDue || milk == 0);
+        EXPECT_TRUE(IsOwed() || !isDue);
         // The guide that comes again makes its ice cream if it is missing, and else gives nothing more.
         Arrive();
         if (isDue) {
@@ -340,6 +327,7 @@ TEST_F(IceCreamFirstVisit, TheGuidesIceCreamIsGivenOnceWhateverAKillCuts) {
         Prefs::SetInt("icecreame_guide_index", 0);
         UIPopManager::AddPopListFirst(PopLayerName::IcecreamMerge);
         Arrive();
+        if (!isCut) break;
     }
 }
 

@@ -158,6 +158,7 @@ TEST_F(MergeBoard, AKillDuringAReleaseLosesNothing) {
         // A merge saves the board while the box is in the air.
         Board().CombineItem(At(0, 8), At(1, 8));
         Board().AutoJumpElement();
+        Step();
         Pass(seconds);
         KillAndReopen();
         Pass(1);
@@ -428,27 +429,18 @@ TEST_F(MergeBoard, TheGuideWaitsForThePopupInFrontOfTheBoard) {
     Run("until \"Open the box*\"");
 }
 
-TEST_F(MergeBoard, TheMonthsPopupIsOwedUntilTheBoardsLayoutIsOnDisk) {
-    const List<PopLayerName> month{PopLayerName::Merge};
-    const auto arrive = [this] {
-        UIPopManager::Init();
-        Trigger(Event::UiPopEvent, PopUIData::Condistion::login);
-        Run("wait 1\nexpect MergeScene");
-    };
+TEST_F(MergeBoard, TheMonthsPopupIsSeenOnceTheBoardsLayoutIsOnDisk) {
     MergeManager::SaveData();
     UIPopManager::AddPopListFirst(PopLayerName::Merge);
-    arrive();
-    // Laid out as it opens, in memory alone until the player does something or closes it.
-    for (const bool kill : {true, false}) {
-        Relaunch(kill);
-        EXPECT_FALSE(Saved().IsBuilt()) << kill;
-        EXPECT_EQ(UIPopManager::Owed(), month) << "the queue's file alone brings it again; killed: " << kill;
-        arrive();
-    }
-    Run("tap closeBtn\nwait 0.5");
-    EXPECT_TRUE(UIPopManager::Owed().empty());
+    UIPopManager::Init();
+    Trigger(Event::UiPopEvent, PopUIData::Condistion::login);
+    Run("wait 1\nexpect MergeScene");
+    const int64_t items = Saved().dataList.Count();
+    // Laid out as it opens, with its orders, in one frame: a kill after it finds the whole board, and no popup owed.
     Relaunch(true);
-    EXPECT_TRUE(Saved().IsBuilt());
+    EXPECT_GT(items, 0);
+    EXPECT_EQ(Saved().dataList.Count(), items);
+    EXPECT_TRUE(UIPopManager::Owed().empty());
     UIPopManager::Init();
     Trigger(Event::UiPopEvent, PopUIData::Condistion::login);
     Run("wait 1\nexpect no MergeScene");

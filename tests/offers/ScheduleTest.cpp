@@ -45,7 +45,7 @@ TEST_F(OfferSchedule, EachOfferHasItsLevelAndDays) {
 
 TEST_F(OfferSchedule, AnUnreadableOfferFileIsKeptAsideAndTheOffersStartAfresh) {
     Packs().weekend_rmb_level = 5;
-    PackManager::SaveData();
+    Step();
     ExpectError("pack-data.json");
     DataFolder::Write("pack-data.json", "{\"weekend_rmb_level\":");
     Relaunch();
@@ -85,6 +85,7 @@ TEST_F(OfferSchedule, TiersMoveOneStepAtANewWeek) {
         if (row.bought) Packs().*row.bought = true;
         EnterMap(85);
         EnterMap(85);
+        Step();
         Relaunch(true);
         EXPECT_EQ(Packs().*row.tier, row.after);
         EXPECT_FALSE(row.bought && Packs().*row.bought);

@@ -117,7 +117,13 @@ TEST_F(SmallEvents, AWinThatFinishesTheTaskOpensItsScreenAndTheNextTypeFollows) 
     WinLevel();
     EXPECT_EQ(Progress().task_num, 5);
     const int coins = Wallet().coin;
-    Run("dismiss\nquit\nlaunch\nuntil tappable TaskLayer2/bg/panel2/claim\nwait 0.3\ntap \"Claim\"\ndismiss");
+    // The screen opens once that day, behind the win's popups; the player claims from it through the button.
+    std::string closed;
+    driver.print = [&](std::string_view line) { closed += std::string(line) + "\n"; };
+    Run("dismiss");
+    EXPECT_NE(closed.find("closed UI/task/TaskLayer2"), std::string::npos) << closed;
+    Run("quit\nlaunch\ndismiss\ntap taskBtn\nuntil tappable TaskLayer2/bg/panel2/claim\nwait 0.3\ntap "
+        "\"Claim\"\ndismiss");
     EXPECT_EQ(Wallet().coin, coins + 150);
     EXPECT_EQ(Progress().task_type, static_cast<int>(DailyTask::Propellers));
     Run("expect no taskBtn/redDot");

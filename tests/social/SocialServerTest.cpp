@@ -13,9 +13,12 @@
 #include <set>
 #include <thread>
 
+#include <fcntl.h>
 #include <poll.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace vireo {
 namespace {
@@ -998,6 +1001,53 @@ TEST_F(SocialServerTest, APlantedFileIsRefusedAndLeftAsItIs) {
         EXPECT_FALSE(std::filesystem::exists(nowhere)) << what;
         EXPECT_EQ((std::ostringstream() << std::ifstream(own).rdbuf()).str(), ownBytes) << what;
     }
+}
+
+TEST_F(SocialServerTest, AnotherAccountCannotPlantAJournalBetweenTransactions) {
+    // Only an administrator can act as another account.
+    if (geteuid() != 0) GTEST_SKIP() << "acting as another account needs an administrator";
+    // A folder that every account may write, where only a file's owner may remove or rename it.
+    const std::string shared = m_folder + "/shared";
+    ASSERT_EQ(chmod(m_folder.c_str(), 0711), 0);
+    ASSERT_EQ(mkdir(shared.c_str(), 0), 0);
+    ASSERT_EQ(chmod(shared.c_str(), 01777), 0);
+    const std::string file = shared + "/social.db";
+    Start(false, file);
+    const Player ann = LogIn("Ann");
+    const int team = Found(ann);
+
+    // What another account manages to do to `name` while the server waits between two transactions.
+    const auto intrude = [](const std::string& name) -> std::string {
+        const std::string own = name + ".own";
+        const pid_t child = fork();
+        if (child == 0) {
+            if (setgid(65534) != 0 || setuid(65534) != 0) _exit(1);
+            const int planted = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, 0666);
+            if (planted >= 0) _exit(2);
+            if (errno != EEXIST) _exit(1);
+            if (open(name.c_str(), O_WRONLY | O_NOFOLLOW) >= 0) _exit(3);
+            if (unlink(name.c_str()) == 0) _exit(4);
+            if (close(open(own.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0666)) != 0) _exit(1);
+            const bool replaced = rename(own.c_str(), name.c_str()) == 0;
+            unlink(own.c_str());
+            _exit(replaced ? 5 : 0);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        constexpr const char* kOutcomes[] = {"",           "could not try", "planted one of its own",
+                                             "wrote ours", "removed ours",  "put its own in the place of ours"};
+        return WIFEXITED(status) && WEXITSTATUS(status) < std::ssize(kOutcomes) ? kOutcomes[WEXITSTATUS(status)]
+                                                                                : "failed";
+    };
+    for (const char* suffix : {"-journal", "-wal", "-shm"}) EXPECT_EQ(intrude(file + suffix), "") << suffix;
+    EXPECT_EQ(Me(ann).at("teamId"), team);
+    EXPECT_EQ(Post(ann, "chat/save", {{"descn", "Still here"}}).status, 200);
+
+    // Between runs the journal still holds its name, and the server starts again on what it kept.
+    m_server.reset();
+    EXPECT_EQ(intrude(file + "-journal"), "");
+    Start(false, file);
+    EXPECT_EQ(Me(ann).at("teamId"), team);
 }
 
 TEST_F(SocialServerTest, FileOfTheFirstVersionIsUpgraded) {

@@ -104,6 +104,26 @@ void SocialRequestBesideSilentConnections(benchmark::State& state) {
 }
 BENCHMARK(SocialRequestBesideSilentConnections)->Iterations(20)->UseRealTime()->Unit(benchmark::kMillisecond);
 
+/// The game's launch: its embedded server opening the file that it kept, or seeding a new one at the first launch.
+void SocialServerStart(benchmark::State& state) {
+    std::string folder = std::filesystem::temp_directory_path() / "vireo-social-bench-XXXXXX";
+    if (!mkdtemp(folder.data())) throw std::runtime_error("no temporary folder");
+    const std::string file = folder + "/social.db";
+    const bool kept = state.range(0) == 1;
+    if (kept) SocialServer(SocialServerOptions{.databaseFile = file}).Stop();
+    for (auto _ : state) {
+        if (!kept) {
+            state.PauseTiming();
+            for (const char* suffix : {"", "-journal", "-wal", "-shm"}) std::filesystem::remove(file + suffix);
+            state.ResumeTiming();
+        }
+        SocialServer(SocialServerOptions{.databaseFile = file}).Stop();
+    }
+    state.SetLabel(kept ? "on its file" : "seeding a new file");
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(SocialServerStart)->DenseRange(0, 1)->UseRealTime()->Unit(benchmark::kMillisecond);
+
 /// A server whose file holds thousands of teams besides the seeded ones, and a player logged in to it.
 class CrowdedServer {
 public:

@@ -20,7 +20,11 @@ namespace {
 /// A popup has swung open by then.
 constexpr int kOpeningFrames = 16;
 constexpr int kLevelsLoaded[] = {WindowedGame::kLateLevel, 2762, 4324};
+/// Enough for the pages of a screen to be made into textures.
+constexpr int kFramesSeenBeforeTapping = 30;
 constexpr const char* kWednesday = "2026-03-04 10:00:00";
+/// Of processor time on the main thread: a frame at 120 Hz.
+constexpr double kScreenChangeCpuMs = 8.3;
 
 void RunInto(Driver& driver, std::string_view scene) {
     driver.Until(scene, [&] { return Scene::Name() == scene; });
@@ -81,12 +85,14 @@ void MeasureScenes(Report& report) {
     for (const int number : kLevelsLoaded) {
         driver.Run("dismiss");
         SaveManager::GetWalletData().curLevel = number;
+        game.ShowFrames(kFramesSeenBeforeTapping);
         const std::string name = fmt::format("level {}", number);
         game.Time(level, name, [&] {
             ShowLoadingScreen()->EnterGame();
             RunInto(driver, "GameScene");
         });
         bot::PlayLevel(driver);
+        game.ShowFrames(kFramesSeenBeforeTapping);
         game.Time(map, "after " + name, [&] {
             ShowLoadingScreen()->EnterMain();
             RunInto(driver, "MainScene");
@@ -94,6 +100,9 @@ void MeasureScenes(Report& report) {
     }
     map.AddTo(report, "loading the map");
     level.AddTo(report, "loading a level");
+    const LongestFrame& worst = map.cpuMs >= level.cpuMs ? map : level;
+    report.AtMost("Longest main-thread frame of a screen change", worst.cpuMs, kScreenChangeCpuMs, "ms",
+                  worst.CpuDetails());
 }
 
 void MeasureTour(Report& report) {

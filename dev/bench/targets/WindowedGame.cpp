@@ -11,9 +11,15 @@ namespace vireo::bench {
 namespace {
 
 constexpr double kLongestFrameMs = 50;
-constexpr double kWorthLoggingMs = 30;
+constexpr double kWorthLoggingMs = 30, kWorthLoggingCpuMs = 8;
+/// Stages named for the frame that took the most processor time.
+constexpr size_t kStagesNamed = 5;
 
 }  // namespace
+
+std::string LongestFrame::CpuDetails() const {
+    return fmt::format("{}: {}", cpuWhere, FrameCosts::Describe(costliest, kStagesNamed));
+}
 
 void LongestFrame::AddTo(Report& report, std::string_view what) const {
     report.AtMost(
@@ -26,6 +32,7 @@ WindowedGame::WindowedGame(int level, const char* date, Durability durability)
           {.dataFolder = m_data.Path(), .now = DateTime::Parse(date), .durable = durability == Durability::Flushed}) {
     m_driver.Run(fmt::format("setting device.id bench\nset walletData.curLevel {}", level));
     m_driver.LaunchBare();
+    FrameCosts::Record();
     Audio::Open();
     m_driver.GetApp().Boot();
     m_driver.GetApp().OpenWindow("Vireo", {});
@@ -35,20 +42,33 @@ void WindowedGame::Time(LongestFrame& longest, const std::string& where, const s
     const auto timedFrame = [&](App& app) {
         // In a window no frame waits for the network.
         Http::Finish();
+        FrameCosts::NewFrame();
         const Stopwatch watch;
         app.Step();
         const double logicMs = watch.Wall();
         app.Present();
         const double wallMs = watch.Wall(), cpuMs = watch.Cpu();
         if (wallMs > longest.wallMs) longest.wallMs = wallMs, longest.where = where;
-        longest.cpuMs = std::max(longest.cpuMs, cpuMs);
-        if (wallMs > kWorthLoggingMs)
-            Log::Info("{}: {:.0f} ms, {:.0f} of logic, {:.0f} on the processor", where, wallMs, logicMs, cpuMs);
+        if (cpuMs > longest.cpuMs) {
+            longest.cpuMs = cpuMs, longest.cpuWhere = where;
+            longest.costliest = FrameCosts::Costliest();
+        }
+        if (wallMs > kWorthLoggingMs || cpuMs > kWorthLoggingCpuMs) {
+            Log::Info("{}: {:.0f} ms, {:.0f} of logic, {:.1f} on the processor: {}", where, wallMs, logicMs, cpuMs,
+                      FrameCosts::Describe(FrameCosts::Costliest(), kStagesNamed));
+        }
     };
     ++longest.stretches;
     auto plainFrame = std::exchange(m_driver.runFrame, timedFrame);
     play();
     m_driver.runFrame = std::move(plainFrame);
+}
+
+void WindowedGame::ShowFrames(int count) {
+    for (int i = 0; i < count; ++i) {
+        m_driver.Step();
+        m_driver.GetApp().Present();
+    }
 }
 
 void WindowedGame::BootToMap() {

@@ -2,6 +2,7 @@
 
 #include "bench/targets/Report.h"
 #include "drive/Driver.h"
+#include "engine/base/FrameCosts.h"
 
 namespace vireo::bench {
 
@@ -10,6 +11,12 @@ struct LongestFrame {
     double wallMs = 0, cpuMs = 0;
     std::string where;
     int stretches = 0;
+    /// Of the frame that took the most processor time.
+    std::string cpuWhere;
+    std::vector<FrameCosts::Cost> costliest;
+
+    /// Where the frame that took the most processor time was, and its costliest stages.
+    std::string CpuDetails() const;
 
     void AddTo(Report& report, std::string_view what) const;
 };
@@ -30,6 +37,9 @@ public:
     void Time(LongestFrame& longest, const std::string& where, const std::function<void()>& play);
     /// Closes the popups there, and turns to the map's own page.
     void BootToMap();
+    /// Runs and draws frames untimed, as a player sees a screen before tapping: the first timed frame then draws only
+    /// what it changes, and not all that the undrawn frames before it did.
+    void ShowFrames(int count);
 
 private:
     TempFolder m_data;

@@ -25,8 +25,6 @@ class StartScene : public Component {
     static constexpr float kSecondsAfterBundles = 2;
 
     void Start() override {
-        // Before anything reads the main save or the rescue's.
-        SaveManager::FinishCutOffWrite();
         Global().life_login_time = DateTime::Now();
         for (const Ref<Object>& part : {m_bg, m_logo, m_loading}) part->SetScale(Screen::NarrowFactor());
         Screen::SetTargetFrameRate(60);

@@ -9,7 +9,7 @@ namespace vireo {
 enum class AnimalTaskType;
 
 /// Owns the main save, "GameConfig.save". Its records are loaded at first use and keep their addresses: change them in
-/// place, then call `SaveGameData`.
+/// place, and the frame's commit writes them.
 class SaveManager : public BaseSingelton<SaveManager> {
 public:
     static SaveData& GetSaveData();
@@ -20,19 +20,16 @@ public:
     /// Made when the save has none.
     static BookData& GetBookData();
 
-    /// Asks for a write; all requests within 0.1 s of the first share it. For changes that book nothing.
+    /// Each has the frame's commit write the main save though it has not changed; a change needs none of them, since
+    /// the commit writes every save that changed (`AnySaveFile::Commit`).
     static void SaveGameData();
-    /// Asks for the write of a booking, something earned or paid for: it is on disk by the end of this frame, with
-    /// every other save booked in it (`SaveFile::SaveByFrameEnd`), so that a kill finds the whole booking or none.
     static void Book();
-    /// Writes now what has been asked for and is not on disk yet: where another file must be written after it.
     static void Flush();
 
-    // The wallet. Only `SaveRewardData`, `GrantBundle` and a gain that the rescue counts book a write, and nothing
-    // checks the balance.
+    // The wallet. Nothing checks the balance.
 
     /// `reason` is the source tag for analytics; without `report` the caller tells analytics itself. Only a gain fires
-    /// `Event::ChangeCoin`, and the rescue's task of coins counts it with the main save's write (`CountForRescue`).
+    /// `Event::ChangeCoin`, and the rescue's task of coins counts it.
     static void AddCoin(int num, std::string_view reason, bool report = true);
     /// `report` tells analytics of a gain of an in-level booster.
     static void AddTool(RewardType type, int num, bool report);
@@ -51,23 +48,10 @@ public:
     /// a payment through `Owed::Pay` counts it with a payee of its own.
     static void GrantIntoWallet(const RewardConfig& bundle, std::string_view reason);
     static int CoinsOf(const RewardConfig& bundle);
-    /// Counts for the rescue's task of `type` what a booking of the main save earns, as `AddCoin` and `GrantBundle`
-    /// count coins, and books the main save. The rescue's save is written right after the main save's next write, and
-    /// the journal notes both before it, so that a kill between any two of their writes counts it with that booking or
-    /// not at all (a payment through `Owed::Pay` counts the rescue's task with a payee of its own instead).
-    static void CountForRescue(AnimalTaskType type, int num);
-    /// Finishes a write of the main save that a kill cut off from the rescue's counts that follow it, from the
-    /// journal: at the launch, before anything else reads or changes either save.
-    static void FinishCutOffWrite();
-
     /// Ends a season of the pass.
     static void ResetVireoData();
     /// A finished season with the premium track, for trying screens out.
     static void SetTestVireoData();
-
-private:
-    Timer m_saving;
-    bool m_unsaved = false;
 };
 
 }  // namespace vireo

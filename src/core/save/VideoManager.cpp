@@ -12,7 +12,7 @@ VideoData& VideoManager::GetVideoData() {
 }
 
 void VideoManager::SaveData() {
-    kVideoSave.SaveByFrameEnd();
+    kVideoSave.Save();
 }
 
 void VideoManager::Flush() {

@@ -40,7 +40,7 @@ int Booster::UnlimitSecondsLeft() const {
 }
 
 void SaveManager::AddCoin(int num, std::string_view reason, bool report) {
-    CountForRescue(AnimalTaskType::coin, num);
+    if (num > 0) AnimalManager::DOAnimalTask(AnimalTaskType::coin, num);
     AddToWallet(num, reason, report);
 }
 
@@ -89,7 +89,7 @@ void SaveManager::SaveRewardData(const List<RewardStep>& list, std::string_view 
 }
 
 void SaveManager::GrantBundle(const RewardConfig& bundle, std::string_view reason) {
-    CountForRescue(AnimalTaskType::coin, CoinsOf(bundle));
+    if (const int coins = CoinsOf(bundle); coins > 0) AnimalManager::DOAnimalTask(AnimalTaskType::coin, coins);
     GrantIntoWallet(bundle, reason);
     // With the claim that the feature writes in this frame.
     Book();

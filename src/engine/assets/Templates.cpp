@@ -3,6 +3,7 @@
 #include "engine/assets/Builder.h"
 #include "engine/assets/Expander.h"
 #include "engine/base/AppLocal.h"
+#include "engine/base/FrameCosts.h"
 #include "engine/io/Files.h"
 #include "engine/io/Resources.h"
 
@@ -145,7 +146,10 @@ const Element& Root(std::string_view path) {
 const Object& Prototype(std::string_view path) {
     auto& prototypes = AppLocal<AppTemplates>().prototypes;
     auto found = prototypes.find(path);
-    if (found == prototypes.end()) found = prototypes.emplace(path, markup::Build(Root(path), Root)).first;
+    if (found == prototypes.end()) {
+        const CostStage cost("template build");
+        found = prototypes.emplace(path, markup::Build(Root(path), Root)).first;
+    }
     return *found->second;
 }
 

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "engine/base/FrameCosts.h"
 #include "engine/base/Strings.h"
 
 namespace vireo {
@@ -75,6 +76,7 @@ int64_t Files::Size(const std::string& path) {
 }
 
 std::string Files::Read(const std::string& path) {
+    const CostStage cost("file reads");
     if (Size(path) > kMaxFileBytes) throw Error("cannot read {}: it is too large", path);
     return OpenFile(path, O_RDONLY).ReadAll();
 }
@@ -91,7 +93,17 @@ void Files::Write(const std::string& path, std::string_view bytes, Durability du
         throw;
     }
     // The new name is part of the folder, which has to reach the disk as well.
-    if (durability == Durability::Flushed) OpenFile(FolderOf(path), O_RDONLY | O_DIRECTORY).Flush();
+    if (durability == Durability::Flushed) FlushFolder(FolderOf(path));
+}
+
+void Files::Overwrite(const std::string& path, std::string_view bytes, Durability durability) {
+    const OpenFile file(path, O_WRONLY | O_CREAT | O_TRUNC);
+    file.WriteAll(bytes);
+    if (durability == Durability::Flushed) file.Flush();
+}
+
+void Files::FlushFolder(const std::string& folder) {
+    OpenFile(folder, O_RDONLY | O_DIRECTORY).Flush();
 }
 
 void Files::Append(const std::string& path, std::string_view bytes) {

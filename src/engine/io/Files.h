@@ -21,6 +21,10 @@ int64_t Size(const std::string& path);
 std::string Read(const std::string& path);
 /// Writes a temporary file and renames it, so that a crash leaves either the old content or the new.
 void Write(const std::string& path, std::string_view bytes, Durability durability = Durability::Flushed);
+/// Writes over a file in place, neither atomic nor renamed: for a file whose reader tells a torn one.
+void Overwrite(const std::string& path, std::string_view bytes, Durability durability = Durability::Flushed);
+/// Makes the names in a folder durable: what was renamed, made or removed in it.
+void FlushFolder(const std::string& folder);
 /// For logs: neither atomic nor flushed.
 void Append(const std::string& path, std::string_view bytes);
 /// Replaces a file that is at `to`.

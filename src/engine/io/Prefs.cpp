@@ -8,8 +8,6 @@
 namespace vireo::Prefs {
 namespace {
 
-constexpr std::string_view kFileName = "prefs.json";
-
 class Store {
 public:
     Store() {
@@ -31,23 +29,21 @@ public:
         if (m_values.erase(std::string(key))) m_changed = true;
     }
 
-    /// After a failure the next change tries again: trying every frame would flood the log.
-    void Flush() {
-        if (std::exchange(m_changed, false)) Guarded([this] { Write(); });
+    std::optional<std::string> Changes() {
+        if (!m_changed) return std::nullopt;
+        if (m_isInTheWay) Files::MoveAside(DataFolder::Path(kFileName));
+        m_isInTheWay = false;
+        Json json = Json::Object();
+        for (const auto& [key, value] : m_values) json.Add(key, value);
+        return json.Dump(1);
     }
+    void Committed() { m_changed = false; }
 
 private:
     void Load(const std::string& path) {
         const Json json = Json::Parse(Files::Read(path), path);
         if (!json.IsObject()) throw Error("{} does not hold preferences", path);
         for (int i = 0; i < json.Count(); ++i) m_values[json.KeyAt(i)] = json[i];
-    }
-    void Write() {
-        if (m_isInTheWay) Files::MoveAside(DataFolder::Path(kFileName));
-        m_isInTheWay = false;
-        Json json = Json::Object();
-        for (const auto& [key, value] : m_values) json.Add(key, value);
-        DataFolder::Write(kFileName, json.Dump(1));
     }
 
     std::map<std::string, Json, std::less<>> m_values;
@@ -99,8 +95,13 @@ void DeleteKey(std::string_view key) {
     AppLocal<Store>().Delete(key);
 }
 
-void Flush() {
-    if (Store* store = ExistingAppLocal<Store>()) store->Flush();
+std::optional<std::string> Changes() {
+    Store* store = ExistingAppLocal<Store>();
+    return store ? store->Changes() : std::nullopt;
+}
+
+void Committed() {
+    if (Store* store = ExistingAppLocal<Store>()) store->Committed();
 }
 
 }  // namespace vireo::Prefs

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -17,7 +18,12 @@ void SetFloat(std::string_view key, float value);
 void SetString(std::string_view key, std::string_view value);
 void DeleteKey(std::string_view key);
 
-/// Writes what has changed; the app calls it at the end of every frame.
-void Flush();
+inline constexpr std::string_view kFileName = "prefs.json";
+
+/// For the frame's commit (`AnySaveFile::Commit`): the file's new bytes, when a value has changed since the last
+/// commit.
+std::optional<std::string> Changes();
+/// Once those are on disk.
+void Committed();
 
 }  // namespace vireo::Prefs

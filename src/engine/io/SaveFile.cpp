@@ -5,6 +5,7 @@
 #include "engine/io/DataFolder.h"
 #include "engine/io/Files.h"
 #include "engine/io/Json.h"
+#include "engine/io/Prefs.h"
 #include "engine/io/nrbf/Nrbf.h"
 
 namespace vireo {
@@ -15,9 +16,6 @@ List<const AnySaveFile*>& Declared() {
     static List<const AnySaveFile*> declared;
     return declared;
 }
-
-/// The saves booked by the end of the running frame, in the order they were first booked.
-struct BookedSaves : List<const AnySaveFile*> {};
 
 void Decode(const std::string& path, SaveFormat format, Value root) {
     const std::string bytes = Files::Read(path);
@@ -34,6 +32,12 @@ struct AnySaveFile::State {
     bool isNew = true;
     /// An unreadable file that could not be moved aside yet, and must not be overwritten.
     bool isInTheWay = false;
+    /// The record's bytes as the last commit wrote them, or as it was loaded (its first-run values without a file).
+    std::string committed;
+    /// Written by the next commit though unchanged.
+    bool isDue = false;
+    /// Removed by the next commit, unless the record changes again before it.
+    bool isRemoved = false;
 
     void ClearTheWay(const std::string& path) {
         if (isInTheWay && Files::Exists(path)) Log::Warning("{} is kept as {}", path, Files::MoveAside(path));
@@ -41,14 +45,15 @@ struct AnySaveFile::State {
     }
 };
 
+struct AnySaveFile::States : std::map<std::string, State> {};
+
 AnySaveFile::AnySaveFile(std::string_view fileName, SaveFormat format, const Type& type, Factory makeBlank,
-                         Factory makeFirstRun, WriteHooks hooks)
+                         Factory makeFirstRun)
     : m_fileName(fileName.substr(fileName.starts_with('/') ? 1 : 0)),
       m_format(format),
       m_type(type),
       m_makeBlank(std::move(makeBlank)),
-      m_makeFirstRun(std::move(makeFirstRun)),
-      m_hooks(hooks) {
+      m_makeFirstRun(std::move(makeFirstRun)) {
     Declared().push_back(this);
 }
 
@@ -68,36 +73,79 @@ bool AnySaveFile::IsNew() const {
     return Loaded().isNew;
 }
 
-bool AnySaveFile::Save() const {
-    // Whatever was booked of it is in this write.
-    std::erase(AppLocal<BookedSaves>(), this);
-    return Guarded([this] {
-        Loaded().ClearTheWay(DataFolder::Path(m_fileName));
-        if (m_hooks.before) m_hooks.before();
-        DataFolder::Write(m_fileName, m_format == SaveFormat::Binary ? Nrbf::Write(Root()) : WriteJson(Root()).Dump());
-        if (m_hooks.after) m_hooks.after();
+void AnySaveFile::Save() const {
+    Loaded().isDue = true;
+}
+
+bool AnySaveFile::WriteNow() const {
+    State& state = Loaded();
+    return Guarded([&] {
+        state.ClearTheWay(DataFolder::Path(m_fileName));
+        std::string bytes = Bytes();
+        DataFolder::Write(m_fileName, bytes);
+        state.committed = std::move(bytes);
+        state.isDue = state.isRemoved = false;
     });
-}
-
-void AnySaveFile::SaveByFrameEnd() const {
-    BookedSaves& booked = AppLocal<BookedSaves>();
-    if (!booked.Contains(this)) booked.push_back(this);
-}
-
-void AnySaveFile::WriteBooked() {
-    // A write that fails is logged, and the file waits for its next booking or write.
-    const BookedSaves due = std::exchange(AppLocal<BookedSaves>(), {});
-    for (const AnySaveFile* file : due) file->Save();
 }
 
 void AnySaveFile::Delete() const {
     const std::shared_ptr<void> firstRun = m_makeFirstRun();
     Root().CopyFrom({firstRun.get(), &m_type});
-    Loaded().isNew = true;
-    Guarded([this] {
-        Loaded().ClearTheWay(DataFolder::Path(m_fileName));
-        Files::Remove(DataFolder::Path(m_fileName));
-    });
+    State& state = Loaded();
+    state.isNew = true;
+    state.committed = Bytes();
+    state.isDue = false;
+    state.isRemoved = true;
+}
+
+bool AnySaveFile::Commit() {
+    struct Written {
+        State* state;
+        const AnySaveFile* file;
+    };
+    /// Since the last commit that went: only the first failure of a run is logged, though each frame tries again.
+    struct Failing {
+        bool yes = false;
+    };
+    States* states = ExistingAppLocal<States>();
+    List<DataFolder::Change> changes;
+    List<Written> written;
+    try {
+        for (const AnySaveFile* file : states ? Declared() : List<const AnySaveFile*>{}) {
+            const auto found = states->find(file->m_fileName);
+            // A file declared twice is the first declaration's.
+            if (found == states->end() || !found->second.record ||
+                std::ranges::any_of(written,
+                                    [&](const Written& each) { return each.file->m_fileName == file->m_fileName; }))
+                continue;
+            State& state = found->second;
+            std::string bytes = file->Bytes();
+            const bool isChanged = bytes != state.committed;
+            if (!isChanged && !state.isDue && !state.isRemoved) continue;
+            const std::string path = DataFolder::Path(file->m_fileName);
+            state.ClearTheWay(path);
+            if (isChanged || state.isDue) {
+                changes.push_back({file->m_fileName, std::move(bytes)});
+            } else {
+                changes.push_back({file->m_fileName, std::nullopt});
+            }
+            written.push_back({&state, file});
+        }
+        const std::optional<std::string> prefs = Prefs::Changes();
+        if (prefs) changes.push_back({std::string(Prefs::kFileName), *prefs});
+        if (!changes.empty()) DataFolder::Commit(changes);
+        for (int i = 0; i < written.Count(); ++i) {
+            State& state = *written[i].state;
+            if (changes[i].bytes) state.committed = *changes[i].bytes;
+            state.isDue = state.isRemoved = false;
+        }
+        if (prefs) Prefs::Committed();
+    } catch (...) {
+        if (!std::exchange(AppLocal<Failing>().yes, true)) LogCurrentException();
+        return false;
+    }
+    AppLocal<Failing>().yes = false;
+    return true;
 }
 
 bool AnySaveFile::AnswersTo(std::string_view name) const {
@@ -111,7 +159,6 @@ bool AnySaveFile::HasMember(std::string_view name) const {
 }
 
 AnySaveFile::State& AnySaveFile::Loaded() const {
-    struct States : std::map<std::string, State> {};
     State& state = AppLocal<States>()[m_fileName];
     if (!state.record) [[unlikely]]
         Load(state);
@@ -124,12 +171,19 @@ void AnySaveFile::Load(State& state) const {
         std::shared_ptr<void> record = m_makeBlank();
         if (Guarded([&] { Decode(path, m_format, {record.get(), &m_type}); })) {
             state = {.record = std::move(record), .isNew = false};
+            state.committed = Bytes();
             return;
         }
         state.isInTheWay = true;
         Guarded([&] { state.ClearTheWay(path); });
     }
     state.record = m_makeFirstRun();
+    state.committed = Bytes();
+}
+
+std::string AnySaveFile::Bytes() const {
+    const Value root{Loaded().record.get(), &m_type};
+    return m_format == SaveFormat::Binary ? Nrbf::Write(root) : WriteJson(root).Dump();
 }
 
 SavedMember SavedMember::Find(std::string_view path) {

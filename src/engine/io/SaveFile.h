@@ -8,13 +8,6 @@ namespace vireo {
 
 enum class SaveFormat { Binary, Json };
 
-/// What runs around each write of one save, for other saves that must follow it on disk: `before` as the write is
-/// about to go, `after` once it has gone. Either may write other saves.
-struct WriteHooks {
-    void (*before)() = nullptr;
-    void (*after)() = nullptr;
-};
-
 /// The part of `SaveFile` that is the same for every record type.
 class AnySaveFile {
 public:
@@ -29,30 +22,36 @@ public:
     Value Root() const;
     /// True when there was no readable file, so that the record began with its first-run values.
     bool IsNew() const;
-    /// Writes now. A failure is logged and gives false; the next call tries again.
-    bool Save() const;
-    /// Writes at the end of this frame, after the frame-end calls, with every other save booked in it and in the order
-    /// they were first booked. For a change that books what the player earns or pays: a kill after the frame finds all
-    /// of it on disk, while the frame's other changes to the record go with it.
-    void SaveByFrameEnd() const;
-    /// Writes what has been booked and is not on disk yet. The runtime calls it as a frame ends and as the app quits.
-    static void WriteBooked();
-    /// Returns the record to its first-run values, at the same address, and removes the file.
+    /// Has the frame's commit write the file even if the record has not changed, as a first-run record that must be
+    /// on disk from now on.
+    void Save() const;
+    /// Writes at once, alone: only for what must be on disk before it leaves the game, such as a secret that a server
+    /// is sent. A failure is logged and gives false.
+    bool WriteNow() const;
+    /// Returns the record to its first-run values, at the same address, and has the frame's commit remove the file.
     void Delete() const;
+
+    /// Writes every save whose record has changed since the last commit, and the preferences, in one atomic commit
+    /// (`DataFolder::Commit`): a kill at any point leaves all of them old or all new. The runtime calls it as each
+    /// frame ends, after its end-of-frame calls and its scene change, and as the app quits; a tool that needs the disk
+    /// between frames calls it too. A failure is logged, and the next commit tries again. Gives false on failure.
+    static bool Commit();
 
     /// Whether `name` is the root's type or the file's name without its ending.
     bool AnswersTo(std::string_view name) const;
 
 protected:
     using Factory = std::function<std::shared_ptr<void>()>;
-    AnySaveFile(std::string_view fileName, SaveFormat format, const Type& type, Factory makeBlank, Factory makeFirstRun,
-                WriteHooks hooks = {});
+    AnySaveFile(std::string_view fileName, SaveFormat format, const Type& type, Factory makeBlank,
+                Factory makeFirstRun);
     ~AnySaveFile();
 
 private:
     struct State;
+    struct States;
     State& Loaded() const;
     void Load(State& state) const;
+    std::string Bytes() const;
     bool HasMember(std::string_view name) const;
     friend struct SavedMember;
 
@@ -61,7 +60,6 @@ private:
     const Type& m_type;
     Factory m_makeBlank;
     Factory m_makeFirstRun;
-    WriteHooks m_hooks;
 };
 
 /// One file in the data folder and the record that it holds. Declare it as a constant in its manager's source file:
@@ -69,10 +67,10 @@ private:
 ///     const SaveFile<PackData> kPackSave{"pack-data.json"};
 ///     ...
 ///     kPackSave->shown = true;
-///     kPackSave.Save();
 ///
 /// The record belongs to the running app, is loaded at first use and keeps its address until the app ends. Without a
-/// file it is `firstRun()`, or `T{}`, and nothing is written yet. An unreadable file is logged and moved aside.
+/// file it is `firstRun()`, or `T{}`, and nothing is written until it changes. A change needs no call: the frame's
+/// commit writes every record that differs from what it last wrote. An unreadable file is logged and moved aside.
 template <class T>
 class SaveFile : public AnySaveFile {
 public:
@@ -82,10 +80,6 @@ public:
               fileName, format, Describe<T>::kType, [] { return std::make_shared<T>(); },
               [firstRun] { return firstRun ? std::make_shared<T>(firstRun()) : std::make_shared<T>(); }) {}
     SaveFile(std::string_view fileName, SaveFormat format) : SaveFile(fileName, {}, format) {}
-    SaveFile(std::string_view fileName, WriteHooks hooks)
-        : AnySaveFile(
-              fileName, SaveFormat::Binary, Describe<T>::kType, [] { return std::make_shared<T>(); },
-              [] { return std::make_shared<T>(); }, hooks) {}
 
     T& Get() const { return Root().template As<T>(); }
     T& operator*() const { return Get(); }

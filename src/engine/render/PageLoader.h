@@ -15,7 +15,8 @@ namespace vireo {
 class PageLoader {
 public:
     using Clock = std::chrono::steady_clock;
-    using Receiver = std::function<void(const Bitmap&)>;
+    /// Takes the page, which it may keep.
+    using Receiver = std::function<void(Bitmap)>;
 
     /// `grey` hands the page over turned grey.
     void Add(std::string path, Receiver receiver, bool grey = false);

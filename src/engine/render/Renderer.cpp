@@ -6,6 +6,7 @@
 #include <ranges>
 #include <utility>
 
+#include "engine/base/FrameCosts.h"
 #include "engine/base/Owned.h"
 #include "engine/scene/Screen.h"
 
@@ -24,9 +25,16 @@ constexpr int kLargeBlockBytes = 1 << 20, kGreyedBytes = 1 << 18;
 /// each time, they would cost every frame a page fault for each page.
 constexpr int kHeapSlackBytes = 8 << 20;
 constexpr std::chrono::milliseconds kFramePatience(14);
-/// Making a texture costs the driver 3 to 6 ms a page, so a popup that brings several spreads them over its first
-/// frames, while it is still small.
-constexpr size_t kPagesPerFrame = 2;
+/// Making a texture for a page costs the driver 2 to 4 ms of the main thread, and copying its pixels about a
+/// millisecond for each million, so a page is made in one frame and its four or five million pixels are copied over the
+/// next few, and a popup that brings several spreads them over its first frames, while it is still small. No more pages
+/// are taken than can be copied soon.
+constexpr int64_t kPixelsCopiedPerFrame = 1'500'000;
+constexpr size_t kPagesPerFrame = 1, kPagesFilledAtOnce = 2;
+/// A frame that has spent this much of the main thread before it is drawn, such as the first of a screen, takes no
+/// page, unless the frames before it took none either.
+constexpr double kBusyFrameMs = 2.5;
+constexpr int kMostFramesHeld = 4;
 constexpr std::chrono::hours kEndlessPatience(1);
 
 int DensityAt(float pixelScale) {
@@ -61,7 +69,10 @@ void CopyRows(SDL_Texture* target, const Bitmap& bitmap, Texture::Rows rows, boo
 
 struct Renderer::Upload {
     std::weak_ptr<Texture> source;
-    CardTexture copy;
+    /// Drawn once it is whole; until then the page's rows go into `filling`.
+    CardTexture copy, filling;
+    Bitmap page;
+    int rowsFilled = 0, madeInFrame = 0;
     int density = 0;
     int pixels = 0;
     int lastFrame = 0;
@@ -90,7 +101,9 @@ Vec2 Renderer::OutputSize() const {
 
 void Renderer::Present(const DrawList& frame, const Rect& area) {
     Paint(frame, area, m_frame == 0 ? kEndlessPatience : kFramePatience);
+    const CostStage cost("presenting");
     SDL_RenderPresent(m_renderer);
+    m_presentedAtMs = ThreadCpuMs();
 }
 
 Bitmap Renderer::Capture(const DrawList& frame, int width, int height) {
@@ -121,7 +134,17 @@ void Renderer::Paint(const DrawList& frame, const Rect& area, PageLoader::Clock:
         for (Texture* page : frame.Preloads()) Request(*page, false, density);
     }
     ReleaseIdleTextures(density);
-    m_loader.Deliver(patience, patience == kEndlessPatience ? SIZE_MAX : kPagesPerFrame);
+    const bool waits = patience == kEndlessPatience;
+    std::erase_if(m_filling, [](const std::weak_ptr<Upload>& upload) { return upload.expired(); });
+    const bool busy = ThreadCpuMs() - m_presentedAtMs > kBusyFrameMs && m_framesHeld < kMostFramesHeld;
+    m_framesHeld = busy ? m_framesHeld + 1 : 0;
+    // No page for a busy frame, nor for one that has made a texture already, such as that of new glyphs.
+    if (waits || (!busy && m_filling.size() < kPagesFilledAtOnce && m_madeInFrame != m_frame)) {
+        const CostStage cost("waiting for pages");
+        m_loader.Deliver(patience, waits ? SIZE_MAX : kPagesPerFrame);
+    }
+    FillPages(waits ? INT64_MAX : kPixelsCopiedPerFrame);
+    const CostStage cost("draw calls");
     Draw(frame, area);
 }
 
@@ -167,7 +190,7 @@ void Renderer::Request(Texture& texture, bool grey, int density) {
     if (!texture.IsBaked() || std::exchange(upload->density, density) == density) return;
     // A page is greyed where it is decoded.
     m_loader.Add(
-        texture.BakedPath(density), [this, upload](const Bitmap& page) { Create(*upload, page, false); }, grey);
+        texture.BakedPath(density), [this, upload](Bitmap page) { StartFilling(upload, std::move(page)); }, grey);
 }
 
 /// Those that were last used longest ago go first.
@@ -193,20 +216,71 @@ void Renderer::ReleaseIdleTextures(int density) {
 void Renderer::CatchUp(Texture& texture) {
     const Texture::Rows rows = texture.TakeChanges();
     if (rows.first >= rows.end) return;
+    const CostStage cost("texture updates");
     for (const bool grey : {false, true}) {
         const auto found = m_uploads.find({&texture, grey});
         if (found != m_uploads.end()) CopyRows(found->second->copy.get(), texture.Pixels(), rows, grey);
     }
 }
 
+namespace {
+
+CardTexture MakeTexture(SDL_Renderer* renderer, const Bitmap& bitmap) {
+    const CostStage cost("making textures");
+    CardTexture texture(
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height));
+    if (!texture) throw Error("cannot make a texture of {} by {}: {}", bitmap.width, bitmap.height, SDL_GetError());
+    SDL_SetTextureBlendMode(texture.get(), PremultipliedBlend());
+    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+    return texture;
+}
+
+}  // namespace
+
 void Renderer::Create(Upload& upload, const Bitmap& bitmap, bool grey) {
-    upload.copy.reset(
-        SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height));
-    if (!upload.copy) throw Error("cannot make a texture of {} by {}: {}", bitmap.width, bitmap.height, SDL_GetError());
+    upload.copy = MakeTexture(m_renderer, bitmap);
+    m_madeInFrame = m_frame;
     upload.pixels = bitmap.width * bitmap.height;
-    SDL_SetTextureBlendMode(upload.copy.get(), PremultipliedBlend());
-    SDL_SetTextureScaleMode(upload.copy.get(), SDL_ScaleModeLinear);
+    const CostStage cost("texture uploads");
     CopyRows(upload.copy.get(), bitmap, {0, bitmap.height}, grey);
+}
+
+void Renderer::StartFilling(const std::shared_ptr<Upload>& upload, Bitmap page) {
+    upload->filling = MakeTexture(m_renderer, page);
+    m_madeInFrame = m_frame;
+    upload->pixels = page.width * page.height;
+    upload->page = std::move(page);
+    upload->rowsFilled = 0;
+    upload->madeInFrame = m_frame;
+    if (std::ranges::find_if(m_filling, [&](const auto& filling) { return filling.lock() == upload; }) ==
+        m_filling.end())
+        m_filling.push_back(upload);
+}
+
+void Renderer::FillPages(int64_t pixels) {
+    const CostStage cost("texture uploads");
+    const bool everything = pixels == INT64_MAX;
+    while (pixels > 0 && !m_filling.empty()) {
+        const std::shared_ptr<Upload> upload = m_filling.front().lock();
+        if (!upload) {
+            m_filling.erase(m_filling.begin());
+            continue;
+        }
+        // Making the texture costs the driver as much as the rows of a frame.
+        if (upload->madeInFrame == m_frame && !everything) return;
+        const Bitmap& page = upload->page;
+        const int64_t rowsLeft = page.height - upload->rowsFilled;
+        const int rows = static_cast<int>(std::min(rowsLeft, std::max<int64_t>(1, pixels / std::max(page.width, 1))));
+        if (rows > 0) {
+            CopyRows(upload->filling.get(), page, {upload->rowsFilled, upload->rowsFilled + rows}, false);
+            upload->rowsFilled += rows;
+            pixels -= int64_t{rows} * page.width;
+        }
+        if (upload->rowsFilled < page.height) continue;
+        upload->copy = std::move(upload->filling);
+        upload->page = {};
+        m_filling.erase(m_filling.begin());
+    }
 }
 
 }  // namespace vireo

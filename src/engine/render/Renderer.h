@@ -38,6 +38,10 @@ private:
     void Request(Texture& texture, bool grey, int density);
     void CatchUp(Texture& texture);
     void Create(Upload& upload, const Bitmap& bitmap, bool grey);
+    /// Makes the texture of a decoded page, whose rows `FillPages` copies into it.
+    void StartFilling(const std::shared_ptr<Upload>& upload, Bitmap page);
+    /// Copies the rows of pages that have arrived, about `pixels` of them, and lets those that are whole be drawn.
+    void FillPages(int64_t pixels);
     void ReleaseIdleTextures(int density);
 
     SDL_Renderer* m_renderer;
@@ -45,7 +49,14 @@ private:
     std::map<std::pair<const Texture*, bool>, std::shared_ptr<Upload>> m_uploads;
     PageLoader m_loader;
     std::vector<Vec2> m_positions;
+    std::vector<std::weak_ptr<Upload>> m_filling;
     int m_frame = 0;
+    /// The last frame that made a texture.
+    int m_madeInFrame = -1;
+    /// The main thread's processor time when the last frame was presented, and how many frames since then have been too
+    /// busy to take a page.
+    double m_presentedAtMs = 0;
+    int m_framesHeld = 0;
 };
 
 }  // namespace vireo

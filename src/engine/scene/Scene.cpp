@@ -1,6 +1,7 @@
 #include "engine/scene/Scene.h"
 
 #include "engine/assets/Templates.h"
+#include "engine/base/FrameCosts.h"
 #include "engine/scene/BeforeStarts.h"
 #include "engine/scene/frame/Stage.h"
 
@@ -15,8 +16,13 @@ Ref<Object> Add(std::shared_ptr<Object> object, const Ref<Object>& parent) {
 }
 
 Ref<Object> AddCopy(const Object& original, const Ref<Object>& parent) {
-    auto copy = original.Copy();
+    std::shared_ptr<Object> copy;
+    {
+        const CostStage cost("copying templates");
+        copy = original.Copy();
+    }
     copy->SetName(original.Name() + "(Clone)");
+    const CostStage cost("waking copies");
     return Add(std::move(copy), parent);
 }
 

@@ -1,6 +1,7 @@
 #include "engine/text/GlyphCache.h"
 
 #include "engine/base/AppLocal.h"
+#include "engine/base/FrameCosts.h"
 
 namespace vireo {
 namespace {
@@ -77,6 +78,7 @@ Glyph GlyphCache::Get(Font font, char32_t code, int pixelSize, float outline) {
     const uint64_t key =
         static_cast<uint64_t>(font) << 56 | steps << 44 | static_cast<uint64_t>(pixelSize) << 32 | code;
     if (const auto known = m_glyphs.find(key); known != m_glyphs.end()) return known->second;
+    const CostStage cost("new glyphs");
 
     const GlyphShape shape = AppLocal<Fonts>().Rasterise(font, code, pixelSize);
     if (shape.coverage.empty()) return m_glyphs[key];

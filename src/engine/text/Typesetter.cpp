@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "engine/base/AppLocal.h"
+#include "engine/base/FrameCosts.h"
 #include "engine/text/Fonts.h"
 #include "engine/ui/Layout.h"
 
@@ -170,6 +171,7 @@ private:
 }  // namespace
 
 SetLetters Typeset(std::string_view text, const TextStyle& style) {
+    const CostStage cost("text layout");
     return Typesetter(text, style).Set();
 }
 

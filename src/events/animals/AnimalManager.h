@@ -94,8 +94,7 @@ public:
 
     // Progress.
 
-    /// Counts when the rescue is running and has that task this week, and writes the rescue's save at once. A count
-    /// that a booking of the main save earns goes through `SaveManager::CountForRescue` instead.
+    /// Counts when the rescue is running and has that task this week.
     static void DOAnimalTask(AnimalTaskType type, int num);
     /// Whether `DOAnimalTask` counts for that type now.
     static bool Counts(AnimalTaskType type);

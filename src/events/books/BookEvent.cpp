@@ -67,7 +67,7 @@ void PayStage(const List<BookStep>& stages, const List<RewardStep>& rewards) {
     BookData& data = SaveManager::GetBookData();
     data.score -= stages[data.level].needs;
     if (++data.level == stages.Count()) data.score = 0;
-    SaveManager::CountForRescue(AnimalTaskType::book, 1);
+    AnimalManager::DOAnimalTask(AnimalTaskType::book, 1);
     SaveManager::SaveRewardData(rewards, "book");
     UserEventSdk::Event(IsDrones() ? "DroneEvent" : "BookEvent", "passLv", data.level);
 }

@@ -143,9 +143,6 @@ void SeasonPass::EndSeason() {
     SaveManager::AddCoin(pigCoins, "pig_reward");
     SaveManager::ResetVireoData();
     pass.startMonth = DateTime::Now().Month();
-    // In the frame of the claims, with what the popup is to show.
-    kSeasonEndSave.SaveByFrameEnd();
-    SaveManager::Book();
 }
 
 bool SeasonPass::IsEndToShow() {
@@ -153,9 +150,7 @@ bool SeasonPass::IsEndToShow() {
 }
 
 SeasonPass::SeasonEnd SeasonPass::TakeEndToShow() {
-    SeasonEnd end = std::exchange(*kSeasonEndSave, {});
-    kSeasonEndSave.SaveByFrameEnd();
-    return end;
+    return std::exchange(*kSeasonEndSave, {});
 }
 
 void SeasonPass::OwePremiumLives() {

@@ -26,12 +26,7 @@ void VireoPass::GuideClaimFirst() {
 
 void VireoPass::HideGuide() {
     // Only now: a guide that a kill cut short runs again at the screen's next opening, which the start popup brings.
-    // The first reward's claim reaches the disk before the guide's end, and that before the queue's note that the
-    // start has been seen: a kill between two of them leaves the start owed, to run the guide again or to end it, and
-    // never the reward lost with the start no longer owed.
-    SaveManager::Flush();
     SeasonPass::MarkGuideRun();
-    Prefs::Flush();
     UIPopManager::Seen(PopLayerName::VireoPassStart);
     firstFreeItem->btnClaim->clicked.Remove(this, &VireoPass::HideGuide);
     firstFreeItem->SetParent(firstGoldItem->Parent());

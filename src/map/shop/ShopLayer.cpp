@@ -16,6 +16,11 @@ struct ShopState {
     bool pageLayer = true;
 };
 
+/// Read once a launch: the map's shop page asks for each of its packs as it enters.
+struct ShopPacks {
+    List<RewardConfig> packs = Resources::LoadTable<ShopConfigs>("Configs/ShopConfigs").configs;
+};
+
 }  // namespace
 
 DEFINE_COMPONENT(ShopLayer)
@@ -25,7 +30,7 @@ bool IsPassOnSale() {
 }
 
 RewardConfig ShopPackOf(std::string_view id) {
-    const List<RewardConfig> packs = Resources::LoadTable<ShopConfigs>("Configs/ShopConfigs").configs;
+    const List<RewardConfig>& packs = AppLocal<ShopPacks>().packs;
     const auto found = std::ranges::find(packs, id, &RewardConfig::title);
     return found == packs.end() ? packs[0] : *found;
 }

@@ -65,7 +65,7 @@ std::optional<IceCreamBoardSaveData> IceCreamBoardSaveData::TryLoadBoardSave() {
 void IceCreamBoardSaveData::Write() const {
     *kBoardSave = *this;
     AppLocal<Written>().yes = true;
-    if (!kBoardSave.Save()) Log::Error("Failed to save ice cream board");
+    kBoardSave.Save();
 }
 
 }  // namespace vireo

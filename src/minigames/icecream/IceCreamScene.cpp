@@ -85,8 +85,6 @@ void IceCreamScene::OnShowBigReward() {
 
 void IceCreamScene::AwardGrandPrize() {
     Prefs::SetInt(kPrizeOwedPref, 1);
-    // On disk before the board that has made the last ice cream.
-    Prefs::Flush();
     ShowOwedGrandPrize();
 }
 
@@ -101,11 +99,8 @@ void IceCreamScene::ShowOwedGrandPrize() {
     if (Prefs::GetInt(kPrizeOwedPref) == 0) return;
     const BookStep prize = LoadRewardStage(kRewardTable, kGrandPrizeStage);
     const auto OnClaimBack = [prize](bool) {
-        // Owed before the mark goes, and only once it has: a kill between any two of the writes pays the prize once,
-        // or leaves it to its popup.
         Owed::Keep(kOwedPrize, {{std::string(kPrize), 1}}, 0);
         Prefs::DeleteKey(kPrizeOwedPref);
-        Prefs::Flush();
         Owed::Pay(kOwedPrize, PrizePayment(prize.list, kRewardReason));
     };
     RewardCtrl::Open(prize, OnClaimBack)->SetTitle(RewardTitleType::Merge);
@@ -132,9 +127,6 @@ void IceCreamScene::StartGuideOnce() {
 void IceCreamScene::EndGuide() {
     m_isGuideOpen = false;
     Prefs::SetInt(kGuidePref, 1);
-    // Before the queue's note that the board has been seen: a kill between the two leaves the board owed, and the
-    // queue drops it as its guide is over, never the guide due with the board no longer owed.
-    Prefs::Flush();
     UIPopManager::Seen(PopLayerName::IcecreamMerge);
 }
 

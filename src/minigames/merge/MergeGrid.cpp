@@ -84,7 +84,14 @@ void MergeControl::ChangeMergeItem(const Ref<MergeItem>& item, BoardCell target)
 }
 
 void MergeControl::LoadMap() {
-    MergeManager::GetMergeConfigData().IsBuilt() ? LoadSavedMap() : FirstLoadMap();
+    if (MergeManager::GetMergeConfigData().IsBuilt()) {
+        LoadSavedMap();
+    } else {
+        FirstLoadMap();
+        // With the orders that the opening makes, in the same frame: a board whose orders are on disk without its
+        // layout would open empty.
+        OnSaveMergeData();
+    }
     mergeLockList = Items();
     std::erase_if(mergeLockList, [](const Ref<MergeItem>& item) { return !item->isLocked; });
     std::ranges::stable_sort(mergeLockList, {}, [](const Ref<MergeItem>& item) { return item->maxEnergy; });

@@ -57,7 +57,7 @@ Owed::Payment OpenedPayment() {
     const auto opened = [] { return Prefs::GetInt(MergeManager::kOpenedBoxesPref); };
     Owed::Payee count{std::string(kOpened), std::string(kOpened), opened,
                       [opened](int boxes) { Prefs::SetInt(MergeManager::kOpenedBoxesPref, opened() + boxes); }};
-    return {.payees = {std::move(count)}, .persist = Prefs::Flush, .booking = [] { return kSave->mergeBoxNum; }};
+    return {.payees = {std::move(count)}, .booking = [] { return kSave->mergeBoxNum; }};
 }
 
 }  // namespace

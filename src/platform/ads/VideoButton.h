@@ -13,9 +13,8 @@ class VideoButton : public iCabkll {
     COMPONENT(VideoButton, Component, play_entry)
 
 public:
-    /// Once for each video that paid out, in the frame it ends: a screen books its reward there, on disk by the
-    /// frame's end with the video's count (`SaveManager::Book`, `SaveFile::SaveByFrameEnd`), or shows what `reward`
-    /// paid.
+    /// Once for each video that paid out, in the frame it ends: a screen books its reward there, in the frame's one
+    /// commit with the video's count, or shows what `reward` paid.
     Signal<> completeAction;
     /// For a reward that changes saves besides the main one: its amounts by kind, which the payees of the play
     /// entry's `VideoReward` pay with the video's count before `completeAction`.

@@ -49,7 +49,7 @@ void AdSwitchConfig::SetCurAdData() const {
 
 void AdSwitchConfig::SaveData() const {
     *kSwitchSave = Required(cur_ad_switch, "the ad switch");
-    if (kSwitchSave.Save()) Log::Info("RmbUserConfig Data Save Successful!");
+    kSwitchSave.Save();
 }
 
 }  // namespace vireo

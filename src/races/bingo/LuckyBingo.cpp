@@ -158,12 +158,7 @@ class LuckyBingo : public Component {
         const List<int> faceDown = BingoRules::FaceDown();
         if (!BeginFlip()) return;
         BingoRules::Flip flip = BingoRules::FlipNext();
-        // The flip reaches the disk before the tutorial's end, and that before the queue's note that the screen has
-        // been seen: a kill between two of them leaves the screen owed, to show the tutorial again or to end it, and
-        // never the flip lost with the screen no longer owed.
-        SaveManager::Flush();
         BingoRules::EndTutorial();
-        Prefs::Flush();
         UIPopManager::Seen(PopLayerName::Bingo);
         StartRoutine(FlipAction(faceDown, std::move(flip)));
     }

@@ -58,7 +58,7 @@ BoxingDuelData& BoxingDuelManager::GetBoxingDuelData() {
 }
 
 void BoxingDuelManager::SaveData() {
-    if (kDuelSave.Save()) Log::Info("Activity Data Save Successful!");
+    kDuelSave.Save();
 }
 
 bool BoxingDuelManager::IsRunning() {

@@ -30,7 +30,7 @@ SkyRaceData& SkyRaceManager::GetSkyRaceData() {
 }
 
 void SkyRaceManager::SaveData() {
-    if (kRaceSave.Save()) Log::Info("Activity Data Save Successful!");
+    kRaceSave.Save();
 }
 
 SkyRaceUserInfo* SkyRaceManager::GetSkyRaceUserInfo(int userId) {

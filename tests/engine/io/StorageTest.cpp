@@ -138,11 +138,15 @@ TEST(DataFolderOpening, DefaultsToTheUsersDataHome) {
 
 TEST_F(Storage, ASaveStartsFreshAndSurvivesARelaunch) {
     for (const SaveFormat format : {SaveFormat::Binary, SaveFormat::Json}) {
+        Relaunch();
         const SaveFile<Pantry> save("/Pantry.save", StockedPantry, format);
         EXPECT_EQ(save->jars, 3);
+        // Read, and unchanged: nothing to write.
+        EXPECT_TRUE(AnySaveFile::Commit());
         EXPECT_FALSE(Files::Exists(m_folder.Path("Pantry.save")));
         save->jars = 8;
-        EXPECT_TRUE(save.Save());
+        EXPECT_TRUE(AnySaveFile::Commit());
+        // Never committed: lost to the kill that a relaunch is.
         save->jars = 9;
 
         Relaunch();
@@ -151,6 +155,8 @@ TEST_F(Storage, ASaveStartsFreshAndSurvivesARelaunch) {
         EXPECT_FALSE(save.IsNew());
         save.Delete();
         EXPECT_EQ(pantry.jars, 3);
+        EXPECT_TRUE(AnySaveFile::Commit());
+        EXPECT_FALSE(Files::Exists(m_folder.Path("Pantry.save")));
     }
 }
 
@@ -161,7 +167,8 @@ TEST_F(Storage, UnreadableSavesAreKeptAside) {
         DataFolder::Write("Pantry.save", damage);
         EXPECT_EQ(save->jars, 3);
         EXPECT_TRUE(Mentions(TakeErrors(), "Pantry.save"));
-        EXPECT_TRUE(save.Save());
+        save.Save();
+        EXPECT_TRUE(AnySaveFile::Commit());
     }
     EXPECT_EQ(Files::Read(m_folder.Path("Pantry.save.damaged")), "first");
     EXPECT_EQ(Files::Read(m_folder.Path("Pantry.save.damaged2")), "second");
@@ -169,10 +176,112 @@ TEST_F(Storage, UnreadableSavesAreKeptAside) {
 
 TEST_F(Storage, AFailedSaveIsLoggedAndTheNextTriesAgain) {
     const SaveFile<Pantry> save("Pantry.save");
-    ASSERT_EQ(symlink("/dev/full", m_folder.Path("Pantry.save.tmp").c_str()), 0);
-    EXPECT_FALSE(save.Save());
+    save->jars = 5;
+    for (int frame = 0; frame < 2; ++frame) {
+        ASSERT_EQ(symlink("/dev/full", m_folder.Path("Pantry.save.tmp").c_str()), 0);
+        EXPECT_FALSE(AnySaveFile::Commit());
+    }
+    // Each frame tries again, but only the first failure is logged.
     EXPECT_TRUE(Mentions(TakeErrors(), "Pantry.save"));
-    EXPECT_TRUE(save.Save());
+    EXPECT_TRUE(AnySaveFile::Commit());
+    Relaunch();
+    EXPECT_EQ(save->jars, 5);
+}
+
+/// Three saves and the preferences, changed together in one frame.
+class Commits : public IoTest {
+protected:
+    void Change(int jars) {
+        for (const SaveFile<Pantry>* save : {&m_larder, &m_cellar, &m_attic}) (*save)->jars = jars;
+        Prefs::SetInt("jars", jars);
+    }
+    /// The count of jars in each, as a relaunch finds them.
+    List<int> Found() {
+        Relaunch();
+        return {m_larder->jars, m_cellar->jars, m_attic->jars, Prefs::GetInt("jars")};
+    }
+    std::string JournalPath() const { return m_folder.Path(std::string(DataFolder::kJournalName)); }
+
+    const SaveFile<Pantry> m_larder{"larder.save"}, m_cellar{"cellar.save", SaveFormat::Json}, m_attic{"attic.save"};
+};
+
+TEST_F(Commits, AKillAtAnyStepOfACommitFindsEveryFileOldOrEveryFileNew) {
+    Change(1);
+    ASSERT_TRUE(AnySaveFile::Commit());
+    // The journal, then each of the four files put in place.
+    for (int steps = 0; steps <= 5; ++steps) {
+        SCOPED_TRACE(fmt::format("killed after {} steps", steps));
+        Relaunch();
+        Change(1);
+        ASSERT_TRUE(AnySaveFile::Commit());
+        const int64_t before = DataFolder::WritesMade();
+        DataFolder::StopWritingAfterWrites(steps);
+        Change(2);
+        AnySaveFile::Commit();
+        EXPECT_EQ(DataFolder::WritesMade() - before, steps);
+        // Once the journal is on disk, the relaunch puts the rest in place before anything is read.
+        EXPECT_EQ(Found(), (steps == 0 ? List<int>{1, 1, 1, 1} : List<int>{2, 2, 2, 2}));
+        EXPECT_EQ(Files::Size(JournalPath()), 0);
+    }
+}
+
+TEST_F(Commits, ATornJournalIsIgnoredAndEmptied) {
+    Change(1);
+    AnySaveFile::Commit();
+    DataFolder::StopWritingAfterWrites(1);
+    Change(2);
+    AnySaveFile::Commit();
+    const std::string whole = Files::Read(JournalPath());
+    ASSERT_GT(whole.size(), 40u);
+    Files::Write(JournalPath(), "");
+    std::string flipped = whole;
+    flipped[whole.size() / 2] ^= 1;
+    // Cut anywhere, or with one bit changed.
+    List<std::string> torn{flipped, whole + "x"};
+    for (size_t size = 0; size < whole.size(); size += 1 + size / 3) torn.push_back(whole.substr(0, size));
+    for (const std::string& journal : torn) {
+        SCOPED_TRACE(fmt::format("{} bytes of {}", journal.size(), whole.size()));
+        Files::Write(JournalPath(), journal);
+        EXPECT_EQ(Found(), (List<int>{1, 1, 1, 1}));
+        EXPECT_EQ(Files::Size(JournalPath()), 0);
+    }
+}
+
+TEST_F(Commits, EachFileIsWrittenOnceACommitAndOnlyWhenItChanged) {
+    const DataFolder::DiskCalls before = DataFolder::Calls();
+    Change(3);
+    m_larder.Save();
+    m_larder->jars = 4;
+    m_larder.Save();
+    ASSERT_TRUE(AnySaveFile::Commit());
+    EXPECT_EQ(DataFolder::TakeWritten(), (Names{"larder.save", "cellar.save", "attic.save", "prefs.json"}));
+    const DataFolder::DiskCalls after = DataFolder::Calls();
+    // However many files: the journal's flush and the folder's.
+    EXPECT_EQ(after.fsyncs - before.fsyncs, 2);
+    EXPECT_EQ(after.renames - before.renames, 4);
+
+    // Read and set to what they hold: nothing is written.
+    Change(3);
+    m_larder->jars = 4;
+    const int64_t writes = DataFolder::WritesMade();
+    ASSERT_TRUE(AnySaveFile::Commit());
+    EXPECT_EQ(DataFolder::WritesMade(), writes);
+    EXPECT_EQ(DataFolder::TakeWritten(), Names{});
+}
+
+TEST_F(Commits, ARemovedSaveIsPartOfTheCommit) {
+    Change(1);
+    AnySaveFile::Commit();
+    m_cellar.Delete();
+    m_attic.Delete();
+    m_attic->jars = 7;
+    m_larder->jars = 2;
+    EXPECT_TRUE(Files::Exists(m_folder.Path("cellar.save")));
+    DataFolder::StopWritingAfterWrites(1);
+    AnySaveFile::Commit();
+    EXPECT_EQ(Found(), (List<int>{2, 0, 7, 1}));
+    EXPECT_FALSE(Files::Exists(m_folder.Path("cellar.save")));
+    EXPECT_TRUE(m_cellar.IsNew());
 }
 
 TEST_F(Storage, SavedMembersAreFoundByPath) {
@@ -190,7 +299,7 @@ TEST_F(Storage, PreferencesLastAndAreWrittenOnlyWhenChanged) {
     Prefs::SetString("name", "Ash");
     Prefs::SetInt("gone", 1);
     Prefs::DeleteKey("gone");
-    Prefs::Flush();
+    AnySaveFile::Commit();
 
     Relaunch();
     EXPECT_EQ(Prefs::GetInt("level"), 4);
@@ -201,7 +310,7 @@ TEST_F(Storage, PreferencesLastAndAreWrittenOnlyWhenChanged) {
 
     Files::Remove(m_folder.Path("prefs.json"));
     Prefs::SetInt("level", 4);
-    Prefs::Flush();
+    AnySaveFile::Commit();
     EXPECT_FALSE(Files::Exists(m_folder.Path("prefs.json")));
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/assets/Templates.h"
 #include "engine/base/AppLocal.h"
+#include "engine/base/FrameCosts.h"
 #include "engine/scene/Screen.h"
 #include "engine/scene/frame/Clockwork.h"
 
@@ -32,8 +33,10 @@ void Stage::StartComponents() {
         component->m_queuedToStart = false;
         if (!component->m_running) continue;
         component->m_started = true;
-        if (component->GetClass().updates) m_updating.push_back(ref);
-        if (component->GetClass().lateUpdates) m_lateUpdating.push_back(ref);
+        const ComponentClass& componentClass = component->GetClass();
+        if (componentClass.updates) m_updating.push_back(ref);
+        if (componentClass.lateUpdates) m_lateUpdating.push_back(ref);
+        const CostStage cost("Start", componentClass.starts ? componentClass.name : "of the rest");
         Guarded([&] { component->Start(); });
     }
 }
@@ -107,10 +110,14 @@ bool Stage::LoadRequestedScene() {
     // A faulty scene is found out before the old one is given up.
     std::shared_ptr<Object> scene;
     if (!Guarded([&] { scene = Templates::Prototype("scenes/" + request.first).Copy(); })) return false;
-    Unload(false);
+    {
+        const CostStage cost("unloading the scene");
+        Unload(false);
+    }
     m_sceneName = request.first;
     scene->m_place = {.sizeDelta = {}, .anchorMin = {0, 0}, .anchorMax = {1, 1}};
     m_scene = scene.get();
+    const CostStage cost("waking the scene");
     m_root->Adopt(scene);
     // What outlives scenes, such as an advertisement, stays in front.
     scene->SetAsFirstSibling();

@@ -28,15 +28,14 @@ Record ReadRow(sqlite3_stmt* statement) {
     return row;
 }
 
-/// Opens `file` without following a link and makes it its owner's alone; throws when it is not a plain file of this
-/// account. The file holds the hashes that tokens and logins are checked against, so a file that another account put
-/// in a folder that others may write (or a link that it put there) would let that account read and forge them. The
+/// Opens or makes `file` without following a link and makes it its owner's alone; throws when it is not a plain file of
+/// this account. The file holds the hashes that tokens and logins are checked against, so a file that another account
+/// put in a folder that others may write (or a link that it put there) would let that account read and forge them. The
 /// owner is read from the open descriptor, so that nothing can be swapped in between the check and the open.
-void ClaimFile(const std::string& file, bool create) {
-    const int flags = O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | (create ? O_CREAT : 0);
+void ClaimFile(const std::string& file) {
+    const int flags = O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
     const int descriptor = open(file.c_str(), flags, S_IRUSR | S_IWUSR);
     if (descriptor < 0) {
-        if (errno == ENOENT && !create) return;
         throw DatabaseError(errno == ELOOP ? fmt::format("refused {}: it is a link", file)
                                            : fmt::format("cannot open {}: {}", file, std::strerror(errno)));
     }
@@ -50,11 +49,13 @@ void ClaimFile(const std::string& file, bool create) {
     if (fault) throw DatabaseError(fmt::format("refused {}: {}", file, fault));
 }
 
-/// SQLite gives its journal and write-ahead log the file's own permissions; those that a kill left behind are checked
-/// and mended too.
+/// The file and the names of SQLite's rollback journal, write-ahead log and shared index beside it, each made here when
+/// it is missing. In a folder that others may write but where only a file's owner may remove or rename it (a sticky
+/// one), nobody else can then put a file of its own under one of these names while the server runs: a journal there
+/// would be played back into the database. The journal stays, empty, between runs too; SQLite removes the log and the
+/// index when it closes, and they are checked and made anew at the next open.
 void ClaimFiles(const std::string& file) {
-    ClaimFile(file, true);
-    for (const char* suffix : {"-journal", "-wal", "-shm"}) ClaimFile(file + suffix, false);
+    for (const char* suffix : {"", "-journal", "-wal", "-shm"}) ClaimFile(file + suffix);
 }
 
 }  // namespace
@@ -75,6 +76,14 @@ Database::Database(const std::string& file) {
     m_connection.reset(connection);
     Check(result);
     sqlite3_busy_timeout(connection, kBusyTimeoutMs);
+    if (!file.empty()) {
+        // The write-ahead log stays open from here until the connection closes, and no transaction reads or leaves a
+        // rollback journal any more. Leaving a rollback journal's mode removes its file, whose name is taken again
+        // before anything reads the database.
+        if (Found(First("PRAGMA journal_mode = WAL")).Text("journal_mode") != "wal")
+            throw DatabaseError(fmt::format("cannot keep a write-ahead log for {}", file));
+        ClaimFiles(file);
+    }
     RunScript("PRAGMA foreign_keys = ON");
 }
 
