@@ -120,6 +120,8 @@ constexpr ShownBy kShownBy[] = {
     {"GameConfig.vireoData.passFreeClaimList.", "UI/vireopass/VireoStart"},
     {"GameConfig.walletData.tool_bring_2.num", "UI/vireopass/VireoStart"},
     {"pref.guide_pass_first", "UI/vireopass/VireoStart"},
+    // What the season's end paid stays to be shown until its finish takes it.
+    {"SeasonEnd.rewards.", "UI/vireopass/VireoFinish"},
 };
 
 /// A one-time marker that the building of a level's first board writes, for a change that only the building of a
