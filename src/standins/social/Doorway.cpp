@@ -255,6 +255,8 @@ bool Doorway::Read(Waiting& waiting, std::string& buffer) {
 void Doorway::Queue(int socket, std::string request) {
     {
         const std::lock_guard lock(m_mutex);
+        // Once closed, the workers have left or are leaving: nobody would serve or close it.
+        if (m_closed) return Hangup(socket);
         if (m_ready.size() < kMaxQueuedRequests) {
             m_ready.push_back({socket, std::move(request)});
             m_readyOrClosed.notify_one();
