@@ -1094,6 +1094,17 @@ TEST_F(SocialServerTest, DamagedFileIsMovedAside) {
     EXPECT_FALSE(Search(LogIn("Ann"), "").empty());
 }
 
+TEST_F(SocialServerTest, FileWithAVersionThatNoneHadIsMovedAside) {
+    Start(false, File());
+    const Player ann = LogIn("Ann");
+    Alter("PRAGMA user_version = -1");
+    Start(false, File());
+    EXPECT_EQ(std::exchange(m_errors, {}).size(), 1u);
+    EXPECT_TRUE(std::filesystem::exists(File() + ".damaged"));
+    EXPECT_EQ(Get(ann, "user/info/me").status, 401);
+    EXPECT_FALSE(Search(LogIn("Ann"), "").empty());
+}
+
 TEST_F(SocialServerTest, TakenPortIsAnError) {
     SocialServerOptions options;
     options.port = m_server->Port();
