@@ -36,9 +36,11 @@ List<Quoted> Quotes(std::string_view code) {
         if (code.substr(at, 2) == "//") {
             at = code.find('\n', at);
         } else if (code.substr(at, 2) == "/*") {
-            at = code.find("*/", at) + 1;
+            // A comment left open runs to the end.
+            at = code.find("*/", at);
+            if (at != code.npos) ++at;
         } else if (code[at] == '\'' && (at == 0 || !std::isalnum(static_cast<unsigned char>(code[at - 1])))) {
-            at = code.find('\'', at + (code[at + 1] == '\\' ? 3 : 2));
+            at = code.find('\'', at + (code.substr(at + 1, 1) == "\\" ? 3 : 2));
         } else if (code.substr(at, 2) == "R\"" &&
                    (at == 0 || !std::isalnum(static_cast<unsigned char>(code[at - 1])))) {
             const size_t open = code.find('(', at);
@@ -113,6 +115,21 @@ size_t GluedSentence(std::string_view text) {
         }
     }
     return text.npos;
+}
+
+TEST(Wording, QuotedStringsAreFoundPastCommentsCharactersAndRawStrings) {
+    const auto texts = [](std::string_view code) {
+        List<std::string_view> found;
+        for (const Quoted& quoted : Quotes(code)) found.push_back(quoted.text);
+        return found;
+    };
+    const List<std::pair<std::string_view, List<std::string_view>>> cases{
+        {R"(f("a \"b\"", 'x', '\'', R"-(no)-"); // "no")", {R"(a \"b\")"}},
+        {R"(f("a"); /* "no" */ g("b");)", {"a", "b"}},
+        {R"(f("a"); /* "no" left open)", {"a"}},
+        {R"(f("a", ')", {"a"}},
+    };
+    for (const auto& [code, found] : cases) EXPECT_EQ(texts(code), found) << code;
 }
 
 TEST(Wording, NoTwoSentencesRunTogether) {
