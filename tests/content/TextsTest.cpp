@@ -62,11 +62,17 @@ void QuotedStrings(const std::string& path, std::string_view code, List<Found>& 
     for (const Quoted& quoted : Quotes(code)) texts.push_back({std::string(quoted.text), path});
 }
 
-/// Every text of the game that holds more than one word.
-List<Found> AllTexts() {
+/// The game's templates, tables and code, by their paths.
+std::map<std::string, std::string> GameFiles() {
     std::map<std::string, std::string> files;
     for (const char* folder : {"../assets/templates", "../assets/tables", "../src"})
         files.merge(ReadFolder(TestFile(folder)));
+    return files;
+}
+
+/// Every text of the game that holds more than one word.
+List<Found> AllTexts() {
+    const std::map<std::string, std::string> files = GameFiles();
     List<Found> texts;
     for (const auto& [path, content] : files) {
         if (path.ends_with(".xml")) {
@@ -361,9 +367,7 @@ TEST(Wording, EveryWordThatAPlayerReadsIsInTheDictionary) {
     }
     EXPECT_EQ(fixture.size(), 5u) << fmt::format("{}", fmt::join(fixture, "; "));
 
-    std::map<std::string, std::string> files;
-    for (const char* folder : {"../assets/templates", "../assets/tables", "../src"})
-        files.merge(ReadFolder(TestFile(folder)));
+    const std::map<std::string, std::string> files = GameFiles();
     size_t texts = 0;
     for (const auto& [path, content] : files) texts += PlayerTexts(path, content).size();
     EXPECT_GT(texts, 1000u);
@@ -555,9 +559,7 @@ TEST(Wording, EveryTextReadsAsASentence) {
                            R"(tests/content/misspelt/Table.json: "1 Levels" in "Win 1 Levels")",
                        }));
 
-    std::map<std::string, std::string> files;
-    for (const char* folder : {"../assets/templates", "../assets/tables", "../src"})
-        files.merge(ReadFolder(TestFile(folder)));
+    const std::map<std::string, std::string> files = GameFiles();
     for (const std::string& line : Miswritings(files, dictionary)) {
         ADD_FAILURE() << line << ": mend the text, or list it among the well-written with its reason";
     }
