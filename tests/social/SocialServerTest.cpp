@@ -20,6 +20,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "standins/social/Doorway.h"
+#include "standins/social/ServerTime.h"
+
 namespace vireo {
 namespace {
 
@@ -27,7 +30,7 @@ using namespace std::chrono_literals;
 using Json = nlohmann::json;
 using std::to_string;
 
-constexpr int64_t kTicksPerSecond = 10'000'000;
+using social::kTicksPerSecond;
 constexpr int64_t kNewYear2024 = 638'396'640'000'000'000;
 
 struct Answer {
@@ -767,7 +770,7 @@ TEST_F(SocialServerTest, AHeadIsBoundedBeforeItIsKept) {
         return text;
     };
     std::string longest = fields(0) + "X-Filler: ";
-    longest.resize(8 * 1024, 'a');
+    longest.resize(social::kLongestHead, 'a');
     const struct {
         const char* what;
         std::string bytes, status;
@@ -817,7 +820,7 @@ TEST_F(SocialServerTest, CrawlingClientsAreCutOffAtTheDoorAndStallNobody) {
     const std::string header = Head("GET", "common/date");
     const std::string body = Head("POST", "google/login") + "Content-Length: 99\r\n\r\n{";
     std::string endless = header + "X-Filler: ";
-    endless.resize(8 * 1024 - 1, 'a');
+    endless.resize(social::kLongestHead - 1, 'a');
     const struct {
         std::string start;
         bool trickles;

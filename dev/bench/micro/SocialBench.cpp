@@ -25,6 +25,8 @@
 #include <thread>
 #include <vector>
 
+#include "standins/social/Doorway.h"
+#include "standins/social/ServerTime.h"
 #include "standins/social/SocialServer.h"
 #include "standins/social/storage/Database.h"
 
@@ -238,7 +240,7 @@ public:
         const std::string chat = fmt::format(R"({{"descn":"{}"}})", line);
         for (int i = 0; i < 200; ++i) {
             // The server's clock moves on, so that no limit of chat per minute is met.
-            m_ticks += int64_t{10'000'000} * 3600;
+            m_ticks += social::kTicksPerSecond * social::kHour;
             Exchange(Port(), "POST", "chat/save", m_token, chat);
         }
     }
@@ -371,7 +373,7 @@ private:
         const std::string start =
             "GET /social_app/app/common/date HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(port) + "\r\nX-Filler: ";
         std::string nearLimit = start;
-        nearLimit.resize(8 * 1024 - 1, 'a');
+        nearLimit.resize(social::kLongestHead - 1, 'a');
         struct Head {
             int connection = -1;
             Clock::time_point next;
