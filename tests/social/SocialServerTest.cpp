@@ -418,6 +418,14 @@ TEST_F(SocialServerTest, NewPlayersNewTeamsAndATeamsChatAreLimitedAltogether) {
     EXPECT_GT(Found(fresh[10], "Late team"), 0);
     EXPECT_TRUE(Post(cat, "chat/save", {{"descn", "my first line"}}).Succeeded());
 
+    // A line that the team's limit refuses is not counted against its sender either.
+    Pass(1min);
+    for (int i = 0; i < 120; ++i) ASSERT_TRUE(Post(i < 60 ? ann : bob, "chat/save", {{"descn", "spam"}}).Succeeded());
+    Pass(30s);
+    for (int i = 0; i < 60; ++i) ASSERT_TRUE(isTooMany(Post(cat, "chat/save", {{"descn", "refused"}}))) << i;
+    Pass(30s);
+    EXPECT_TRUE(Post(cat, "chat/save", {{"descn", "heard at last"}}).Succeeded());
+
     // A database holds 10,000 players that log in and 5,000 teams.
     Start(false, File());
     const Player founder = LogIn("Founder");
