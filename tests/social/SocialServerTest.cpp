@@ -783,8 +783,9 @@ TEST_F(SocialServerTest, AHeadIsBoundedBeforeItIsKept) {
         const char* what;
         std::string bytes, status;
     } cases[] = {
-        {"fields enough for any client", fields(24) + "\r\n", "200"},
-        {"too many fields", fields(100) + "\r\n", "431"},
+        // The game's head has two fields of its own.
+        {"as many fields as the limit", fields(social::kMostHeaderFields - 2) + "\r\n", "200"},
+        {"one field too many", fields(social::kMostHeaderFields - 1) + "\r\n", "431"},
         {"a head that reaches the limit unended", longest, "431"},
     };
     for (const auto& [what, bytes, status] : cases) EXPECT_EQ(ReadStatusAndClose(Connect(bytes)), status) << what;
@@ -898,7 +899,7 @@ TEST_F(SocialServerTest, AFloodOfConnectionsNeverShutsTheDoor) {
 TEST_F(SocialServerTest, TheConnectionThatHasWaitedLongestMakesRoom) {
     // One that has begun its request, then more silent ones than the server holds.
     const int begun = Connect(Head("GET", "common/date"));
-    std::vector<int> silent(300);
+    std::vector<int> silent(social::kMaxWaitingConnections + 44);
     for (int& connection : silent) connection = Connect("");
     EXPECT_EQ(Get({}, "common/date").status, 200);
     // The oldest were closed unanswered, the one begun among them: a newcomer's silence costs it nothing.
