@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <array>
+#include <cstdlib>
+#include <stdexcept>
 #include <string>
 
 namespace vireo::social {
@@ -27,6 +30,26 @@ TEST(Doorway, ARequestThatComesWholeAsItClosesIsClosedNotKept) {
     char byte = 0;
     EXPECT_EQ(recv(ends[1], &byte, 1, MSG_DONTWAIT), 0);
     close(ends[1]);
+}
+
+/// Opens a doorway with no descriptor left for its own: leaves 0 when that is an error, else 1.
+[[noreturn]] void OpenWithoutDescriptors() {
+    // The lowest free descriptor is the limit.
+    const int free = dup(0);
+    close(free);
+    const rlimit none{static_cast<rlim_t>(free), static_cast<rlim_t>(free)};
+    setrlimit(RLIMIT_NOFILE, &none);
+    try {
+        const Doorway doorway([](int, const std::string&) {});
+    } catch (const std::runtime_error&) {
+        std::_Exit(0);
+    }
+    std::_Exit(1);
+}
+
+/// A doorway that cannot watch its connections says so, rather than opening with a loop that can never wait.
+TEST(Doorway, ADoorwayWithoutItsDescriptorsIsAnError) {
+    EXPECT_EXIT(OpenWithoutDescriptors(), testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

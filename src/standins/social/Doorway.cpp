@@ -12,7 +12,9 @@
 #include <cctype>
 #include <cerrno>
 #include <charconv>
+#include <cstring>
 #include <optional>
+#include <stdexcept>
 
 namespace vireo::social {
 namespace {
@@ -104,7 +106,12 @@ Doorway::Doorway(Serve serve)
       m_admitted(kLongestRequest, '\0'),
       m_received(kLongestRequest, '\0') {
     epoll_event wakeup{EPOLLIN, {.u64 = kWakeupKey}};
-    epoll_ctl(m_epoll, EPOLL_CTL_ADD, m_wakeup, &wakeup);
+    if (m_wakeup < 0 || m_epoll < 0 || epoll_ctl(m_epoll, EPOLL_CTL_ADD, m_wakeup, &wakeup) != 0) {
+        const std::string reason = std::strerror(errno);
+        if (m_wakeup >= 0) close(m_wakeup);
+        if (m_epoll >= 0) close(m_epoll);
+        throw std::runtime_error("the door cannot watch its connections: " + reason);
+    }
     m_poller = std::thread([this] { Watch(); });
     for (size_t i = 0; i < kWorkerCount; ++i) m_workers.emplace_back([this] { Work(); });
 }

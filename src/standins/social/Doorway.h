@@ -62,6 +62,7 @@ public:
     /// Answers `request` on `socket`; the doorway closes the socket afterwards.
     using Serve = std::function<void(int socket, const std::string& request)>;
 
+    /// Throws `std::runtime_error` when the system gives it nothing to watch connections with.
     explicit Doorway(Serve serve);
     ~Doorway();
 
