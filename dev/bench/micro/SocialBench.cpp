@@ -82,6 +82,12 @@ std::string Exchange(int port, std::string_view method, std::string_view path, s
     return reply;
 }
 
+/// The token that a login's reply gives.
+std::string TokenOf(const std::string& login) {
+    const size_t token = login.find("\"token\":\"") + sizeof "\"token\":\"" - 1;
+    return login.substr(token, login.find('"', token) - token);
+}
+
 /// Enough descriptors for the silent connections and the server's ends of them.
 void AllowManyConnections() {
     rlimit limit{};
@@ -146,10 +152,7 @@ public:
                 {junkTeams});
         });
         m_server.emplace(SocialServerOptions{.databaseFile = file, .teamMatesAct = false});
-        const std::string login =
-            Exchange(Port(), "POST", "google/login", {}, R"({"googleId":"bench","secret":"bench"})");
-        const size_t token = login.find("\"token\":\"") + sizeof "\"token\":\"" - 1;
-        m_token = login.substr(token, login.find('"', token) - token);
+        m_token = TokenOf(Exchange(Port(), "POST", "google/login", {}, R"({"googleId":"bench","secret":"bench"})"));
     }
 
     ~CrowdedServer() {
@@ -250,11 +253,6 @@ public:
     std::string ChatPath() const { return fmt::format("chat/list/team/{}?pageNo=1&limit=200", m_team); }
 
 private:
-    static std::string TokenOf(const std::string& login) {
-        const size_t token = login.find("\"token\":\"") + sizeof "\"token\":\"" - 1;
-        return login.substr(token, login.find('"', token) - token);
-    }
-
     std::atomic<int64_t> m_ticks = 638'396'640'000'000'000;
     SocialServer m_server;
     std::string m_token;
