@@ -4,6 +4,7 @@
 #include "core/widgets/CountdownLabel.h"
 #include "events/books/BookEvent.h"
 #include "map/MapTest.h"
+#include "minigames/merge/MergeManager.h"
 #include "races/tasks/TaskManager.h"
 
 namespace vireo {
@@ -20,23 +21,25 @@ Ref<Object> Named(const Ref<Object>& under, std::string_view name) {
 }
 
 /// An icon that has flown onto it, with its "+3".
-bool IsFlying(const Ref<Text>& text, const Ref<Object>& counter) {
-    for (Ref<Object> object = text->Parent(); object && object != counter; object = object->Parent()) {
+bool IsFlying(const Ref<Component>& part, const Ref<Object>& counter) {
+    for (Ref<Object> object = part->Parent(); object && object != counter; object = object->Parent()) {
         if (object->Name().ends_with("(Clone)")) return true;
     }
-    return text->Name().ends_with("(Clone)");
+    return part->Name().ends_with("(Clone)");
 }
 
-/// What a counter shows on screen: its texts and the fill of its bars, without its countdown and the icons on it.
+/// What a counter shows on screen: its dots, bars and texts, without its countdown and the icons that fly onto it.
 std::string Shows(std::string_view counter) {
     const Ref<Object> found = Named(Scene::Root(), counter);
     if (!found) return "missing";
     std::string shown;
-    for (const Ref<Text>& text : found->GetComponentsInChildren<Text>()) {
-        if (!text->GetComponentInParent<CountdownLabel>() && !IsFlying(text, found)) shown += text->text + "|";
+    for (const Ref<Image>& image : found->GetComponentsInChildren<Image>()) {
+        if (IsFlying(image, found) || image->GetComponentInParent<CountdownLabel>()) continue;
+        shown += image->Name() + "|";
+        if (image->fill != Fill::None) shown += fmt::format("{:.3f}|", image->fillAmount);
     }
-    for (const Ref<Image>& bar : found->GetComponentsInChildren<Image>()) {
-        if (bar->fill != Fill::None) shown += fmt::format("{:.3f}|", bar->fillAmount);
+    for (const Ref<Text>& text : found->GetComponentsInChildren<Text>()) {
+        if (!IsFlying(text, found) && !text->GetComponentInParent<CountdownLabel>()) shown += text->text + "|";
     }
     return shown;
 }
@@ -48,14 +51,21 @@ struct Counter {
 };
 
 /// In the order in which their icons fly.
+// clang-format off
 const Counter kCounters[] = {
-    {"bookPanel", "bookNode"},     {"CarnieBtn", "CarnieBtn/icon_candy"}, {"SuperBallBtn", "SuperBallBtn/ball"},
-    {"piggyBtn", "piggyBtn/icon"}, {"taskBtn", "taskBtn/Image"},
+    {"bookPanel", "bookNode"},
+    {"CarnieBtn", "CarnieBtn/icon_candy(Clone)"},
+    {"BingoBtn", "BingoBtn/Image1(Clone)"},
+    {"SuperBallBtn", "SuperBallBtn/ball(Clone)"},
+    {"piggyBtn", "piggyBtn/icon(Clone)"},
+    {"taskBtn", "taskBtn/Image(Clone)"},
+    {"MergeBtn", "MergeBtn/Image(Clone)"},
 };
+// clang-format on
 
 class FlyInCounters : public MapTest {
 protected:
-    /// Every counter open, each one win short of a change that shows: a tier of the task, a chest's share.
+    /// Every counter open, each one win short of a change that shows: a tier of the task, the first bingo card.
     void SetUp() override {
         MapTest::SetUp();
         // A Thursday, when the chests and the super ball run.
@@ -64,6 +74,9 @@ protected:
         GameProgress& progress = Progress();
         progress.carnie_open = true;
         progress.carnie_progress_lv = 3;
+        progress.bingo_open = true;
+        progress.bingoCardNum = 0;
+        MergeManager::GetMergeConfigData().mergeBoxNum = 0;
         progress.superball_count = 4;
         progress.piggy_coin = 1000;
         progress.task_type = static_cast<int>(DailyTask::GreenPieces);
@@ -107,7 +120,7 @@ TEST_F(FlyInCounters, EachMovesAsItsIconLandsAndShowsWhatIsBookedAfterAKill) {
 
 /// A kill in mid-flight, and a map entered again while the icons fly, show what the win booked.
 TEST_F(FlyInCounters, EachShowsWhatIsBookedWhenItsFlyInIsCutShort) {
-    Run("until CarnieBtn/icon_candy");
+    Run("until CarnieBtn/icon_candy(Clone)");
     Scene::Load("MainScene");
     Run("wait 3\ndismiss");
     TurnToPage(MapPage::Main);

@@ -14,6 +14,9 @@ enum class HeldKind {
     TaskCount,      ///< the daily task's count
     SuperBallWins,  ///< the wins towards the super ball
     PiggyCoins,     ///< the piggy bank's coins
+    BingoCards,     ///< the bingo's cards in hand
+    MergeBoxes,     ///< the merge board's boxes in hand
+    Milk,           ///< the ice-cream board's milk in hand
 };
 
 /// Gains granted but not yet shown. A grant whose show comes later, such as a popup's fly-in or an icon that hops onto

@@ -11,7 +11,7 @@ constexpr float kHopHeight = 80;
 constexpr float kHopSeconds = 0.7f;
 
 using FlyIn = void (*)(const WonLevel&);
-constexpr FlyIn kBookings[] = {AddCarnieWins, AddBingoCards, CountSuperBallWin};
+constexpr FlyIn kBookings[] = {AddCarnieWins, AddBingoCards, CountSuperBallWin, HoldMinigameShares};
 constexpr FlyIn kFlyIns[] = {FlyDuelHits, FlySuperBall, FlyRaceStep, FlyPiggyCoins, FlyTaskCount, FlyMergeBox, FlyMilk};
 
 void Burst(const Ref<Object>& button) {
@@ -27,8 +27,9 @@ void BookEventWins(const WonLevel& won) {
 }
 
 void ForgetUnflown() {
-    for (const HeldKind kind : {HeldKind::BookPoints, HeldKind::ChestSteps, HeldKind::TaskCount,
-                                HeldKind::SuperBallWins, HeldKind::PiggyCoins})
+    for (const HeldKind kind :
+         {HeldKind::BookPoints, HeldKind::ChestSteps, HeldKind::TaskCount, HeldKind::SuperBallWins,
+          HeldKind::PiggyCoins, HeldKind::BingoCards, HeldKind::MergeBoxes, HeldKind::Milk})
         Unshown::Forget(kind);
 }
 

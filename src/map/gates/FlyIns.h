@@ -61,6 +61,8 @@ void FlySuperBall(const WonLevel& won);
 void FlyRaceStep(const WonLevel& won);
 void FlyPiggyCoins(const WonLevel& won);
 void FlyTaskCount(const WonLevel& won);
+/// The merge box and the milk, which the level's shares pay.
+void HoldMinigameShares(const WonLevel& won);
 void FlyMergeBox(const WonLevel& won);
 void FlyMilk(const WonLevel& won);
 
