@@ -131,8 +131,12 @@ Glyph GlyphCache::Get(Font font, char32_t code, int pixelSize, float outline) {
 
     const GlyphShape shape = AppLocal<Fonts>().Rasterise(font, code, pixelSize);
     if (shape.coverage.empty()) return m_glyphs[key];
-    const float radius = static_cast<float>(steps) / kOutlineStepsPerPixel;
-    return m_glyphs[key] = Pack(steps ? Swollen(shape, radius) : shape, pixelSize);
+    if (!steps) return m_glyphs[key] = Pack(shape, pixelSize);
+    const GlyphShape swollen = [&] {
+        const CostStage swelling("swelling outlines");
+        return Swollen(shape, static_cast<float>(steps) / kOutlineStepsPerPixel);
+    }();
+    return m_glyphs[key] = Pack(swollen, pixelSize);
 }
 
 Glyph GlyphCache::Pack(const GlyphShape& shape, int pixelSize) {
