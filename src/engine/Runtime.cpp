@@ -83,7 +83,10 @@ void Runtime::RunFrame(double seconds) {
 }
 
 void Runtime::Step() {
-    Http::Finish();
+    {
+        const CostStage cost("network replies");
+        Http::Finish();
+    }
     RunFrame(kFixedStep);
 }
 

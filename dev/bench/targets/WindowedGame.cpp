@@ -12,8 +12,18 @@ namespace {
 
 constexpr double kLongestFrameMs = 50;
 constexpr double kWorthLoggingMs = 30, kWorthLoggingCpuMs = 8;
-/// Stages named for the frame that took the most processor time.
-constexpr size_t kStagesNamed = 5;
+/// Stages named for the frame that took the most processor time, and for each frame logged.
+constexpr size_t kStagesNamed = 5, kStagesLogged = 8;
+
+/// The frame's stages, with the processor time that none of them counted as one more, so that it shows up too.
+std::vector<FrameCosts::Cost> CostsOfFrame(double cpuMs) {
+    std::vector<FrameCosts::Cost> costs = FrameCosts::Costliest();
+    double staged = 0;
+    for (const FrameCosts::Cost& cost : costs) staged += cost.ms;
+    costs.push_back({.stage = "outside the stages", .ms = cpuMs - staged, .times = 1});
+    std::ranges::stable_sort(costs, std::greater(), &FrameCosts::Cost::ms);
+    return costs;
+}
 
 }  // namespace
 
@@ -51,11 +61,11 @@ void WindowedGame::Time(LongestFrame& longest, const std::string& where, const s
         if (wallMs > longest.wallMs) longest.wallMs = wallMs, longest.where = where;
         if (cpuMs > longest.cpuMs) {
             longest.cpuMs = cpuMs, longest.cpuWhere = where;
-            longest.costliest = FrameCosts::Costliest();
+            longest.costliest = CostsOfFrame(cpuMs);
         }
         if (wallMs > kWorthLoggingMs || cpuMs > kWorthLoggingCpuMs) {
             Log::Info("{}: {:.0f} ms, {:.0f} of logic, {:.1f} on the processor: {}", where, wallMs, logicMs, cpuMs,
-                      FrameCosts::Describe(FrameCosts::Costliest(), kStagesNamed));
+                      FrameCosts::Describe(CostsOfFrame(cpuMs), kStagesLogged));
         }
     };
     ++longest.stretches;

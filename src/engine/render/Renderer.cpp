@@ -72,10 +72,17 @@ struct Renderer::Upload {
     /// Drawn once it is whole; until then the page's rows go into `filling`.
     CardTexture copy, filling;
     Bitmap page;
-    int rowsFilled = 0, madeInFrame = 0;
+    int rowsFilled = 0;
     int density = 0;
     int pixels = 0;
     int lastFrame = 0;
+};
+
+/// What a dropped texture held. Giving a page's memory back costs the driver a millisecond or more, so one is let go of
+/// a frame, and none in a frame that has made a texture or is busy.
+struct Renderer::Dropped {
+    CardTexture copy, filling;
+    Bitmap page;
 };
 
 Renderer::Renderer(SDL_Window* window, bool vsync, PageLoader pages) : m_loader(std::move(pages)) {
@@ -90,6 +97,7 @@ Renderer::Renderer(SDL_Window* window, bool vsync, PageLoader pages) : m_loader(
 Renderer::~Renderer() {
     m_loader = {};
     m_uploads.clear();
+    m_dropped.clear();
     SDL_DestroyRenderer(m_renderer);
 }
 
@@ -123,7 +131,7 @@ Bitmap Renderer::Capture(const DrawList& frame, int width, int height) {
 void Renderer::Paint(const DrawList& frame, const Rect& area, PageLoader::Clock::duration patience) {
     ++m_frame;
     // First of all, because a new texture may have the address of a dead one.
-    std::erase_if(m_uploads, [](const auto& entry) { return entry.second->source.expired(); });
+    std::erase_if(m_uploads, [&](const auto& entry) { return entry.second->source.expired() && Drop(*entry.second); });
 
     const int density = DensityAt(area.Size().y / Screen::kCanvasHeight);
     // Front to back, so that a loading screen is there before what it hides.
@@ -144,6 +152,7 @@ void Renderer::Paint(const DrawList& frame, const Rect& area, PageLoader::Clock:
         m_loader.Deliver(patience, waits ? SIZE_MAX : kPagesPerFrame);
     }
     FillPages(waits ? INT64_MAX : kPixelsCopiedPerFrame);
+    LetGoOfOneDropped(busy);
     const CostStage cost("draw calls");
     Draw(frame, area);
 }
@@ -209,8 +218,21 @@ void Renderer::ReleaseIdleTextures(int density) {
     std::ranges::sort(idle, std::greater(), &Upload::lastFrame);
     for (const Upload* upload : idle) {
         room -= upload->pixels;
-        if (room < 0) std::erase_if(m_uploads, [&](const auto& entry) { return entry.second.get() == upload; });
+        if (room < 0)
+            std::erase_if(m_uploads,
+                          [&](const auto& entry) { return entry.second.get() == upload && Drop(*entry.second); });
     }
+}
+
+bool Renderer::Drop(Upload& upload) {
+    m_dropped.push_back({std::move(upload.copy), std::move(upload.filling), std::move(upload.page)});
+    return true;
+}
+
+void Renderer::LetGoOfOneDropped(bool busy) {
+    if (m_dropped.empty() || busy || m_madeInFrame == m_frame) return;
+    const CostStage cost("dropping textures");
+    m_dropped.erase(m_dropped.begin());
 }
 
 void Renderer::CatchUp(Texture& texture) {
@@ -251,7 +273,6 @@ void Renderer::StartFilling(const std::shared_ptr<Upload>& upload, Bitmap page) 
     upload->pixels = page.width * page.height;
     upload->page = std::move(page);
     upload->rowsFilled = 0;
-    upload->madeInFrame = m_frame;
     if (std::ranges::find_if(m_filling, [&](const auto& filling) { return filling.lock() == upload; }) ==
         m_filling.end())
         m_filling.push_back(upload);
@@ -266,8 +287,8 @@ void Renderer::FillPages(int64_t pixels) {
             m_filling.erase(m_filling.begin());
             continue;
         }
-        // Making the texture costs the driver as much as the rows of a frame.
-        if (upload->madeInFrame == m_frame && !everything) return;
+        // Making a texture costs the driver more than the rows of a frame, so a frame that has made one copies none.
+        if (m_madeInFrame == m_frame && !everything) return;
         const Bitmap& page = upload->page;
         const int64_t rowsLeft = page.height - upload->rowsFilled;
         const int rows = static_cast<int>(std::min(rowsLeft, std::max<int64_t>(1, pixels / std::max(page.width, 1))));

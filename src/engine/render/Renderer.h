@@ -31,6 +31,7 @@ public:
 
 private:
     struct Upload;
+    struct Dropped;
 
     void Paint(const DrawList& frame, const Rect& area, PageLoader::Clock::duration patience);
     void Draw(const DrawList& frame, const Rect& area);
@@ -43,6 +44,9 @@ private:
     /// Copies the rows of pages that have arrived, about `pixels` of them, and lets those that are whole be drawn.
     void FillPages(int64_t pixels);
     void ReleaseIdleTextures(int density);
+    /// Keeps what the upload holds to be let go of later, and gives true.
+    bool Drop(Upload& upload);
+    void LetGoOfOneDropped(bool busy);
 
     SDL_Renderer* m_renderer;
     /// By texture and whether it is the grey copy.
@@ -50,6 +54,7 @@ private:
     PageLoader m_loader;
     std::vector<Vec2> m_positions;
     std::vector<std::weak_ptr<Upload>> m_filling;
+    std::vector<Dropped> m_dropped;
     int m_frame = 0;
     /// The last frame that made a texture.
     int m_madeInFrame = -1;

@@ -2,6 +2,8 @@
 
 #include <SDL_ttf.h>
 
+#include <algorithm>
+#include <iterator>
 #include <unordered_map>
 
 #include "engine/base/Owned.h"
@@ -18,24 +20,29 @@ constexpr int kMeasuringSize = 1000;
 
 /// The coverage of a rendered glyph, without the empty margins.
 GlyphShape Trimmed(const SDL_Surface& surface, int penX, int baseline) {
-    const auto alphaAt = [&](int x, int y) {
-        return static_cast<uint8_t>(static_cast<const Uint32*>(surface.pixels)[y * surface.pitch / 4 + x] >> 24);
-    };
+    const auto row = [&](int y) { return static_cast<const Uint32*>(surface.pixels) + y * surface.pitch / 4; };
+    const auto hasInk = [](Uint32 pixel) { return pixel >> 24 != 0; };
     int left = surface.w, right = 0, top = surface.h, bottom = 0;
     for (int y = 0; y < surface.h; ++y) {
-        for (int x = 0; x < surface.w; ++x) {
-            if (!alphaAt(x, y)) continue;
-            left = std::min(left, x);
-            right = std::max(right, x + 1);
-            top = std::min(top, y);
-            bottom = y + 1;
-        }
+        const Uint32* const begin = row(y);
+        const Uint32* const end = begin + surface.w;
+        const Uint32* const first = std::find_if(begin, end, hasInk);
+        if (first == end) continue;
+        const Uint32* const last =
+            std::find_if(std::reverse_iterator(end), std::reverse_iterator(first + 1), hasInk).base();
+        left = std::min(left, static_cast<int>(first - begin));
+        right = std::max(right, static_cast<int>(last - begin));
+        top = std::min(top, y);
+        bottom = y + 1;
     }
     if (right == 0) return {};
 
     GlyphShape shape{right - left, bottom - top, left - penX, baseline - top};
+    shape.coverage.reserve(static_cast<size_t>(shape.width) * shape.height);
     for (int y = top; y < bottom; ++y) {
-        for (int x = left; x < right; ++x) shape.coverage.push_back(alphaAt(x, y));
+        for (const Uint32* pixel = row(y) + left; pixel != row(y) + right; ++pixel) {
+            shape.coverage.push_back(static_cast<uint8_t>(*pixel >> 24));
+        }
     }
     return shape;
 }
@@ -54,7 +61,7 @@ public:
 
     const Metrics& Measure(char32_t code) {
         if (const auto known = m_metrics.find(code); known != m_metrics.end()) return known->second;
-        TTF_Font* font = AtSize(kMeasuringSize);
+        TTF_Font* font = Measuring();
         int top = 0, advance = 0;
         const bool exists = TTF_GlyphIsProvided32(font, code) &&
                             TTF_GlyphMetrics32(font, code, nullptr, nullptr, nullptr, &top, &advance) == 0;
@@ -65,11 +72,12 @@ public:
     float Kerning(char32_t left, char32_t right) {
         const uint64_t pair = static_cast<uint64_t>(left) << 32 | right;
         if (const auto known = m_kerning.find(pair); known != m_kerning.end()) return known->second;
-        return m_kerning[pair] = ToFraction(Width({left, right}) - Width({left}) - Width({right}) + Width({}));
+        return m_kerning[pair] =
+                   ToFraction(Width({left, right}) - LetterWidth(left) - LetterWidth(right) + BarsWidth());
     }
 
     GlyphShape Rasterise(char32_t code, int pixelSize) {
-        TTF_Font* font = AtSize(pixelSize);
+        TTF_Font* font = Rasterising(pixelSize);
         int left = 0, top = 0;
         TTF_GlyphMetrics32(font, code, &left, nullptr, nullptr, &top, nullptr);
         const Owned<SDL_Surface, SDL_FreeSurface> surface(TTF_RenderGlyph32_Blended(font, code, {255, 255, 255, 255}));
@@ -80,29 +88,56 @@ public:
 private:
     static float ToFraction(int measured) { return static_cast<float>(measured) / kMeasuringSize; }
 
+    using FontHandle = Owned<TTF_Font, TTF_CloseFont>;
+
     /// Between two bars, so that what a letter overhangs does not count.
     int Width(const std::u32string& letters) {
         int width = 0;
-        TTF_SizeUTF8(AtSize(kMeasuringSize), EncodeUtf8(U'|' + letters + U'|').c_str(), &width, nullptr);
+        TTF_SizeUTF8(Measuring(), EncodeUtf8(U'|' + letters + U'|').c_str(), &width, nullptr);
         return width;
     }
 
-    TTF_Font* AtSize(int pixelSize) {
-        if (!m_font) {
-            m_font.reset(TTF_OpenFont(m_path.c_str(), pixelSize));
-            if (!m_font) throw Error("cannot open the font {}: {}", m_path, TTF_GetError());
-            TTF_SetFontHinting(m_font.get(), TTF_HINTING_NONE);
-            TTF_SetFontScriptName(m_font.get(), "Latn");  // kerning is listed by script
+    int BarsWidth() {
+        if (m_barsWidth < 0) m_barsWidth = Width({});
+        return m_barsWidth;
+    }
+
+    int LetterWidth(char32_t code) {
+        if (const auto known = m_letterWidths.find(code); known != m_letterWidths.end()) return known->second;
+        return m_letterWidths[code] = Width({code});
+    }
+
+    FontHandle Open(int pixelSize) const {
+        FontHandle font(TTF_OpenFont(m_path.c_str(), pixelSize));
+        if (!font) throw Error("cannot open the font {}: {}", m_path, TTF_GetError());
+        TTF_SetFontHinting(font.get(), TTF_HINTING_NONE);
+        TTF_SetFontScriptName(font.get(), "Latn");  // kerning is listed by script
+        return font;
+    }
+
+    /// The library forgets every glyph that it holds when a font changes its size, so measuring has a font of its own
+    /// that never does.
+    TTF_Font* Measuring() {
+        if (!m_measuring) m_measuring = Open(kMeasuringSize);
+        return m_measuring.get();
+    }
+
+    TTF_Font* Rasterising(int pixelSize) {
+        if (!m_rasterising) {
+            m_rasterising = Open(pixelSize);
+            m_size = pixelSize;
         }
-        if (std::exchange(m_size, pixelSize) != pixelSize) TTF_SetFontSize(m_font.get(), pixelSize);
-        return m_font.get();
+        if (std::exchange(m_size, pixelSize) != pixelSize) TTF_SetFontSize(m_rasterising.get(), pixelSize);
+        return m_rasterising.get();
     }
 
     std::string m_path;
-    Owned<TTF_Font, TTF_CloseFont> m_font;
+    FontHandle m_measuring, m_rasterising;
     int m_size = 0;
     std::unordered_map<char32_t, Metrics> m_metrics;
     std::unordered_map<uint64_t, float> m_kerning;
+    std::unordered_map<char32_t, int> m_letterWidths;
+    int m_barsWidth = -1;
 };
 
 Fonts::Fonts() {

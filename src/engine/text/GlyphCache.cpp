@@ -3,6 +3,10 @@
 #include "engine/base/AppLocal.h"
 #include "engine/base/FrameCosts.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace vireo {
 namespace {
 
@@ -26,22 +30,66 @@ bool IsInterior(const GlyphShape& shape, int x, int y) {
     return (at[0] & at[-1] & at[1] & at[-shape.width] & at[shape.width]) == 255;
 }
 
+/// A disc of so many rows, each in lanes of 16: what the disc adds to a coverage and what it takes away, so that
+/// a stamp is `coverage + raise - lower`, saturated at 0 and 255, as an out-of-reach lane is (raise 0, lower 255).
+struct StampRows {
+    static constexpr int kLanes = 16;
+    int side = 0, chunks = 0;
+    std::vector<uint8_t> raise, lower;
+};
+
+StampRows DiscOf(float radius) {
+    const int reach = static_cast<int>(std::ceil(radius));
+    StampRows disc;
+    disc.side = 2 * reach + 1;
+    disc.chunks = (disc.side + StampRows::kLanes - 1) / StampRows::kLanes;
+    const size_t width = static_cast<size_t>(disc.chunks) * StampRows::kLanes;
+    disc.raise.assign(width * disc.side, 0);
+    disc.lower.assign(width * disc.side, 255);
+    for (int y = -reach; y <= reach; ++y) {
+        for (int x = -reach; x <= reach; ++x) {
+            const int depth = RoundToInt((radius - std::hypot(x, y)) * 255);
+            const size_t at = (y + reach) * width + x + reach;
+            disc.raise[at] = static_cast<uint8_t>(std::clamp(depth, 0, 255));
+            disc.lower[at] = static_cast<uint8_t>(std::clamp(-depth, 0, 255));
+        }
+    }
+    return disc;
+}
+
+/// Raises 16 pixels to the stamp of `coverage` where it is higher.
+void StampLanes(uint8_t* out, const uint8_t* raise, const uint8_t* lower, uint8_t coverage) {
+#if defined(__SSE2__)
+    const __m128i stamped = _mm_subs_epu8(_mm_adds_epu8(_mm_set1_epi8(static_cast<char>(coverage)),
+                                                        _mm_loadu_si128(reinterpret_cast<const __m128i*>(raise))),
+                                          _mm_loadu_si128(reinterpret_cast<const __m128i*>(lower)));
+    const __m128i* at = reinterpret_cast<const __m128i*>(out);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_max_epu8(_mm_loadu_si128(at), stamped));
+#else
+    for (int lane = 0; lane < StampRows::kLanes; ++lane) {
+        const int stamped = std::max(std::min(coverage + raise[lane], 255) - lower[lane], 0);
+        out[lane] = static_cast<uint8_t>(std::max<int>(out[lane], stamped));
+    }
+#endif
+}
+
 /// Stamps a soft-edged disc on every pixel of the glyph's edge, which rounds the corners.
 GlyphShape Swollen(const GlyphShape& shape, float radius) {
-    const int reach = static_cast<int>(std::ceil(radius)), side = 2 * reach + 1;
-    std::vector<int> disc;
-    for (int y = -reach; y <= reach; ++y) {
-        for (int x = -reach; x <= reach; ++x) disc.push_back(RoundToInt((radius - std::hypot(x, y)) * 255));
-    }
+    const StampRows disc = DiscOf(radius);
+    const int reach = disc.side / 2;
+    const size_t discWidth = static_cast<size_t>(disc.chunks) * StampRows::kLanes;
 
     GlyphShape swollen{shape.width + 2 * reach, shape.height + 2 * reach, shape.left - reach, shape.top + reach};
-    swollen.coverage.resize(swollen.width * swollen.height);
-    const auto stamp = [&](int x, int y, int coverage) {
-        const int* depth = disc.data();
-        for (int row = 0; row < side; ++row) {
+    const size_t pixels = static_cast<size_t>(swollen.width) * swollen.height;
+    // The lanes of the last row's stamps may reach past the end; they leave what they touch as it was.
+    swollen.coverage.resize(pixels + discWidth);
+    const auto stamp = [&](int x, int y, uint8_t coverage) {
+        for (int row = 0; row < disc.side; ++row) {
             uint8_t* out = &swollen.coverage[(y + row) * swollen.width + x];
-            for (const uint8_t* end = out + side; out != end; ++out, ++depth) {
-                if (*depth + coverage > *out) *out = std::min(*depth + coverage, 255);
+            const size_t from = row * discWidth;
+            for (int chunk = 0; chunk < disc.chunks; ++chunk) {
+                const size_t lane = chunk * StampRows::kLanes;
+                StampLanes(out + lane, &disc.raise[from + lane], &disc.lower[from + lane], coverage);
             }
         }
     };
@@ -49,11 +97,12 @@ GlyphShape Swollen(const GlyphShape& shape, float radius) {
         for (int x = 0; x < shape.width; ++x) {
             if (IsInterior(shape, x, y)) {
                 swollen.coverage[(y + reach) * swollen.width + x + reach] = 255;
-            } else if (const int coverage = shape.coverage[y * shape.width + x]) {
+            } else if (const uint8_t coverage = shape.coverage[y * shape.width + x]) {
                 stamp(x, y, coverage);
             }
         }
     }
+    swollen.coverage.resize(pixels);
     return swollen;
 }
 
@@ -82,8 +131,12 @@ Glyph GlyphCache::Get(Font font, char32_t code, int pixelSize, float outline) {
 
     const GlyphShape shape = AppLocal<Fonts>().Rasterise(font, code, pixelSize);
     if (shape.coverage.empty()) return m_glyphs[key];
-    const float radius = static_cast<float>(steps) / kOutlineStepsPerPixel;
-    return m_glyphs[key] = Pack(steps ? Swollen(shape, radius) : shape, pixelSize);
+    if (!steps) return m_glyphs[key] = Pack(shape, pixelSize);
+    const GlyphShape swollen = [&] {
+        const CostStage swelling("swelling outlines");
+        return Swollen(shape, static_cast<float>(steps) / kOutlineStepsPerPixel);
+    }();
+    return m_glyphs[key] = Pack(swollen, pixelSize);
 }
 
 Glyph GlyphCache::Pack(const GlyphShape& shape, int pixelSize) {

@@ -45,10 +45,13 @@ struct Text::Layout {
         outlineSize = newOutlineSize;
         faces.clear();
         outlines.clear();
+        // All the faces first and then all the outlines, as the font changes its size between the two.
         for (size_t i = 0; i < set.letters.size(); ++i) {
-            if (IsBlank(set.letters[i].code)) continue;
-            AddStamp(faces, i, faceSize, 0, set.letters[i].colour);
-            AddStamp(outlines, i, outlineSize, style.outline * set.scale, std::nullopt);
+            if (!IsBlank(set.letters[i].code)) AddStamp(faces, i, faceSize, 0, set.letters[i].colour);
+        }
+        for (size_t i = 0; i < set.letters.size(); ++i) {
+            if (!IsBlank(set.letters[i].code))
+                AddStamp(outlines, i, outlineSize, style.outline * set.scale, std::nullopt);
         }
     }
 

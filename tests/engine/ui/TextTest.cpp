@@ -1,4 +1,5 @@
 #include "engine/base/Strings.h"
+#include "engine/text/Fonts.h"
 #include "engine/text/GlyphCache.h"
 #include "engine/text/Typesetter.h"
 #include "support/EngineTest.h"
@@ -107,6 +108,54 @@ TEST_F(Texts, AGrowingTextUsesFewRasterSizes) {
     EXPECT_LE(sizes.size(), 6u);
     EXPECT_LE(outlineSizes.size(), 7u);  // three to a doubling
     EXPECT_LT(GlyphCache::OutlineRasterSize(30), GlyphCache::RasterSize(30));
+}
+
+/// A letter's outline as a disc stamped on each pixel of its edge, a pixel at a time.
+std::vector<uint8_t> SwollenByHand(const GlyphShape& shape, float radius, int reach) {
+    const int width = shape.width + 2 * reach, height = shape.height + 2 * reach;
+    std::vector<uint8_t> swollen(static_cast<size_t>(width) * height);
+    const auto at = [&](int x, int y) {
+        return x < 0 || y < 0 || x >= shape.width || y >= shape.height ? 0 : shape.coverage[y * shape.width + x];
+    };
+    for (int y = 0; y < shape.height; ++y) {
+        for (int x = 0; x < shape.width; ++x) {
+            const int coverage = at(x, y);
+            const bool inside = x > 0 && y > 0 && x < shape.width - 1 && y < shape.height - 1 &&
+                                (coverage & at(x - 1, y) & at(x + 1, y) & at(x, y - 1) & at(x, y + 1)) == 255;
+            if (inside) swollen[(y + reach) * width + x + reach] = 255;
+            if (inside || !coverage) continue;
+            for (int dy = -reach; dy <= reach; ++dy) {
+                for (int dx = -reach; dx <= reach; ++dx) {
+                    const int stamped = RoundToInt((radius - std::hypot(dx, dy)) * 255) + coverage;
+                    uint8_t& out = swollen[(y + reach + dy) * width + x + reach + dx];
+                    out = static_cast<uint8_t>(std::max<int>(out, std::clamp(stamped, 0, 255)));
+                }
+            }
+        }
+    }
+    return swollen;
+}
+
+TEST_F(Texts, AnOutlineIsEachEdgePixelsDiscOfItsRadius) {
+    // An outline of 6.5 pixels stamps rows of one run of lanes; one of 20 pixels, rows of three.
+    for (const auto [pixelSize, outline] : {std::pair(80, 0.08f), std::pair(200, 0.1f)}) {
+        const GlyphShape face = AppLocal<Fonts>().Rasterise(Font::Title, U'G', pixelSize);
+        const Glyph glyph = AppLocal<GlyphCache>().Get(Font::Title, U'G', pixelSize, outline);
+        const float radius = std::round(outline * pixelSize * 2) / 2;
+        const int reach = static_cast<int>(std::ceil(radius));
+        const std::vector<uint8_t> expected = SwollenByHand(face, radius, reach);
+
+        const Bitmap& page = glyph.page->Pixels();
+        const int left = RoundToInt(glyph.uv.min.x * page.width) + 1,
+                  top = RoundToInt(glyph.uv.max.y * page.height) + 1;
+        const int width = face.width + 2 * reach, height = face.height + 2 * reach;
+        ASSERT_EQ(RoundToInt((glyph.uv.max.x - glyph.uv.min.x) * page.width), width + 2) << pixelSize;
+        int differing = 0;
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) differing += page.At(left + x, top + y).a != expected[y * width + x];
+        }
+        EXPECT_EQ(differing, 0) << pixelSize;
+    }
 }
 
 }  // namespace
