@@ -128,6 +128,14 @@ constexpr ShownBy kShownBy[] = {
     {"GameConfig.walletData.coin", "UI/BoxingDuel/BoxingDuelStart"},
     {"GameConfig.singleData.unlimitNum", "UI/BoxingDuel/BoxingDuelStart"},
     {"AnimalsConfigs.stepLists.", "UI/BoxingDuel/BoxingDuelStart"},
+    // The bingo's first screen runs its tutorial, which gives a card and flips it for its coins, which the rescue's
+    // coin task counts, in whichever of its steps has it; one that opens on a past period's card plays it out, and
+    // its way out gives the card up and lets the next period begin.
+    {"GameConfig.gameProgress.bingoGuide", "UI/LuckyBingo/LuckyBingo"},
+    {"GameConfig.gameProgress.bingoCardNum", "UI/LuckyBingo/LuckyBingo"},
+    {"GameConfig.gameProgress.bingo_finish", "UI/LuckyBingo/LuckyBingo"},
+    {"GameConfig.walletData.coin", "UI/LuckyBingo/LuckyBingo"},
+    {"AnimalsConfigs.stepLists.", "UI/LuckyBingo/LuckyBingo"},
 };
 
 /// A one-time marker that the building of a level's first board writes, for a change that only the building of a

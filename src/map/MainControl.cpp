@@ -15,7 +15,6 @@
 #include "minigames/merge/MergeManager.h"
 #include "platform/ads/VideoReward.h"
 #include "platform/config/AdSwitchConfig.h"
-#include "platform/config/RemoteConfigData.h"
 
 namespace vireo {
 namespace {
@@ -176,11 +175,13 @@ void MainControl::ShowChangerName() {
 }
 
 void MainControl::InitHunderdLevel() {
-    const int level = Global().curLevel;
-    if (level > GameConfig::MaxLevel) return;
-    // First: the names that already wait could take every showing after this win.
-    if (RemoteConfigData::Instance().IsHundredRewardLevel(level))
-        UIPopManager::AddPopListFirst(PopLayerName::HunderdLevel);
+    // The win of its mark owes it from its frame (`BookWonLevel`), and one that a kill kept from an earlier return
+    // waits for this one. First: the names that this entry put first, and those that already waited, could take every
+    // showing after the win.
+    constexpr PopLayerName kPack = PopLayerName::HunderdLevel;
+    if (!UIPopManager::Queued().Contains(kPack) && !PassesHundredLevelMark(Global().curLevel)) return;
+    UIPopManager::RemovePopList(kPack);
+    UIPopManager::AddPopListFirst(kPack);
 }
 
 void MainControl::ShowStartLayer() {

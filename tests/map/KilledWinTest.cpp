@@ -2,6 +2,7 @@
 
 #include "board/GameControl.h"
 #include "core/difficulty/LevelRecordManager.h"
+#include "core/popup/UIPopManager.h"
 #include "core/reward/Unshown.h"
 #include "core/save/OwedRecord.h"
 #include "engine/io/DataFolder.h"
@@ -273,6 +274,30 @@ INSTANTIATE_TEST_SUITE_P(Moments, KilledAfterTheBonusPhase,
                          testing::Values("wait 1", kContinue + "until LoadingLayer",
                                          kContinue + "until scene MainScene\nwait 0.3",
                                          kContinue + "until scene MainScene\nwait 2"));
+
+/// On the win screen, and on the map before its entry has ended.
+class KilledBeforeTheHundredthLevelsPack : public KilledWin, public testing::WithParamInterface<std::string> {};
+
+TEST_P(KilledBeforeTheHundredthLevelsPack, OwesItToTheReturnFromTheNextLevel) {
+    Begin(100, 2);
+    Win();
+    Run("until WinLayer");
+    Run(GetParam());
+    KillAndRelaunch();
+    ASSERT_EQ(Wallet().curLevel, 101);
+    // It never opens at a launch.
+    ASSERT_TRUE(UIPopManager::Owed().Contains(PopLayerName::HunderdLevel));
+
+    ServeEasyLevel(101);
+    Single().winCount = 0;
+    TapPlay();
+    WinAndReturn();
+    CloseWhatCovers("UI/pack/100LvPack");
+    Run("wait 0.5\nexpect \"Level Milestone\"\nexpect \"100\"\nexpect no \"101\"\ndismiss");
+    EXPECT_FALSE(UIPopManager::Owed().Contains(PopLayerName::HunderdLevel));
+}
+INSTANTIATE_TEST_SUITE_P(Moments, KilledBeforeTheHundredthLevelsPack,
+                         testing::Values("wait 1", kContinue + "until scene MainScene\nwait 0.3"));
 
 TEST_F(KilledWin, TheDoubledCoinsKeepTheLevelsBookPointsAndTheirStage) {
     constexpr int kLevel = 42;

@@ -1,6 +1,7 @@
 #include "map/level/LevelBooking.h"
 
 #include "core/Core.h"
+#include "core/popup/UIPopManager.h"
 #include "core/save/OwedRecord.h"
 #include "events/animals/AnimalManager.h"
 #include "map/gates/FlyIns.h"
@@ -10,6 +11,7 @@
 #include "minigames/merge/MergeManager.h"
 #include "offers/PackManager.h"
 #include "platform/analytics/OrvaneSdk.h"
+#include "platform/config/RemoteConfigData.h"
 #include "races/duel/BoxingDuelManager.h"
 #include "races/race/SkyRaceManager.h"
 #include "races/tasks/TaskManager.h"
@@ -170,6 +172,9 @@ void BookWonLevel(int coins, int bookPoints) {
     WonLevel won = NextOnTheMap();
     won.coins = coins;
     BookCrowns(won);
+    // Owed from this frame: a kill before the map's entry leaves it in the queue's file, and since it never opens at a
+    // launch, it comes with the return from the next level.
+    if (PassesHundredLevelMark(won.level)) UIPopManager::AddPopListFirst(PopLayerName::HunderdLevel);
     TaskManager::SetTaskNum(DailyTask::Wins, 1);
     TaskManager::SaveTaskNum();
     BookEventWins(won);
@@ -180,6 +185,10 @@ void BookWonLevel(int coins, int bookPoints) {
     SaveManager::SaveGameData();
     OrvaneSdk::UserDataUpdata();
     ++Global().winCount;
+}
+
+bool PassesHundredLevelMark(int level) {
+    return level <= GameConfig::MaxLevel && RemoteConfigData::Instance().IsHundredRewardLevel(level);
 }
 
 void BookLostLevel() {

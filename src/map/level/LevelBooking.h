@@ -13,6 +13,8 @@ inline constexpr int kLongestStreak = 3;
 /// duel's hits, the rescue's counts, the minigames' supply, the big catch's count) are kept in the owed record, to be
 /// paid by `PayLevelShares` after it.
 void BookWonLevel(int coins, int bookPoints);
+/// Whether a win that leaves `level` the next to play has passed a hundred-level mark, and owes its pack.
+bool PassesHundredLevelMark(int level);
 /// Books a lost or given-up level in the frame that decides it; on disk by the frame's end.
 void BookLostLevel();
 
