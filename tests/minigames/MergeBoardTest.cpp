@@ -458,6 +458,47 @@ TEST_F(MergeBoard, TheMonthsPopupOverABoardThePlayerHasLaidOutIsSeenAsItOpens) {
     EXPECT_TRUE(UIPopManager::Owed().empty());
 }
 
+TEST_F(MergeBoard, TheMonthsOpeningIsOwedUntilTheGuidesBoxIsOpenedOrTheBoardIsLeft) {
+    const auto walk = [] {
+        UIPopManager::Init();
+        Trigger(Event::UiPopEvent, PopUIData::Condistion::login);
+    };
+    struct Case {
+        const char* name;
+        int boxes;
+        const char* onTheBoard;
+        bool isKilled;
+        bool isOwed;
+    };
+    for (const Case& c :
+         {Case{"killed as the guide points at the box", 1, "", true, true},
+          Case{"quit as the guide points at the box", 1, "", false, true},
+          Case{"killed in the frame of the guide's box", 1, "tap boxBtn", true, false},
+          Case{"left for a level to win a box", 0, "tap boxBtn\nwait 0.5\ntap continueBtn", true, false}}) {
+        MergeManager::ResetAllData();
+        Saved().guide_index = kGuideUnseen;
+        Saved().mergeBoxNum = c.boxes;
+        UIPopManager::AddPopListFirst(PopLayerName::Merge);
+        walk();
+        Run("until \"Open the box*\"");
+        ASSERT_TRUE(Saved().IsBuilt()) << c.name;
+        Run(c.onTheBoard);
+        Relaunch(c.isKilled);
+        // A board laid out on disk is not the month's opening seen while its guide has not had its box.
+        EXPECT_EQ(UIPopManager::Owed().Contains(PopLayerName::Merge), c.isOwed) << c.name;
+        walk();
+        Run("wait 1");
+        if (!c.isOwed) {
+            EXPECT_FALSE(Global().UIRoot->Find("MergeScene(Clone)")) << c.name;
+            continue;
+        }
+        Run("until \"Open the box*\"\ntap boxBtn\nwait 1.5\ntap closeBtn\nwait 0.5");
+        EXPECT_EQ(Saved().mergeBoxNum, 0) << c.name;
+        EXPECT_EQ(Saved().seedCount, 3) << c.name << ": the guide's three items";
+        EXPECT_TRUE(UIPopManager::Owed().empty()) << c.name;
+    }
+}
+
 TEST_F(MergeBoard, DamagedFilesAreNamedAndSurvived) {
     DataFolder::Write(MergeManager::kFileName, "rubbish");
     ExpectError("MergeConfigs.save");

@@ -20,12 +20,12 @@ constexpr int kFirstLevel = 13;
 constexpr Array<int, 3> kMilk{1, 3, 5};
 constexpr float kMilkGap = 0.2f;
 
-/// The month's merge board, until it has been laid out.
-bool MergeUnbuilt() {
-    const MergeConfigData& merge = MergeManager::GetMergeConfigData();
-    return merge.merge_open && !merge.IsBuilt();
+/// The month's merge board, until it has been laid out and, while the first-time guide is due, its guide's box has
+/// been opened or the board left.
+bool MergeOpeningDue() {
+    return MergeManager::GetMergeConfigData().IsOpeningDue();
 }
-POPUP_CHECKS(Merge, .stillApplies = MergeUnbuilt);
+POPUP_CHECKS(Merge, .stillApplies = MergeOpeningDue);
 
 /// The month's ice-cream board, until it has been laid out and its first visit's guide has come.
 bool IcecreamUnseen() {

@@ -54,6 +54,8 @@ void MergeControl::OnBoxEvent() {
     box->SetWorldPosition(boxBtn->WorldPosition());
     Tween(box).Jump(GetPoint(cell), kJumpHeight, 0.6f).Eased(Ease::OutSine);
     OpenBox(box, 0.7f, Saved().guide_index == kGuideUnseen);
+    // The box that the guide points at ends the month's opening, in the frame that books it.
+    MergeManager::OpeningSeen();
     MergeManager::PayOpenedBox();
     ShowBoxNum();
 }

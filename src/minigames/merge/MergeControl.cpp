@@ -49,6 +49,8 @@ void MergeControl::OnCloseEvent() {
 
 void MergeControl::Close() {
     OnSaveMergeData();
+    // The player who leaves the board before its guide's box has seen the month's opening.
+    MergeManager::OpeningSeen();
     Destroy();
 }
 

@@ -96,6 +96,9 @@ struct MergeConfigData {
 
     /// Whether the board has been laid out this month. One that was played empty still has its orders.
     bool IsBuilt() const { return !dataList.empty() || !order_datas.empty(); }
+    /// Whether the month's first opening still has its work to do: the layout, and the first-time guide's box while
+    /// the guide is due.
+    bool IsOpeningDue() const { return merge_open && (!IsBuilt() || guide_index == kGuideUnseen); }
 
     RECORD(MergeConfigData, dataList, order_max_level, order_unlock_3, order_unlock_4, order_unlock_5, order_unlock_6,
            order_datas, seedCount, hasSeed, seedVec, shopLists, shopRefleshDay, mergeBoxNum, merge_open, merge_type,

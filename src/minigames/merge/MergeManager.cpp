@@ -68,7 +68,11 @@ MergeConfigData& MergeManager::GetMergeConfigData() {
 
 void MergeManager::SaveData() {
     kSave.Save();
-    // The month's popup has done its work once the board it laid out is on disk.
+    // The month's popup has done its work once the board it laid out is on disk, for a player who has had the guide.
+    if (!kSave->IsOpeningDue()) UIPopManager::Seen(PopLayerName::Merge);
+}
+
+void MergeManager::OpeningSeen() {
     if (kSave->IsBuilt()) UIPopManager::Seen(PopLayerName::Merge);
 }
 

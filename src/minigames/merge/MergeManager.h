@@ -15,6 +15,9 @@ public:
     /// Change it in place, then call `SaveData`.
     static MergeConfigData& GetMergeConfigData();
     static void SaveData();
+    /// The month's popup has done its work: the board is laid out, and the player has opened its guide's box or left
+    /// the board. Until then the queue owes it, and a kill or a quit brings the board again at the next launch.
+    static void OpeningSeen();
     /// Before the board opens: mends what a damaged record could trip it up with.
     static void InitData();
     /// Starts a month, with one box and an unbuilt board.
