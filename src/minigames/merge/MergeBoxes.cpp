@@ -41,9 +41,7 @@ void MergeControl::OnBoxEvent() {
     }
     if (!HasEmptyCell()) return;
     AddBoxes(-1);
-    // The count of opened boxes is a save of its own: owed with the box before the board's write, and paid once that
-    // is on disk, so that a kill between any two of the writes counts the box with its opening or not at all.
-    MergeManager::KeepOpenedBox();
+    MergeManager::CountOpenedBox();
     AudioManger::PlaySound("jam_click");
     ResetTip();
 
@@ -54,7 +52,6 @@ void MergeControl::OnBoxEvent() {
     box->SetWorldPosition(boxBtn->WorldPosition());
     Tween(box).Jump(GetPoint(cell), kJumpHeight, 0.6f).Eased(Ease::OutSine);
     OpenBox(box, 0.7f, Saved().guide_index == kGuideUnseen);
-    MergeManager::PayOpenedBox();
     ShowBoxNum();
 }
 
