@@ -20,7 +20,6 @@ constexpr std::string_view kOwedGift = "welcome gift", kTier = "tier";
 
 void StoreLoginDate(DateTime date) {
     SaveManager::GetGameProgress().Last_Login_time = date;
-    SaveManager::SaveGameData();
 }
 
 /// -1 for no gift.
@@ -102,7 +101,6 @@ void GrantWelcomeGift(int tier) {
 void WelcomeGiftClaimed() {
     if (kPaidSave->tier == 0) return;
     kPaidSave->tier = 0;
-    kPaidSave.Save();
 }
 
 void GetNetDateAction(const std::string& reply) {

@@ -20,11 +20,9 @@ public:
     /// Made when the save has none.
     static BookData& GetBookData();
 
-    /// Each has the frame's commit write the main save though it has not changed; a change needs none of them, since
-    /// the commit writes every save that changed (`AnySaveFile::Commit`).
-    static void SaveGameData();
-    static void Book();
-    static void Flush();
+    /// Asks for nothing, and marks nothing: the frame's commit writes every save that changed, once, as the frame ends
+    /// (`AnySaveFile::Commit`), which is the one write that a frame's requests of the main save come to.
+    static void SaveGameData() {}
 
     // The wallet. Nothing checks the balance.
 

@@ -35,7 +35,6 @@ void StartIfDue() {
     BookEndDate();
     data.isOpen = true;
     data.score = data.level = Global().bookScore = 0;
-    SaveManager::SaveGameData();
     UIPopManager::AddPopList(PopLayerName::BookStart);
 }
 
@@ -50,7 +49,6 @@ List<BookStep> LoadStages() {
 
 void AddPoints(int points) {
     SaveManager::GetBookData().score += points;
-    SaveManager::SaveGameData();
 }
 
 int PointsToShow() {

@@ -45,7 +45,6 @@ void AddBingoCards(const WonLevel& won) {
     GameProgress& progress = SaveManager::GetGameProgress();
     if (!progress.bingo_open || won.items < 1) return;
     progress.bingoCardNum += won.items;
-    SaveManager::SaveGameData();
     Trigger(Event::UpdateCardNum);
 }
 

@@ -28,7 +28,6 @@ void CountSuperBallWin(const WonLevel&) {
     if (!Global().superBallCounted) return;
     progress.superball_open = ++progress.superball_count >= kSuperBallWins;
     if (progress.superball_open) UIPopManager::AddPopList(PopLayerName::ActiveSuperBall);
-    SaveManager::SaveGameData();
 }
 
 void FlySuperBall(const WonLevel& won) {
