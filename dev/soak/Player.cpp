@@ -32,7 +32,6 @@ void Endow(int level, int coins, int stock) {
     for (Booster* booster : {&wallet.tool_bring_1, &wallet.tool_bring_2, &wallet.tool_bring_3, &wallet.tool_game_1,
                              &wallet.tool_game_2, &wallet.tool_game_3, &wallet.tool_game_4})
         booster->num = stock;
-    SaveManager::SaveGameData();
 }
 
 std::string NameAt(Vec2 point) {

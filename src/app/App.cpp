@@ -2,7 +2,6 @@
 
 #include "app/PlatformWiring.h"
 #include "app/SocialWiring.h"
-#include "core/save/SaveManager.h"
 #include "engine/base/Random.h"
 #include "engine/base/Strings.h"
 #include "engine/io/DataFolder.h"
@@ -34,7 +33,6 @@ App::App(const AppOptions& options) : Runtime(options.screenWidth, options.scree
     if (options.prepare) options.prepare();
     WirePlatformServices();
     WireSocialServer();
-    Scene::Quitting().Add(AppOwner(), SaveManager::Flush);
 }
 
 void App::Boot() {

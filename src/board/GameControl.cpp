@@ -60,7 +60,6 @@ void GameControl::ChooseLevel() {
 void GameControl::AbandonLevel() {
     MapManager::EndAttempt();
     LifeManager::AddLife(1);
-    SaveManager::SaveGameData();
     Trigger(Event::HideGameSceneArea);
     m_topBg->SetActive(false);
     After(2.5f, [] { Scene::Load("MainScene"); });

@@ -100,10 +100,8 @@ void MainControl::InitData() {
         data.insert_all_accumulate_num = 0;
         data.ad_daycount = 0;
         ++data.total_activity_day;
-        SaveManager::SaveGameData();
     } else if (data.total_activity_day == 0) {
         data.total_activity_day = data.total_login_day;
-        SaveManager::SaveGameData();
     }
 }
 
@@ -111,7 +109,6 @@ void MainControl::InitLevel() {
     int& level = SaveManager::GetWalletData().curLevel;
     if (level > GameConfig::MaxLevel + 1) {
         level = GameConfig::MaxLevel + 1;
-        SaveManager::SaveGameData();
     }
     Global().curLevel = level;
     m_levelText->SetText(CurrentLevel::Title());
@@ -122,7 +119,6 @@ void MainControl::InitChampion() {
     m_mainPage->Find("UI/role")->SetActive(false);
     if (int& round = SaveManager::GetWalletData().championLv; round <= 0) {
         round = 1;
-        SaveManager::SaveGameData();
     }
     m_levelText->SetText(CurrentLevel::Title());
 }

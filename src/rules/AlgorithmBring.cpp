@@ -125,7 +125,6 @@ Routine AlgorithmBring::BringChosenBoosters(Candidates& list) {
         Global().bringBoosts[i] = false;
         if (!Global().boostsPaid) {
             SaveManager::UseTool(kPreLevelBoosters[i].stock, 1);
-            SaveManager::SaveGameData();
         }
         BringIn(kPreLevelBoosters[i].piece, list);
     }

@@ -80,7 +80,6 @@ void AlgorithmGuide::ShowBoosterLesson(int index) {
     }
     if (stepNum == lastStep) {
         SaveManager::GetWalletData().*kLessonSeen[index] = true;
-        SaveManager::SaveGameData();
     }
     stepNum == 0 ? ShowGrade_Tool(index) : ShowGrade_1();
 }

@@ -56,7 +56,6 @@ class TestMode : public Component {
 
     static void Play(int level) {
         SaveManager::GetWalletData().curLevel = Global().curLevel = level;
-        SaveManager::SaveGameData();
         Scene::Load("GameScene");
     }
 
@@ -117,7 +116,6 @@ class TestMode : public Component {
 
     void OnAddCoinEvent() {
         SaveManager::AddCoin(kTestCoins, "test_mode");
-        SaveManager::SaveGameData();
         Trigger(Event::ChangeCoin);
     }
 
@@ -129,13 +127,11 @@ class TestMode : public Component {
         if (!std::in_range<int>(passExp + points))
             return Utils::ShowGuideTip(fmt::format("The pass cannot hold {} more points", points));
         passExp += points;
-        SaveManager::SaveGameData();
         Utils::ShowGuideTip(fmt::format("Pass Exp Add:{}", points));
     }
 
     void ClearPass() {
         SaveManager::ResetVireoData();
-        SaveManager::SaveGameData();
         Trigger(Event::AddProgress);
         Utils::ShowGuideTip("Pass is Clear!");
     }

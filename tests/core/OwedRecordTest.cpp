@@ -1,115 +1,109 @@
 #include "core/save/OwedRecord.h"
 #include "engine/io/DataFolder.h"
 #include "engine/io/Prefs.h"
+#include "engine/io/nrbf/Nrbf.h"
 #include "support/EngineTest.h"
 
 namespace vireo {
 namespace {
 
-using OwedRecord = GameTest;
 using Owed::Amounts;
+
+struct OwedRecord : GameTest {
+    void Relaunch() { Run("wait 0.02\nkill\nlaunch"); }
+};
 
 TEST_F(OwedRecord, KeepsEachOwnersAmountsThroughAKillUntilTheyAreTakenOnce) {
     Run("launch");
     Owed::Keep("bonus", {{"coins", 5}, {"lives", 0}});
     Owed::Keep("gift", {{"coins", 7}});
-    Run("wait 0.02\nkill\nlaunch");
+    Relaunch();
     EXPECT_EQ(Owed::Of("bonus"), (Amounts{{"coins", 5}}));
 
     Owed::Keep("bonus", {{"coins", 6}, {"books", 2}});
-    Run("wait 0.02\nkill\nlaunch");
+    Relaunch();
     EXPECT_EQ(Owed::Take("bonus"), (Amounts{{"books", 2}, {"coins", 6}}));
     EXPECT_TRUE(Owed::Take("bonus").empty());
-    Run("wait 0.02\nkill\nlaunch");
+    Relaunch();
     EXPECT_TRUE(Owed::Of("bonus").empty());
     EXPECT_EQ(Owed::Take("gift"), (Amounts{{"coins", 7}}));
 }
 
-/// Pays each kind into a preference of its own; all of them are one file beside the record.
-Owed::Payment IntoPrefs(std::function<int()> booking = {}) {
-    const auto payee = [](const char* kind) {
-        return Owed::Payee{kind, kind, [kind] { return Prefs::GetInt(kind); },
-                           [kind](int amount) { Prefs::SetInt(kind, Prefs::GetInt(kind) + amount); }};
-    };
-    return {.payees = {payee("coins"), payee("lives")}, .booking = std::move(booking)};
+/// Pays each kind into a preference of its own, a file beside the record.
+Owed::Payees IntoPrefs(std::initializer_list<const char*> kinds = {"coins", "lives"}) {
+    Owed::Payees payees;
+    for (const char* kind : kinds) {
+        payees[kind] = [kind](int amount) { Prefs::SetInt(kind, Prefs::GetInt(kind) + amount); };
+    }
+    return payees;
 }
-
-/// Killed right after the record notes the payment, right after the payment is written, or not at all.
-class OwedPayment : public GameTest, public testing::WithParamInterface<const char*> {};
-
-TEST_P(OwedPayment, PaysEachKindOnceWhereverAKillFalls) {
-    Run("launch");
-    Owed::Keep("gift", {{"coins", 5}, {"lives", 2}});
-    if (*GetParam()) DataFolder::StopWritingAfter(GetParam());
-    EXPECT_EQ(Owed::Pay("gift", IntoPrefs()), (Amounts{{"coins", 5}, {"lives", 2}}));
-    Step();
-    EXPECT_EQ(DataFolder::HasStoppedWriting(), *GetParam() != 0);
-    Run("wait 0.02\nkill\nlaunch");
-    Owed::Pay("gift", IntoPrefs());
-    Run("wait 0.02\nkill\nlaunch");
-    EXPECT_TRUE(Owed::Pay("gift", IntoPrefs()).empty());
-    EXPECT_EQ(Prefs::GetInt("coins"), 5);
-    EXPECT_EQ(Prefs::GetInt("lives"), 2);
-}
-INSTANTIATE_TEST_SUITE_P(Kills, OwedPayment, testing::Values("Owed.save", "prefs.json", ""));
-
-/// Both kinds into one file, each payee holding their sum, as payees into one save may: the record must decide which of
-/// them a cut-off payment reached before it pays any.
-Owed::Payment IntoOneSum() {
-    const auto sum = [] { return Prefs::GetInt("coins") + Prefs::GetInt("lives"); };
-    const auto payee = [&sum](const char* kind) {
-        return Owed::Payee{kind, kind, sum, [kind](int amount) { Prefs::SetInt(kind, Prefs::GetInt(kind) + amount); }};
-    };
-    return {
-        .payees = {payee("coins"), payee("lives")},
-    };
-}
-
-class OwedResume : public OwedPayment {};
-
-TEST_P(OwedResume, FinishesOnlyAPaymentThatAKillCutOff) {
-    Run("launch");
-    Owed::Keep("gift", {{"coins", 5}, {"lives", 2}});
-    EXPECT_TRUE(Owed::Resume("gift", IntoOneSum()).empty());
-    EXPECT_EQ(Owed::Of("gift"), (Amounts{{"coins", 5}, {"lives", 2}}));
-    if (*GetParam()) DataFolder::StopWritingAfter(GetParam());
-    Owed::Pay("gift", IntoOneSum());
-    Run("wait 0.02\nkill\nlaunch");
-    Owed::Resume("gift", IntoOneSum());
-    EXPECT_TRUE(Owed::Of("gift").empty());
-    EXPECT_EQ(Prefs::GetInt("coins"), 5);
-    EXPECT_EQ(Prefs::GetInt("lives"), 2);
-}
-INSTANTIATE_TEST_SUITE_P(Kills, OwedResume, testing::Values("Owed.save", "prefs.json", ""));
 
 TEST_F(OwedRecord, PaysTheKindsThatItsPayeesPayAndKeepsTheRestOwed) {
     Run("launch");
     Owed::Keep("gift", {{"coins", 5}, {"books", 3}});
-    Owed::Payment coinsAlone = IntoPrefs();
-    coinsAlone.payees.RemoveAt(1);
-    EXPECT_EQ(Owed::Pay("gift", coinsAlone), (Amounts{{"coins", 5}}));
-    EXPECT_TRUE(Owed::Pay("gift", coinsAlone).empty());
-    Run("wait 0.02\nkill\nlaunch");
+    EXPECT_EQ(Owed::Pay("gift", IntoPrefs({"coins"})), (Amounts{{"coins", 5}}));
+    EXPECT_TRUE(Owed::Pay("gift", IntoPrefs({"coins"})).empty());
+    Relaunch();
     EXPECT_EQ(Owed::Of("gift"), (Amounts{{"books", 3}}));
     EXPECT_EQ(Prefs::GetInt("coins"), 5);
 }
 
-TEST_F(OwedRecord, PaysWhatABookingEarnedOnlyWhileItsSaveShowsTheBooking) {
+/// A payment and the record's forgetting are one commit with the file they pay into: a kill at any of its steps pays
+/// all or nothing, and the next payment what is left, so the amounts arrive once.
+TEST_F(OwedRecord, APaymentKilledAtAnyStepOfItsCommitArrivesOnce) {
     Run("launch");
-    Owed::Keep("bonus", {{"coins", 3}}, 7);
-    Owed::Keep("gift", {{"coins", 4}});
-    Run("wait 0.02\nkill\nlaunch");
-    EXPECT_EQ(Owed::Of("bonus"), (Amounts{{"coins", 3}}));
-    EXPECT_TRUE(Owed::Pay("bonus", IntoPrefs([] { return 6; })).empty());
-    EXPECT_TRUE(Owed::Of("bonus").empty());
-    EXPECT_EQ(Prefs::GetInt("coins"), 0);
+    for (int steps = 0; steps <= 3; ++steps) {
+        SCOPED_TRACE(fmt::format("killed after {} steps", steps));
+        Owed::Keep("gift", {{"coins", 5}, {"lives", 2}});
+        Prefs::SetInt("coins", 10);
+        Prefs::SetInt("lives", 0);
+        Step();
+        DataFolder::StopWritingAfterWrites(steps);
+        EXPECT_EQ(Owed::Pay("gift", IntoPrefs()), (Amounts{{"coins", 5}, {"lives", 2}}));
+        Step();
+        Relaunch();
+        const bool isPaid = Owed::Of("gift").empty();
+        EXPECT_EQ(isPaid, steps >= 1) << "a whole journal is put in place at the launch";
+        EXPECT_EQ(Prefs::GetInt("coins"), isPaid ? 15 : 10);
+        EXPECT_EQ(Prefs::GetInt("lives"), isPaid ? 2 : 0);
+        Owed::Pay("gift", IntoPrefs());
+        Relaunch();
+        EXPECT_TRUE(Owed::Of("gift").empty());
+        EXPECT_EQ(Prefs::GetInt("coins"), 15);
+        EXPECT_EQ(Prefs::GetInt("lives"), 2);
+    }
+}
 
-    Owed::Keep("bonus", {{"coins", 3}}, 7);
-    Owed::Pay("bonus", IntoPrefs([] { return 7; }));
-    EXPECT_EQ(Prefs::GetInt("coins"), 3);
-    // Amounts kept without a booking are owed as they stand.
-    Owed::Pay("gift", IntoPrefs([] { return 0; }));
+/// "Owed.save" as older code wrote it: beside the amounts, what they waited for and what payees held.
+struct OwedHeldOfOlderCode {
+    std::string payee;
+    int value = 0;
+    RECORD_AS("OwedHeld", payee, value)
+};
+struct OwedStateOfOlderCode {
+    std::string owner;
+    std::optional<int> booking;
+    List<OwedHeldOfOlderCode> held;
+    RECORD_AS("OwedState", owner, booking, held)
+};
+struct OwedDataOfOlderCode {
+    List<OwedAmount> amounts;
+    List<OwedStateOfOlderCode> states;
+    RECORD_AS("OwedData", amounts, states)
+};
+
+TEST_F(OwedRecord, AFileOfOlderCodeLoadsAndItsAmountsAreOwedAsTheyStand) {
+    OwedDataOfOlderCode older{.amounts = {{"bonus", "coins", 3}, {"gift", "coins", 4}, {"gift", "lives", 1}},
+                              .states = {{"bonus", 7, {}}, {"gift", {}, {{"coins", 100}}}}};
+    Run("launch");
+    DataFolder::Write("Owed.save", Nrbf::Write(ValueOf(older)));
+    Run("kill\nlaunch");
+    EXPECT_EQ(Owed::Pay("bonus", IntoPrefs()), (Amounts{{"coins", 3}}));
+    EXPECT_EQ(Owed::Pay("gift", IntoPrefs()), (Amounts{{"coins", 4}, {"lives", 1}}));
     EXPECT_EQ(Prefs::GetInt("coins"), 7);
+    Relaunch();
+    EXPECT_TRUE(Owed::Of("bonus").empty());
+    EXPECT_TRUE(Owed::Of("gift").empty());
 }
 
 }  // namespace

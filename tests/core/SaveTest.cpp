@@ -16,10 +16,7 @@ namespace {
 struct MainSave : UiTest {
     static std::string Path() { return DataFolder::Path("GameConfig.save"); }
     static int& Coins() { return SaveManager::GetWalletData().coin; }
-    static void SaveCoins(int coins) {
-        Coins() = coins;
-        SaveManager::SaveGameData();
-    }
+    static void SaveCoins(int coins) { Coins() = coins; }
 };
 
 using Saves = EngineTest;

@@ -46,7 +46,6 @@ TEST_F(SeasonOnMapTest, TheStartAndItsGuideComeAgainUntilTheFirstRewardIsClaimed
     // A guide that a kill cut short runs again.
     Prefs::DeleteKey("guide_pass_first");
     SeasonPass::ClaimList(Track::Free).clear();
-    SaveManager::SaveGameData();
     Run("dismiss\nopen UI/vireopass/VireoPass\nuntil \"Welcome to Plomet Pass*\"\nkill\nlaunch\nwait 0.5");
     EXPECT_TRUE(SeasonPass::IsGuideAhead());
     Reach(PopLayerName::VireoPassStart);

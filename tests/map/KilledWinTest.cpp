@@ -304,7 +304,6 @@ TEST_F(KilledWin, TheDoubledCoinsKeepTheLevelsBookPointsAndTheirStage) {
     Begin(kLevel, 2);
     // One point more fills the first stage.
     SaveManager::GetBookData().score = BookEvent::LoadStages()[0].needs - 1;
-    SaveManager::SaveGameData();
     m_before = Now();
     Win();
     Run("until tappable \"Claim x2\"\nwait 0.5");

@@ -369,8 +369,9 @@ TEST_F(IceCreamBoard, TheGrandPrizeSurvivesAKillAndComesOnce) {
 }
 
 TEST_F(IceCreamBoard, TheGrandPrizeIsPaidOnceWhateverAKillCutsItsClaim) {
-    // The writes of the claim, in their order: a kill after the first leaves the prize to its popup.
-    for (const char* file : {"Owed.save", "prefs.json", "GameConfig.save"}) {
+    // The files of the claim's commit: a kill after either puts the whole commit in place, or, with its journal torn,
+    // leaves the prize to its popup.
+    for (const char* file : {"prefs.json", "GameConfig.save"}) {
         SCOPED_TRACE(file);
         const int coins = Coins();
         Open({"12", "12"}, 12);

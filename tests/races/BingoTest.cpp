@@ -98,7 +98,6 @@ TEST_F(Bingo, AFlipIsBookedWholeInTheFrameOfItsTapLevelUpIncluded) {
         SCOPED_TRACE(c.name);
         Deal(0, 3, c.turned);
         Progress().bingoCount = 0;
-        SaveManager::SaveGameData();
         const int coins = Wallet().coin;
         Open();
         Run("tap flipBtn\nkill\nlaunch");
@@ -157,7 +156,6 @@ TEST_F(Bingo, ALevelUpThatWasCutShortIsMadeUpForEvenInTheNextPeriod) {
     Progress().bingoCount = 3;
     Progress().bingoRewardGet = 2;
     const int coins = Wallet().coin;
-    SaveManager::SaveGameData();
     Run("quit\nclock +2d\nlaunch");
     // The piggy bank's first popup and the books' start, which the first launch left owed, come first.
     CloseWhatCovers("UI/LuckyBingo/LuckyBingo");

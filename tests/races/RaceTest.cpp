@@ -102,6 +102,21 @@ TEST_F(RaceTest, DinghyRacesGrowLongerAndRicherThroughTheWeek) {
     }
 }
 
+/// The queue's walk only looks at the race to choose the start popup: the record changes with the start alone.
+TEST_F(RaceTest, TheStartPopupShowsTheNextRacesLengthAndStoresNothing) {
+    Begin(kLevel, kWednesday);
+    Race().rewardCount = 2;
+    Step();
+    const SkyRaceData before = Race();
+    UIPopManager::AddPopListFirst(PopLayerName::SkyRace);
+    Global().popLayerNum = 0;
+    Trigger(Event::UiPopEvent, PopUIData::Condistion::game_back);
+    Run("wait 0.5\nexpect \"Be the first to win 7 levels in a row!\"");
+    EXPECT_EQ(Race().EndCount, before.EndCount);
+    Run("tap \"Start\"\nwait 3\ndismiss");
+    EXPECT_EQ(Race().EndCount, 7);
+}
+
 TEST_F(RaceTest, ARivalsStreakEndsTheDinghyRaceWhenTheAppRegainsFocus) {
     Join(kWednesday, {100, kNever, kNever, 1});
     Run("focus off\nclock +100s\nfocus on\nclock +100s\nfocus off\nfocus on\nwait 1\nexpect no DinghyRace");

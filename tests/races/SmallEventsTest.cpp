@@ -28,7 +28,6 @@ protected:
         Progress().carnie_open = true;
         Progress().carnie_progress_lv = collected;
         Progress().carnie_reward_index = claimed;
-        SaveManager::SaveGameData();
         Trigger(Event::GetCarnieLv);
     }
 
@@ -169,7 +168,6 @@ TEST_F(SmallEvents, TheCardPackTierStaysClaimedAfterACrash) {
 TEST_F(SmallEvents, ANewDayDropsTheOldTask) {
     Launch(31);
     SetTask(DailyTask::Wins, 1, 3);
-    SaveManager::SaveGameData();
     Run("quit\nlaunch\nexpect gameProgress.task_num 3\nexpect \"13h 59m\"\nquit\nclock +1d\nlaunch\nexpect "
         "gameProgress.task_num 0");
 

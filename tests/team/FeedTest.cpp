@@ -208,8 +208,6 @@ protected:
 class KilledInAHelpsReply : public KilledInAFeedReply {};
 
 TEST_P(KilledInAHelpsReply, PaysTheHelpOnce) {
-    SaveManager::SaveGameData();
-    SaveManager::Flush();
     AnswerPage(kLives, R"({"id":1,"userId":9,"time":"10:02"})");
     server.AnswerData("lives/1/helps", R"([{"id":8,"livesId":1,"helpUserId":7}])");
     OpenPage(3);

@@ -128,8 +128,6 @@ TEST_F(TeamScreens, ATeamFoundedByARequestThatAKillCutOffIsPaidForOnceTheServerN
     server.AnswerData("team/save", R"({"id":3})");
     for (const int founded : {1, 0}) {
         Coins() = 150;
-        SaveManager::SaveGameData();
-        SaveManager::Flush();
         OpenPage(0);
         KillBeforeTheReplies("tap nameInput\ntype Larks\ntap createBtn");
         OpenPage(founded ? 3 : 0, founded);
@@ -305,8 +303,6 @@ class KilledInAFoundingsReply : public KilledInAMembersReply {};
 TEST_P(KilledInAFoundingsReply, PaysForTheTeamOnce) {
     server.AnswerData("team/save", R"({"id":3})");
     Coins() = 150;
-    SaveManager::SaveGameData();
-    SaveManager::Flush();
     OpenPage(0);
     KillAfterTheWrite("tap nameInput\ntype Larks\ntap createBtn", 3, 1);
     if (HasFatalFailure()) return;

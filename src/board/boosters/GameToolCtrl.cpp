@@ -173,7 +173,6 @@ void GameToolCtrl::BoostClick(Vec2 position) {
     if (!m_toolFree[m_toolIndex]) {
         OrvaneSdk::UseBoostsEvent(fmt::format("boost_{}", m_toolIndex + 1), "Use", 1);
         SaveManager::UseTool(type, 1);
-        SaveManager::SaveGameData();
     }
     ApplyBooster(type, cell);
     HidePanel();

@@ -52,7 +52,6 @@ class StartScene : public Component {
         GameProgress& progress = SaveManager::GetGameProgress();
         progress.grandpaAlreadyBuy = false;
         progress.Trick_is_show = false;
-        SaveManager::SaveGameData();
 
         if (SaveManager::GetWalletData().curLevel >= TeamManager::kFirstLoginLevel) {
             TeamManager::ContinueNet();

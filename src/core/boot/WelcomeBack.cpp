@@ -2,7 +2,7 @@
 
 #include "core/Core.h"
 #include "core/popup/UIPopManager.h"
-#include "core/save/OwedBundle.h"
+#include "core/save/OwedRecord.h"
 #include "engine/io/Json.h"
 #include "engine/io/Prefs.h"
 #include "engine/io/Resources.h"
@@ -20,7 +20,6 @@ constexpr std::string_view kOwedGift = "welcome gift", kTier = "tier";
 
 void StoreLoginDate(DateTime date) {
     SaveManager::GetGameProgress().Last_Login_time = date;
-    SaveManager::SaveGameData();
 }
 
 /// -1 for no gift.
@@ -69,13 +68,8 @@ void QueueGift(int owed) {
     UIPopManager::AddPopList(PopLayerName::WelcomeGift);
 }
 
-/// Every tier gives coins, so that the main save's write of the gift always changes them.
-Owed::Payment GiftPayment() {
-    const auto gift = [](int tier) {
-        return Resources::LoadTable<ShopConfigs>("Configs/WelcomeConfigs").configs[tier - 1];
-    };
-    return {.payees = BundlePayees(kTier, gift, "welcome", [] { return SaveManager::GetWalletData().coin; }),
-            .persist = WriteMainSave};
+void GrantTier(int tier) {
+    SaveManager::GrantBundle(Resources::LoadTable<ShopConfigs>("Configs/WelcomeConfigs").configs[tier - 1], "welcome");
 }
 
 void InitWelcomeGiftBtn() {
@@ -88,7 +82,6 @@ void InitWelcomeGiftBtn() {
 }  // namespace
 
 void QueueOwedWelcomeGift() {
-    Owed::Resume(kOwedGift, GiftPayment());
     QueueGift(OwedTier());
 }
 
@@ -102,14 +95,12 @@ void GrantWelcomeGift(int tier) {
     if (!IsWelcomeGiftToPay()) return;
     if (OwedTier() < 0) Owed::Keep(kOwedGift, {{std::string(kTier), tier + 1}});
     kPaidSave->tier = OwedTier() + 1;
-    kPaidSave.Save();
-    Owed::Pay(kOwedGift, GiftPayment());
+    Owed::Pay(kOwedGift, {{std::string(kTier), GrantTier}});
 }
 
 void WelcomeGiftClaimed() {
     if (kPaidSave->tier == 0) return;
     kPaidSave->tier = 0;
-    kPaidSave.Save();
 }
 
 void GetNetDateAction(const std::string& reply) {

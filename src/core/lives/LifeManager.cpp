@@ -46,8 +46,6 @@ void LifeManager::RestoreMaxLife() {
 
 void LifeManager::GiveLives(int lives) {
     lives == 1 ? AddLife(1) : RestoreMaxLife();
-    SaveManager::SaveGameData();
-    SaveManager::Flush();
 }
 
 bool LifeManager::IsFullLife() {

@@ -33,7 +33,6 @@ class LifeMgr : public Component {
         if (IsAtCap() || grown <= 0) return;
         Lives() = static_cast<int>(std::min<int64_t>(Lives() + grown, LifeManager::MaxLife()));
         if (!IsAtCap()) GrowingSince() = GrowingSince().AddSeconds(static_cast<double>(grown * COUNT_TIME));
-        SaveManager::SaveGameData();
     }
 
     /// The badge counts the lives that team-mates have sent.

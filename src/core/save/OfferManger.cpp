@@ -16,11 +16,10 @@ OfferManger::OfferManger() : offerDict(SavedOffers()) {}
 
 void OfferManger::AddOffer(const OfferCountdown& countdown) {
     offerDict.push_back(countdown);
-    SaveManager::SaveGameData();
 }
 
 void OfferManger::RemoveOffer(const OfferCountdown& countdown) {
-    if (offerDict.Remove(countdown)) SaveManager::SaveGameData();
+    offerDict.Remove(countdown);
 }
 
 }  // namespace vireo

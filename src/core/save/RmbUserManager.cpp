@@ -47,7 +47,6 @@ void RmbUserManager::UpdateRmbData() {
 void RmbUserManager::AddPurchase(float price) {
     std::erase_if(kSpendingSave->purchases, [](const RmbPurchase& purchase) { return !purchase.Counts(); });
     kSpendingSave->purchases.push_back({DateTime::Now(), price});
-    kSpendingSave.Save();
     UpdateRmbData();
 }
 

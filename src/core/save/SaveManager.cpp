@@ -18,18 +18,6 @@ BookData& SaveManager::GetBookData() {
     return book ? *book : book.emplace();
 }
 
-void SaveManager::SaveGameData() {
-    kMainSave.Save();
-}
-
-void SaveManager::Book() {
-    kMainSave.Save();
-}
-
-void SaveManager::Flush() {
-    kMainSave.Save();
-}
-
 void SaveManager::ResetVireoData() {
     VireoData& pass = GetVireoData();
     pass.passLv = pass.passExp = pass.getExp = pass.pigCoin = 0;

@@ -20,11 +20,9 @@ public:
     /// Made when the save has none.
     static BookData& GetBookData();
 
-    /// Each has the frame's commit write the main save though it has not changed; a change needs none of them, since
-    /// the commit writes every save that changed (`AnySaveFile::Commit`).
-    static void SaveGameData();
-    static void Book();
-    static void Flush();
+    /// Asks for nothing, and marks nothing: the frame's commit writes every save that changed, once, as the frame ends
+    /// (`AnySaveFile::Commit`), which is the one write that a frame's requests of the main save come to.
+    static void SaveGameData() {}
 
     // The wallet. Nothing checks the balance.
 
@@ -41,13 +39,9 @@ public:
     static void SetToolUnlimit(RewardType type, int seconds);
     /// Grants every reward but card packs, which the screens that show them open. It is on disk by the frame's end.
     static void SaveRewardData(const List<RewardStep>& list, std::string_view reason);
-    /// The same for a bundle: its list, coins, unlimited lives and the end of ads. Its `lives` and card packs are given
-    /// by the map, when it shows the bundle.
+    /// The same for a bundle: its list, coins, unlimited lives and the end of ads, with the rescue's count of its
+    /// coins. Its `lives` and card packs are given by the map, when it shows the bundle.
     static void GrantBundle(const RewardConfig& bundle, std::string_view reason);
-    /// The main save's share of `GrantBundle`, unwritten. The rescue's task of the bundle's coins is a save of its own:
-    /// a payment through `Owed::Pay` counts it with a payee of its own.
-    static void GrantIntoWallet(const RewardConfig& bundle, std::string_view reason);
-    static int CoinsOf(const RewardConfig& bundle);
     /// Ends a season of the pass.
     static void ResetVireoData();
     /// A finished season with the premium track, for trying screens out.

@@ -15,10 +15,6 @@ void VideoManager::SaveData() {
     kVideoSave.Save();
 }
 
-void VideoManager::Flush() {
-    kVideoSave.Save();
-}
-
 void VideoManager::StartFirstRun() {
     if (kVideoSave.IsNew()) SaveData();
 }

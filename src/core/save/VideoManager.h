@@ -42,11 +42,8 @@ struct VideoData {
 class VideoManager : public BaseSingelton<VideoManager> {
 public:
     static VideoData& GetVideoData();
-    /// On disk by the end of the frame, after the saves booked before it. A video's reward that changes this save
-    /// too pays through `VideoReward`, since either order of two writes leaves a kill between them something.
+    /// Has the frame's commit write the save though it has not changed.
     static void SaveData();
-    /// Writes at once, booked or not: the `persist` of a payment through the owed record.
-    static void Flush();
     /// At launch: a first run's countdowns start then, and are written, whichever screen reads them first.
     static void StartFirstRun();
 };

@@ -32,6 +32,15 @@ void Grant(const RewardStep& step, std::string_view reason) {
     }
 }
 
+/// Coins, and coin steps, that the rescue's task of coins counts.
+int CoinsOf(const RewardConfig& bundle) {
+    int coins = std::max(bundle.coin, 0);
+    for (const RewardStep& step : bundle.list) {
+        if (step.type == RewardType::Coin && step.num > 0) coins += step.num;
+    }
+    return coins;
+}
+
 }  // namespace
 
 int Booster::UnlimitSecondsLeft() const {
@@ -89,27 +98,13 @@ void SaveManager::SaveRewardData(const List<RewardStep>& list, std::string_view 
 }
 
 void SaveManager::GrantBundle(const RewardConfig& bundle, std::string_view reason) {
-    if (const int coins = CoinsOf(bundle); coins > 0) AnimalManager::DOAnimalTask(AnimalTaskType::coin, coins);
-    GrantIntoWallet(bundle, reason);
-    // With the claim that the feature writes in this frame.
-    Book();
-}
-
-void SaveManager::GrantIntoWallet(const RewardConfig& bundle, std::string_view reason) {
     // From a copy: a listener of the coins may change the table that the bundle belongs to.
     const RewardConfig granted = bundle;
+    if (const int coins = CoinsOf(granted); coins > 0) AnimalManager::DOAnimalTask(AnimalTaskType::coin, coins);
     if (granted.unlimitLife > 0) LifeManager::SetUnlimit(granted.unlimitLife * kSecondsPerMinute);
     if (granted.isRemoveAd) GetWalletData().removeAds = true;
     for (const RewardStep& step : granted.list) Grant(step, reason);
     if (granted.coin > 0) AddToWallet(granted.coin, reason);
-}
-
-int SaveManager::CoinsOf(const RewardConfig& bundle) {
-    int coins = std::max(bundle.coin, 0);
-    for (const RewardStep& step : bundle.list) {
-        if (step.type == RewardType::Coin && step.num > 0) coins += step.num;
-    }
-    return coins;
 }
 
 }  // namespace vireo

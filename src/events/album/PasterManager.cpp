@@ -96,7 +96,6 @@ void PasterManager::StartAlbum(int month) {
         shown.isNew.push_back(drawn.isNew);
     }
     *kMonthPackSave = std::move(shown);
-    kMonthPackSave.Save();
 }
 
 bool PasterManager::IsMonthPackToShow() {
@@ -120,10 +119,7 @@ std::optional<DrawnPack> PasterManager::TakeMonthPack() {
 }
 
 void PasterManager::MonthPackShown() {
-    if (!kMonthPackSave->cards.empty()) {
-        *kMonthPackSave = {};
-        kMonthPackSave.Save();
-    }
+    if (!kMonthPackSave->cards.empty()) *kMonthPackSave = {};
     // Its popup has done its work, whether the pack came from memory, the file or neither.
     UIPopManager::Seen(PopLayerName::CardPark);
 }

@@ -38,7 +38,6 @@ void StartIfDue() {
     data.score = data.level = Global().bookScore = 0;
     // The old half-week's points, which no bar shows now.
     Unshown::Forget(HeldKind::BookPoints);
-    SaveManager::SaveGameData();
     UIPopManager::AddPopList(PopLayerName::BookStart);
 }
 
@@ -53,7 +52,6 @@ List<BookStep> LoadStages() {
 
 void AddPoints(int points) {
     SaveManager::GetBookData().score += points;
-    SaveManager::SaveGameData();
 }
 
 bool IsStageFilled(const List<BookStep>& stages) {

@@ -32,8 +32,7 @@ bool IsStageFilled(const List<BookStep>& stages);
 void PayStage(const List<BookStep>& stages, const List<RewardStep>& rewards);
 /// Pays the stages whose payment was cut short, and gives their rewards.
 List<RewardStep> PayFilledStages();
-/// The card packs of a stage whose payment a kill cut off, drawn unseen. Early at a map entry, before the album or the
-/// stages change.
+/// The card packs of a stage that older code left owed, drawn unseen. At a map entry.
 void PayOwedStagePacks();
 
 }  // namespace vireo::BookEvent

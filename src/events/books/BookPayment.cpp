@@ -2,7 +2,7 @@
 
 #include "core/Core.h"
 #include "core/base/DebugMgr.h"
-#include "core/save/OwedBundle.h"
+#include "core/save/OwedRecord.h"
 #include "engine/base/Strings.h"
 #include "events/album/PasterReward.h"
 #include "events/books/BookEvent.h"
@@ -37,48 +37,25 @@ bool LeavesCardPack(const BookStep& stage) {
     return IsCardPack(stage.list[0].type) && (stage.boxKind <= 0 || stage.boxKind >= BoxReward2::kFirstKind);
 }
 
-/// By kind, the level of the packs, as a number.
+/// By kind, the level of the packs, as a number: what older code left owed of a stage's packs.
 constexpr std::string_view kOwedStagePacks = "book stage's card packs";
 
-/// What the album's save holds that every pack drawn into it changes: a new card is owned, a duplicate turns into
-/// stars.
-int AlbumHeld() {
-    return PasterManager::GetPasterTotalCount() + PasterManager::GetPasterData().totalStar;
-}
-
-/// The stage's booking: it grows with every stage paid.
-int StagesBooked() {
-    return SaveManager::GetBookData().level;
-}
-
-/// Each kind's packs drawn by `draw`, into the album's save, which `persist` writes unless `draw` does.
-Owed::Payment StagePacksPayment(const std::function<void(int level, int packs)>& draw, Action persist = {}) {
-    Owed::Payment payment{.persist = std::move(persist), .booking = StagesBooked};
-    for (const auto& [kind, packs] : Owed::Of(kOwedStagePacks)) {
-        payment.payees.push_back(
-            {kind, kind, AlbumHeld, [draw, level = ParseInt(kind)](int packs) { draw(level, packs); }});
-    }
-    return payment;
-}
-
-/// Owed before the stage's write, and drawn only once it is on disk: a kill between the album's write and the main
-/// save's would otherwise keep the cards and pay the stage, and its pack, again.
+/// Into the album, in the frame that pays the stage.
 List<DrawnPack> DrawStagePacks(const List<RewardStep>& rewards) {
-    Owed::Amounts packs;
-    for (const int level : CardPackLevels(rewards)) ++packs[std::to_string(level)];
-    Owed::Keep(kOwedStagePacks, packs, StagesBooked());
-    WriteMainSave();
     List<DrawnPack> drawn;
-    Owed::Pay(kOwedStagePacks, StagePacksPayment([&drawn](int level, int count) {
-                  for (int pack = 0; pack < count; ++pack) drawn.push_back(PasterManager::DrawPack(level));
-              }));
+    for (const int level : CardPackLevels(rewards)) drawn.push_back(PasterManager::DrawPack(level));
     return drawn;
 }
 
 }  // namespace
 
 void BookEvent::PayOwedStagePacks() {
-    Owed::Pay(kOwedStagePacks, StagePacksPayment(PasterManager::DrawUnseen, PasterManager::SaveUnseen));
+    Owed::Payees payees;
+    for (const auto& [kind, packs] : Owed::Of(kOwedStagePacks)) {
+        payees[kind] = [level = ParseInt(kind)](int packs) { PasterManager::DrawUnseen(level, packs); };
+    }
+    if (Owed::Pay(kOwedStagePacks, payees).empty()) return;
+    PasterManager::SaveUnseen();
 }
 
 /// Stands behind a single reward: claim it, or watch a video for twice as much.

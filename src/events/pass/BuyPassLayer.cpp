@@ -23,8 +23,6 @@ class BuyPassLayer : public BaseUI {
         AudioManger::PlayButtonSound();
         SaveManager::GetWalletData().removeAds = true;
         SaveManager::GetVireoData().buyGoldPass = true;
-        SaveManager::SaveGameData();
-        SaveManager::Flush();
         SeasonPass::OwePremiumLives();
 
         Instantiate<BaseUI>("UI/vireopass/BuyPassCompleted", Global().UIRoot2)->preObj = preObj;

@@ -174,8 +174,6 @@ void SeasonPass::PayPremiumLives() {
     Prefs::DeleteKey(kLivesOwedPref);
     LifeManager::RaiseCapForGoldPass();
     LifeManager::AddLife(LifeManager::MaxLife());
-    SaveManager::SaveGameData();
-    SaveManager::Flush();
 }
 
 void SeasonPass::ShareWithTeam() {

@@ -161,7 +161,6 @@ void VireoPass::SaveProgress() const {
     pass.passExp = passExp;
     pass.getExp = getExp;
     pass.pigCoin = pigCoin;
-    SaveManager::SaveGameData();
 }
 
 }  // namespace vireo

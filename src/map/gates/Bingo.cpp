@@ -52,7 +52,6 @@ void AddBingoCards(const WonLevel& won) {
     if (!progress.bingo_open || won.items < 1) return;
     progress.bingoCardNum += won.items;
     Unshown::Hold(HeldKind::BingoCards, won.items);
-    SaveManager::SaveGameData();
     Trigger(Event::UpdateCardNum);
 }
 

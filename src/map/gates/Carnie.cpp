@@ -16,7 +16,6 @@ void StartPeriod(GameProgress& progress, HalfWeek period) {
     progress.carnie_progress_lv = 0;
     progress.carnie_reward_index = 0;
     progress.carnie_open = false;
-    SaveManager::SaveGameData();
 }
 
 bool IsCollecting(const GameProgress& progress) {
@@ -56,7 +55,6 @@ void AddCarnieWins(const WonLevel& won) {
     if (!IsCollecting(progress) || won.items < 1) return;
     progress.carnie_progress_lv += won.items;
     Unshown::Hold(HeldKind::ChestSteps, won.items);
-    SaveManager::SaveGameData();
 }
 
 }  // namespace vireo

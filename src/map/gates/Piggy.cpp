@@ -23,7 +23,6 @@ void StartNewBank(GameProgress& progress) {
     progress.piggy_first = true;
     progress.piggy_open = true;
     progress.piggy_finish = false;
-    SaveManager::SaveGameData();
     UIPopManager::AddPopList(PopLayerName::PiggyBank);
 }
 
@@ -51,7 +50,6 @@ void InitPiggyBtn(MapEntry& entry) {
     }
     if (IsFull(progress) && Global().playCount == kReminderPlayCount && Renew(progress.piggy_pop_day, entry.day)) {
         UIPopManager::AddPopList(PopLayerName::PiggyBank);
-        SaveManager::SaveGameData();
     }
     entry.AddButton(entry.right, "UI/piggy/piggyBtn", "piggyBtn");
 }
@@ -75,7 +73,6 @@ void FlyPiggyCoins(const WonLevel& won) {
     if (!progress.piggy_open || progress.piggy_get < 1) return Unshown::ReleaseAll(HeldKind::PiggyCoins);
     if (IsFull(progress)) {
         progress.piggy_open = false;
-        SaveManager::SaveGameData();
     }
     const Hop hop{
         .icon = "UI/piggy/icon", .from = {-120, -10}, .label = fmt::format("+{}", progress.piggy_get), .onLanded = [] {

@@ -12,7 +12,7 @@ namespace {
 constexpr int kFirstLevel = 27;
 constexpr const char* kButton = "RaceBtn";
 
-POPUP_CHECKS(SkyRace, .opens = SkyRaceManager::PrepareStartPopup);
+POPUP_CHECKS(SkyRace, .opens = SkyRaceManager::StartPopup);
 POPUP_CHECKS(SkyRace2, .opens = SkyRaceManager::RunningScreen);
 
 void BeginPeriod(SkyRaceData& race) {

@@ -30,7 +30,6 @@ void CountSuperBallWin(const WonLevel&) {
     Unshown::Hold(HeldKind::SuperBallWins, 1);
     progress.superball_open = ++progress.superball_count >= kSuperBallWins;
     if (progress.superball_open) UIPopManager::AddPopList(PopLayerName::ActiveSuperBall);
-    SaveManager::SaveGameData();
 }
 
 /// The button shows the win as the ball lands.

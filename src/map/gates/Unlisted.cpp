@@ -20,7 +20,6 @@ void InitBlackPackBtn(MapEntry& entry) {
     if (entry.level < kFirstLevel || sinceStart < 0 || sinceEnd >= 0) return;
     if (int& announced = SaveManager::GetGameProgress().black_friday_day; announced == 0) {
         announced = 1;
-        SaveManager::SaveGameData();
         UIPopManager::AddPopList(PopLayerName::BlackFriday);
     }
     entry.AddButton(entry.right, "UI/pack/BlackFridayBtn");

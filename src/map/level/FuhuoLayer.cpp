@@ -115,7 +115,6 @@ void FuhuoLayer::OnFreeClick() {
     AudioManger::PlayButtonSound();
     UserEventSdk::Event("video_fuhuo3Step", "level", Global().curLevel);
     ++SaveManager::GetSingleData().video_fuhuo_accumulate_num;
-    SaveManager::SaveGameData();
     Leave(videoCallBack);
 }
 

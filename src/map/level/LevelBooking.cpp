@@ -71,58 +71,49 @@ void BookStreak() {
     if (Global().curLevel >= GameConfig::OpenWinLevel) streak = std::min(streak + 1, kLongestStreak);
 }
 
-/// Grows by one with every won level, champion rounds included.
-int WinsBooked() {
-    const WalletData& wallet = SaveManager::GetWalletData();
-    return wallet.curLevel + wallet.championLv;
-}
-
-Owed::Payee RescuePayee(std::string_view name, std::string_view kind, AnimalTaskType type) {
-    return {std::string(name), std::string(kind), [type] { return AnimalManager::TaskCount(type); },
-            [type](int amount) { AnimalManager::DOAnimalTask(type, amount); }};
-}
-
-Owed::Payee RescuePayee(std::string_view kind, AnimalTaskType type) {
-    return RescuePayee(kind, kind, type);
-}
-
-Owed::Payee DuelHitsPayee() {
-    return {std::string(kDuelHits), std::string(kDuelHits),
-            [] { return BoxingDuelManager::GetBoxingDuelData().ownLightGet; },
-            [](int hits) { BoxingDuelManager::LandHits(hits); }};
-}
-
-Owed::Payee MainSavePayee(std::string_view kind, int& (*member)()) {
-    return {std::string(kind), std::string(kind), [member] { return member(); },
-            [member](int amount) { member() += amount; }};
-}
-
-/// What `SaveManager::AddCoin` does in the main save, without the rescue's task.
+/// What `SaveManager::AddCoin` does in the main save, without the rescue's task, which counts them with the level's
+/// shares.
 void AddToWallet(int coins) {
     SaveManager::GetWalletData().coin += coins;
     if (coins > 0) Trigger(Event::ChangeCoin);
 }
 
-/// Each payee changes one save, so that the record can tell which of them a kill let through.
-Owed::Payment BonusPayment() {
-    // What `SaveManager::AddCoin` does, one save at a time.
-    Owed::Payee coins{std::string(kCoins), std::string(kCoins), [] { return SaveManager::GetWalletData().coin; },
-                      AddToWallet};
-    return {.payees = {std::move(coins), RescuePayee(kRescueCoins, kCoins, AnimalTaskType::coin),
-                       MainSavePayee(kBookPoints, []() -> int& { return SaveManager::GetBookData().score; }),
-                       MainSavePayee(kTaskCount, []() -> int& { return SaveManager::GetGameProgress().task_num; }),
-                       DuelHitsPayee(), RescuePayee(kGreenPieces, AnimalTaskType::element),
-                       RescuePayee(kRockets, AnimalTaskType::rocket), RescuePayee(kTnt, AnimalTaskType::boom),
-                       RescuePayee(kLightBalls, AnimalTaskType::color)},
-            .persist =
-                [] {
-                    SaveManager::SaveGameData();
-                    SaveManager::Flush();
-                },
-            .booking = WinsBooked};
+Owed::Payees::value_type RescuePayee(std::string_view kind, AnimalTaskType type) {
+    return {std::string(kind), [type](int amount) { AnimalManager::DOAnimalTask(type, amount); }};
 }
 
-/// The shares of the won level that other saves than the main one keep; it takes them from the level.
+Owed::Payees::value_type DuelHitsPayee() {
+    return {std::string(kDuelHits), [](int hits) { BoxingDuelManager::LandHits(hits); }};
+}
+
+/// What the bonus phase pays as it ends, by kind.
+Owed::Payees BonusPayees() {
+    return {{std::string(kCoins), [](int coins) { SaveManager::AddCoin(coins, "level_win", false); }},
+            {std::string(kBookPoints), [](int points) { SaveManager::GetBookData().score += points; }},
+            {std::string(kTaskCount), [](int count) { SaveManager::GetGameProgress().task_num += count; }},
+            DuelHitsPayee(),
+            RescuePayee(kGreenPieces, AnimalTaskType::element),
+            RescuePayee(kRockets, AnimalTaskType::rocket),
+            RescuePayee(kTnt, AnimalTaskType::boom),
+            RescuePayee(kLightBalls, AnimalTaskType::color)};
+}
+
+/// The shares of the won level that saves other than the main one keep, by kind: the duel's, the rescue's and the
+/// minigames'.
+Owed::Payees LevelSharePayees() {
+    return {RescuePayee(kRescueCoins, AnimalTaskType::coin),
+            DuelHitsPayee(),
+            RescuePayee(kSuperHard, AnimalTaskType::super_hard),
+            RescuePayee(kGreenPieces, AnimalTaskType::element),
+            RescuePayee(kRockets, AnimalTaskType::rocket),
+            RescuePayee(kTnt, AnimalTaskType::boom),
+            RescuePayee(kLightBalls, AnimalTaskType::color),
+            {std::string(kMergeBoxes), MergeManager::AddMergeBoxNum},
+            {std::string(kMilk), SupplyMilk},
+            {std::string(kBigCatchWins), PackManager::CountBigCatchWins}};
+}
+
+/// Takes them from the level.
 Owed::Amounts LevelShares(int coins) {
     AnimalManager& rescue = AnimalManager::Instance();
     Owed::Amounts shares{{std::string(kRescueCoins), std::max(coins, 0)},
@@ -140,23 +131,14 @@ Owed::Amounts LevelShares(int coins) {
     return shares;
 }
 
-/// Each payee writes its save at once.
-Owed::Payment LevelSharesPayment() {
-    Owed::Payee mergeBoxes{std::string(kMergeBoxes), std::string(kMergeBoxes),
-                           [] { return MergeManager::GetMergeConfigData().mergeBoxNum; },
-                           [](int boxes) { MergeManager::AddMergeBoxNum(boxes); }};
-    Owed::Payee milk{std::string(kMilk), std::string(kMilk),
-                     [] { return PackManager::GetPackData().icecream_milk_count; }, SupplyMilk};
-    Owed::Payee bigCatchWins{std::string(kBigCatchWins), std::string(kBigCatchWins),
-                             [] { return PackManager::GetPackData().bigcatch_start_level; },
-                             PackManager::CountBigCatchWins};
-    return {
-        .payees = {RescuePayee(kRescueCoins, AnimalTaskType::coin), DuelHitsPayee(),
-                   RescuePayee(kSuperHard, AnimalTaskType::super_hard),
-                   RescuePayee(kGreenPieces, AnimalTaskType::element), RescuePayee(kRockets, AnimalTaskType::rocket),
-                   RescuePayee(kTnt, AnimalTaskType::boom), RescuePayee(kLightBalls, AnimalTaskType::color),
-                   std::move(mergeBoxes), std::move(milk), std::move(bigCatchWins)},
-        .booking = WinsBooked};
+void BookLevelShares(int coins) {
+    const Owed::Payees payees = LevelSharePayees();
+    for (const auto& [kind, amount] : LevelShares(coins)) {
+        if (amount != 0) payees.at(kind)(amount);
+    }
+    // Of no hits, a landing only clears a finished duel's count of the level, which a second one cannot double.
+    if (BoxingDuelManager::GetBoxingDuelData().isFinish) BoxingDuelManager::LandHits(0);
+    PackManager::AnnounceBigCatch();
 }
 
 }  // namespace
@@ -166,7 +148,7 @@ void BookWonLevel(int coins, int bookPoints) {
     FeedPiggyBank();
     SaveManager::GetGameProgress().levelFailCount = 0;
     BookStreak();
-    // Analytics hears of them with the bonus phase's; the rescue's task counts them with the level's shares.
+    // Analytics hears of them with the bonus phase's.
     AddToWallet(coins);
     if (Global().isOpenBooks && bookPoints > 0) SaveManager::GetBookData().score += bookPoints;
     WonLevel won = NextOnTheMap();
@@ -178,11 +160,7 @@ void BookWonLevel(int coins, int bookPoints) {
     TaskManager::SetTaskNum(DailyTask::Wins, 1);
     TaskManager::SaveTaskNum();
     BookEventWins(won);
-    // The duel's, the rescue's and the minigames' shares are counts in saves of their own: kept before the main
-    // save, which books the win, and paid once it is on disk, so that a kill between any two writes pays them once
-    // with the win or not at all.
-    Owed::Keep(kWonOwner, LevelShares(coins), WinsBooked());
-    SaveManager::SaveGameData();
+    BookLevelShares(coins);
     OrvaneSdk::UserDataUpdata();
     ++Global().winCount;
 }
@@ -199,7 +177,6 @@ void BookLostLevel() {
     if (progress.superball_appear && std::exchange(progress.superball_open, false)) progress.superball_count = 0;
     single.winCount = 0;
     if (++progress.levelFailCount > 1) ++single.createSpecialRate;
-    SaveManager::Book();
 
     SkyRaceManager::OwnLoseLevel();
 
@@ -208,31 +185,20 @@ void BookLostLevel() {
 }
 
 void KeepBonusEarnings(const BonusEarnings& earned) {
-    Owed::Keep(kBonusOwner,
-               {{std::string(kCoins), earned.coins},
-                {std::string(kBookPoints), earned.bookPoints},
-                {std::string(kDuelHits), earned.duelHits},
-                {std::string(kTaskCount), earned.taskCount},
-                {std::string(kGreenPieces), earned.greenPieces},
-                {std::string(kRockets), earned.rockets},
-                {std::string(kTnt), earned.tnt},
-                {std::string(kLightBalls), earned.lightBalls}},
-               WinsBooked());
-    // After the record, which pays only if the win that it depends on is on disk.
-    SaveManager::Flush();
-}
-
-void PayLevelShares() {
-    Owed::Pay(kWonOwner, LevelSharesPayment());
-    // Of no hits, a landing only clears a finished duel's count of the level, which a second one cannot double.
-    if (BoxingDuelManager::GetBoxingDuelData().isFinish) BoxingDuelManager::LandHits(0);
-    PackManager::AnnounceBigCatch();
+    Owed::Keep(kBonusOwner, {{std::string(kCoins), earned.coins},
+                             {std::string(kBookPoints), earned.bookPoints},
+                             {std::string(kDuelHits), earned.duelHits},
+                             {std::string(kTaskCount), earned.taskCount},
+                             {std::string(kGreenPieces), earned.greenPieces},
+                             {std::string(kRockets), earned.rockets},
+                             {std::string(kTnt), earned.tnt},
+                             {std::string(kLightBalls), earned.lightBalls}});
 }
 
 void PayBonusEarnings() {
-    // First what a kill left of the won level's shares, since the bonus phase's payment changes the same saves.
-    Owed::Pay(kWonOwner, LevelSharesPayment());
-    Owed::Pay(kBonusOwner, BonusPayment());
+    // What older code, which wrote a frame's files one by one, left owed of a won level's shares.
+    Owed::Pay(kWonOwner, LevelSharePayees());
+    Owed::Pay(kBonusOwner, BonusPayees());
 }
 
 }  // namespace vireo

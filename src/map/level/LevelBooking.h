@@ -8,10 +8,9 @@ namespace vireo {
 inline constexpr int kLongestStreak = 3;
 
 /// The level's coins and its book points, with the multiple and the double reward already applied to the points.
-/// `GameProgress::get_item_count` holds the level's multiple. Analytics is not told of the coins. The main save is
-/// written by the `KeepBonusEarnings` that follows in the same frame, and the shares that other saves keep (the
-/// duel's hits, the rescue's counts, the minigames' supply, the big catch's count) are kept in the owed record, to be
-/// paid by `PayLevelShares` after it.
+/// `GameProgress::get_item_count` holds the level's multiple. Analytics is not told of the coins. With the shares that
+/// other saves keep (the duel's hits, the rescue's counts, the minigames' supply, the big catch's count); queues the
+/// big catch's popup at its milestones.
 void BookWonLevel(int coins, int bookPoints);
 /// Whether a win that leaves `level` the next to play has passed a hundred-level mark, and owes its pack.
 bool PassesHundredLevelMark(int level);
@@ -31,15 +30,10 @@ struct BonusEarnings {
     int lightBalls = 0;
 };
 
-/// Kept in the owed record, which is saved at once when it changed, and then the main save is written: the record
-/// pays it only if the win that it follows reached the disk.
+/// Kept in the owed record until the phase ends.
 void KeepBonusEarnings(const BonusEarnings& earned);
-/// Pays what `KeepBonusEarnings` kept, exactly once: when the bonus phase ends, or at the next map entry after the app
-/// was stopped in it, even at a write in the middle of the payment. Then nothing is owed. It does not tell analytics
-/// of the coins.
+/// Pays what `KeepBonusEarnings` kept, once: when the bonus phase ends, or at the next map entry after the app was
+/// stopped in it. Then nothing is owed. It does not tell analytics of the coins.
 void PayBonusEarnings();
-/// Pays the won level's shares that `BookWonLevel` kept, once the main save that books the win is written; what a
-/// kill cut off is paid first by `PayBonusEarnings`. Queues the big catch's popup at its milestones.
-void PayLevelShares();
 
 }  // namespace vireo

@@ -108,9 +108,6 @@ void StartLayer::InitTool() {
     if (Global().curLevel == BoosterSlot::kUnlockLevel && IsFirstTime("guide_lv_7")) {
         for (const RewardType type : {RewardType::Rocket, RewardType::TNT, RewardType::Lightball})
             SaveManager::AddTool(type, kGiftedBoosters, true);
-        // With the preference, which is written at the end of the frame.
-        SaveManager::SaveGameData();
-        SaveManager::Flush();
         After(kTipDelay, &StartLayer::GuideTip);
     }
     for (int i = 0; i < toolBgs.Count(); ++i) {
@@ -176,7 +173,6 @@ void StartLayer::EnterLevel() {
         }
     }
     Global().boostsPaid = true;
-    SaveManager::Book();
     Global().doubleReward = SaveManager::GetWalletData().tool_double_reward.isUnlimit;
 }
 

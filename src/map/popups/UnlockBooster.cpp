@@ -17,7 +17,6 @@ void UnlockBooster::InitTool(int index) {
     const int type = static_cast<int>(RewardType::Hammer) + index;
     m_type = static_cast<RewardType>(type);
     SaveManager::AddTool(m_type, kGiftedBoosters, true);
-    SaveManager::SaveGameData();
     m_titleImage->SetSprite(m_titleSprs[index]);
     m_titleImage->SetNativeSize();
     m_iconImage->SetSprite(RewardSprite(m_type));

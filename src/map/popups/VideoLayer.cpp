@@ -1,6 +1,5 @@
 #include "core/Core.h"
 #include "core/reward/Bubbles.h"
-#include "core/save/OwedBundle.h"
 #include "core/save/VideoManager.h"
 #include "platform/ads/VideoButton.h"
 #include "platform/ads/VideoReward.h"
@@ -45,17 +44,15 @@ RewardConfig RewardOf(int watched) {
     return reward;
 }
 
-/// The coins and a box's contents, with the rescue's count of the coins, and the videos left.
-Owed::Payment WatchedPayment() {
-    Owed::Payment payment{
-        .payees = BundlePayees(kWatched, RewardOf, "video_map", [] { return SaveManager::GetWalletData().coin; }),
-        .persist = VideoManager::Flush};
-    payment.payees.push_back({"videos left", std::string(kWatched), [] { return VideosLeft(); },
-                              [](int watched) { VideosLeft() = kVideos - watched; }});
-    return payment;
+/// The coins and a box's contents, and the videos left.
+Owed::Payees WatchedPayees() {
+    return {{std::string(kWatched), [](int watched) {
+                 SaveManager::GrantBundle(RewardOf(watched), "video_map");
+                 VideosLeft() = kVideos - watched;
+             }}};
 }
 
-const VideoReward kWatchedReward{"map_free_coin", WatchedPayment};
+const VideoReward kWatchedReward{"map_free_coin", WatchedPayees};
 
 }  // namespace
 

@@ -32,7 +32,6 @@ void ActivityManager::BingoClearCard() {
     progress.bingo_finish = false;
     progress.bingoLevel = progress.bingoRewardGet = progress.bingoCount = progress.bingoCardNum = 0;
     progress.bingoNumList.clear();
-    SaveManager::SaveGameData();
 }
 
 bool ActivityManager::CaarnieHasReward() {

@@ -9,8 +9,9 @@
 namespace vireo {
 namespace {
 
-/// By kind: the level of the packs that wait, and that level with `kOpening` for the one whose popup opens.
-constexpr std::string_view kOwedPacks = "card packs", kOpening = " opening";
+/// By kind: the level of the packs that wait; older code also kept the one whose popup opened, as that level with a
+/// word after it.
+constexpr std::string_view kOwedPacks = "card packs";
 
 std::string Waiting(int level) {
     return std::to_string(level);
@@ -18,12 +19,6 @@ std::string Waiting(int level) {
 
 int LevelOf(std::string_view kind) {
     return ParseInt(kind.substr(0, kind.find(' ')));
-}
-
-/// What the album's save holds that every pack drawn into it changes: a new card is owned, a duplicate turns into
-/// stars, both written as the pack is drawn, by its popup or unseen.
-int AlbumHeld() {
-    return PasterManager::GetPasterTotalCount() + PasterManager::GetPasterData().totalStar;
 }
 
 }  // namespace
@@ -38,26 +33,21 @@ void OweCardPacks(const List<int>& levels) {
 bool OpenOwedCardPack(int level, Action done) {
     Owed::Amounts owed = Owed::Of(kOwedPacks);
     if (!owed.contains(Waiting(level))) return false;
-    // The pack leaves those that wait, in the same write, so that its payment pays it alone.
-    const std::string opening = fmt::format("{}{}", level, kOpening);
+    // In the frame that its popup draws it.
     --owed[Waiting(level)];
-    ++owed[opening];
     Owed::Keep(kOwedPacks, owed);
-    const auto open = [level, done = std::move(done)](int) {
-        PasterReward::Open(
-            level, [done](bool) { done(); }, Global().UIRoot);
-    };
-    Owed::Pay(kOwedPacks, {.payees = {{opening, opening, AlbumHeld, open}}});
+    PasterReward::Open(
+        level, [done = std::move(done)](bool) { done(); }, Global().UIRoot);
     return true;
 }
 
 void OpenOwedCardPacksUnseen() {
-    Owed::Payment payment{.persist = PasterManager::SaveUnseen};
+    Owed::Payees payees;
     for (const auto& [kind, packs] : Owed::Of(kOwedPacks)) {
-        payment.payees.push_back(
-            {kind, kind, AlbumHeld, [level = LevelOf(kind)](int packs) { PasterManager::DrawUnseen(level, packs); }});
+        payees[kind] = [level = LevelOf(kind)](int packs) { PasterManager::DrawUnseen(level, packs); };
     }
-    Owed::Pay(kOwedPacks, payment);
+    if (Owed::Pay(kOwedPacks, payees).empty()) return;
+    PasterManager::SaveUnseen();
 }
 
 }  // namespace vireo

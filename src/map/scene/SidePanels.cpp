@@ -53,7 +53,6 @@ class RightPanel : public LeftPanel {
         if (pass.startMonth == 0) {
             pass.isStart = true;
             pass.startMonth = month;
-            SaveManager::SaveGameData();
             // It leads to the pass's screen, whose guide gives the first reward: the queue owes it until then.
             UIPopManager::AddPopList(PopLayerName::VireoPassStart);
         } else if (pass.startMonth == month) {
@@ -88,7 +87,6 @@ class RightPanel : public LeftPanel {
         const float share = ShareOfLevel(pass.getExp + pass.passExp);
         if (pass.getExp > 0 && share < 1) {
             pass.passExp += std::exchange(pass.getExp, 0);
-            SaveManager::SaveGameData();
         }
         return share;
     }

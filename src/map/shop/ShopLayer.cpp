@@ -43,8 +43,6 @@ bool PayOrOpenShop(BaseUI& screen, int price, std::string_view reason) {
         return false;
     }
     SaveManager::AddCoin(-price, reason);
-    // With the goods, which the caller adds in this frame.
-    SaveManager::Book();
     Trigger(Event::ChangeCoin);
     return true;
 }

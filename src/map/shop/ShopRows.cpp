@@ -2,7 +2,6 @@
 
 #include "core/Core.h"
 #include "core/reward/RewardItem.h"
-#include "core/save/OwedBundle.h"
 #include "core/save/VideoManager.h"
 #include "engine/base/Strings.h"
 #include "map/scene/TopBarFlights.h"
@@ -51,19 +50,13 @@ VideoStep& Cooldown() {
     return cooldown;
 }
 
-/// The coins, and the wait from the video's end: a kill before the wait is written starts it at the end all the same.
-Owed::Payment ShopCoinsPayment() {
-    Owed::Payment payment{.payees = BundlePayees(
-                              kVideoCoins, [](int coins) { return RewardConfig{.coin = coins}; }, "video_shop",
-                              [] { return SaveManager::GetWalletData().coin; }),
-                          .persist = VideoManager::Flush};
-    payment.payees.push_back({std::string(kVideoWait), std::string(kVideoWait),
-                              [] { return Owed::AmountOf(Cooldown().dateTime); },
-                              [](int end) { Cooldown().dateTime = Owed::MomentOf(end); }});
-    return payment;
+/// The coins, and the wait from the video's end.
+Owed::Payees ShopCoinsPayees() {
+    return {{std::string(kVideoCoins), [](int coins) { SaveManager::GrantBundle({.coin = coins}, "video_shop"); }},
+            {std::string(kVideoWait), [](int end) { Cooldown().dateTime = Owed::MomentOf(end); }}};
 }
 
-const VideoReward kShopCoins{"shop_coin", ShopCoinsPayment};
+const VideoReward kShopCoins{"shop_coin", ShopCoinsPayees};
 
 }  // namespace
 

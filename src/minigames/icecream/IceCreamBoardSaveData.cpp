@@ -65,6 +65,7 @@ std::optional<IceCreamBoardSaveData> IceCreamBoardSaveData::TryLoadBoardSave() {
 void IceCreamBoardSaveData::Write() const {
     *kBoardSave = *this;
     AppLocal<Written>().yes = true;
+    // Even as it was at first: the file itself says that the board has been laid out.
     kBoardSave.Save();
 }
 

@@ -4,7 +4,7 @@
 #include "core/popup/UIPopManager.h"
 #include "core/reward/Bubbles.h"
 #include "core/reward/RewardCtrl.h"
-#include "core/save/OwedBundle.h"
+#include "core/save/OwedRecord.h"
 #include "engine/io/Prefs.h"
 #include "minigames/icecream/IceCreamNotices.h"
 #include "minigames/shared/MergeImageConfig.h"
@@ -18,18 +18,8 @@ constexpr const char* kGuidePref = "icecreame_guide_index";
 /// Set from the making of the last ice cream until its prize is claimed, so that a kill between the two loses nothing.
 constexpr const char* kPrizeOwedPref = "icecream_prize_owed";
 
-/// The grand prize, owed from its claim until paid. Its amount is one prize.
+/// The grand prize that older code left owed from its claim. Its amount is one prize.
 constexpr std::string_view kOwedPrize = "ice-cream grand prize", kPrize = "prize";
-
-/// Every prize gives coins, so that the main save's write of it always changes them. Owed once the mark that its popup
-/// is due has gone from the disk.
-Owed::Payment PrizePayment(const List<RewardStep>& prize, std::string_view reason) {
-    return {.payees = BundlePayees(
-                kPrize, [prize](int) { return RewardConfig{.list = prize}; }, reason,
-                [] { return SaveManager::GetWalletData().coin; }),
-            .persist = WriteMainSave,
-            .booking = [] { return Prefs::GetInt(kPrizeOwedPref); }};
-}
 
 /// The guide's ice cream lands below the one that the start map has.
 constexpr BoardCell kGuideCell{0, 0}, kGuidePartnerCell{0, 1};
@@ -90,18 +80,24 @@ void IceCreamScene::AwardGrandPrize() {
 
 void IceCreamScene::PayOwed() {
     PayOwedMilk();
-    // The table is read only for a prize owed.
-    if (!Owed::Of(kOwedPrize).empty())
-        Owed::Pay(kOwedPrize, PrizePayment(LoadRewardStage(kRewardTable, kGrandPrizeStage).list, kRewardReason));
+    // Claimed only once its mark had gone; while the mark is there, its popup pays it.
+    if (Owed::Of(kOwedPrize).empty()) return;
+    if (Prefs::GetInt(kPrizeOwedPref) != 0) {
+        Owed::Take(kOwedPrize);
+        return;
+    }
+    Owed::Pay(kOwedPrize, {{std::string(kPrize), [](int) {
+                                SaveManager::GrantBundle({.list = LoadRewardStage(kRewardTable, kGrandPrizeStage).list},
+                                                         kRewardReason);
+                            }}});
 }
 
 void IceCreamScene::ShowOwedGrandPrize() {
     if (Prefs::GetInt(kPrizeOwedPref) == 0) return;
     const BookStep prize = LoadRewardStage(kRewardTable, kGrandPrizeStage);
     const auto OnClaimBack = [prize](bool) {
-        Owed::Keep(kOwedPrize, {{std::string(kPrize), 1}}, 0);
         Prefs::DeleteKey(kPrizeOwedPref);
-        Owed::Pay(kOwedPrize, PrizePayment(prize.list, kRewardReason));
+        SaveManager::GrantBundle({.list = prize.list}, kRewardReason);
     };
     RewardCtrl::Open(prize, OnClaimBack)->SetTitle(RewardTitleType::Merge);
 }

@@ -18,24 +18,8 @@ namespace {
 constexpr Array<Array<int, 3>, 3> kPigCoins{{{3, 2, 0}, {2, 3, 2}, {2, 3, 6}}};
 constexpr int kTopCoinValue = 100;
 constexpr int kUnlimitedMinutes = 15;
-/// What a tap on the milk costs, and an ordinary one earns, besides its ice creams, owed from the tap until paid.
+/// What older code left owed of a tap on the milk: what it cost, and what an ordinary tap earns.
 constexpr std::string_view kOwedMilk = "ice-cream milk", kMilk = "milk", kRescuePoints = "rescue points";
-
-/// The items of the saved board and of its queue: a tap's ice creams add to them, so it shows whether they are on disk.
-int ItemsOnDisk() {
-    const std::optional<IceCreamBoardSaveData> board = IceCreamBoardSaveData::TryLoadBoardSave();
-    return board ? board->elements.Count() + board->removedElements.Count() : 0;
-}
-
-Owed::Payment MilkPayment() {
-    Owed::Payee milk{std::string(kMilk), std::string(kMilk),
-                     [] { return PackManager::GetPackData().icecream_milk_count; },
-                     [](int spent) { PackManager::GetPackData().icecream_milk_count -= spent; }};
-    Owed::Payee rescue{std::string(kRescuePoints), std::string(kRescuePoints),
-                       [] { return AnimalManager::TaskCount(AnimalTaskType::merge); },
-                       [](int points) { AnimalManager::DOAnimalTask(AnimalTaskType::merge, points); }};
-    return {.payees = {std::move(milk), std::move(rescue)}, .persist = PackManager::SaveData, .booking = ItemsOnDisk};
-}
 
 RewardStep OneOrUnlimited(RewardType type) {
     return {type, Random::Range(0, 2) == 1 ? 1 : -kUnlimitedMinutes};
@@ -73,26 +57,25 @@ void IceCreamScene::SpendMilk(bool isGuide) {
         Log::Info("milkCount <= 0!!!");
         return OfferLevel("UI/icecream_merge/MergeGuide1");
     }
-    Owed::Amounts owed{{std::string(kMilk), 1}};
+    --milk;
     if (isGuide) {
         // The guide's one ice cream, on its cell; it earns no rescue point.
         StartRoutine(JumpGuideElement());
     } else {
         SpawnOrStore(List<ElementData>(m_state.seedSpawnCount, ElementData::IceCream()), seedBtn->WorldPosition());
-        owed[std::string(kRescuePoints)] = 1;
+        AnimalManager::DOAnimalTask(AnimalTaskType::merge, 1);
     }
-    // The milk, with an ordinary tap's rescue point, is owed with the ice creams, before their write, and paid once
-    // it is on disk: a kill between any two of the writes costs the milk with its ice creams or not at all.
-    Owed::Keep(kOwedMilk, owed, Items().Count() + m_state.removedElements.Count());
     SaveBoard();
-    PayOwedMilk();
     milkText->SetText(milk);
     Trigger(Event::ChangeIcecreamMilkNum);
     if (!isGuide) AudioManger::PlaySound("merge/drag_item");
 }
 
 void IceCreamScene::PayOwedMilk() {
-    Owed::Pay(kOwedMilk, MilkPayment());
+    Owed::Pay(
+        kOwedMilk,
+        {{std::string(kMilk), [](int spent) { PackManager::GetPackData().icecream_milk_count -= spent; }},
+         {std::string(kRescuePoints), [](int points) { AnimalManager::DOAnimalTask(AnimalTaskType::merge, points); }}});
 }
 
 void IceCreamScene::InitSeedUI() {

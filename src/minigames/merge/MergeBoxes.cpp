@@ -41,9 +41,7 @@ void MergeControl::OnBoxEvent() {
     }
     if (!HasEmptyCell()) return;
     AddBoxes(-1);
-    // The count of opened boxes is a save of its own: owed with the box before the board's write, and paid once that
-    // is on disk, so that a kill between any two of the writes counts the box with its opening or not at all.
-    MergeManager::KeepOpenedBox();
+    MergeManager::CountOpenedBox();
     AudioManger::PlaySound("jam_click");
     ResetTip();
 
@@ -56,7 +54,6 @@ void MergeControl::OnBoxEvent() {
     OpenBox(box, 0.7f, Saved().guide_index == kGuideUnseen);
     // The box that the guide points at ends the month's opening, in the frame that books it.
     MergeManager::OpeningSeen();
-    MergeManager::PayOpenedBox();
     ShowBoxNum();
 }
 

@@ -13,7 +13,7 @@ namespace {
 
 const SaveFile<MergeConfigData> kSave{MergeManager::kFileName};
 
-/// The count of a box taken, owed from its tap until paid. Its amount is the boxes counted.
+/// What older code left owed of the count of boxes taken. Its amount is the boxes counted.
 constexpr std::string_view kOwedOpened = "merge box opened", kOpened = "opened";
 
 constexpr const char* kItemTable = "UI/merge/merge_configs";
@@ -52,12 +52,8 @@ std::optional<MergeConfig> ParseRow(std::string_view line) {
     return MergeConfig{fields[0], fields[1], fields[2], *level, *price, *energy, *sell};
 }
 
-/// The count is in the preferences, and the box it counts is taken from the boxes left.
-Owed::Payment OpenedPayment() {
-    const auto opened = [] { return Prefs::GetInt(MergeManager::kOpenedBoxesPref); };
-    Owed::Payee count{std::string(kOpened), std::string(kOpened), opened,
-                      [opened](int boxes) { Prefs::SetInt(MergeManager::kOpenedBoxesPref, opened() + boxes); }};
-    return {.payees = {std::move(count)}, .booking = [] { return kSave->mergeBoxNum; }};
+void CountOpenedBoxes(int boxes) {
+    Prefs::SetInt(MergeManager::kOpenedBoxesPref, Prefs::GetInt(MergeManager::kOpenedBoxesPref) + boxes);
 }
 
 }  // namespace
@@ -103,12 +99,12 @@ void MergeManager::AddMergeBoxNum(int num) {
     SaveData();
 }
 
-void MergeManager::KeepOpenedBox() {
-    Owed::Keep(kOwedOpened, {{std::string(kOpened), 1}}, kSave->mergeBoxNum);
+void MergeManager::CountOpenedBox() {
+    CountOpenedBoxes(1);
 }
 
 void MergeManager::PayOpenedBox() {
-    Owed::Pay(kOwedOpened, OpenedPayment());
+    Owed::Pay(kOwedOpened, {{std::string(kOpened), CountOpenedBoxes}});
 }
 
 void MergeManager::BuyShopItem(std::string_view mergeId) {

@@ -24,10 +24,9 @@ public:
     static void ResetAllData();
     /// Nothing while the event is closed.
     static void AddMergeBoxNum(int num);
-    /// As a box is taken: its count in `kOpenedBoxesPref` is owed from before the board's write that takes it, and
-    /// paid by `PayOpenedBox` once that write is on disk.
-    static void KeepOpenedBox();
-    /// Also what a kill left owed of it. Early at a launch, before any payment changes the boxes left.
+    /// As a box is taken: counts it in `kOpenedBoxesPref`.
+    static void CountOpenedBox();
+    /// What older code left owed of that count. At a map entry and the board's opening.
     static void PayOpenedBox();
     /// Takes one from the slot's stock, without saving.
     static void BuyShopItem(std::string_view mergeId);

@@ -13,13 +13,6 @@ namespace {
 
 constexpr int kRefreshPrice = 200;
 
-/// The price is on disk before the goods are, which the board saves at once.
-bool Pay(BaseUI& shop, int price, std::string_view reason) {
-    if (!PayOrOpenShop(shop, price, reason)) return false;
-    SaveManager::Flush();
-    return true;
-}
-
 bool LacksAnOpenKind(const List<MergeShopStep>& offer) {
     for (int kind = MergeId::kFirstClosedKind; kind <= MergeId::kKinds; ++kind) {
         const auto isOfKind = [kind](const MergeShopStep& slot) {
@@ -54,7 +47,7 @@ private:
     void OnBuyEvent() {
         if (curCount <= 0) return;
         if (!MergeControl::Instance()->HasEmptyCell()) return Utils::ShowGuideTip2(kNoSpaceTip);
-        if (!Pay(*GetComponentInParent<BaseUI>(), price, "buy_merge_item")) return;
+        if (!PayOrOpenShop(*GetComponentInParent<BaseUI>(), price, "buy_merge_item")) return;
         --curCount;
         ShowCount();
         MergeManager::BuyShopItem(m_id.Text());
@@ -113,7 +106,7 @@ class MergeShop : public BaseUI {
     }
 
     void OnRefreshEvent() {
-        if (!Pay(*this, kRefreshPrice, "refresh_merge_item")) return;
+        if (!PayOrOpenShop(*this, kRefreshPrice, "refresh_merge_item")) return;
         RefreshShopList();
         AudioManger::PlaySound("merge/merge5");
     }

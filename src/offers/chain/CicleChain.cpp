@@ -1,6 +1,6 @@
 #include "offers/chain/CicleChain.h"
 
-#include "core/save/OwedBundle.h"
+#include "core/save/OwedRecord.h"
 #include "core/save/SaveManager.h"
 #include "engine/io/Resources.h"
 #include "offers/shared/OfferTables.h"
@@ -16,21 +16,12 @@ List<RewardStep> StepRewards(int step) {
     return step >= 0 && step < table.list.Count() ? table.list[step].list : List<RewardStep>{};
 }
 
-/// The price's booking: it grows with every paid step.
-int BuysBooked() {
-    return SaveManager::GetGameProgress().cicle_pack_buy;
-}
-
-/// The chain moves on in the main save's write of the step's goods, so that its place shows whether they are there.
-/// After the last step that write also lowers the count of buys: a kill after it finds the booking gone, and rightly
-/// pays nothing more, since the rescue's coins were written before it.
-Owed::Payment StepPayment() {
-    const auto chain = [] { return SaveManager::GetGameProgress().cicle_pack_index; };
-    List<Owed::Payee> payees{{"chain", std::string(kStep), chain, [](int step) { MarkClaimed(step - 1); }}};
-    for (Owed::Payee& payee : BundlePayees(
-             kStep, [](int step) { return RewardConfig{.list = StepRewards(step - 1)}; }, "cicle_reward", chain))
-        payees.push_back(std::move(payee));
-    return {.payees = std::move(payees), .persist = WriteMainSave, .booking = BuysBooked};
+/// The step's goods, and the chain moved on past it.
+Owed::Payees StepPayees() {
+    return {{std::string(kStep), [](int step) {
+                 SaveManager::GrantBundle({.list = StepRewards(step - 1)}, "cicle_reward");
+                 MarkClaimed(step - 1);
+             }}};
 }
 
 }  // namespace
@@ -52,19 +43,17 @@ void MarkClaimed(int step) {
 
 void BuyStep(int step) {
     ++SaveManager::GetGameProgress().cicle_pack_buy;
-    // Before the buy's write, and owed only once that is on disk.
-    Owed::Keep(kOwedStep, {{std::string(kStep), step + 1}}, BuysBooked());
-    WriteMainSave();
+    Owed::Keep(kOwedStep, {{std::string(kStep), step + 1}});
 }
 
 void GrantStep(int step) {
-    // A free step is owed for the payment alone, which then holds for it too.
+    // A free step is granted as it is claimed; a paid one as its result is left.
     if (Owed::Of(kOwedStep).empty()) Owed::Keep(kOwedStep, {{std::string(kStep), step + 1}});
-    Owed::Pay(kOwedStep, StepPayment());
+    Owed::Pay(kOwedStep, StepPayees());
 }
 
 void PayOwedStep() {
-    Owed::Pay(kOwedStep, StepPayment());
+    Owed::Pay(kOwedStep, StepPayees());
 }
 
 }  // namespace vireo::CicleChain

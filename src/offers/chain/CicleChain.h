@@ -24,10 +24,9 @@ void MarkClaimed(int step);
 
 /// Counts the buy of a paid step, which is owed from then until its rewards are granted as its result is left.
 void BuyStep(int step);
-/// Grants a claimed step and moves the chain past it, once even if a kill falls between the saves that it writes.
+/// Grants a claimed step and moves the chain past it.
 void GrantStep(int step);
-/// Grants the paid step that a kill kept from its result, or finishes a grant that a kill cut off; the map's entry
-/// calls it before anything else of the chain.
+/// Grants the paid step that a kill kept from its result; the map's entry calls it before anything else of the chain.
 void PayOwedStep();
 
 }  // namespace vireo::CicleChain

@@ -64,7 +64,6 @@ class CouponPanel : public Component {
         GameProgress& progress = SaveManager::GetGameProgress();
         progress.coupon_open = false;
         progress.coupon_num = 0;
-        SaveManager::SaveGameData();
         Trigger(Event::ShowCouponTip);
     }
 

@@ -30,7 +30,6 @@ class LuckyCoupon : public OfferPopup {
         progress.coupon_open = progress.coupon_first_open = true;
         progress.coupon_day = DateTime::Now();
         progress.coupon_num = couponNum;
-        SaveManager::SaveGameData();
         Trigger(Event::ShowCouponTip);
     }
 

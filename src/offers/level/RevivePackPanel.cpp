@@ -29,7 +29,6 @@ class RevivePack : public Component {
     void Start() override {
         if (SavedStep() >= kCycleLength) {
             SavedStep() = 0;
-            SaveManager::SaveGameData();
         }
         const int index = SavedStep() + TierOffset();
         m_pack = LoadShopPacks("RevivePackConfigs")[FirstTableEntry() + index];

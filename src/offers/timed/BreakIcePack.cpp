@@ -54,7 +54,6 @@ class BreakIcePack : public OfferPopup {
         if (std::exchange(progress.ice_has_buy, true)) return;
         AudioManger::PlayButtonSound();
         progress.ice_buy_day = DateTime::Now();
-        SaveManager::SaveGameData();
         InitView();
     }
 
@@ -65,7 +64,6 @@ class BreakIcePack : public OfferPopup {
         Log::Info("day {}", days);
         if (progress.has_unlocks.Count() < kGifts.Count()) {
             progress.has_unlocks.resize(kGifts.Count());
-            SaveManager::SaveGameData();
         }
         bool canClaim = false;
         for (int i = 0; i < kGifts.Count() && i <= days; ++i) {

@@ -77,10 +77,6 @@ class PiggyBank : public OfferPopup {
         if (!isFirst) return ShowOffer(tier);
         detailText->SetText("Beat levels to collect at least {0} coins to buy at a great price!",
                             FormatCount(tier.buyMinimum));
-        // Written now, before the queue's note that the popup has opened, which its start writes next: a kill between
-        // the two shows the bank again rather than leaving its first look unshown and no longer owed.
-        SaveManager::SaveGameData();
-        SaveManager::Flush();
     }
 
     void ShowAmounts(const PiggyTier& tier) {

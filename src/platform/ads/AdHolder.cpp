@@ -49,8 +49,7 @@ void AdHolder::OnNotice(const AdNotice& notice) {
         case AdNotice::RewardReceived: return OnRewardReceived();
         case AdNotice::DisplayFailed: return OnShowEnded(false);
         case AdNotice::Hidden: return OnShowEnded(true);
-        // Game time stands still under an ad, and with it the delayed write of the main save.
-        case AdNotice::Displayed: return void(CallAtFrameEnd(AppOwner(), SaveManager::Flush));
+        case AdNotice::Displayed:
         case AdNotice::Clicked: return;
     }
 }

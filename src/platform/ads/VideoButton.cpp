@@ -46,8 +46,6 @@ void VideoButton::VideoSuccess() {
         ++SaveManager::GetSingleData().video_all_accumulate_num;
     }
     completeAction();
-    // The count with the reward that the screen has just booked, whatever save that went to.
-    SaveManager::Book();
 }
 
 void VideoButton::RemoveLoadPanel() {

@@ -16,8 +16,8 @@ public:
     /// Once for each video that paid out, in the frame it ends: a screen books its reward there, in the frame's one
     /// commit with the video's count, or shows what `reward` paid.
     Signal<> completeAction;
-    /// For a reward that changes saves besides the main one: its amounts by kind, which the payees of the play
-    /// entry's `VideoReward` pay with the video's count before `completeAction`.
+    /// A reward by kind, which the payees of the play entry's `VideoReward` pay with the video's count before
+    /// `completeAction`.
     std::function<Owed::Amounts()> reward;
     /// The video was skipped or could not be shown.
     Signal<> failAction;

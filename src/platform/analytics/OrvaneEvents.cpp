@@ -65,7 +65,6 @@ void OrvaneSdk::SetEndGameEvent() {
     OrvaneEvent("close_app", {.play_time = playTime, .current_lev = SavedLevel()});
     int& total = SaveManager::GetSingleData().total_login_time;
     total = static_cast<int>(std::clamp<int64_t>(int64_t{total} + playTime, INT32_MIN, INT32_MAX));
-    SaveManager::SaveGameData();
     UserDataAdd("total_session_time", total, 0);
 }
 
@@ -76,7 +75,6 @@ int OrvaneSdk::GetMaxDay(int is_frist, int is_add) {
     if (isNewDay) ++player.total_login_day;
     player.today_first_open = Flag(isNewDay);
     if (is_add != 0) ++player.total_login_num;
-    SaveManager::SaveGameData();
     return is_frist != 0 ? player.total_login_day : player.total_login_num;
 }
 
@@ -170,7 +168,6 @@ void OrvaneSdk::SetInterstitialEvent(int is_ads_play) {
 
 void OrvaneSdk::SetAdEcpmData(float ecpm) {
     const int impressions = ++SaveManager::GetSingleData().ad_daycount;
-    SaveManager::SaveGameData();
     OrvaneEvent("ad_ecpm", {.current_lev = Global().curLevel,
                             .adv_value = kAdTiers[Global().adIndexofReward],
                             .ad_daycount = impressions,
@@ -211,7 +208,6 @@ void OrvaneSdk::SetRemoveAds() {
     if (removeAds && bought == kYes) return;
     removeAds = true;
     bought = kYes;
-    SaveManager::SaveGameData();
 }
 
 }  // namespace vireo

@@ -49,6 +49,7 @@ void AdSwitchConfig::SetCurAdData() const {
 
 void AdSwitchConfig::SaveData() const {
     *kSwitchSave = Required(cur_ad_switch, "the ad switch");
+    // Even as it was at first: a launch takes the switch from the file only when there is one.
     kSwitchSave.Save();
 }
 

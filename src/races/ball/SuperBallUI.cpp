@@ -16,7 +16,6 @@ class SuperBallUI : public BaseUI {
         playBtn->OnClick(this, &SuperBallUI::OnPlayEvent);
         ShowSuperBallCount(*loadBar, *numText);
         if (std::exchange(SaveManager::GetGameProgress().superball_guide, true)) return;
-        SaveManager::SaveGameData();
         GuideTip();
     }
 

@@ -141,7 +141,6 @@ void StartTutorial() {
     if (std::exchange(progress.bingoGuide, true)) return;
     Prefs::SetInt(kTutorialPref, 1);
     progress.bingoCardNum += kTutorialCards;
-    SaveManager::SaveGameData();
 }
 
 void EndTutorial() {

@@ -77,7 +77,6 @@ void ChestTrackScreen::OnStartEvent() {
 void ChestTrackScreen::Join() {
     SaveManager::GetGameProgress().carnie_open = true;
     LifeManager::SetUnlimit(kGiftSeconds);
-    SaveManager::SaveGameData();
     Trigger(Event::OnGetReward, RewardConfig{.list = carnieConfig.list[0].list});
     OnCloseEvent();
 }

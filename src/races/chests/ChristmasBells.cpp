@@ -43,7 +43,6 @@ class ChristmasBells : public ChestTrackScreen {
         GameProgress& progress = SaveManager::GetGameProgress();
         progress.carnie_progress_lv = progress.carnie_reward_index = 0;
         progress.carnie_open = true;
-        SaveManager::SaveGameData();
     }
 
     Ref<VideoButton> m_videoBtn;

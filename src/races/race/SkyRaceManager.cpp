@@ -147,11 +147,9 @@ void SkyRaceManager::ResetSkyRace() {
     SaveData();
 }
 
-std::string SkyRaceManager::PrepareStartPopup() {
-    SkyRaceData& race = *kRaceSave;
-    if (race.isOpen) return "";
-    // Provisional: the start sets it again.
-    race.EndCount = race.IsDinghy() ? kStreaks[race.rewardCount < 2 ? 0 : 1] : kSkyRaceLevels;
+std::string SkyRaceManager::StartPopup() {
+    // The popup shows the levels to the finish as `LevelsToFinish` gives them; the start stores them.
+    if (kRaceSave->isOpen) return "";
     return RaceKind::Current().startPopup;
 }
 

@@ -34,7 +34,7 @@ public:
     static bool CanRaceAgain();
 
     // The templates for the popup queue; empty when there is nothing to show.
-    static std::string PrepareStartPopup();
+    static std::string StartPopup();
     static std::string RunningScreen();
     /// Opens the start popup ahead of all that wait.
     static void OfferNextRace();

@@ -93,9 +93,6 @@ class TaskLayer : public BaseUI {
     }
 
     static void OpenCardPack() {
-        // The album stores the cards at once, so the claim must be on disk before.
-        SaveManager::SaveGameData();
-        SaveManager::Flush();
         OpenCardPacks({kPackLevel}, [](bool) { UIManager::ShowNextUI(); });
     }
 

@@ -84,8 +84,6 @@ void AlgorithmValidate::BookWin() {
     BookWonLevel(board.m_coinNum, WithMultiple(board.m_bookScore));
     m_booked = {board.m_coinNum, board.m_bookScore, Global().taskNum, board.texiaoCount};
     KeepBonusEarnings(BonusSoFar(std::max(board.m_moveNum, 0)));
-    PayLevelShares();
-    // After the saves of the win, so that a kill between them cannot count a level that is to be played again.
     BookPlayRecord();
     m_keepingBonus = board.StartRoutine(KeepBonusEachFrame());
     MapManager::EndAttempt();

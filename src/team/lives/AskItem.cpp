@@ -3,7 +3,8 @@
 #include <limits>
 #include <set>
 
-#include "core/save/OwedBundle.h"
+#include "core/save/OwedRecord.h"
+#include "core/save/SaveManager.h"
 #include "engine/base/Strings.h"
 #include "team/TeamRules.h"
 #include "team/page/TeamControl.h"
@@ -36,22 +37,17 @@ void OnUpdateUserHelpSuccess(const std::string&) {
     UserManager::SaveData();
 }
 
-/// A help that the server took, from its reply until it is paid: its request's id, and the coins.
+/// What older code left owed of a help that the server took: its request's id, and the coins.
 constexpr std::string_view kPaidOwner = "team_help_paid";
 constexpr const char* kHelped = "helped";
 constexpr const char* kCoins = "coins";
 
-/// The profile, the wallet and the rescue are written one after the other, so the payment is journalled.
-Owed::Payment HelpPayment() {
-    List<Owed::Payee> payees = BundlePayees(
-        kCoins, [](int coins) { return RewardConfig{.coin = coins}; }, "ask_coin",
-        [] { return SaveManager::GetWalletData().coin; });
-    payees.push_back({kHelped, kHelped, [] { return static_cast<int>(UserManager::GetUserConfig().helpList.size()); },
-                      [](int liveId) { UserManager::GetUserConfig().helpList.push_back(liveId); }});
-    return {.payees = std::move(payees), .persist = [] {
-                UserManager::SaveData();
-                WriteMainSave();
-            }};
+void AddHelped(int liveId) {
+    UserManager::GetUserConfig().helpList.push_back(liveId);
+}
+
+void AddHelpCoins(int coins) {
+    SaveManager::GrantBundle({.coin = coins}, "ask_coin");
 }
 
 /// The requests for lives that have been helped and whose replies have yet to come, by id: a help that a kill cut off
@@ -96,11 +92,9 @@ void RecordHelp(int liveId, bool isPaid, bool isCounted = false) {
         UserManager::SaveData();
         return SetUnanswered(liveId, false);
     }
-    // Owed before the request stops waiting for its reply: after a kill between the two, the launch pays it, and the
-    // request's settling finds it recorded.
-    Owed::Keep(kPaidOwner, {{kHelped, liveId}, {kCoins, kCoinsPerHelp}});
+    AddHelped(liveId);
+    AddHelpCoins(kCoinsPerHelp);
     SetUnanswered(liveId, false);
-    Owed::Pay(kPaidOwner, HelpPayment());
     TeamManager::UpdateUserHelps(1, isCounted ? TeamManager::OnReply() : OnUpdateUserHelpSuccess);
 }
 
@@ -133,7 +127,7 @@ bool LivesHelpSuccess(int liveId, const std::string& body) {
 }  // namespace
 
 void FinishPayingForHelp() {
-    Owed::Pay(kPaidOwner, HelpPayment());
+    Owed::Pay(kPaidOwner, {{kHelped, AddHelped}, {kCoins, AddHelpCoins}});
 }
 
 bool HasUnansweredHelps() {

@@ -27,8 +27,6 @@ void TakeLife(MyTeam::HelpInfo& help) {
     help.isUse = true;
     UserManager::SaveData();
     LifeManager::AddLife(1);
-    SaveManager::SaveGameData();
-    SaveManager::Flush();
 }
 
 /// Shows the life already taken on its way to the lives bar; the list drops its row once it lands.

@@ -65,7 +65,6 @@ void KeepTeamHeading(const std::string& body) {
 }  // namespace
 
 void SettleCutOffRequests() {
-    FinishPayingForTeam();
     FinishPayingForHelp();
     if (!HasUnansweredFounding() && !HasUnansweredJoin() && !HasUnansweredHelps() && !HasCutOffLivesRequest()) return;
     TeamManager::GetUserInfo([](const std::string& body) {

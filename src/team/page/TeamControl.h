@@ -27,14 +27,11 @@ private:
 /// After a launch that such a kill ended, asks the server what became of those requests.
 void SettleCutOffRequests();
 bool HasUnansweredFounding();
-/// Ends a payment for a team that a kill cut off, before anything else changes the wallet; the server's answer would
-/// come too late.
-void FinishPayingForTeam();
 /// Pays for a team that the server founded on a request whose reply never came, as the server's profile shows.
 void SettleUnansweredFounding(const MyTeam::UserInfo& server);
 bool HasUnansweredJoin();
 void ForgetUnansweredJoin();
-/// Ends a payment for a help that a kill cut off, before anything else changes the wallet.
+/// Pays a help that older code left owed.
 void FinishPayingForHelp();
 bool HasUnansweredHelps();
 void SettleUnansweredHelps();

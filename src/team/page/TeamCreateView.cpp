@@ -1,4 +1,4 @@
-#include "core/save/OwedBundle.h"
+#include "core/save/OwedRecord.h"
 #include "engine/base/Strings.h"
 #include "map/scene/MapPages.h"
 #include "team/TeamRules.h"
@@ -29,22 +29,14 @@ void StopFounding() {
     Owed::Take(kFoundingOwner);
 }
 
-/// The price from the wallet, journalled, since the record and the wallet are written one after the other.
-Owed::Payment FoundingPayment() {
-    Owed::Payee price{kCoins, kCoins, [] { return SaveManager::GetWalletData().coin; },
-                      [](int owed) {
-                          // Some of the coins may have been spent while a slow server was answering.
-                          SaveManager::AddCoin(-std::min(owed, SaveManager::GetWalletData().coin), "create_team");
-                      }};
-    return {.payees = {std::move(price)}, .persist = [] {
-                WriteMainSave();
-                Trigger(Event::ChangeCoin);
-            }};
-}
-
 void PayForTeam() {
     AppLocal<Founding>().isAsking = false;
-    Owed::Pay(kFoundingOwner, FoundingPayment());
+    Owed::Pay(kFoundingOwner, {{kCoins, [](int owed) {
+                                    // Some of the coins may have been spent while a slow server was answering.
+                                    SaveManager::AddCoin(-std::min(owed, SaveManager::GetWalletData().coin),
+                                                         "create_team");
+                                    Trigger(Event::ChangeCoin);
+                                }}});
 }
 
 /// The coins are taken only once the server has named the new team.
@@ -66,10 +58,6 @@ void BecomeFounder(const std::string& body) {
 
 bool HasUnansweredFounding() {
     return !AppLocal<Founding>().isAsking && !Owed::Of(kFoundingOwner).empty();
-}
-
-void FinishPayingForTeam() {
-    Owed::Resume(kFoundingOwner, FoundingPayment());
 }
 
 void SettleUnansweredFounding(const MyTeam::UserInfo& server) {

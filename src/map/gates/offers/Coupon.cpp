@@ -23,7 +23,6 @@ void InitCoupon(MapEntry& entry) {
     if (!isNewWeek && Utils::ContnueDays(entry.now, progress.coupon_day) < kValidDays) return;
     progress.coupon_open = false;
     progress.coupon_num = 0;
-    SaveManager::SaveGameData();
     if (!isNewWeek) return;
     Trigger(Event::ShowCouponTip);
     if (entry.now.DayOfWeek() != Sunday && Global().playCount >= 1) UIPopManager::AddPopList(PopLayerName::CouponLayer);

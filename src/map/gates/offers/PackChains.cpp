@@ -18,7 +18,6 @@ constexpr int kCrazyGiftLevel = 6;
 void PopOnceADay(PopLayerName popup, int& lastDay, int today) {
     if (!Renew(lastDay, today)) return;
     UIPopManager::AddPopList(popup);
-    SaveManager::SaveGameData();
 }
 
 bool IsCurrentCircle(const GameProgress& progress, HalfWeek period) {
@@ -55,7 +54,6 @@ void InitCiclePack(MapEntry& entry) {
             progress.cicle_pop_day = entry.day;
             UIPopManager::AddPopList(PopLayerName::CirclePack);
         }
-        SaveManager::SaveGameData();
     }
     if (Global().playCount == kCircleReminderPlayCount)
         PopOnceADay(PopLayerName::CirclePack, progress.cicle_pop_day, entry.day);
@@ -70,7 +68,6 @@ void InitGrandaPackBtn(MapEntry& entry) {
     if (Renew(progress.grandpa_start_month, entry.now.Month())) {
         progress.grandpaPackIndex = progress.packIndex1 = progress.packIndex2 = 0;
         progress.grandpa_pop_day = entry.day;
-        SaveManager::SaveGameData();
         UIPopManager::AddPopList(PopLayerName::GrandaPack);
     }
     if (progress.grandpaPackIndex + RmbUserManager::Instance().rmbLevel > kLastGrandpaStep) return;

@@ -22,7 +22,6 @@ void InitTeamPackBtn(MapEntry& entry) {
     GameProgress& progress = SaveManager::GetGameProgress();
     if (Renew(progress.team_start_day, WeekOfTomorrow())) {
         progress.buySuperTeamPack = progress.buyVireoTeamPack = progress.buyStarTeamPack = 0;
-        SaveManager::SaveGameData();
         UIPopManager::AddPopList(PopLayerName::TeamPack);
     }
     entry.AddButton(entry.right, "UI/pack/TeamPackBtn");

@@ -21,8 +21,6 @@ class QuitLayer : public GiveUpLayer {
         if (const Ref<MusicPlayer> music = AudioManger::GetMusicSource()) music->Pause();
         SaveManager::GetSingleData().winCount = 0;
         Global().bookScore = 0;
-        // With the failure that the loss books in this frame.
-        SaveManager::Book();
         Destroy();
         AlgorithmValidate::Instance().OnShowLose();
         OrvaneSdk::SetLevelEndEvent("level_quit", 0);

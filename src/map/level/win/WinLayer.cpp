@@ -28,7 +28,6 @@ class WinLayer : public BaseUI {
         int& streak = SaveManager::GetSingleData().winCount;
         const int before = std::clamp(streak, 0, kLongestStreak);
         streak = std::min(before + 1, kLongestStreak);
-        SaveManager::SaveGameData();
 
         m_panel->SetScale(scale);
         ShowStreak(before);

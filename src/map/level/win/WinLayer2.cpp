@@ -1,6 +1,5 @@
 #include "core/Core.h"
 #include "core/reward/Unshown.h"
-#include "core/save/OwedBundle.h"
 #include "engine/ui/TapLock.h"
 #include "map/level/CurrentLevel.h"
 #include "map/level/LevelBooking.h"
@@ -15,18 +14,14 @@ namespace {
 
 constexpr std::string_view kDoubled = "coins", kWinVideo = "win video";
 
-/// The doubled coins, with the rescue's count of them, and the count of the win's videos.
-Owed::Payment DoubledCoinsPayment() {
-    Owed::Payment payment{.payees = BundlePayees(
-                              kDoubled, [](int coins) { return RewardConfig{.coin = coins}; }, "video_double",
-                              [] { return SaveManager::GetWalletData().coin; })};
-    payment.payees.push_back({std::string(kWinVideo), std::string(kWinVideo),
-                              [] { return SaveManager::GetSingleData().video_win_accumulate_num; },
-                              [](int videos) { SaveManager::GetSingleData().video_win_accumulate_num += videos; }});
-    return payment;
+/// The doubled coins, and the count of the win's videos.
+Owed::Payees DoubledCoinsPayees() {
+    return {
+        {std::string(kDoubled), [](int coins) { SaveManager::GrantBundle({.coin = coins}, "video_double"); }},
+        {std::string(kWinVideo), [](int videos) { SaveManager::GetSingleData().video_win_accumulate_num += videos; }}};
 }
 
-const VideoReward kDoubledCoins{"win_double_coin", DoubledCoinsPayment};
+const VideoReward kDoubledCoins{"win_double_coin", DoubledCoinsPayees};
 
 }  // namespace
 
