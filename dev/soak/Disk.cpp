@@ -40,12 +40,15 @@ constexpr std::string_view kMapScene = "MainScene";
 struct Tally {
     Figures& figures;
     DataFolder::FolderCalls last;
+    /// Of the seconds that the last call gave, those spent waiting for the writer's commit before.
+    double waited = 0;
 
     /// Adds what the main thread asked of the disk since the last call, and the files that it committed, as one
     /// frame's when `isFrame`, and gives it.
     DataFolder::DiskCalls Take(bool isFrame) {
         const DataFolder::FolderCalls now = DataFolder::Calls();
         DataFolder::DiskCalls made = now.committer - last.committer;
+        waited = now.waitSeconds - last.waitSeconds;
         last = now;
         const List<std::string> written = DataFolder::TakeWritten();
         made.files = written.Count();
@@ -110,6 +113,8 @@ Figures MeasureDisk(bool trace) {
         figures.counts[fmt::format("{}: fsyncs on the main thread", which)] = made.fsyncs;
         figures.counts[fmt::format("{}: microseconds in disk calls on the main thread", which)] =
             std::llround(made.seconds * 1e6);
+        figures.counts[fmt::format("{}: microseconds of those waiting for the commit before", which)] =
+            std::llround(tally.waited * 1e6);
     };
     driver.Run(kPlayThrough, "the play-through");
     driver.WithApp([&] { driver.GetApp().Quit(); });
