@@ -1,12 +1,15 @@
-// Plays launch, a won level, the shop's video and a quit, with saves that wait for the disk, and counts what each frame
-// asks of it: the figures of docs/performance.md.
+// Plays launch, a won level, the shop's video and a quit, with saves that wait for the disk, at the game's frame rate,
+// and counts what each frame asks of it: the figures of docs/performance.md.
 
+#include <chrono>
 #include <set>
+#include <thread>
 
 #include "drive/BoardPlay.h"
 #include "drive/Driver.h"
 #include "engine/io/DataFolder.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Screen.h"
 #include "soak/Runs.h"
 
 namespace vireo::soak {
@@ -101,7 +104,13 @@ Figures MeasureDisk(bool trace) {
     Tally tally{figures};
     // The first frames of the map after the launch: the one that loads it, whose scene's start writes, and the next.
     int mapFrames = 0;
+    // As a window paces them, which leaves the data folder's writer the rest of the frame: played back to back, a
+    // commit in the next frame would find the writer still busy far more often than the game does.
+    auto due = std::chrono::steady_clock::now();
     driver.runFrame = [&](App& app) {
+        std::this_thread::sleep_until(due);
+        due = std::max(due + std::chrono::nanoseconds(1'000'000'000 / Screen::TargetFrameRate()),
+                       std::chrono::steady_clock::now());
         tally.Take(false);
         const bool wasMap = Scene::Name() == kMapScene;
         app.Step();
