@@ -323,10 +323,10 @@ void Hand(Folder& folder, const List<const Change*>& changes) {
         work.changes.push_back(*change);
         work.paths.push_back(Path(change->name));
         work.folders.insert(Files::FolderOf(work.paths.back()));
-        folder.written.push_back(change->name);
     }
     const std::string bytes = JournalOf(changes);
     Files::Overwrite(work.journal, bytes, Durability::Cached);
+    for (const Change* change : changes) folder.written.push_back(change->name);
     {
         const std::lock_guard guard(folder.mutex);
         folder.calls.committer.bytes += std::ssize(bytes);
