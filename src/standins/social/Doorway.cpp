@@ -209,17 +209,23 @@ bool Doorway::TakeArrivals() {
     }
     for (size_t i = burstLeaving; i < excess; ++i) {
         epoll_ctl(m_epoll, EPOLL_CTL_DEL, m_waiting.begin()->second.socket, nullptr);
-        m_leaving.push_back(std::move(m_waiting.begin()->second));
+        Evict(std::move(m_waiting.begin()->second));
         m_waiting.erase(m_waiting.begin());
     }
-    for (size_t i = 0; i < burstLeaving; ++i) m_leaving.push_back(std::move(arrived[i]));
+    for (size_t i = 0; i < burstLeaving; ++i) Evict(std::move(arrived[i]));
     LetGo(m_leaving.size() - std::min(m_leaving.size(), kMostLeaving));
     return true;
 }
 
+void Doorway::Evict(Waiting waiting) {
+    // What has come is read as it leaves, so that a request that has just come whole goes to a worker now, not behind
+    // the thousands that a flood may have put among those leaving before it.
+    if (Read(waiting, m_received)) m_leaving.push_back(std::move(waiting));
+}
+
 void Doorway::LetGo(size_t count) {
     for (; count > 0; --count) {
-        if (Read(m_leaving.front(), m_received)) Drop(m_leaving.front().socket);
+        Drop(m_leaving.front().socket);
         m_leaving.pop_front();
     }
 }

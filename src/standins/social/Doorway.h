@@ -88,7 +88,9 @@ private:
     void Watch();
     /// Moves new connections among the waiting, making room for each; false once closed.
     bool TakeArrivals();
-    /// Closes the first `count` of those leaving, unless their request has just come whole.
+    /// Takes a connection out of the waiting: to a worker if its request has come whole, else among those to close.
+    void Evict(Waiting waiting);
+    /// Closes the first `count` of those leaving.
     void LetGo(size_t count);
     /// Reads what has come, through `buffer`, and acts on it; false once the connection has left the waiting, served
     /// or closed.
