@@ -25,6 +25,8 @@
 #include <thread>
 #include <vector>
 
+#include "standins/social/Doorway.h"
+#include "standins/social/ServerTime.h"
 #include "standins/social/SocialServer.h"
 #include "standins/social/storage/Database.h"
 
@@ -78,6 +80,12 @@ std::string Exchange(int port, std::string_view method, std::string_view path, s
     close(connection);
     if (!reply.starts_with("HTTP/1.1 200")) throw std::runtime_error("no answer: " + reply.substr(0, 40));
     return reply;
+}
+
+/// The token that a login's reply gives.
+std::string TokenOf(const std::string& login) {
+    const size_t token = login.find("\"token\":\"") + sizeof "\"token\":\"" - 1;
+    return login.substr(token, login.find('"', token) - token);
 }
 
 /// Enough descriptors for the silent connections and the server's ends of them.
@@ -144,10 +152,7 @@ public:
                 {junkTeams});
         });
         m_server.emplace(SocialServerOptions{.databaseFile = file, .teamMatesAct = false});
-        const std::string login =
-            Exchange(Port(), "POST", "google/login", {}, R"({"googleId":"bench","secret":"bench"})");
-        const size_t token = login.find("\"token\":\"") + sizeof "\"token\":\"" - 1;
-        m_token = login.substr(token, login.find('"', token) - token);
+        m_token = TokenOf(Exchange(Port(), "POST", "google/login", {}, R"({"googleId":"bench","secret":"bench"})"));
     }
 
     ~CrowdedServer() {
@@ -238,7 +243,7 @@ public:
         const std::string chat = fmt::format(R"({{"descn":"{}"}})", line);
         for (int i = 0; i < 200; ++i) {
             // The server's clock moves on, so that no limit of chat per minute is met.
-            m_ticks += int64_t{10'000'000} * 3600;
+            m_ticks += social::kTicksPerSecond * social::kHour;
             Exchange(Port(), "POST", "chat/save", m_token, chat);
         }
     }
@@ -248,11 +253,6 @@ public:
     std::string ChatPath() const { return fmt::format("chat/list/team/{}?pageNo=1&limit=200", m_team); }
 
 private:
-    static std::string TokenOf(const std::string& login) {
-        const size_t token = login.find("\"token\":\"") + sizeof "\"token\":\"" - 1;
-        return login.substr(token, login.find('"', token) - token);
-    }
-
     std::atomic<int64_t> m_ticks = 638'396'640'000'000'000;
     SocialServer m_server;
     std::string m_token;
@@ -371,7 +371,7 @@ private:
         const std::string start =
             "GET /social_app/app/common/date HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(port) + "\r\nX-Filler: ";
         std::string nearLimit = start;
-        nearLimit.resize(8 * 1024 - 1, 'a');
+        nearLimit.resize(social::kLongestHead - 1, 'a');
         struct Head {
             int connection = -1;
             Clock::time_point next;
