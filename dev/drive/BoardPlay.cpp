@@ -119,6 +119,22 @@ void SwipeCells(Driver& driver, CellPos from, CellPos to) {
     driver.Drag(ScreenPointOf(from), ScreenPointOf(to), 2);
 }
 
+std::string WinOnTheFirstMove(int level) {
+    return fmt::format(R"(launch
+dismiss
+tap MainScene/Canvas/bottomPanel/mainBtn
+wait 1
+tap "Level {}"
+wait 1
+tap "Play"
+until scene GameScene
+wait 1
+settle
+swap 2,5 2,4
+decided)",
+                       level);
+}
+
 void TapCell(Driver& driver, CellPos cell) {
     driver.Tap(ScreenPointOf(cell));
 }

@@ -13,6 +13,13 @@ void ServeLevel(Driver& driver, int level, const MapData& map);
 /// extra-moves offer by waiting. Launches the app, with no boot, unless it is running.
 void EnterLevel(Driver& driver, int level);
 
+/// A level's text form: 20 moves for three reds, which the first swap of `WinOnTheFirstMove` matches.
+inline constexpr std::string_view kOneMoveWin =
+    "moves 20;goals red:3;r r b y g b;g b r g y p;y g y b r g;b y p p g r;r g b y p y;g p r b y b";
+/// The driver's lines that launch the game, go from the start screen to the map, play `level`, served as
+/// `kOneMoveWin` and the player's current level, and win it with one swap, up to the level's decision.
+std::string WinOnTheFirstMove(int level);
+
 /// Throws outside a level.
 GameControl& OpenBoard();
 /// In screen pixels.

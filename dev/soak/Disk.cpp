@@ -1,36 +1,30 @@
-// Plays launch, a won level, the shop's video and a quit, with saves that wait for the disk, and counts what each frame
-// asks of it: the figures of docs/performance.md.
+// Plays launch, a won level, the shop's video and a quit, with saves that wait for the disk, at the game's frame rate,
+// and counts what each frame asks of it: the figures of docs/performance.md.
 
+#include <chrono>
 #include <set>
+#include <thread>
 
+#include "drive/BoardPlay.h"
 #include "drive/Driver.h"
 #include "engine/io/DataFolder.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Screen.h"
 #include "soak/Runs.h"
 
 namespace vireo::soak {
 namespace {
 
-constexpr std::string_view kBefore = R"(
+const std::string kBefore = fmt::format(R"(
 clock "2025-06-17 10:00:00"
-level 45 "level 45;moves 20;goals red:3;r r b y g b;g b r g y p;y g y b r g;b y p p g r;r g b y p y;g p r b y b"
+level 45 "level 45;{}"
 set walletData.curLevel 45
 set walletData.removeAds true
-)";
+)",
+                                        kOneMoveWin);
 
-constexpr std::string_view kPlayThrough = R"(
-launch
-dismiss
-tap MainScene/Canvas/bottomPanel/mainBtn
-wait 1
-tap "Level 45"
-wait 1
-tap "Play"
-until scene GameScene
-wait 1
-settle
-swap 2,5 2,4
-decided
+const std::string kPlayThrough = fmt::format(R"(
+{}
 until tappable "Continue"
 wait 0.7
 tap "Continue"
@@ -41,31 +35,42 @@ wait 1
 tap ShopLayer/body/scrollRect/content/video/Node/videoBtn
 until no VideoAd
 wait 2
-)";
+)",
+                                             WinOnTheFirstMove(45));
 
 constexpr std::string_view kMapScene = "MainScene";
 
 struct Tally {
     Figures& figures;
-    DataFolder::DiskCalls last;
+    DataFolder::FolderCalls last;
+    /// Of the seconds that the last call gave, those spent waiting for the writer's commit before.
+    double waited = 0;
 
-    /// Adds what was asked of the disk since the last call, as one frame's when `isFrame`, and gives it.
+    /// Adds what the main thread asked of the disk since the last call, and the files that it committed, as one
+    /// frame's when `isFrame`, and gives it.
     DataFolder::DiskCalls Take(bool isFrame) {
-        const DataFolder::DiskCalls now = DataFolder::Calls();
-        const DataFolder::DiskCalls made{now.files - last.files, now.renames - last.renames, now.fsyncs - last.fsyncs,
-                                         now.bytes - last.bytes, now.seconds - last.seconds};
+        const DataFolder::FolderCalls now = DataFolder::Calls();
+        DataFolder::DiskCalls made = now.committer - last.committer;
+        waited = now.waitSeconds - last.waitSeconds;
         last = now;
+        const List<std::string> written = DataFolder::TakeWritten();
+        made.files = written.Count();
         auto& counts = figures.counts;
         counts["files written"] += made.files;
-        counts["renames"] += made.renames;
-        counts["fsyncs"] += made.fsyncs;
-        counts["bytes written"] += made.bytes;
-        counts["microseconds in disk calls"] += std::llround(made.seconds * 1e6);
+        counts["main thread: fsyncs"] += made.fsyncs;
+        counts["main thread: renames"] += made.renames;
+        counts["main thread: microseconds in disk calls"] += std::llround(made.seconds * 1e6);
         if (isFrame) ++counts["frames"];
         if (made.files > 0) ++counts[isFrame ? "frames that write" : "writes between frames and at the quit"];
-        if (isFrame) counts["most fsyncs in one frame"] = std::max(counts["most fsyncs in one frame"], made.fsyncs);
+        if (isFrame) {
+            counts["main thread: most fsyncs in one frame"] =
+                std::max(counts["main thread: most fsyncs in one frame"], made.fsyncs);
+            counts["main thread: most microseconds in disk calls in one frame"] =
+                std::max(counts["main thread: most microseconds in disk calls in one frame"],
+                         static_cast<int64_t>(std::llround(made.seconds * 1e6)));
+        }
         std::map<std::string, int> times;
-        for (const std::string& name : DataFolder::TakeWritten()) ++times[name];
+        for (const std::string& name : written) ++times[name];
         for (const auto& [name, count] : times) {
             if (count < 2) continue;
             ++counts["files written twice or more in one frame"];
@@ -73,6 +78,18 @@ struct Tally {
                 std::max<int64_t>(counts["most writes of one file in one frame"], count);
         }
         return made;
+    }
+
+    /// Once the last commit is durable: what both threads asked of the disk, and the waits for the writer.
+    void Finish() {
+        const DataFolder::FolderCalls calls = DataFolder::Calls();
+        auto& counts = figures.counts;
+        counts["renames"] = calls.committer.renames + calls.writer.renames;
+        counts["fsyncs"] = calls.committer.fsyncs + calls.writer.fsyncs;
+        counts["bytes written"] = calls.committer.bytes + calls.writer.bytes;
+        counts["writer: microseconds in disk calls"] = std::llround(calls.writer.seconds * 1e6);
+        counts["waits for the commit before"] = calls.waits;
+        counts["microseconds waiting for the commit before"] = std::llround(calls.waitSeconds * 1e6);
     }
 };
 
@@ -87,7 +104,13 @@ Figures MeasureDisk(bool trace) {
     Tally tally{figures};
     // The first frames of the map after the launch: the one that loads it, whose scene's start writes, and the next.
     int mapFrames = 0;
+    // As a window paces them, which leaves the data folder's writer the rest of the frame: played back to back, a
+    // commit in the next frame would find the writer still busy far more often than the game does.
+    auto due = std::chrono::steady_clock::now();
     driver.runFrame = [&](App& app) {
+        std::this_thread::sleep_until(due);
+        due = std::max(due + std::chrono::nanoseconds(1'000'000'000 / Screen::TargetFrameRate()),
+                       std::chrono::steady_clock::now());
         tally.Take(false);
         const bool wasMap = Scene::Name() == kMapScene;
         app.Step();
@@ -96,12 +119,16 @@ Figures MeasureDisk(bool trace) {
         if (mapFrames == 0 || mapFrames > 2) return;
         const std::string_view which = mapFrames++ == 1 ? "the frame that loads the map" : "the map's first frame";
         figures.counts[fmt::format("{}: files written", which)] = made.files;
-        figures.counts[fmt::format("{}: fsyncs", which)] = made.fsyncs;
-        figures.counts[fmt::format("{}: microseconds in disk calls", which)] = std::llround(made.seconds * 1e6);
+        figures.counts[fmt::format("{}: fsyncs on the main thread", which)] = made.fsyncs;
+        figures.counts[fmt::format("{}: microseconds in disk calls on the main thread", which)] =
+            std::llround(made.seconds * 1e6);
+        figures.counts[fmt::format("{}: microseconds of those waiting for the commit before", which)] =
+            std::llround(tally.waited * 1e6);
     };
     driver.Run(kPlayThrough, "the play-through");
     driver.WithApp([&] { driver.GetApp().Quit(); });
     tally.Take(false);
+    tally.Finish();
     driver.Kill();
     return figures;
 }

@@ -79,7 +79,9 @@ void Runtime::RunFrame(double seconds) {
     during("scene load", [&] {
         if (stage.LoadRequestedScene()) m_framesInScene = 0;
     });
-    during("save writes", [] { AnySaveFile::Commit(); });
+    // The journal is written before the next frame, and a kill from then on finds the frame whole; the rest is left
+    // to the data folder's writer, which the next commit waits for.
+    during("save writes", [] { AnySaveFile::Commit(DataFolder::CommitWait::ForTheJournal); });
 }
 
 void Runtime::Step() {
@@ -130,6 +132,7 @@ void Runtime::Present() {
 
 void Runtime::Quit() {
     Stage::Get().Quit();
+    // The game leaves only once its last commit is durable.
     AnySaveFile::Commit();
 }
 

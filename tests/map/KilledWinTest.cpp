@@ -5,6 +5,7 @@
 #include "core/popup/UIPopManager.h"
 #include "core/reward/Unshown.h"
 #include "core/save/OwedRecord.h"
+#include "drive/BoardPlay.h"
 #include "engine/io/DataFolder.h"
 #include "events/animals/AnimalManager.h"
 #include "events/books/BookEvent.h"
@@ -375,23 +376,13 @@ void PrintTo(const Earned& earned, std::ostream* out) {
 enum class Ending { Kill, Touch, Alone };
 
 /// A one-move win of level 30, which opens the day's tasks, with 19 moves left for the bonus phase.
-constexpr const char* kWinWithMovesLeft = R"(clock "2025-06-17 10:00:00"
-level 30 "moves 20;goals red:3;r r b y g b;g b r g y p;y g y b r g;b y p p g r;r g b y p y;g p r b y b"
+const std::string kWinWithMovesLeft = fmt::format(R"(clock "2025-06-17 10:00:00"
+level 30 "{}"
 set pref.standin_device_id kill-or-touch
 set walletData.curLevel 30
 set walletData.removeAds true
-launch
-dismiss
-tap MainScene/Canvas/bottomPanel/mainBtn
-wait 1
-tap "Level 30"
-wait 1
-tap "Play"
-until scene GameScene
-wait 1
-settle
-swap 2,5 2,4
-decided)";
+{})",
+                                                  kOneMoveWin, WinOnTheFirstMove(30));
 
 /// Plays the win from a fresh start and ends its bonus phase `frames` after the win was booked: by a kill, or by the
 /// player's touch on the board followed by the win screen and the map; or leaves it to its end. Then the game is

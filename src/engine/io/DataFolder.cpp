@@ -8,10 +8,14 @@
 #include <array>
 #include <cerrno>
 #include <chrono>
+#include <condition_variable>
 #include <cstring>
+#include <exception>
 #include <filesystem>
+#include <mutex>
 #include <optional>
 #include <set>
+#include <thread>
 #include <utility>
 
 #include "engine/base/AppLocal.h"
@@ -21,19 +25,55 @@
 namespace vireo::DataFolder {
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
+double SecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+/// A commit whose journal is written, for the writer to finish.
+struct Work {
+    List<Change> changes;
+    /// The paths of the journal, of each change's file and of their folders.
+    std::string journal;
+    List<std::string> paths;
+    std::set<std::string> folders;
+};
+
 struct Folder {
     std::string path;
     Durability durability = Durability::Flushed;
     int lock = -1;
+    /// Only the thread that commits uses these.
+    List<std::string> written;
+    std::thread writer;
+
+    /// The rest is shared with the writer.
+    std::mutex mutex;
+    /// A commit is handed to the writer, the writer is done with one, or the folder closes.
+    std::condition_variable changed;
+    /// The commit in the writer's hands, which it neither changes nor drops until it is done.
+    std::shared_ptr<const Work> work;
+    bool isClosing = false;
+    /// What the writer could not put in place, for the next commit to hold, and why.
+    List<Change> unfinished;
+    std::exception_ptr failure;
     std::string stopAfter;
     bool hasStopped = false;
     int64_t writes = 0;
     /// The count of writes after which none reaches the disk.
     std::optional<int64_t> lastWrite;
-    DiskCalls calls;
-    List<std::string> written;
+    FolderCalls calls;
 
     ~Folder() {
+        if (writer.joinable()) {
+            {
+                const std::lock_guard guard(mutex);
+                isClosing = true;
+            }
+            changed.notify_all();
+            writer.join();
+        }
         if (lock >= 0) close(lock);
     }
 };
@@ -144,59 +184,158 @@ std::optional<List<Change>> ReadJournal(std::string_view bytes) {
     return changes;
 }
 
-/// Counts a step of a commit that has reached the disk, and stops the writes where a test asked for it.
+/// Counts a step of a commit that has reached the disk, and stops the writes where a test asked for it. Under the lock.
 void Stepped(Folder& folder, std::string_view name) {
     ++folder.writes;
     if (folder.lastWrite && folder.writes >= *folder.lastWrite) folder.hasStopped = true;
     if (!folder.stopAfter.empty() && name == folder.stopAfter) folder.hasStopped = true;
 }
 
-void PutInPlace(Folder& folder, const std::string& path, const Change& change, Durability durability) {
+void SteppedLocked(Folder& folder, std::string_view name) {
+    const std::lock_guard guard(folder.mutex);
+    Stepped(folder, name);
+}
+
+bool HasStopped(Folder& folder) {
+    const std::lock_guard guard(folder.mutex);
+    return folder.hasStopped;
+}
+
+/// Counts into `calls`, which are the caller's own.
+void PutInPlace(DiskCalls& calls, const std::string& path, const Change& change, Durability durability) {
     Files::MakeFolders(Files::FolderOf(path));
     if (change.bytes) {
         Files::Write(path, *change.bytes, durability);
-        ++folder.calls.renames;
-        folder.calls.bytes += std::ssize(*change.bytes);
+        ++calls.renames;
+        calls.bytes += std::ssize(*change.bytes);
         // The file's and its folder's.
-        if (durability == Durability::Flushed) folder.calls.fsyncs += 2;
+        if (durability == Durability::Flushed) calls.fsyncs += 2;
     } else {
         Files::Remove(path);
         if (durability == Durability::Flushed) {
             Files::FlushFolder(Files::FolderOf(path));
-            ++folder.calls.fsyncs;
+            ++calls.fsyncs;
         }
     }
-    ++folder.calls.files;
-    folder.written.push_back(change.name);
+    ++calls.files;
 }
 
-/// The steps of a commit of changes that all change their files.
+/// Adds the calls that a thread has counted on its own to one of the folder's tallies, and starts them again.
+void Count(Folder& folder, DiskCalls& total, DiskCalls& calls) {
+    const std::lock_guard guard(folder.mutex);
+    total.files += calls.files;
+    total.renames += calls.renames;
+    total.fsyncs += calls.fsyncs;
+    total.bytes += calls.bytes;
+    calls = {};
+}
+
+/// The steps of a commit of changes that all change their files, in a folder that does not wait for the disk: all of
+/// them here.
 void Put(Folder& folder, const List<const Change*>& changes) {
     if (changes.empty()) return;
-    const bool isDurable = folder.durability == Durability::Flushed;
+    DiskCalls calls;
+    const auto count = [&] { Count(folder, folder.calls.committer, calls); };
     if (changes.Count() == 1) {
-        PutInPlace(folder, Path(changes[0]->name), *changes[0], folder.durability);
-        return Stepped(folder, changes[0]->name);
+        PutInPlace(calls, Path(changes[0]->name), *changes[0], Durability::Cached);
+        folder.written.push_back(changes[0]->name);
+        count();
+        return SteppedLocked(folder, changes[0]->name);
     }
     const std::string journal = Path(kJournalName), bytes = JournalOf(changes);
-    Files::Overwrite(journal, bytes, folder.durability);
-    folder.calls.bytes += std::ssize(bytes);
-    folder.calls.fsyncs += isDurable;
-    Stepped(folder, kJournalName);
-    std::set<std::string> folders;
+    Files::Overwrite(journal, bytes, Durability::Cached);
+    calls.bytes += std::ssize(bytes);
+    count();
+    SteppedLocked(folder, kJournalName);
     for (const Change* change : changes) {
-        if (folder.hasStopped) return;
-        const std::string path = Path(change->name);
-        PutInPlace(folder, path, *change, Durability::Cached);
-        folders.insert(Files::FolderOf(path));
-        Stepped(folder, change->name);
+        if (HasStopped(folder)) return;
+        PutInPlace(calls, Path(change->name), *change, Durability::Cached);
+        folder.written.push_back(change->name);
+        count();
+        SteppedLocked(folder, change->name);
     }
-    if (folder.hasStopped) return;
-    if (isDurable) {
-        for (const std::string& each : folders) Files::FlushFolder(each);
-        folder.calls.fsyncs += std::ssize(folders);
-    }
+    if (HasStopped(folder)) return;
     Files::Overwrite(journal, "", Durability::Cached);
+}
+
+/// The writer's part of a commit, in the order that keeps a power cut from mixing old files and new: the journal made
+/// durable, each file put in place, the folders made durable, the journal emptied. A step that a test stopped the
+/// writes before is never taken, as after a kill.
+void Finish(Folder& folder, const Work& work) {
+    DiskCalls calls;
+    const auto count = [&] { Count(folder, folder.calls.writer, calls); };
+    Files::Flush(work.journal);
+    ++calls.fsyncs;
+    count();
+    for (int i = 0; i < work.changes.Count(); ++i) {
+        if (HasStopped(folder)) return;
+        PutInPlace(calls, work.paths[i], work.changes[i], Durability::Cached);
+        count();
+        SteppedLocked(folder, work.changes[i].name);
+    }
+    if (HasStopped(folder)) return;
+    for (const std::string& each : work.folders) Files::FlushFolder(each);
+    calls.fsyncs += std::ssize(work.folders);
+    Files::Overwrite(work.journal, "", Durability::Cached);
+    count();
+}
+
+void RunWriter(Folder& folder) {
+    std::unique_lock lock(folder.mutex);
+    for (;;) {
+        folder.changed.wait(lock, [&] { return folder.work || folder.isClosing; });
+        if (!folder.work) return;
+        const std::shared_ptr<const Work> work = folder.work;
+        lock.unlock();
+        const auto start = Clock::now();
+        std::exception_ptr failure;
+        try {
+            Finish(folder, *work);
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        lock.lock();
+        folder.calls.writer.seconds += SecondsSince(start);
+        if (failure) {
+            folder.failure = failure;
+            folder.unfinished = work->changes;
+        }
+        folder.work.reset();
+        folder.changed.notify_all();
+    }
+}
+
+/// Until the writer is done with the commit before, counting the wait. Under the lock.
+void AwaitWriter(Folder& folder, std::unique_lock<std::mutex>& lock) {
+    if (!folder.work) return;
+    const auto start = Clock::now();
+    folder.changed.wait(lock, [&] { return !folder.work; });
+    ++folder.calls.waits;
+    folder.calls.waitSeconds += SecondsSince(start);
+}
+
+/// The steps of a commit of changes that all change their files, in a durable folder: the journal written here, at
+/// once, and the rest left to the writer.
+void Hand(Folder& folder, const List<const Change*>& changes) {
+    if (changes.empty()) return;
+    Work work{.journal = Path(kJournalName)};
+    for (const Change* change : changes) {
+        work.changes.push_back(*change);
+        work.paths.push_back(Path(change->name));
+        work.folders.insert(Files::FolderOf(work.paths.back()));
+    }
+    const std::string bytes = JournalOf(changes);
+    Files::Overwrite(work.journal, bytes, Durability::Cached);
+    for (const Change* change : changes) folder.written.push_back(change->name);
+    {
+        const std::lock_guard guard(folder.mutex);
+        folder.calls.committer.bytes += std::ssize(bytes);
+        Stepped(folder, kJournalName);
+        if (folder.hasStopped) return;
+        folder.work = std::make_shared<const Work>(std::move(work));
+    }
+    if (!folder.writer.joinable()) folder.writer = std::thread([&folder] { RunWriter(folder); });
+    folder.changed.notify_all();
 }
 
 /// Puts in place what a commit that a kill or a power cut interrupted had made durable, or drops a torn journal.
@@ -211,7 +350,7 @@ void Replay(Folder& folder) {
         std::set<std::string> folders;
         for (const Change& change : *changes) {
             const std::string path = Path(change.name);
-            PutInPlace(folder, path, change, Durability::Cached);
+            PutInPlace(folder.calls.committer, path, change, Durability::Cached);
             folders.insert(Files::FolderOf(path));
         }
         if (folder.durability == Durability::Flushed)
@@ -261,43 +400,118 @@ std::string Path(std::string_view name) {
     return name.empty() ? folder : fmt::format("{}/{}", folder, name);
 }
 
-void Commit(const List<Change>& changes) {
+void Commit(const List<Change>& changes, CommitWait wait) {
     Folder& folder = AppLocal<Folder>();
-    if (folder.hasStopped) return;
-    const auto start = std::chrono::steady_clock::now();
+    const auto start = Clock::now();
     const auto time = [&] {
-        folder.calls.seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const std::lock_guard guard(folder.mutex);
+        folder.calls.committer.seconds += SecondsSince(start);
     };
-    // Many saves change nothing, and reading a file back is far quicker than waiting for the disk.
-    List<const Change*> due;
+    std::unique_lock lock(folder.mutex);
+    if (folder.hasStopped) {
+        if (wait == CommitWait::ForTheDisk) AwaitWriter(folder, lock);
+        return;
+    }
+    // What the writer could not put in place is due again; it is not at work then.
+    std::exception_ptr failure = std::exchange(folder.failure, {});
+    List<Change> all = std::exchange(folder.unfinished, {});
+    const std::shared_ptr<const Work> working = folder.work;
+    lock.unlock();
     for (const Change& change : changes) {
-        const std::string path = Path(change.name);
-        const bool isAsItIs = change.bytes ? Files::Size(path) == std::ssize(*change.bytes) && !change.bytes->empty() &&
-                                                 Files::Read(path) == *change.bytes
-                                           : !Files::Exists(path);
+        const auto same = std::ranges::find(all, change.name, &Change::name);
+        if (same == all.end()) {
+            all.push_back(change);
+        } else {
+            *same = change;
+        }
+    }
+    // Many saves change nothing, and reading a file back is far quicker than waiting for the disk. A file of the
+    // commit that the writer is finishing is compared with what it puts in place; it uses no other.
+    List<const Change*> due;
+    for (const Change& change : all) {
+        const auto held = working ? std::ranges::find(working->changes, change.name, &Change::name) : all.end();
+        bool isAsItIs = false;
+        if (working && held != working->changes.end()) {
+            isAsItIs = held->bytes == change.bytes;
+        } else {
+            const std::string path = Path(change.name);
+            isAsItIs = change.bytes ? Files::Size(path) == std::ssize(*change.bytes) && !change.bytes->empty() &&
+                                          Files::Read(path) == *change.bytes
+                                    : !Files::Exists(path);
+        }
         if (!isAsItIs) due.push_back(&change);
     }
+    List<Change> unfinished;
     try {
-        Put(folder, due);
-    } catch (const Error&) {
+        if (!due.empty()) {
+            // The writer uses the journal and the files of the commit before until it is done.
+            lock.lock();
+            AwaitWriter(folder, lock);
+            if (folder.failure) {
+                // Then what was taken to be as it is may not be: the writer's commit is due again, whole.
+                failure = std::exchange(folder.failure, {});
+                unfinished = std::exchange(folder.unfinished, {});
+                for (const Change& change : unfinished)
+                    if (std::ranges::find(due, change.name, &Change::name) == due.end()) due.push_back(&change);
+            }
+            lock.unlock();
+        }
+        if (folder.durability == Durability::Flushed) {
+            Hand(folder, due);
+        } else {
+            Put(folder, due);
+        }
+    } catch (...) {
+        if (lock.owns_lock()) lock.unlock();
+        List<Change> kept;
+        for (const Change* change : due) kept.push_back(*change);
+        lock.lock();
+        folder.unfinished = std::move(kept);
+        lock.unlock();
         time();
         throw;
     }
+    if (wait == CommitWait::ForTheDisk) {
+        lock.lock();
+        AwaitWriter(folder, lock);
+        if (folder.failure) failure = std::exchange(folder.failure, {});
+        lock.unlock();
+    }
     time();
+    if (failure) std::rethrow_exception(failure);
 }
 
 void Write(std::string_view name, std::string_view bytes) {
     Commit({{std::string(name), std::string(bytes)}});
 }
 
-int64_t WritesMade() {
-    const Folder* folder = ExistingAppLocal<Folder>();
-    return folder ? folder->writes : 0;
+void Settle(std::string_view name) {
+    Folder& folder = AppLocal<Folder>();
+    std::unique_lock lock(folder.mutex);
+    if (!folder.work || std::ranges::find(folder.work->changes, name, &Change::name) == folder.work->changes.end())
+        return;
+    const auto start = Clock::now();
+    AwaitWriter(folder, lock);
+    folder.calls.committer.seconds += SecondsSince(start);
 }
 
-DiskCalls Calls() {
-    const Folder* folder = ExistingAppLocal<Folder>();
-    return folder ? folder->calls : DiskCalls{};
+DiskCalls DiskCalls::operator-(const DiskCalls& other) const {
+    return {files - other.files, renames - other.renames, fsyncs - other.fsyncs, bytes - other.bytes,
+            seconds - other.seconds};
+}
+
+int64_t WritesMade() {
+    Folder* folder = ExistingAppLocal<Folder>();
+    if (!folder) return 0;
+    const std::lock_guard guard(folder->mutex);
+    return folder->writes;
+}
+
+FolderCalls Calls() {
+    Folder* folder = ExistingAppLocal<Folder>();
+    if (!folder) return {};
+    const std::lock_guard guard(folder->mutex);
+    return folder->calls;
 }
 
 List<std::string> TakeWritten() {
@@ -306,18 +520,21 @@ List<std::string> TakeWritten() {
 }
 
 void StopWritingAfter(std::string_view name) {
-    AppLocal<Folder>().stopAfter = name;
+    Folder& folder = AppLocal<Folder>();
+    const std::lock_guard guard(folder.mutex);
+    folder.stopAfter = name;
 }
 
 void StopWritingAfterWrites(int64_t count) {
     Folder& folder = AppLocal<Folder>();
+    const std::lock_guard guard(folder.mutex);
     folder.lastWrite = folder.writes + count;
     if (count <= 0) folder.hasStopped = true;
 }
 
 bool HasStoppedWriting() {
-    const Folder* folder = ExistingAppLocal<Folder>();
-    return folder && folder->hasStopped;
+    Folder* folder = ExistingAppLocal<Folder>();
+    return folder && HasStopped(*folder);
 }
 
 }  // namespace vireo::DataFolder

@@ -28,15 +28,28 @@ struct Change {
     std::optional<std::string> bytes;
 };
 
+/// How long `Commit` waits.
+enum class CommitWait {
+    /// Until every change is durable in place, as a quit, a secret that a server is to be sent or a tool needs.
+    ForTheDisk,
+    /// Until its journal is written: from then on a kill finds the whole commit. As each frame ends.
+    ForTheJournal,
+};
+
 /// Puts all the changes in place as one: however a kill or a power cut falls, the folder holds every one of them, or
-/// none, once it is next opened. Several go first into a journal of their own, with a checksum, made durable with one
-/// flush; then each file is replaced and the folder made durable with one more, and the journal is emptied. `Open`
-/// puts a whole journal in place before anything reads a file, and drops a torn one. A change that would leave its
-/// file as it is counts for nothing. Unless the folder is durable, nothing waits for the disk. Throws on failure: the
-/// files are then all old, or all new once the journal has been put in place.
-void Commit(const List<Change>& changes);
-/// A commit of one file, making its folder if need be.
+/// none, once it is next opened. They go first into a journal of their own, with a checksum, written at once; then the
+/// folder's writer, a thread of its own, makes the journal durable with one flush, replaces each file, makes the folder
+/// durable with one more and empties the journal. A kill after the journal's write finds every change, since the
+/// system keeps what was written; a power cut before its flush may lose the commit, whole. `Open` puts a whole journal
+/// in place before anything reads a file, and drops a torn one. A commit first waits for the one before to be done. A
+/// change that would leave its file as it is counts for nothing. Unless the folder is durable, there is no writer:
+/// nothing waits for the disk, and one file is written alone. Throws on failure, here or of the commit before, whose
+/// changes the next commit then holds too: the files are all old, or all new once the journal has been put in place.
+void Commit(const List<Change>& changes, CommitWait wait = CommitWait::ForTheDisk);
+/// A durable commit of one file, making its folder if need be.
 void Write(std::string_view name, std::string_view bytes);
+/// Waits until the writer has put `name` in place, if a commit holds it: before a file of the folder is read directly.
+void Settle(std::string_view name);
 /// The file of the commits' journal.
 inline constexpr std::string_view kJournalName = "commit.journal";
 
@@ -44,19 +57,28 @@ inline constexpr std::string_view kJournalName = "commit.journal";
 /// removed. The soak tells by it in which frames the game writes, and kills between its steps.
 int64_t WritesMade();
 
-/// What the folder's commits have asked of the disk since it was opened, for the measure of a frame's cost on disk.
+/// What the folder's commits have asked of the disk, for the measure of a frame's cost on disk.
 struct DiskCalls {
     /// Files put in place or removed; bytes of those and of the journals.
     int64_t files = 0, renames = 0, fsyncs = 0, bytes = 0;
-    /// Spent in the calls, the reading back of a file that may not change among them.
+    /// Spent in the calls, the reading back of a file that may not change among them, and the waits for the writer.
     double seconds = 0;
+
+    DiskCalls operator-(const DiskCalls& other) const;
 };
-DiskCalls Calls();
-/// The names of the files written since the last call, in order.
+struct FolderCalls {
+    /// Since the folder was opened: on the thread that commits (the main thread), and on the folder's writer.
+    DiskCalls committer, writer;
+    /// How often the thread that commits waited for the writer to finish the commit before, and how long in all.
+    int64_t waits = 0;
+    double waitSeconds = 0;
+};
+FolderCalls Calls();
+/// The names of the files committed since the last call, in order.
 List<std::string> TakeWritten();
 
 /// For tests of a kill inside a commit: once `name` has next been put in place, nothing more reaches the disk, the
-/// journal's emptying included, as if the process had been killed right then. Until the app ends.
+/// journal's emptying included, as if the process had been killed right then, on whichever thread. Until the app ends.
 void StopWritingAfter(std::string_view name);
 /// The same once `count` more steps of commits have reached the disk, as `WritesMade` counts them.
 void StopWritingAfterWrites(int64_t count);

@@ -102,6 +102,10 @@ void Files::Overwrite(const std::string& path, std::string_view bytes, Durabilit
     if (durability == Durability::Flushed) file.Flush();
 }
 
+void Files::Flush(const std::string& path) {
+    OpenFile(path, O_RDONLY).Flush();
+}
+
 void Files::FlushFolder(const std::string& folder) {
     OpenFile(folder, O_RDONLY | O_DIRECTORY).Flush();
 }

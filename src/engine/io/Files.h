@@ -23,6 +23,8 @@ std::string Read(const std::string& path);
 void Write(const std::string& path, std::string_view bytes, Durability durability = Durability::Flushed);
 /// Writes over a file in place, neither atomic nor renamed: for a file whose reader tells a torn one.
 void Overwrite(const std::string& path, std::string_view bytes, Durability durability = Durability::Flushed);
+/// Makes a file's content durable.
+void Flush(const std::string& path);
 /// Makes the names in a folder durable: what was renamed, made or removed in it.
 void FlushFolder(const std::string& folder);
 /// For logs: neither atomic nor flushed.

@@ -12,6 +12,7 @@ class Store {
 public:
     Store() {
         const std::string path = DataFolder::Path(kFileName);
+        DataFolder::Settle(kFileName);
         if (!Files::Exists(path) || Guarded([&] { Load(path); })) return;
         m_isInTheWay = !Guarded([&] { Files::MoveAside(path); });
     }

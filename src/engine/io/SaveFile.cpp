@@ -98,7 +98,7 @@ void AnySaveFile::Delete() const {
     state.isRemoved = true;
 }
 
-bool AnySaveFile::Commit() {
+bool AnySaveFile::Commit(DataFolder::CommitWait wait) {
     struct Written {
         State* state;
         const AnySaveFile* file;
@@ -133,7 +133,8 @@ bool AnySaveFile::Commit() {
         }
         const std::optional<std::string> prefs = Prefs::Changes();
         if (prefs) changes.push_back({std::string(Prefs::kFileName), *prefs});
-        if (!changes.empty()) DataFolder::Commit(changes);
+        // Called with none too: the writer's commit before may have failed, or a quit waits for it.
+        DataFolder::Commit(changes, wait);
         for (int i = 0; i < written.Count(); ++i) {
             State& state = *written[i].state;
             if (changes[i].bytes) state.committed = *changes[i].bytes;
@@ -167,6 +168,7 @@ AnySaveFile::State& AnySaveFile::Loaded() const {
 
 void AnySaveFile::Load(State& state) const {
     const std::string path = DataFolder::Path(m_fileName);
+    DataFolder::Settle(m_fileName);
     if (Files::Exists(path)) {
         std::shared_ptr<void> record = m_makeBlank();
         if (Guarded([&] { Decode(path, m_format, {record.get(), &m_type}); })) {

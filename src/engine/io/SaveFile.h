@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "engine/io/DataFolder.h"
 #include "engine/io/Reflect.h"
 
 namespace vireo {
@@ -33,9 +34,11 @@ public:
 
     /// Writes every save whose record has changed since the last commit, and the preferences, in one atomic commit
     /// (`DataFolder::Commit`): a kill at any point leaves all of them old or all new. The runtime calls it as each
-    /// frame ends, after its end-of-frame calls and its scene change, and as the app quits; a tool that needs the disk
-    /// between frames calls it too. A failure is logged, and the next commit tries again. Gives false on failure.
-    static bool Commit();
+    /// frame ends, after its end-of-frame calls and its scene change, leaving the waits for the disk to the folder's
+    /// writer, and as the app quits, waiting for them; a tool that needs the disk between frames calls it too. A
+    /// failure, here or of the writer's commit before, is logged, and the next commit tries again. Gives false on
+    /// failure.
+    static bool Commit(DataFolder::CommitWait wait = DataFolder::CommitWait::ForTheDisk);
 
     /// Whether `name` is the root's type or the file's name without its ending.
     bool AnswersTo(std::string_view name) const;

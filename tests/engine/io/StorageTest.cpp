@@ -1,6 +1,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "engine/io/IoTest.h"
@@ -41,10 +42,11 @@ TEST_F(Storage, PathsStayInsideTheDataFolder) {
     EXPECT_THROW(Resources::Exists("maps/../../CMakeCache"), Error);
 }
 
-// As a kill between two writes of one frame: a write that changes nothing counts for nothing, as for `WritesMade`.
+// As a kill between two writes of one frame: a write that changes nothing counts for nothing, as for `WritesMade`, and
+// a file of a durable folder takes two steps, its journal and the file put in place.
 TEST_F(Storage, NoWriteReachesTheDiskAfterTheWritesLetThrough) {
     DataFolder::Write("a.save", "1");
-    DataFolder::StopWritingAfterWrites(2);
+    DataFolder::StopWritingAfterWrites(4);
     DataFolder::Write("a.save", "1");
     DataFolder::Write("b.save", "2");
     EXPECT_FALSE(DataFolder::HasStoppedWriting());
@@ -186,6 +188,16 @@ TEST_F(Storage, AFailedSaveIsLoggedAndTheNextTriesAgain) {
     EXPECT_TRUE(AnySaveFile::Commit());
     Relaunch();
     EXPECT_EQ(save->jars, 5);
+
+    // A frame's commit, whose writer fails after it has returned: the next commit hears of it and puts in place what
+    // the writer could not, though the save has not changed since.
+    save->jars = 6;
+    ASSERT_EQ(symlink("/dev/full", m_folder.Path("Pantry.save.tmp").c_str()), 0);
+    EXPECT_TRUE(AnySaveFile::Commit(DataFolder::CommitWait::ForTheJournal));
+    EXPECT_FALSE(AnySaveFile::Commit());
+    EXPECT_TRUE(Mentions(TakeErrors(), "Pantry.save"));
+    Relaunch();
+    EXPECT_EQ(save->jars, 6);
 }
 
 /// Three saves and the preferences, changed together in one frame.
@@ -247,18 +259,66 @@ TEST_F(Commits, ATornJournalIsIgnoredAndEmptied) {
     }
 }
 
+// A kill ends the process, not the system, which keeps what was written: a frame whose journal is written is whole
+// at the next launch, though the writer has neither flushed nor renamed anything.
+TEST_F(Commits, AKillRightAfterTheJournalsWriteFindsEveryFileNew) {
+    Change(1);
+    ASSERT_TRUE(AnySaveFile::Commit());
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // Only the thread that forked runs in the child: the writer takes no step there.
+        const DataFolder::FolderCalls before = DataFolder::Calls();
+        Change(2);
+        const bool isCommitted = AnySaveFile::Commit(DataFolder::CommitWait::ForTheJournal);
+        const DataFolder::FolderCalls after = DataFolder::Calls();
+        const bool isUntouched =
+            after.committer.fsyncs == before.committer.fsyncs && after.committer.renames == before.committer.renames &&
+            after.writer.fsyncs == before.writer.fsyncs && after.writer.renames == before.writer.renames;
+        _exit(isCommitted && isUntouched && Files::Size(JournalPath()) > 0 ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << status;
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the frame's commit flushed or renamed a file, or wrote no journal";
+    EXPECT_EQ(Found(), (List<int>{2, 2, 2, 2}));
+    EXPECT_EQ(Files::Size(JournalPath()), 0);
+}
+
+// The main thread writes the frame's journal and leaves the waits for the disk to the writer; the next commit waits
+// for the writer before it writes its own journal, and an explicit one until it is durable.
+TEST_F(Commits, TheMainThreadLeavesTheFlushesAndRenamesToTheWriter) {
+    const DataFolder::FolderCalls before = DataFolder::Calls();
+    for (const int jars : {3, 4}) {
+        Change(jars);
+        ASSERT_TRUE(AnySaveFile::Commit(DataFolder::CommitWait::ForTheJournal));
+    }
+    ASSERT_TRUE(AnySaveFile::Commit());
+    const DataFolder::FolderCalls after = DataFolder::Calls();
+    const DataFolder::DiskCalls here = after.committer - before.committer, writer = after.writer - before.writer;
+    EXPECT_EQ(here.fsyncs, 0);
+    EXPECT_EQ(here.renames, 0);
+    EXPECT_EQ(here.files, 0);
+    EXPECT_GT(here.bytes, 0);
+    // Each commit's journal and folder flushed, its four files put in place.
+    EXPECT_EQ(writer.fsyncs, 4);
+    EXPECT_EQ(writer.renames, 8);
+    EXPECT_EQ(DataFolder::TakeWritten().Count(), 8);
+    EXPECT_EQ(Found(), (List<int>{4, 4, 4, 4}));
+}
+
 TEST_F(Commits, EachFileIsWrittenOnceACommitAndOnlyWhenItChanged) {
-    const DataFolder::DiskCalls before = DataFolder::Calls();
+    const DataFolder::FolderCalls before = DataFolder::Calls();
     Change(3);
     m_larder.Save();
     m_larder->jars = 4;
     m_larder.Save();
     ASSERT_TRUE(AnySaveFile::Commit());
     EXPECT_EQ(DataFolder::TakeWritten(), (Names{"larder.save", "cellar.save", "attic.save", "prefs.json"}));
-    const DataFolder::DiskCalls after = DataFolder::Calls();
+    const DataFolder::FolderCalls after = DataFolder::Calls();
     // However many files: the journal's flush and the folder's.
-    EXPECT_EQ(after.fsyncs - before.fsyncs, 2);
-    EXPECT_EQ(after.renames - before.renames, 4);
+    EXPECT_EQ(after.writer.fsyncs - before.writer.fsyncs, 2);
+    EXPECT_EQ(after.writer.renames - before.writer.renames, 4);
 
     // Read and set to what they hold: nothing is written.
     Change(3);
