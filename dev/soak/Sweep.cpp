@@ -122,6 +122,12 @@ constexpr ShownBy kShownBy[] = {
     {"pref.guide_pass_first", "UI/vireopass/VireoStart"},
     // What the season's end paid stays to be shown until its finish takes it.
     {"SeasonEnd.rewards.", "UI/vireopass/VireoFinish"},
+    // A duel that a win decided waits for its result's popup, whose Claim pays the prize (coins, as the rescue counts
+    // them, and unlimited lives) and closes the duel; names that the cut launch left may take its turn at the relaunch.
+    {"BoxingDuelConfig.", "UI/BoxingDuel/BoxingDuelStart"},
+    {"GameConfig.walletData.coin", "UI/BoxingDuel/BoxingDuelStart"},
+    {"GameConfig.singleData.unlimitNum", "UI/BoxingDuel/BoxingDuelStart"},
+    {"AnimalsConfigs.stepLists.", "UI/BoxingDuel/BoxingDuelStart"},
 };
 
 /// A one-time marker that the building of a level's first board writes, for a change that only the building of a

@@ -74,6 +74,18 @@ TEST_F(SeasonPassTest, PendingCrownsBecomeLevelsAndPiggyCoins) {
     }
 }
 
+TEST_F(SeasonPassTest, ALookAtThePassLeavesMissingClaimListsMissing) {
+    // A list that the record lacks is made by a claim, not by a look: otherwise the save that a look left would differ
+    // from the one that a kill before it left, for nothing the player did.
+    Record() = {.passLv = 3, .buyGoldPass = true};
+    VisitPass();
+    EXPECT_FALSE(Record().passGoldClaimList.has_value());
+    OpenPass();
+    Run("tap level2/gold/btnClaim");
+    ASSERT_TRUE(Record().passGoldClaimList.has_value());
+    EXPECT_TRUE(Record().passGoldClaimList->Contains(2));
+}
+
 TEST_F(SeasonPassTest, AScreenThatWaitedItsTurnStillAppliesTheCrowns) {
     Record().getExp = SeasonTable().NeedAt(0);
     const Ref<Object> earlier = Show("<Node><UIInterface/></Node>");

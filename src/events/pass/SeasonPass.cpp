@@ -36,6 +36,17 @@ PassEntry ReadEntry(const Json& json) {
     return entry;
 }
 
+/// Without making a missing list, so that a look at the pass changes no save.
+const std::optional<List<int>>& ClaimedOf(Track track) {
+    const VireoData& pass = SaveManager::GetVireoData();
+    return track == Track::Gold ? pass.passGoldClaimList : pass.passFreeClaimList;
+}
+
+bool HasClaimed(Track track) {
+    const std::optional<List<int>>& list = ClaimedOf(track);
+    return list && !list->empty();
+}
+
 List<int> UnclaimedLevels(Track track) {
     List<int> levels;
     for (int level = track == Track::Free ? 0 : 1; level <= SaveManager::GetVireoData().passLv; ++level) {
@@ -75,7 +86,8 @@ List<int>& SeasonPass::ClaimList(Track track) {
 }
 
 bool SeasonPass::IsClaimed(Track track, int level) {
-    return ClaimList(track).Contains(level);
+    const std::optional<List<int>>& list = ClaimedOf(track);
+    return list && list->Contains(level);
 }
 
 bool SeasonPass::Claim(Track track, int level, const List<RewardStep>& rewards) {
@@ -119,7 +131,7 @@ List<RewardStep> SeasonPass::ClaimAll(const List<Track>& tracks) {
 }
 
 bool SeasonPass::IsGuideAhead() {
-    return !Prefs::HasKey(kGuideRunPref) && ClaimList(Track::Free).empty();
+    return !Prefs::HasKey(kGuideRunPref) && !HasClaimed(Track::Free);
 }
 
 void SeasonPass::MarkGuideRun() {
@@ -128,7 +140,7 @@ void SeasonPass::MarkGuideRun() {
 
 void SeasonPass::EndGuideCutShort() {
     // Only the guide claims before the pref is written, and its claim is written first.
-    if (!Prefs::HasKey(kGuideRunPref) && !ClaimList(Track::Free).empty()) MarkGuideRun();
+    if (!Prefs::HasKey(kGuideRunPref) && HasClaimed(Track::Free)) MarkGuideRun();
 }
 
 void SeasonPass::EndSeason() {

@@ -44,7 +44,7 @@ inline constexpr int kCoinsPerPiggyStep = 100;
 /// Only what the bar shows as full; the coins have no limit.
 inline constexpr int kPiggyFull = 5000;
 
-/// Made when the record has none.
+/// Made when the record has none: for a claim, since a record that has claimed nothing may have no list.
 List<int>& ClaimList(Track track);
 bool IsClaimed(Track track, int level);
 /// Records the claim and grants the rewards in one save. False, granting nothing, when it has been claimed before.
