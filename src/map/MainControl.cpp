@@ -4,6 +4,7 @@
 #include "core/lives/LifeManager.h"
 #include "core/popup/UIPopManager.h"
 #include "events/books/BookEvent.h"
+#include "map/gates/FlyIns.h"
 #include "map/gates/Gates.h"
 #include "map/level/CurrentLevel.h"
 #include "map/level/LevelBooking.h"
@@ -47,6 +48,8 @@ void MainControl::Awake() {
     Global().UIRoot2 = m_uiRoot2;
     Global().touchPanel = m_touchPanel;
     Global().isGaming = false;
+    // Only the return from a win flies its shares onto their buttons.
+    if (!Global().playNext) ForgetUnflown();
     // Before anything else changes the same saves, such as the won level's shares or a new month.
     IceCreamScene::PayOwed();
     MergeManager::PayOpenedBox();

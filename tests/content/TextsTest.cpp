@@ -36,9 +36,11 @@ List<Quoted> Quotes(std::string_view code) {
         if (code.substr(at, 2) == "//") {
             at = code.find('\n', at);
         } else if (code.substr(at, 2) == "/*") {
-            at = code.find("*/", at) + 1;
+            // A comment left open runs to the end.
+            at = code.find("*/", at);
+            if (at != code.npos) ++at;
         } else if (code[at] == '\'' && (at == 0 || !std::isalnum(static_cast<unsigned char>(code[at - 1])))) {
-            at = code.find('\'', at + (code[at + 1] == '\\' ? 3 : 2));
+            at = code.find('\'', at + (code.substr(at + 1, 1) == "\\" ? 3 : 2));
         } else if (code.substr(at, 2) == "R\"" &&
                    (at == 0 || !std::isalnum(static_cast<unsigned char>(code[at - 1])))) {
             const size_t open = code.find('(', at);
@@ -60,11 +62,17 @@ void QuotedStrings(const std::string& path, std::string_view code, List<Found>& 
     for (const Quoted& quoted : Quotes(code)) texts.push_back({std::string(quoted.text), path});
 }
 
-/// Every text of the game that holds more than one word.
-List<Found> AllTexts() {
+/// The game's templates, tables and code, by their paths.
+std::map<std::string, std::string> GameFiles() {
     std::map<std::string, std::string> files;
     for (const char* folder : {"../assets/templates", "../assets/tables", "../src"})
         files.merge(ReadFolder(TestFile(folder)));
+    return files;
+}
+
+/// Every text of the game that holds more than one word.
+List<Found> AllTexts() {
+    const std::map<std::string, std::string> files = GameFiles();
     List<Found> texts;
     for (const auto& [path, content] : files) {
         if (path.ends_with(".xml")) {
@@ -113,6 +121,21 @@ size_t GluedSentence(std::string_view text) {
         }
     }
     return text.npos;
+}
+
+TEST(Wording, QuotedStringsAreFoundPastCommentsCharactersAndRawStrings) {
+    const auto texts = [](std::string_view code) {
+        List<std::string_view> found;
+        for (const Quoted& quoted : Quotes(code)) found.push_back(quoted.text);
+        return found;
+    };
+    const List<std::pair<std::string_view, List<std::string_view>>> cases{
+        {R"(f("a \"b\"", 'x', '\'', R"-(no)-"); // "no")", {R"(a \"b\")"}},
+        {R"(f("a"); /* "no" */ g("b");)", {"a", "b"}},
+        {R"(f("a"); /* "no" left open)", {"a"}},
+        {R"(f("a", ')", {"a"}},
+    };
+    for (const auto& [code, found] : cases) EXPECT_EQ(texts(code), found) << code;
 }
 
 TEST(Wording, NoTwoSentencesRunTogether) {
@@ -344,9 +367,7 @@ TEST(Wording, EveryWordThatAPlayerReadsIsInTheDictionary) {
     }
     EXPECT_EQ(fixture.size(), 5u) << fmt::format("{}", fmt::join(fixture, "; "));
 
-    std::map<std::string, std::string> files;
-    for (const char* folder : {"../assets/templates", "../assets/tables", "../src"})
-        files.merge(ReadFolder(TestFile(folder)));
+    const std::map<std::string, std::string> files = GameFiles();
     size_t texts = 0;
     for (const auto& [path, content] : files) texts += PlayerTexts(path, content).size();
     EXPECT_GT(texts, 1000u);
@@ -538,9 +559,7 @@ TEST(Wording, EveryTextReadsAsASentence) {
                            R"(tests/content/misspelt/Table.json: "1 Levels" in "Win 1 Levels")",
                        }));
 
-    std::map<std::string, std::string> files;
-    for (const char* folder : {"../assets/templates", "../assets/tables", "../src"})
-        files.merge(ReadFolder(TestFile(folder)));
+    const std::map<std::string, std::string> files = GameFiles();
     for (const std::string& line : Miswritings(files, dictionary)) {
         ADD_FAILURE() << line << ": mend the text, or list it among the well-written with its reason";
     }

@@ -98,6 +98,39 @@ TEST_F(Widgets, TheLivesBarHoldsBackLivesAndUnlimitedTimeUntilTheirHeartsLand) {
     EXPECT_FALSE(lives->IsActive());
 }
 
+// A map button's count, held by its won level until its icon lands: a fly-in that ends without landing, by a change of
+// scene, or one that will not come, holds nothing back.
+TEST_F(Widgets, AHeldCountGoesWithTheFlyInThatShowsItOrIsForgotten) {
+    int announced = 0;
+    const Ref<Object> listener = Show("<Node/>");
+    Listen(listener, Event::ShownCountChanged, [&announced] { ++announced; });
+    struct Case {
+        const char* what;
+        std::function<void(const Ref<Object>& icon)> end;
+        int shown;
+    };
+    const Case cases[] = {
+        {"in flight", [](const Ref<Object>&) {}, 10},
+        {"landed", [](const Ref<Object>&) { Unshown::ReleaseAll(HeldKind::TaskCount); }, 13},
+        {"cut short", [](const Ref<Object>& icon) { icon->Destroy(); }, 13},
+        {"forgotten", [](const Ref<Object>&) { Unshown::Forget(HeldKind::TaskCount); }, 13},
+    };
+    for (const Case& given : cases) {
+        SCOPED_TRACE(given.what);
+        Unshown::Forget(HeldKind::TaskCount);
+        Unshown::Hold(HeldKind::TaskCount, 2);
+        Unshown::Hold(HeldKind::TaskCount, 1);
+        EXPECT_EQ(Unshown::Shown(HeldKind::TaskCount, 13), 10);
+        const Ref<Object> icon = Show("<Node/>");
+        Unshown::Entrust(HeldKind::TaskCount, icon);
+        given.end(icon);
+        Pass(0.1);
+        EXPECT_EQ(Unshown::Shown(HeldKind::TaskCount, 13), given.shown);
+        EXPECT_EQ(Unshown::Shown(HeldKind::Coins, 5), 5) << "another kind holds nothing";
+    }
+    EXPECT_GE(announced, 4) << "the buttons hear of each hold and release";
+}
+
 TEST_F(Widgets, RollingNumbersEndExactly) {
     const Ref<Text> text = Show("<Text/>")->GetComponent<Text>();
     for (const auto roll : {Utils::RollNumber, Utils::RollNumber2, Utils::RollNumber3}) {

@@ -69,7 +69,7 @@ protected:
         Shares paid = m_before;
         paid.level = level + 1;
         paid.coins += Unshown::Held(HeldKind::Coins);
-        paid.bookPoints += Global().bookScore;
+        paid.bookPoints += Unshown::Held(HeldKind::BookPoints);
         paid.streak = 1;
         ++paid.plays;
         return paid;
@@ -250,7 +250,7 @@ TEST_P(KilledAfterTheBonusPhase, LosesNothing) {
     m_before.bingoCards = Progress().bingoCardNum;
     Win();
     Run("until WinLayer");
-    const int bookPoints = Global().bookScore;
+    const int bookPoints = Unshown::Held(HeldKind::BookPoints);
     ASSERT_GT(bookPoints, 0);
     const int coins = Unshown::Held(HeldKind::Coins);
     Run(GetParam());
@@ -283,7 +283,7 @@ TEST_F(KilledWin, TheDoubledCoinsKeepTheLevelsBookPointsAndTheirStage) {
     m_before = Now();
     Win();
     Run("until tappable \"Claim x2\"\nwait 0.5");
-    const int coins = Unshown::Held(HeldKind::Coins), bookPoints = Global().bookScore;
+    const int coins = Unshown::Held(HeldKind::Coins), bookPoints = Unshown::Held(HeldKind::BookPoints);
     ASSERT_GT(bookPoints, 0);
     Run("tap \"Claim x2\"");
     driver.Until("the double coins", [this, coins] { return Wallet().coin == m_before.coins + 2 * coins; });

@@ -211,12 +211,13 @@ TEST_F(LevelFlow, BookPointsFlyInDoubledAndTheMapGoesOn) {
     Launch(25);
     Global().playNext = Global().doubleReward = true;
     Unshown::Hold(HeldKind::Coins, 10);
-    Global().bookScore = 2;
+    // Booked, doubled.
+    Unshown::Hold(HeldKind::BookPoints, 4);
     Scene::Load("MainScene");
     Pass(0.2);
     Global().isOpenBooks = true;
     Run("until \"+2\"\nuntil \"+4\"\nuntil no bookNode\ndismiss\ntap startBtn");
-    EXPECT_EQ(Global().bookScore, 0);
+    EXPECT_EQ(Unshown::Held(HeldKind::BookPoints), 0);
     EXPECT_TRUE(Scene::Find("Canvas/pager/pages/mainPage/bookPanel"));
 }
 

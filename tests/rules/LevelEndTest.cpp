@@ -74,7 +74,7 @@ TEST_F(LevelEnd, SkippingPaysEveryMoveOnce) {
     const int converted = kMovesLeft - Game().m_moveNum;
     Rules().OnSkipPanelClick();
     Run("until WinLayer\nwait 1");
-    EXPECT_EQ(Global().bookScore, 5 * kMovesLeft * kMultiple);
+    EXPECT_EQ(Unshown::Held(HeldKind::BookPoints), 5 * kMovesLeft * kMultiple);
     EXPECT_EQ(Unshown::Held(HeldKind::Coins), 100 + kMovesLeft - converted);
 }
 

@@ -20,6 +20,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "standins/social/Doorway.h"
+#include "standins/social/ServerTime.h"
+
 namespace vireo {
 namespace {
 
@@ -27,7 +30,7 @@ using namespace std::chrono_literals;
 using Json = nlohmann::json;
 using std::to_string;
 
-constexpr int64_t kTicksPerSecond = 10'000'000;
+using social::kTicksPerSecond;
 constexpr int64_t kNewYear2024 = 638'396'640'000'000'000;
 
 struct Answer {
@@ -415,6 +418,14 @@ TEST_F(SocialServerTest, NewPlayersNewTeamsAndATeamsChatAreLimitedAltogether) {
     EXPECT_GT(Found(fresh[10], "Late team"), 0);
     EXPECT_TRUE(Post(cat, "chat/save", {{"descn", "my first line"}}).Succeeded());
 
+    // A line that the team's limit refuses is not counted against its sender either.
+    Pass(1min);
+    for (int i = 0; i < 120; ++i) ASSERT_TRUE(Post(i < 60 ? ann : bob, "chat/save", {{"descn", "spam"}}).Succeeded());
+    Pass(30s);
+    for (int i = 0; i < 60; ++i) ASSERT_TRUE(isTooMany(Post(cat, "chat/save", {{"descn", "refused"}}))) << i;
+    Pass(30s);
+    EXPECT_TRUE(Post(cat, "chat/save", {{"descn", "heard at last"}}).Succeeded());
+
     // A database holds 10,000 players that log in and 5,000 teams.
     Start(false, File());
     const Player founder = LogIn("Founder");
@@ -767,13 +778,14 @@ TEST_F(SocialServerTest, AHeadIsBoundedBeforeItIsKept) {
         return text;
     };
     std::string longest = fields(0) + "X-Filler: ";
-    longest.resize(8 * 1024, 'a');
+    longest.resize(social::kLongestHead, 'a');
     const struct {
         const char* what;
         std::string bytes, status;
     } cases[] = {
-        {"fields enough for any client", fields(24) + "\r\n", "200"},
-        {"too many fields", fields(100) + "\r\n", "431"},
+        // The game's head has two fields of its own.
+        {"as many fields as the limit", fields(social::kMostHeaderFields - 2) + "\r\n", "200"},
+        {"one field too many", fields(social::kMostHeaderFields - 1) + "\r\n", "431"},
         {"a head that reaches the limit unended", longest, "431"},
     };
     for (const auto& [what, bytes, status] : cases) EXPECT_EQ(ReadStatusAndClose(Connect(bytes)), status) << what;
@@ -817,7 +829,7 @@ TEST_F(SocialServerTest, CrawlingClientsAreCutOffAtTheDoorAndStallNobody) {
     const std::string header = Head("GET", "common/date");
     const std::string body = Head("POST", "google/login") + "Content-Length: 99\r\n\r\n{";
     std::string endless = header + "X-Filler: ";
-    endless.resize(8 * 1024 - 1, 'a');
+    endless.resize(social::kLongestHead - 1, 'a');
     const struct {
         std::string start;
         bool trickles;
@@ -887,7 +899,7 @@ TEST_F(SocialServerTest, AFloodOfConnectionsNeverShutsTheDoor) {
 TEST_F(SocialServerTest, TheConnectionThatHasWaitedLongestMakesRoom) {
     // One that has begun its request, then more silent ones than the server holds.
     const int begun = Connect(Head("GET", "common/date"));
-    std::vector<int> silent(300);
+    std::vector<int> silent(social::kMaxWaitingConnections + 44);
     for (int& connection : silent) connection = Connect("");
     EXPECT_EQ(Get({}, "common/date").status, 200);
     // The oldest were closed unanswered, the one begun among them: a newcomer's silence costs it nothing.
@@ -1091,6 +1103,17 @@ TEST_F(SocialServerTest, DamagedFileIsMovedAside) {
     Start(false, File());
     EXPECT_EQ(std::exchange(m_errors, {}).size(), 1u);
     EXPECT_EQ(std::filesystem::file_size(File() + ".damaged"), 5000u);
+    EXPECT_FALSE(Search(LogIn("Ann"), "").empty());
+}
+
+TEST_F(SocialServerTest, FileWithAVersionThatNoneHadIsMovedAside) {
+    Start(false, File());
+    const Player ann = LogIn("Ann");
+    Alter("PRAGMA user_version = -1");
+    Start(false, File());
+    EXPECT_EQ(std::exchange(m_errors, {}).size(), 1u);
+    EXPECT_TRUE(std::filesystem::exists(File() + ".damaged"));
+    EXPECT_EQ(Get(ann, "user/info/me").status, 401);
     EXPECT_FALSE(Search(LogIn("Ann"), "").empty());
 }
 

@@ -6,6 +6,7 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -24,6 +25,8 @@
 #include <thread>
 #include <vector>
 
+#include "standins/social/Doorway.h"
+#include "standins/social/ServerTime.h"
 #include "standins/social/SocialServer.h"
 #include "standins/social/storage/Database.h"
 
@@ -77,6 +80,12 @@ std::string Exchange(int port, std::string_view method, std::string_view path, s
     close(connection);
     if (!reply.starts_with("HTTP/1.1 200")) throw std::runtime_error("no answer: " + reply.substr(0, 40));
     return reply;
+}
+
+/// The token that a login's reply gives.
+std::string TokenOf(const std::string& login) {
+    const size_t token = login.find("\"token\":\"") + sizeof "\"token\":\"" - 1;
+    return login.substr(token, login.find('"', token) - token);
 }
 
 /// Enough descriptors for the silent connections and the server's ends of them.
@@ -143,10 +152,7 @@ public:
                 {junkTeams});
         });
         m_server.emplace(SocialServerOptions{.databaseFile = file, .teamMatesAct = false});
-        const std::string login =
-            Exchange(Port(), "POST", "google/login", {}, R"({"googleId":"bench","secret":"bench"})");
-        const size_t token = login.find("\"token\":\"") + sizeof "\"token\":\"" - 1;
-        m_token = login.substr(token, login.find('"', token) - token);
+        m_token = TokenOf(Exchange(Port(), "POST", "google/login", {}, R"({"googleId":"bench","secret":"bench"})"));
     }
 
     ~CrowdedServer() {
@@ -237,7 +243,7 @@ public:
         const std::string chat = fmt::format(R"({{"descn":"{}"}})", line);
         for (int i = 0; i < 200; ++i) {
             // The server's clock moves on, so that no limit of chat per minute is met.
-            m_ticks += int64_t{10'000'000} * 3600;
+            m_ticks += social::kTicksPerSecond * social::kHour;
             Exchange(Port(), "POST", "chat/save", m_token, chat);
         }
     }
@@ -247,11 +253,6 @@ public:
     std::string ChatPath() const { return fmt::format("chat/list/team/{}?pageNo=1&limit=200", m_team); }
 
 private:
-    static std::string TokenOf(const std::string& login) {
-        const size_t token = login.find("\"token\":\"") + sizeof "\"token\":\"" - 1;
-        return login.substr(token, login.find('"', token) - token);
-    }
-
     std::atomic<int64_t> m_ticks = 638'396'640'000'000'000;
     SocialServer m_server;
     std::string m_token;
@@ -370,7 +371,7 @@ private:
         const std::string start =
             "GET /social_app/app/common/date HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(port) + "\r\nX-Filler: ";
         std::string nearLimit = start;
-        nearLimit.resize(8 * 1024 - 1, 'a');
+        nearLimit.resize(social::kLongestHead - 1, 'a');
         struct Head {
             int connection = -1;
             Clock::time_point next;
@@ -409,12 +410,41 @@ private:
     std::vector<std::thread> m_threads;
 };
 
-/// The game's own requests while another program floods the server: how many are answered, how fast, and how large
-/// the process grows.
+/// The server's listening socket, found among the process's descriptors; -1 when there is none.
+int ListeningSocket(int port) {
+    for (int descriptor = 0; descriptor < 1024; ++descriptor) {
+        int listening = 0;
+        socklen_t size = sizeof listening;
+        sockaddr_in address{};
+        socklen_t length = sizeof address;
+        if (getsockopt(descriptor, SOL_SOCKET, SO_ACCEPTCONN, &listening, &size) == 0 && listening &&
+            getsockname(descriptor, reinterpret_cast<sockaddr*>(&address), &length) == 0 &&
+            ntohs(address.sin_port) == port)
+            return descriptor;
+    }
+    return -1;
+}
+
+/// The connections that the system holds for the server to take: for a listening socket, the system gives their
+/// number as the unacknowledged.
+double ConnectionsToTake(int listening) {
+    tcp_info info{};
+    socklen_t size = sizeof info;
+    return getsockopt(listening, IPPROTO_TCP, TCP_INFO, &info, &size) == 0 ? info.tcpi_unacked : 0;
+}
+
+double Percentile(const std::vector<double>& sorted, int percent) {
+    return sorted.empty() ? 0 : sorted[sorted.size() * percent / 100];
+}
+
+/// The game's own requests while another program floods the server: how many are answered, how fast (the median, the
+/// 90th and 99th percentiles and the slowest), how many connections the system held for the server to take as the
+/// game's came in, and how large the process grows.
 void SocialGameBesideAFlood(benchmark::State& state, Flood flood) {
     AllowManyConnections();
     const FloodedServer server;
     const std::string request = GameHead(server.Port(), "GET", "user/info/me", server.Token(), 0);
+    const int listening = ListeningSocket(server.Port());
     for (auto _ : state) {
         const size_t before = ResidentBytes();
         std::atomic<size_t> peak = before;
@@ -427,7 +457,7 @@ void SocialGameBesideAFlood(benchmark::State& state, Flood flood) {
                 std::this_thread::sleep_for(std::chrono::milliseconds(10));
             }
         });
-        std::vector<double> times;
+        std::vector<double> times, ahead;
         int answered = 0;
         for (auto next = Clock::now(); flooder.Running(); next += kGamePace) {
             std::this_thread::sleep_until(next);
@@ -437,6 +467,7 @@ void SocialGameBesideAFlood(benchmark::State& state, Flood flood) {
                 times.push_back(1e9);
                 continue;
             }
+            ahead.push_back(ConnectionsToTake(listening));
             const timeval patience{2, 0};
             setsockopt(connection, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
             send(connection, request.data(), request.size(), MSG_NOSIGNAL);
@@ -450,10 +481,15 @@ void SocialGameBesideAFlood(benchmark::State& state, Flood flood) {
         watcher.join();
 
         std::ranges::sort(times);
+        std::ranges::sort(ahead);
         state.counters["asked"] = static_cast<double>(times.size());
         state.counters["answered"] = answered;
-        state.counters["p99_ms"] = times.empty() ? 0 : times[times.size() * 99 / 100];
+        state.counters["p50_ms"] = Percentile(times, 50);
+        state.counters["p90_ms"] = Percentile(times, 90);
+        state.counters["p99_ms"] = Percentile(times, 99);
         state.counters["slowest_ms"] = times.empty() ? 0 : times.back();
+        state.counters["to_take_p50"] = Percentile(ahead, 50);
+        state.counters["to_take_p99"] = Percentile(ahead, 99);
         state.counters["resident_MB_before"] = static_cast<double>(before) / (1 << 20);
         state.counters["resident_MB_peak"] = static_cast<double>(peak.load()) / (1 << 20);
         state.counters["flood_sent"] = static_cast<double>(flooder.sent);

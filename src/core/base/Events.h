@@ -22,6 +22,8 @@ namespace Event {
 // The wallet, lives and popups.
 inline constexpr EventTag<> ChangeCoin{"ChangeCoin"};
 inline constexpr EventTag<> OnUpdateLife{"OnUpdateLife"};
+/// What a map button's counter holds back until its fly-in lands has changed (`reward/Unshown.h`).
+inline constexpr EventTag<> ShownCountChanged{"ShownCountChanged"};
 inline constexpr EventTag<> OnUpdateFreeLivesNum{"OnUpdateFreeLivesNum"};
 inline constexpr EventTag<int> BuyToolAction{"BuyToolAction"};       ///< the booster's index
 inline constexpr EventTag<RewardConfig> OnGetReward{"OnGetReward"};  ///< already granted; the map flies it in

@@ -18,12 +18,10 @@ struct GlobalState {
     Array<bool, 3> bringBoosts;  ///< rocket, TNT, light ball
     bool boostsPaid = false;     ///< the start screen spent those with the level's life; the board only places them
     bool isOpenBooks = false;
-    int bookScore = 0;  ///< of the level; after a win, with its multiple, until they have flown into their bar
-    // What a won level has booked already, for the win screen and the map to show.
+    int bookScore = 0;  ///< of the level being played, before its multiple, until its win books them
+    int taskNum = 0;    ///< the daily task's count in the level being played, until its win books it
+    // What a won level has booked already, for the win screen to show.
     int winStreakBefore = 0;  ///< the streak as the level found it
-    bool superBallCounted = false;
-    int carnieWinsToShow = 0;
-    int taskNum = 0;
     int fuhuo_step = 0;
     int left_step = 0;
     int invalid3steps = 0;

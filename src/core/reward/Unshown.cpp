@@ -25,10 +25,11 @@ List<HeldGain>& Gains() {
 }
 
 void Announce(HeldKind kind) {
-    if (kind == HeldKind::Coins) {
-        Trigger(Event::ChangeCoin);
-    } else {
-        Trigger(Event::OnUpdateLife);
+    switch (kind) {
+        case HeldKind::Coins: return Trigger(Event::ChangeCoin);
+        case HeldKind::Lives:
+        case HeldKind::UnlimitedMinutes: return Trigger(Event::OnUpdateLife);
+        default: return Trigger(Event::ShownCountChanged);
     }
 }
 
@@ -51,6 +52,23 @@ void Release(HeldKind kind, int amount) {
         amount -= released;
     }
     Announce(kind);
+}
+
+void ReleaseAll(HeldKind kind) {
+    Release(kind, Held(kind));
+}
+
+void Entrust(HeldKind kind, const Ref<Object>& flyIn) {
+    if (!flyIn) return;
+    for (HeldGain& gain : Gains()) {
+        if (gain.kind != kind || gain.hasHolder) continue;
+        gain.holder = flyIn;
+        gain.hasHolder = true;
+    }
+}
+
+void Forget(HeldKind kind) {
+    std::erase_if(Gains(), [kind](const HeldGain& gain) { return gain.kind == kind; });
 }
 
 int Held(HeldKind kind) {

@@ -1,6 +1,7 @@
 #include "events/books/BookBar.h"
 
 #include "core/Core.h"
+#include "core/reward/Unshown.h"
 #include "engine/base/Strings.h"
 #include "events/books/BookEvent.h"
 
@@ -8,10 +9,10 @@ namespace vireo {
 
 DEFINE_COMPONENT(BookBar)
 
-void BookBar::ShowSaved(const List<BookStep>& stages, int unshown) {
+void BookBar::ShowSaved(const List<BookStep>& stages) {
     const BookData& data = SaveManager::GetBookData();
     if (data.level < stages.Count()) {
-        ShowPoints(std::max(data.score - unshown, 0), stages[data.level].needs);
+        ShowPoints(Unshown::Shown(HeldKind::BookPoints, data.score), stages[data.level].needs);
         return ShowReward(stages[data.level]);
     }
     m_rolling.Kill();

@@ -19,8 +19,8 @@ public:
     /// Empty once all stages are paid. A payment borrows it.
     Ref<RewardItem> m_rewardItem;
 
-    /// The saved stage and points, less those still to be shown, or "Completed!".
-    void ShowSaved(const List<BookStep>& stages, int unshown = 0);
+    /// The saved stage and points, less those that have yet to fly in, or "Completed!".
+    void ShowSaved(const List<BookStep>& stages);
     void ShowPoints(int points, int needs);
     void RollPoints(int from, int to, int needs);
     /// Replaces `m_rewardItem` with the stage's first reward, or its chest.

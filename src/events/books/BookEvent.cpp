@@ -2,6 +2,7 @@
 
 #include "core/Core.h"
 #include "core/popup/UIPopManager.h"
+#include "core/reward/Unshown.h"
 #include "engine/io/Resources.h"
 #include "events/album/PasterManager.h"
 #include "events/animals/AnimalManager.h"
@@ -35,6 +36,8 @@ void StartIfDue() {
     BookEndDate();
     data.isOpen = true;
     data.score = data.level = Global().bookScore = 0;
+    // The old half-week's points, which no bar shows now.
+    Unshown::Forget(HeldKind::BookPoints);
     SaveManager::SaveGameData();
     UIPopManager::AddPopList(PopLayerName::BookStart);
 }
@@ -51,11 +54,6 @@ List<BookStep> LoadStages() {
 void AddPoints(int points) {
     SaveManager::GetBookData().score += points;
     SaveManager::SaveGameData();
-}
-
-int PointsToShow() {
-    const int points = std::max(Global().bookScore, 0);
-    return Global().doubleReward ? 2 * points : points;
 }
 
 bool IsStageFilled(const List<BookStep>& stages) {

@@ -26,8 +26,6 @@ bool IsDrones();
 List<BookStep> LoadStages();
 
 void AddPoints(int points);
-/// The won level's points, which it has booked and the map has yet to fly into the bar; 0 after a half-week has begun.
-int PointsToShow();
 /// The current stage has all its points and waits for its payment.
 bool IsStageFilled(const List<BookStep>& stages);
 /// Grants the rewards for the current stage and moves on to the next in one save. The last stage's surplus is dropped.

@@ -1,6 +1,7 @@
 #include "events/books/BookPanel.h"
 
 #include "core/Core.h"
+#include "core/reward/Unshown.h"
 #include "events/books/BookEvent.h"
 
 namespace vireo {
@@ -19,16 +20,13 @@ void BookPanel::Start() {
 
 void BookPanel::InitData() {
     // The won level's points fill their stages when they have flown in.
-    m_unshown = Global().playNext ? BookEvent::PointsToShow() : 0;
-    if (const List<RewardStep> paid = m_unshown > 0 ? List<RewardStep>{} : BookEvent::PayFilledStages();
-        !paid.empty()) {
+    const bool isFlying = Unshown::Held(HeldKind::BookPoints) > 0;
+    if (const List<RewardStep> paid = isFlying ? List<RewardStep>{} : BookEvent::PayFilledStages(); !paid.empty()) {
         // The map knows where rewards fly to only once its curtain has gone.
         constexpr float kAfterCurtain = 0.5f;
         After(kAfterCurtain, [paid] { Trigger(Event::OnGetReward, RewardConfig::FromRewards(paid)); });
     }
     BookEvent::StartIfDue();
-    // A half-week that has begun has cleared them.
-    m_unshown = std::min(m_unshown, BookEvent::PointsToShow());
     m_bookConfigs = BookEvent::LoadStages();
     Global().isOpenBooks = SaveManager::GetBookData().level < m_bookConfigs.Count();
     // The level after the last stage still counted points, which no give-up warning should threaten.
@@ -36,7 +34,7 @@ void BookPanel::InitData() {
 }
 
 void BookPanel::InitUi() {
-    m_bar->ShowSaved(m_bookConfigs, m_unshown);
+    m_bar->ShowSaved(m_bookConfigs);
     m_bar->m_timer->RunUntil(SaveManager::GetBookData().endDate, Bind(&BookPanel::OnTimeUp));
 }
 
@@ -70,7 +68,6 @@ void BookPanel::ShowScore(int num) {
     // The points may arrive just after the half-week has ended and hidden the bar.
     m_restart.Cancel();
     SetActive(true);
-    m_unshown = 0;
     StartRoutine(TakePoints(std::max(SaveManager::GetBookData().score - num, 0)));
 }
 

@@ -10,8 +10,8 @@ class BookPanel : public Component {
     COMPONENT(BookPanel, Component, m_bar)
 
 public:
-    /// Rolls the bar up by the points, which it has already, and pays every stage that they fill. Not again before the
-    /// end action has run.
+    /// Rolls the bar up by the points, which it has booked and shows now, and pays every stage that they fill. Not
+    /// again before the end action has run.
     void ShowScore(int num);
     /// Adds the points first.
     void SetScore(int num);
@@ -51,8 +51,6 @@ private:
     Vec2 m_startBtnPos{};
     Action m_endAction;
     bool m_isPaying = false;
-    /// The won level's points, which the bar has and has yet to show.
-    int m_unshown = 0;
     bool m_popupEnded = false;
     /// The stage's card pack, drawn with its payment, to show once its popup has ended.
     List<DrawnPack> m_drawnPacks;

@@ -1,6 +1,7 @@
 // Deruv Izedi, the bingo of Monday to Thursday.
 
 #include "core/Core.h"
+#include "core/reward/Unshown.h"
 #include "map/gates/FlyIns.h"
 #include "map/gates/Gates.h"
 #include "map/scene/ActivityManager.h"
@@ -36,15 +37,21 @@ void InitLuckyBingo(MapEntry& entry) {
     if (!progress.bingo_finish) entry.AddButton(entry.left, "UI/LuckyBingo/BingoBtn", "BingoBtn");
 }
 
+/// The first card to fade out shows them all.
 void FlyBingoCard(const WonLevel& won) {
     const GameProgress& progress = SaveManager::GetGameProgress();
-    if (progress.bingo_open && !progress.bingo_finish) DriftOnto(won.Button("BingoBtn"), "UI/LuckyBingo/Image1");
+    const Ref<Object> button = won.Button("BingoBtn");
+    if (!button || !progress.bingo_open || progress.bingo_finish) return Unshown::ReleaseAll(HeldKind::BingoCards);
+    Unshown::Entrust(HeldKind::BingoCards,
+                     DriftOnto(button, "UI/LuckyBingo/Image1", [] { Unshown::ReleaseAll(HeldKind::BingoCards); }));
 }
 
 void AddBingoCards(const WonLevel& won) {
     GameProgress& progress = SaveManager::GetGameProgress();
+    Unshown::Forget(HeldKind::BingoCards);
     if (!progress.bingo_open || won.items < 1) return;
     progress.bingoCardNum += won.items;
+    Unshown::Hold(HeldKind::BingoCards, won.items);
     SaveManager::SaveGameData();
     Trigger(Event::UpdateCardNum);
 }

@@ -1,6 +1,7 @@
 // Rizivodi Div, the three chests of each half of the week.
 
 #include "core/Core.h"
+#include "core/reward/Unshown.h"
 #include "map/gates/FlyIns.h"
 #include "map/gates/Gates.h"
 #include "map/scene/ActivityManager.h"
@@ -37,22 +38,24 @@ void InitCarnieReward(MapEntry& entry) {
     entry.AddButton(entry.left, "UI/pack/CarnieRewardBtn", "CarnieBtn");
 }
 
-/// As the way was before the win, which has booked them.
+/// From the way as it was before the win, which has booked them: the first candy to fade out shows them all.
 void FlyCandy(const WonLevel& won) {
     const GameProgress& progress = SaveManager::GetGameProgress();
-    if (!IsCollecting(progress) || progress.carnie_finish || ChestTrack::GetFinish(ChestTrack::Shown())) return;
-    DriftOnto(won.Button("CarnieBtn"), "UI/pack/icon_candy", [] {
-        Global().carnieWinsToShow = 0;
-        Trigger(Event::GetCarnieLv);
-    });
+    const Ref<Object> button = won.Button("CarnieBtn");
+    if (!button || !IsCollecting(progress) || progress.carnie_finish || ChestTrack::GetFinish(ChestTrack::Shown()))
+        return Unshown::ReleaseAll(HeldKind::ChestSteps);
+    Unshown::Entrust(HeldKind::ChestSteps, DriftOnto(button, "UI/pack/icon_candy", [] {
+                         Unshown::ReleaseAll(HeldKind::ChestSteps);
+                         Trigger(Event::GetCarnieLv);
+                     }));
 }
 
 void AddCarnieWins(const WonLevel& won) {
     GameProgress& progress = SaveManager::GetGameProgress();
-    Global().carnieWinsToShow = 0;
+    Unshown::Forget(HeldKind::ChestSteps);
     if (!IsCollecting(progress) || won.items < 1) return;
     progress.carnie_progress_lv += won.items;
-    Global().carnieWinsToShow = won.items;
+    Unshown::Hold(HeldKind::ChestSteps, won.items);
     SaveManager::SaveGameData();
 }
 

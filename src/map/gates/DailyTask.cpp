@@ -1,6 +1,7 @@
 // The daily task.
 
 #include "core/Core.h"
+#include "core/reward/Unshown.h"
 #include "map/gates/FlyIns.h"
 #include "map/gates/Gates.h"
 #include "races/tasks/TaskManager.h"
@@ -30,16 +31,19 @@ void InitDailyTask(MapEntry& entry) {
         UIPopManager::AddPopList(PopLayerName::TaskLayer);
 }
 
-/// The win has booked the count.
+/// The win has booked the count, which the button shows as its icon lands; a won level shows at once.
 void FlyTaskCount(const WonLevel& won) {
     const GameProgress& progress = SaveManager::GetGameProgress();
-    if (!progress.task_open || Global().taskNum < 1) return;
-    const int count = std::exchange(Global().taskNum, 0);
-    if (progress.task_type == static_cast<int>(DailyTask::Wins)) return;
-    HopOnto(won.Button("taskBtn"),
-            {.icon = "UI/task/Image", .from = {120, -10}, .label = fmt::format("+{}", count), .onLanded = [] {
-                 AudioManger::PlaySound("vireo2");
-             }});
+    const int count = Unshown::Held(HeldKind::TaskCount);
+    if (!progress.task_open || count < 1 || progress.task_type == static_cast<int>(DailyTask::Wins))
+        return Unshown::ReleaseAll(HeldKind::TaskCount);
+    const Ref<Object> icon =
+        HopOnto(won.Button("taskBtn"),
+                {.icon = "UI/task/Image", .from = {120, -10}, .label = fmt::format("+{}", count), .onLanded = [] {
+                     Unshown::ReleaseAll(HeldKind::TaskCount);
+                     AudioManger::PlaySound("vireo2");
+                 }});
+    icon ? Unshown::Entrust(HeldKind::TaskCount, icon) : Unshown::ReleaseAll(HeldKind::TaskCount);
 }
 
 }  // namespace vireo

@@ -1,6 +1,7 @@
 #include "map/gates/FlyIns.h"
 
 #include "core/Core.h"
+#include "core/reward/Unshown.h"
 
 namespace vireo {
 namespace {
@@ -10,7 +11,7 @@ constexpr float kHopHeight = 80;
 constexpr float kHopSeconds = 0.7f;
 
 using FlyIn = void (*)(const WonLevel&);
-constexpr FlyIn kBookings[] = {AddCarnieWins, AddBingoCards, CountSuperBallWin};
+constexpr FlyIn kBookings[] = {AddCarnieWins, AddBingoCards, CountSuperBallWin, HoldMinigameShares};
 constexpr FlyIn kFlyIns[] = {FlyDuelHits, FlySuperBall, FlyRaceStep, FlyPiggyCoins, FlyTaskCount, FlyMergeBox, FlyMilk};
 
 void Burst(const Ref<Object>& button) {
@@ -23,6 +24,13 @@ void Burst(const Ref<Object>& button) {
 void BookEventWins(const WonLevel& won) {
     // A booking that fails must not cost the others their progress.
     for (const FlyIn booking : kBookings) Guarded([&] { booking(won); });
+}
+
+void ForgetUnflown() {
+    for (const HeldKind kind :
+         {HeldKind::BookPoints, HeldKind::ChestSteps, HeldKind::TaskCount, HeldKind::SuperBallWins,
+          HeldKind::PiggyCoins, HeldKind::BingoCards, HeldKind::MergeBoxes, HeldKind::Milk})
+        Unshown::Forget(kind);
 }
 
 void ShowItemIcons(const WonLevel& won) {
@@ -56,8 +64,8 @@ Ref<Object> HopOnto(const Ref<Object>& button, const Hop& hop) {
     return icon;
 }
 
-void DriftOnto(const Ref<Object>& button, std::string_view icon, Action onGone) {
-    if (!button) return;
+Ref<Object> DriftOnto(const Ref<Object>& button, std::string_view icon, Action onGone) {
+    if (!button) return {};
     AudioManger::PlaySound("vireo1");
     const Ref<Object> item = Instantiate(icon, button);
     const float inwards = button->Parent()->LocalPosition().x < 0 ? 1 : -1;
@@ -69,6 +77,7 @@ void DriftOnto(const Ref<Object>& button, std::string_view icon, Action onGone) 
         AudioManger::PlaySound("vireo2");
         if (onGone) onGone();
     });
+    return item;
 }
 
 void FlyCrown(const WonLevel& won) {

@@ -1,7 +1,8 @@
 #pragma once
 
 // A won level books each running event's share in the frame its win is saved; back on the map, an icon hops onto the
-// event's button to show it.
+// event's button to show it. A button that counts the share holds it back (`core/reward/Unshown.h`) until its icon
+// lands, and shows it at once when there is no icon to fly.
 
 #include "engine/anim/Tween.h"
 
@@ -36,10 +37,14 @@ struct Hop {
 /// The icon pops in, and bursts when it lands. Gives the icon; without a button, does nothing.
 Ref<Object> HopOnto(const Ref<Object>& button, const Hop& hop);
 /// One of a stream of items, which fades in at a random place on the button's inner side, and out again on the button.
-void DriftOnto(const Ref<Object>& button, std::string_view icon, Action onGone = {});
+/// Gives the item; without a button, does nothing.
+Ref<Object> DriftOnto(const Ref<Object>& button, std::string_view icon, Action onGone = {});
 
 /// The shares of the events, without buttons. Each saves what it books.
 void BookEventWins(const WonLevel& won);
+/// What a won level's shares hold back on their buttons, for fly-ins that will not come: the next level's, or a map's
+/// entered without the return from that win. Its buttons show all that is booked.
+void ForgetUnflown();
 /// The icons that fly once for each item.
 void ShowItemIcons(const WonLevel& won);
 /// The icons that fly once, in their order. They book nothing.
@@ -56,6 +61,8 @@ void FlySuperBall(const WonLevel& won);
 void FlyRaceStep(const WonLevel& won);
 void FlyPiggyCoins(const WonLevel& won);
 void FlyTaskCount(const WonLevel& won);
+/// The merge box and the milk, which the level's shares pay.
+void HoldMinigameShares(const WonLevel& won);
 void FlyMergeBox(const WonLevel& won);
 void FlyMilk(const WonLevel& won);
 

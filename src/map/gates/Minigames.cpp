@@ -2,6 +2,7 @@
 
 #include "map/gates/Minigames.h"
 
+#include "core/reward/Unshown.h"
 #include "engine/base/Random.h"
 #include "map/gates/FlyIns.h"
 #include "map/gates/Gates.h"
@@ -72,17 +73,34 @@ void SupplyMilk(int milk) {
     PackManager::SaveData();
 }
 
-void FlyMergeBox(const WonLevel& won) {
-    HopOnto(won.Button("MergeBtn"), {.icon = "UI/merge/Image"});
+void HoldMinigameShares(const WonLevel&) {
+    Unshown::Forget(HeldKind::MergeBoxes);
+    Unshown::Forget(HeldKind::Milk);
+    if (MergeManager::GetMergeConfigData().merge_open) Unshown::Hold(HeldKind::MergeBoxes, 1);
+    Unshown::Hold(HeldKind::Milk, MilkOfTheLevel());
 }
 
+void FlyMergeBox(const WonLevel& won) {
+    const Ref<Object> box =
+        HopOnto(won.Button("MergeBtn"),
+                {.icon = "UI/merge/Image", .onLanded = [] { Unshown::ReleaseAll(HeldKind::MergeBoxes); }});
+    box ? Unshown::Entrust(HeldKind::MergeBoxes, box) : Unshown::ReleaseAll(HeldKind::MergeBoxes);
+}
+
+/// The button shows the milk as the first drop lands.
 void FlyMilk(const WonLevel& won) {
+    Ref<Object> first;
     for (int i = 0; i < won.items; ++i) {
         const Vec2 from{Decor::Range(140.f, 160.f), Decor::Range(-50.f, 0.f)};
         const float delay = kMilkGap * static_cast<float>(i);
-        HopOnto(won.Button("IcecreamBtn"),
-                {.icon = "UI/icecream_merge/Image", .from = from, .to = {0, 20}, .delay = delay});
+        const Ref<Object> drop =
+            HopOnto(won.Button("IcecreamBtn"),
+                    {.icon = "UI/icecream_merge/Image", .from = from, .to = {0, 20}, .delay = delay, .onLanded = [] {
+                         Unshown::ReleaseAll(HeldKind::Milk);
+                     }});
+        if (!first) first = drop;
     }
+    first ? Unshown::Entrust(HeldKind::Milk, first) : Unshown::ReleaseAll(HeldKind::Milk);
 }
 
 }  // namespace vireo

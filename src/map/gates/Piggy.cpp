@@ -1,6 +1,7 @@
 #include "map/gates/Piggy.h"
 
 #include "core/Core.h"
+#include "core/reward/Unshown.h"
 #include "core/save/RmbUserManager.h"
 #include "map/gates/FlyIns.h"
 #include "map/gates/Gates.h"
@@ -63,22 +64,28 @@ void FeedPiggyBank() {
     const bool fillsUp = tier.full - before < tier.maxGain;
     progress.piggy_get = fillsUp ? tier.full - before : Random::Range(tier.minGain, tier.maxGain);
     progress.piggy_coin += progress.piggy_get;
+    // The button shows them as they hop onto it.
+    Unshown::Hold(HeldKind::PiggyCoins, progress.piggy_get);
     if (fillsUp || (before < tier.buyMinimum && progress.piggy_coin > tier.buyMinimum))
         UIPopManager::AddPopList(PopLayerName::PiggyBank);
 }
 
 void FlyPiggyCoins(const WonLevel& won) {
     GameProgress& progress = SaveManager::GetGameProgress();
-    if (!progress.piggy_open || progress.piggy_get < 1) return;
+    if (!progress.piggy_open || progress.piggy_get < 1) return Unshown::ReleaseAll(HeldKind::PiggyCoins);
     if (IsFull(progress)) {
         progress.piggy_open = false;
         SaveManager::SaveGameData();
     }
     const Hop hop{
         .icon = "UI/piggy/icon", .from = {-120, -10}, .label = fmt::format("+{}", progress.piggy_get), .onLanded = [] {
+            Unshown::ReleaseAll(HeldKind::PiggyCoins);
             AudioManger::PlaySound("vireo2");
         }};
-    if (HopOnto(won.Button("piggyBtn"), hop)) AudioManger::PlaySound("vireo1");
+    const Ref<Object> icon = HopOnto(won.Button("piggyBtn"), hop);
+    if (!icon) return Unshown::ReleaseAll(HeldKind::PiggyCoins);
+    Unshown::Entrust(HeldKind::PiggyCoins, icon);
+    AudioManger::PlaySound("vireo1");
 }
 
 }  // namespace vireo

@@ -1,6 +1,7 @@
 // Varad Ezor, which ten wins unlock.
 
 #include "core/Core.h"
+#include "core/reward/Unshown.h"
 #include "map/gates/FlyIns.h"
 #include "map/gates/Gates.h"
 #include "races/ball/SuperBallBtn.h"
@@ -24,20 +25,21 @@ void InitSuperBall(MapEntry& entry) {
 
 void CountSuperBallWin(const WonLevel&) {
     GameProgress& progress = SaveManager::GetGameProgress();
-    Global().superBallCounted = progress.superball_appear && !progress.superball_open;
-    if (!Global().superBallCounted) return;
+    Unshown::Forget(HeldKind::SuperBallWins);
+    if (!progress.superball_appear || progress.superball_open) return;
+    Unshown::Hold(HeldKind::SuperBallWins, 1);
     progress.superball_open = ++progress.superball_count >= kSuperBallWins;
     if (progress.superball_open) UIPopManager::AddPopList(PopLayerName::ActiveSuperBall);
     SaveManager::SaveGameData();
 }
 
+/// The button shows the win as the ball lands.
 void FlySuperBall(const WonLevel& won) {
-    if (!Global().superBallCounted) return;
-    const Ref<Object> button = won.Button("SuperBallBtn");
-    HopOnto(button, {.icon = "UI/SuperBall/ball", .onLanded = [button] {
-                         Global().superBallCounted = false;
-                         button->GetComponent<SuperBallBtn>()->UpdateUI();
-                     }});
+    if (Unshown::Held(HeldKind::SuperBallWins) < 1) return;
+    const Ref<Object> ball =
+        HopOnto(won.Button("SuperBallBtn"),
+                {.icon = "UI/SuperBall/ball", .onLanded = [] { Unshown::ReleaseAll(HeldKind::SuperBallWins); }});
+    ball ? Unshown::Entrust(HeldKind::SuperBallWins, ball) : Unshown::ReleaseAll(HeldKind::SuperBallWins);
 }
 
 }  // namespace vireo

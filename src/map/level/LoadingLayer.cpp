@@ -3,6 +3,7 @@
 #include "core/Core.h"
 #include "core/assets/ABManager.h"
 #include "core/popup/UIPopManager.h"
+#include "map/gates/FlyIns.h"
 #include "map/scene/CoverScreen.h"
 #include "map/scene/OwedPacks.h"
 #include "team/TeamManager.h"
@@ -25,9 +26,8 @@ void LoadingLayer::EnterGame() {
     // A popup that opened behind the curtain would go unseen, and its offer with it.
     UIPopManager::HoldUntilNextLevel();
     OpenOwedCardPacksUnseen();
-    // The last won level has booked what has not flown in.
-    Global().bookScore = Global().carnieWinsToShow = 0;
-    Global().superBallCounted = false;
+    Global().bookScore = 0;
+    ForgetUnflown();
     ABManager::Instance().LoadFromFile("effect");
     ABManager::Instance().LoadFromFile("element_prefabs");
     Leave("GameScene", 0.3f, 0.5f);

@@ -1,6 +1,7 @@
-// The won level's book or drone points fly into their bar, which has them already.
+// The won level's book or drone points fly into their bar, which has booked them and holds them back until they land.
 
 #include "core/Core.h"
+#include "core/reward/Unshown.h"
 #include "events/books/BookEvent.h"
 #include "events/books/BookPanel.h"
 #include "map/MainControl.h"
@@ -23,8 +24,9 @@ Routine ShowDoubling(Ref<Text> label, int doubled) {
 
 /// The return sequence goes on when the bar has shown the points.
 void MainControl::ShowBookScore() {
-    const int points = BookEvent::PointsToShow();
-    Global().bookScore = 0;
+    // The bar rolls up to what has been booked.
+    const int points = Unshown::Held(HeldKind::BookPoints);
+    Unshown::ReleaseAll(HeldKind::BookPoints);
     const Ref<BookPanel> panel = m_bookPanel->GetComponent<BookPanel>();
     panel->SetStartBtnPos(m_startBtn->WorldPosition());
     panel->SetEndAction(Bind(&MainControl::VireoPassAction));
@@ -32,8 +34,9 @@ void MainControl::ShowBookScore() {
 }
 
 Routine MainControl::PlayBookAction() {
-    const int points = Global().bookScore;
-    const int earned = BookEvent::PointsToShow();
+    const int earned = Unshown::Held(HeldKind::BookPoints);
+    // The double reward's "x2" comes after them.
+    const int points = Global().doubleReward ? earned / 2 : earned;
     co_await Wait(0.6f);
     const Ref<Image> dimming = Instantiate<Image>("UI/book/bookNode", Global().UIRoot);
     const Ref<Object> shine = Instantiate("UI/book/BigBook", dimming);

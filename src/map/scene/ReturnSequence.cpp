@@ -46,8 +46,8 @@ Routine MainControl::CompleteAction() {
         StartRoutine(FlyCoin(coins));
         co_await Wait(1.2f);
     }
-    if (Global().isOpenBooks && Global().bookScore >= 0) {
-        if (Global().bookScore == 0) {
+    if (Global().isOpenBooks) {
+        if (Unshown::Held(HeldKind::BookPoints) == 0) {
             VireoPassAction();
         } else {
             StartRoutine(PlayBookAction());

@@ -1,4 +1,5 @@
 #include "core/Core.h"
+#include "core/reward/Unshown.h"
 #include "minigames/shared/MergeBtnTime.h"
 #include "offers/PackManager.h"
 
@@ -12,10 +13,11 @@ class IceCreamBtn : public MergeBtnTime {
         MapButton::Start();
         ShowBoxNum();
         Listen(this, Event::ChangeIcecreamMilkNum, &IceCreamBtn::ShowBoxNum);
+        Listen(this, Event::ShownCountChanged, &IceCreamBtn::ShowBoxNum);
     }
 
     void OnTap() override { Instantiate("UI/icecream_merge/MergeIceCreamScene", Global().UIRoot); }
-    void ShowBoxNum() { ShowDotCount(PackManager::GetPackData().icecream_milk_count); }
+    void ShowBoxNum() { ShowDotCount(Unshown::Shown(HeldKind::Milk, PackManager::GetPackData().icecream_milk_count)); }
 };
 DEFINE_COMPONENT(IceCreamBtn)
 

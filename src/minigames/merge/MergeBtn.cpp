@@ -1,4 +1,5 @@
 #include "core/Core.h"
+#include "core/reward/Unshown.h"
 #include "minigames/merge/MergeManager.h"
 #include "minigames/shared/MergeBtnTime.h"
 
@@ -12,10 +13,13 @@ class MergeBtn : public MergeBtnTime {
         MapButton::Start();
         ShowBoxNum();
         Listen(this, Event::ChangeMergeBoxNum, &MergeBtn::ShowBoxNum);
+        Listen(this, Event::ShownCountChanged, &MergeBtn::ShowBoxNum);
     }
 
     void OnTap() override { Instantiate("UI/merge/MergeScene", Global().UIRoot); }
-    void ShowBoxNum() { ShowDotCount(MergeManager::GetMergeConfigData().mergeBoxNum); }
+    void ShowBoxNum() {
+        ShowDotCount(Unshown::Shown(HeldKind::MergeBoxes, MergeManager::GetMergeConfigData().mergeBoxNum));
+    }
 };
 DEFINE_COMPONENT(MergeBtn)
 

@@ -1,3 +1,4 @@
+#include "core/reward/Unshown.h"
 #include "core/widgets/CountdownLabel.h"
 #include "core/widgets/Progress.h"
 #include "engine/base/Strings.h"
@@ -26,16 +27,19 @@ class PiggyBtn : public Component {
         iconBtn->OnClick(this, &PiggyBtn::OnShowLayer);
         Listen(this, Event::HidePiggyBtn, [this] { Destroy(); });
         Listen(this, Event::BuyGoodSuccess, &PiggyBtn::InitUi);
+        Listen(this, Event::ShownCountChanged, &PiggyBtn::InitUi);
         InitUi();
     }
 
     void InitUi() {
         GameProgress& progress = SaveManager::GetGameProgress();
-        const bool isFull = progress.piggy_coin >= PiggyTier::Current().full;
-        fullObj->SetActive(isFull);
-        coinObj->SetActive(!isFull);
-        numText->SetText(FormatCount(progress.piggy_coin));
-        if (!isFull) progress.piggy_open = true;
+        const int full = PiggyTier::Current().full;
+        // Without the coins still hopping in.
+        const int shown = Unshown::Shown(HeldKind::PiggyCoins, progress.piggy_coin);
+        fullObj->SetActive(shown >= full);
+        coinObj->SetActive(shown < full);
+        numText->SetText(FormatCount(shown));
+        if (progress.piggy_coin < full) progress.piggy_open = true;
     }
 
     void OnShowLayer() {

@@ -8,8 +8,8 @@ namespace vireo {
 
 inline constexpr int kSuperBallWins = 10;
 
-/// Shows the wins counted towards the super ball, as "7/10", less those not to be shown yet.
-void ShowSuperBallCount(Image& loadBar, Text& numText, int unshown = 0);
+/// Shows the wins counted towards the super ball, as "7/10", less those that have yet to fly in.
+void ShowSuperBallCount(Image& loadBar, Text& numText);
 
 /// The map's button of Varad Ezor.
 class SuperBallBtn : public Component {

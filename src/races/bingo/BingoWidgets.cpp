@@ -1,6 +1,7 @@
 // What stands around the screen of Deruv Izedi.
 
 #include "core/Core.h"
+#include "core/reward/Unshown.h"
 #include "core/widgets/MapButton.h"
 #include "map/scene/ActivityManager.h"
 #include "races/HalfWeekTime.h"
@@ -15,6 +16,7 @@ class BingoBtn : public MapButton {
     void Start() override {
         MapButton::Start();
         Listen(this, Event::UpdateCardNum, &BingoBtn::UpdateCardNum);
+        Listen(this, Event::ShownCountChanged, &BingoBtn::UpdateCardNum);
         UpdateCardNum();
     }
 
@@ -24,7 +26,9 @@ class BingoBtn : public MapButton {
     void UpdateCardNum() {
         const int boxes = BingoRules::CountWaiting();
         m_redDot->GetComponent<Image>()->SetSprite(dotSprs[boxes > 0]);
-        boxes > 0 ? ShowDotCount(boxes) : ShowDot(SaveManager::GetGameProgress().bingoCardNum > 0);
+        // Without the cards that a won level has yet to fly in.
+        const int cards = Unshown::Shown(HeldKind::BingoCards, SaveManager::GetGameProgress().bingoCardNum);
+        boxes > 0 ? ShowDotCount(boxes) : ShowDot(cards > 0);
     }
 
     /// For cards, and for boxes.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/base/Global.h"
+#include "core/reward/Unshown.h"
 #include "core/save/SaveManager.h"
 
 /// The way to the three chests of a half-week, which Rizivodi Div and Christmas Bells share.
@@ -16,7 +16,7 @@ inline int Collected() {
 
 /// Without what a won level has booked and the map has yet to fly in.
 inline int Shown() {
-    return Collected() - Global().carnieWinsToShow;
+    return Unshown::Shown(HeldKind::ChestSteps, Collected());
 }
 
 inline int Claimed() {

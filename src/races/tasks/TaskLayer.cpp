@@ -136,6 +136,7 @@ class TaskBtnCtrl : public MapButton {
     void Start() override {
         MapButton::Start();
         Listen(this, Event::GetTaskOpen, &TaskBtnCtrl::SetOpen);
+        Listen(this, Event::ShownCountChanged, &TaskBtnCtrl::SetOpen);
         SetOpen();
     }
 
@@ -144,7 +145,7 @@ class TaskBtnCtrl : public MapButton {
 
     void SetOpen() {
         iconImage->Refresh();
-        ShowDotCount(TaskManager::CountWaiting());
+        ShowDotCount(TaskManager::CountShownWaiting());
     }
 
     Ref<TaskIconImage> iconImage;

@@ -2,6 +2,7 @@
 
 #include "core/base/Global.h"
 #include "core/popup/UIPopManager.h"
+#include "core/reward/Unshown.h"
 #include "core/save/SaveManager.h"
 #include "engine/base/Random.h"
 #include "engine/io/Resources.h"
@@ -28,8 +29,9 @@ void StartTask(int type, RandomSource& dice) {
     progress.task_num = 0;
     progress.task_open = true;
     for (const auto claimed : kClaimed) progress.*claimed = false;
-    // What a lost level left behind is in the old task's unit.
+    // What a lost level left behind, and what a won one has yet to show, are in the old task's unit.
     Global().taskNum = 0;
+    Unshown::Forget(HeldKind::TaskCount);
 }
 
 }  // namespace
@@ -74,6 +76,15 @@ bool TaskManager::IsWaiting(int tier) {
 int TaskManager::CountWaiting() {
     int waiting = 0;
     for (int tier = Tiers().Count() - 1; tier >= 0; --tier) waiting += IsWaiting(tier);
+    return waiting;
+}
+
+int TaskManager::CountShownWaiting() {
+    const int count = SaveManager::GetGameProgress().task_num;
+    const int shown = Unshown::Shown(HeldKind::TaskCount, count);
+    const List<TaskArray> tiers = Tiers();
+    int waiting = 0;
+    for (int tier = tiers.Count() - 1; tier >= 0; --tier) waiting += IsWaiting(tier) && shown >= tiers[tier].collect;
     return waiting;
 }
 

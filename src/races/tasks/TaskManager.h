@@ -52,6 +52,8 @@ public:
     /// Reached, and not claimed.
     static bool IsWaiting(int tier);
     static int CountWaiting();
+    /// Of those, the ones that the count reaches without what a won level has yet to fly in.
+    static int CountShownWaiting();
     static bool IsLastTierWaiting();
     /// The last claim of a task starts the next one, and gives true.
     static bool MarkClaimed(int tier);

@@ -272,8 +272,11 @@ void AlgorithmValidate::PayBonusPhase() {
     PayBonusEarnings();
     if (board.m_coinNum > 0) OrvaneSdk::SetCurrencyEvent("Get", "level_win", board.m_coinNum);
     Unshown::Hold(HeldKind::Coins, board.m_coinNum);
+    // Booked with the win and the bonus phase; the map's bar and task button show them as their fly-ins land.
+    if (Global().isOpenBooks) Unshown::Hold(HeldKind::BookPoints, WithMultiple(board.m_bookScore));
+    Unshown::Hold(HeldKind::TaskCount, std::exchange(Global().taskNum, 0));
+    Global().bookScore = 0;
     Global().playNext = true;
-    Global().bookScore *= board.m_multiple;
     board.m_isPaid = true;
     if (!board.IsCoinLevel()) {
         LevelRecordManager::AddWinSpecials(board.m_difficulty, board.texiaoCount - m_booked.specials);

@@ -12,7 +12,9 @@
 #include <cctype>
 #include <cerrno>
 #include <charconv>
+#include <cstring>
 #include <optional>
+#include <stdexcept>
 
 namespace vireo::social {
 namespace {
@@ -104,7 +106,12 @@ Doorway::Doorway(Serve serve)
       m_admitted(kLongestRequest, '\0'),
       m_received(kLongestRequest, '\0') {
     epoll_event wakeup{EPOLLIN, {.u64 = kWakeupKey}};
-    epoll_ctl(m_epoll, EPOLL_CTL_ADD, m_wakeup, &wakeup);
+    if (m_wakeup < 0 || m_epoll < 0 || epoll_ctl(m_epoll, EPOLL_CTL_ADD, m_wakeup, &wakeup) != 0) {
+        const std::string reason = std::strerror(errno);
+        if (m_wakeup >= 0) close(m_wakeup);
+        if (m_epoll >= 0) close(m_epoll);
+        throw std::runtime_error("the door cannot watch its connections: " + reason);
+    }
     m_poller = std::thread([this] { Watch(); });
     for (size_t i = 0; i < kWorkerCount; ++i) m_workers.emplace_back([this] { Work(); });
 }
@@ -151,30 +158,9 @@ void Doorway::Wake() const {
 void Doorway::Watch() {
     std::array<epoll_event, 64> events{};
     while (TakeArrivals()) {
-        // Each connection is watched until its time is up, the first to come being the first to go; what it has sent
-        // is taken, so that only news wakes the loop.
-        int timeout = m_leaving.empty() ? -1 : 0;
-        if (timeout != 0 && !m_waiting.empty()) {
-            const auto left = m_waiting.begin()->second.arrival + kRequestTime - Clock::now();
-            timeout =
-                static_cast<int>(std::max<int64_t>(std::chrono::ceil<std::chrono::milliseconds>(left).count(), 0));
-        }
-        const int count = epoll_wait(m_epoll, events.data(), static_cast<int>(events.size()), timeout);
-        for (int i = 0; i < count; ++i) {
-            const uint64_t key = events[i].data.u64;
-            if (key == kWakeupKey) {
-                uint64_t wakes = 0;
-                [[maybe_unused]] const ssize_t read = ::read(m_wakeup, &wakes, sizeof wakes);
-            } else if (const auto waiting = m_waiting.find(key);
-                       waiting != m_waiting.end() && !Read(waiting->second, m_received)) {
-                m_waiting.erase(waiting);
-            }
-        }
-        const Clock::time_point now = Clock::now();
-        while (!m_waiting.empty() && now >= m_waiting.begin()->second.arrival + kRequestTime) {
-            AnswerAndHangup(m_waiting.begin()->second.socket, Status::BadRequest, "the request came too slowly");
-            m_waiting.erase(m_waiting.begin());
-        }
+        const int count = epoll_wait(m_epoll, events.data(), static_cast<int>(events.size()), WaitTime());
+        for (int i = 0; i < count; ++i) Hear(events[i].data.u64);
+        CloseTheLate();
         // A few of those that leave at a time, so that a newcomer never waits behind a whole burst of them.
         LetGo(std::min(m_leaving.size(), kLeavingAtOnce));
     }
@@ -182,6 +168,33 @@ void Doorway::Watch() {
     for (const Waiting& waiting : m_leaving) Hangup(waiting.socket);
     m_waiting.clear();
     m_leaving.clear();
+}
+
+int Doorway::WaitTime() const {
+    // None while some are still to let go; else until the first to have come runs out of time, since each connection
+    // is watched until its time is up, or for ever when none waits.
+    if (!m_leaving.empty()) return 0;
+    if (m_waiting.empty()) return -1;
+    const auto left = m_waiting.begin()->second.arrival + kRequestTime - Clock::now();
+    return static_cast<int>(std::max<int64_t>(std::chrono::ceil<std::chrono::milliseconds>(left).count(), 0));
+}
+
+void Doorway::Hear(uint64_t key) {
+    if (key == kWakeupKey) {
+        uint64_t wakes = 0;
+        [[maybe_unused]] const ssize_t read = ::read(m_wakeup, &wakes, sizeof wakes);
+    } else if (const auto waiting = m_waiting.find(key);
+               waiting != m_waiting.end() && !Read(waiting->second, m_received)) {
+        m_waiting.erase(waiting);
+    }
+}
+
+void Doorway::CloseTheLate() {
+    const Clock::time_point now = Clock::now();
+    while (!m_waiting.empty() && now >= m_waiting.begin()->second.arrival + kRequestTime) {
+        AnswerAndHangup(m_waiting.begin()->second.socket, Status::BadRequest, "the request came too slowly");
+        m_waiting.erase(m_waiting.begin());
+    }
 }
 
 bool Doorway::TakeArrivals() {
@@ -209,17 +222,23 @@ bool Doorway::TakeArrivals() {
     }
     for (size_t i = burstLeaving; i < excess; ++i) {
         epoll_ctl(m_epoll, EPOLL_CTL_DEL, m_waiting.begin()->second.socket, nullptr);
-        m_leaving.push_back(std::move(m_waiting.begin()->second));
+        Evict(std::move(m_waiting.begin()->second));
         m_waiting.erase(m_waiting.begin());
     }
-    for (size_t i = 0; i < burstLeaving; ++i) m_leaving.push_back(std::move(arrived[i]));
+    for (size_t i = 0; i < burstLeaving; ++i) Evict(std::move(arrived[i]));
     LetGo(m_leaving.size() - std::min(m_leaving.size(), kMostLeaving));
     return true;
 }
 
+void Doorway::Evict(Waiting waiting) {
+    // What has come is read as it leaves, so that a request that has just come whole goes to a worker now, not behind
+    // the thousands that a flood may have put among those leaving before it.
+    if (Read(waiting, m_received)) m_leaving.push_back(std::move(waiting));
+}
+
 void Doorway::LetGo(size_t count) {
     for (; count > 0; --count) {
-        if (Read(m_leaving.front(), m_received)) Drop(m_leaving.front().socket);
+        Drop(m_leaving.front().socket);
         m_leaving.pop_front();
     }
 }
@@ -249,6 +268,8 @@ bool Doorway::Read(Waiting& waiting, std::string& buffer) {
 void Doorway::Queue(int socket, std::string request) {
     {
         const std::lock_guard lock(m_mutex);
+        // Once closed, the workers have left or are leaving: nobody would serve or close it.
+        if (m_closed) return Hangup(socket);
         if (m_ready.size() < kMaxQueuedRequests) {
             m_ready.push_back({socket, std::move(request)});
             m_readyOrClosed.notify_one();

@@ -62,6 +62,7 @@ public:
     /// Answers `request` on `socket`; the doorway closes the socket afterwards.
     using Serve = std::function<void(int socket, const std::string& request)>;
 
+    /// Throws `std::runtime_error` when the system gives it nothing to watch connections with.
     explicit Doorway(Serve serve);
     ~Doorway();
 
@@ -88,7 +89,16 @@ private:
     void Watch();
     /// Moves new connections among the waiting, making room for each; false once closed.
     bool TakeArrivals();
-    /// Closes the first `count` of those leaving, unless their request has just come whole.
+    /// How long the poller may sleep, in milliseconds, as `epoll_wait` takes it.
+    int WaitTime() const;
+    /// Acts on news from the connection known by `key`, or on a wakeup: what has come is read, so that only news
+    /// wakes the loop.
+    void Hear(uint64_t key);
+    /// Answers and closes those whose request has not come whole in time, the first to come being the first to go.
+    void CloseTheLate();
+    /// Takes a connection out of the waiting: to a worker if its request has come whole, else among those to close.
+    void Evict(Waiting waiting);
+    /// Closes the first `count` of those leaving.
     void LetGo(size_t count);
     /// Reads what has come, through `buffer`, and acts on it; false once the connection has left the waiting, served
     /// or closed.

@@ -14,11 +14,14 @@ bool IsRecent(Seconds deed, Seconds now) {
 
 }  // namespace
 
-void RateLimits::Count(const std::string& who, int64_t perMinute, Seconds now) {
-    std::vector<Seconds>& deeds = m_deeds[who];
-    std::erase_if(deeds, [now](Seconds deed) { return !IsRecent(deed, now); });
-    if (std::ssize(deeds) >= perMinute) throw Rejection(Status::TooManyRequests, "too many requests; wait a minute");
-    deeds.push_back(now);
+void RateLimits::Count(std::span<const Deed> deeds, Seconds now) {
+    for (const Deed& deed : deeds) {
+        std::vector<Seconds>& done = m_deeds[deed.who];
+        std::erase_if(done, [now](Seconds time) { return !IsRecent(time, now); });
+        if (std::ssize(done) >= deed.perMinute)
+            throw Rejection(Status::TooManyRequests, "too many requests; wait a minute");
+    }
+    for (const Deed& deed : deeds) m_deeds[deed.who].push_back(now);
     if (m_deeds.size() >= m_sweepAt) Sweep(now);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -27,12 +28,19 @@ inline constexpr int64_t kMostTeams = 5'000;
 inline constexpr int64_t kKeptChatLines = 300;
 inline constexpr int64_t kKeptOrders = 100;
 
+/// A deed of one doer, such as "chat 12", and how many of them may come in a minute.
+struct Deed {
+    std::string who;
+    int64_t perMinute;
+};
+
 /// Counts each player's deeds of a kind over the last minute of the server's time. Kept in memory: a restart forgets
 /// them, which costs nothing worse than a fresh minute.
 class RateLimits {
 public:
-    /// Counts a deed of `who`, such as "chat 12"; throws 429 when `perMinute` of them came in the last minute.
-    void Count(const std::string& who, int64_t perMinute, Seconds now);
+    /// Counts the deeds of one request, such as a chat line of its sender and of the sender's team; throws 429, and
+    /// counts none of them, when `perMinute` of any came in the last minute.
+    void Count(std::span<const Deed> deeds, Seconds now);
 
 private:
     /// Forgets whoever has done nothing for a minute, once the list has grown.

@@ -7,7 +7,6 @@
 namespace vireo::social {
 namespace {
 
-constexpr int64_t kTicksPerSecond = 10'000'000;
 constexpr Seconds kYearOneTo1970 = 62'135'596'800;
 
 }  // namespace

@@ -10,6 +10,8 @@ using Seconds = int64_t;
 
 inline constexpr Seconds kMinute = 60;
 inline constexpr Seconds kHour = 60 * kMinute;
+/// The 100 ns ticks of a second, in which the system's clock and a supplied one count.
+inline constexpr int64_t kTicksPerSecond = 10'000'000;
 
 /// The system's local time in 100 ns ticks from year 1.
 int64_t SystemTicks();

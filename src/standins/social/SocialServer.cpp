@@ -49,8 +49,13 @@ public:
         return static_cast<ssize_t>(taken);
     }
 
+    /// As much as the socket takes without waiting: a peer that takes a byte at a time still meets the time limits.
     ssize_t write(const char* bytes, size_t size) override {
-        return AwaitRoom() ? send(m_socket, bytes, size, MSG_NOSIGNAL) : -1;
+        while (AwaitRoom()) {
+            const ssize_t sent = send(m_socket, bytes, size, MSG_NOSIGNAL | MSG_DONTWAIT);
+            if (sent >= 0 || (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)) return sent;
+        }
+        return -1;
     }
 
     void get_remote_ip_and_port(std::string& ip, int& port) const override { Describe(getpeername, ip, port); }
@@ -88,19 +93,11 @@ private:
     mutable std::optional<Clock::time_point> m_writeBy;
 };
 
-/// Runs the library's task on the accepting thread: the task only hands the connection to the doorway.
-class AtOnce final : public httplib::TaskQueue {
-public:
-    void enqueue(std::function<void()> task) override { task(); }
-    void shutdown() override {}
-};
-
 /// An HTTP server that takes one request per connection and can hang up on all of them, so that stopping never waits
 /// for a silent peer.
 class Listener : public httplib::Server {
 public:
     Listener() {
-        new_task_queue = [] { return new AtOnce; };
         set_payload_max_length(kMaxBodyBytes);
         set_tcp_nodelay(true);
         // The library's default lets a second server share the port unnoticed.
@@ -117,12 +114,7 @@ public:
         m_port = bound;
         // The library's backlog of 5 is less than one map load sends, and an overflow costs a second.
         ::listen(svr_sock_, SOMAXCONN);
-        m_thread = std::thread([this] {
-            listen_after_bind();
-            m_ended = true;
-        });
-        // A stop that came before the accept loop would be missed.
-        while (!is_running() && !m_ended) std::this_thread::yield();
+        m_thread = std::thread([this] { Accept(); });
         return bound;
     }
 
@@ -131,15 +123,29 @@ public:
 
     void Close() {
         if (!m_thread.joinable()) return;
-        stop();
+        // Wakes the accepting thread, which then finds the socket shut.
+        shutdown(svr_sock_, SHUT_RDWR);
         m_thread.join();
+        close(svr_sock_.exchange(INVALID_SOCKET));
         m_doorway.Close();
     }
 
 private:
-    bool process_and_close_socket(socket_t socket) override {
-        m_doorway.Admit(socket);
-        return true;
+    /// Hands each connection to the doorway and does nothing else with it (the library's loop set two timeouts on
+    /// each, which neither the door nor the workers use), so that under a flood of connections the system's queue,
+    /// where the game's waits behind the flood's, is taken as fast as it can be.
+    void Accept() {
+        for (;;) {
+            const int socket = accept4(svr_sock_, nullptr, nullptr, SOCK_CLOEXEC);
+            if (socket >= 0) {
+                m_doorway.Admit(socket);
+            } else if (errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM) {
+                // Out of descriptors for a moment: those that the door closes give them back.
+                std::this_thread::sleep_for(1ms);
+            } else if (errno != EINTR && errno != ECONNABORTED && errno != EAGAIN) {
+                return;
+            }
+        }
     }
 
     void ServeOneRequest(socket_t socket, const std::string& request) {
@@ -149,7 +155,6 @@ private:
     }
 
     std::thread m_thread;
-    std::atomic<bool> m_ended = false;
     std::atomic<int> m_port = 0;
     Doorway m_doorway{[this](socket_t socket, const std::string& request) { ServeOneRequest(socket, request); }};
 };

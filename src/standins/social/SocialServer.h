@@ -46,7 +46,7 @@ struct SocialServerOptions {
 /// The local stand-in for the social server: real HTTP, on loopback only. It serves from construction to `Stop`.
 class SocialServer {
 public:
-    /// Throws `std::runtime_error` when the database or the port cannot be opened.
+    /// Throws `std::runtime_error` when the database, the port or what watches its connections cannot be opened.
     explicit SocialServer(SocialServerOptions options = {});
     ~SocialServer();
 

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <vector>
 
 namespace vireo::social {
 namespace {
@@ -32,10 +33,13 @@ Paging Call::ReadPaging() const {
     return paging;
 }
 
-void Call::Limit(std::string_view deed, int64_t perMinute, std::string_view who) const {
+void Call::Limit(std::initializer_list<LimitedDeed> deeds) const {
     if (!limits) return;
-    limits->Count(fmt::format("{} {}", deed, who.empty() ? std::to_string(userId) : std::string(who)), perMinute,
-                  world.now);
+    std::vector<Deed> named;
+    for (const LimitedDeed& deed : deeds)
+        named.push_back(
+            {fmt::format("{} {}", deed.kind, deed.who.empty() ? std::to_string(userId) : deed.who), deed.perMinute});
+    limits->Count(named, world.now);
 }
 
 void Call::RequireTeam() const {

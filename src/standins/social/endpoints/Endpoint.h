@@ -1,6 +1,8 @@
 #pragma once
 
+#include <initializer_list>
 #include <span>
+#include <string>
 
 #include "standins/social/Limits.h"
 #include "standins/social/Protocol.h"
@@ -32,8 +34,18 @@ struct Call {
     Id QueryId(const std::string& key) const;
     Paging ReadPaging() const;
 
+    /// A deed of a kind, such as "chat", done by `who`, the caller unless it is named.
+    struct LimitedDeed {
+        std::string_view kind;
+        int64_t perMinute;
+        std::string who = {};
+    };
+    /// Counts the deeds of this request together; 429, counting none of them, past `perMinute` of any.
+    void Limit(std::initializer_list<LimitedDeed> deeds) const;
     /// Counts a deed of `who`, the caller unless it is named; 429 past `perMinute` of them.
-    void Limit(std::string_view deed, int64_t perMinute, std::string_view who = {}) const;
+    void Limit(std::string_view deed, int64_t perMinute, std::string_view who = {}) const {
+        Limit({{deed, perMinute, std::string(who)}});
+    }
     /// Counts a deed of everyone together; 429 past `perMinute` of them.
     void LimitOverall(std::string_view deed, int64_t perMinute) const { Limit(deed, perMinute, "everyone"); }
 

@@ -33,8 +33,7 @@ Data SaveChat(const Call& call) {
     const Body body = call.ReadBody();
     RequireOwnTeam(call, body);
     const std::string message = ReadText(body, "descn", kMessageLength, "A message", Status::Ok);
-    call.Limit("chat", kChatLinesPerMinute);
-    call.Limit("team chat", kTeamChatLinesPerMinute, std::to_string(call.teamId));
+    call.Limit({{"chat", kChatLinesPerMinute}, {"team chat", kTeamChatLinesPerMinute, std::to_string(call.teamId)}});
     const Id id = call.world.Say(call.userId, call.teamId, message);
     return Found(call.world.db.First("SELECT * FROM ChatInfo WHERE id = ?", {id}));
 }

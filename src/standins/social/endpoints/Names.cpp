@@ -132,13 +132,14 @@ std::vector<size_t> ClusterBounds(std::span<const char32_t> points) {
 /// What is wrong with one character as a reader sees it, if anything.
 std::optional<std::string_view> FaultOfCluster(std::span<const char32_t> cluster) {
     if (std::ranges::any_of(cluster, IsMeaningless)) return "cannot hold characters that have no meaning everywhere.";
-    const bool isGlued = std::ranges::any_of(cluster, IsEmojiGlue);
-    for (const char32_t point : cluster)
-        if (IsDeceiver(point) && !(IsEmojiGlue(point) && IsListedEmoji(cluster)))
-            return "cannot hold control, invisible or direction-changing characters.";
+    // The glue of an emoji is invisible too, and stands only inside a sequence that Unicode lists.
+    const auto isHidden = [](char32_t point) { return IsDeceiver(point) && !IsEmojiGlue(point); };
+    if (std::ranges::any_of(cluster, isHidden) ||
+        (std::ranges::any_of(cluster, IsEmojiGlue) && !IsListedEmoji(cluster)))
+        return "cannot hold control, invisible or direction-changing characters.";
     int marks = 0;
     for (const char32_t point : cluster)
-        if (marks = IsMark(point) ? marks + 1 : 0; marks > kMostMarksOnALetter && !isGlued)
+        if (marks = IsMark(point) ? marks + 1 : 0; marks > kMostMarksOnALetter)
             return "cannot hold a letter under a pile of marks.";
     return std::nullopt;
 }

@@ -12,15 +12,18 @@ namespace vireo::social {
 std::string Composed(std::string_view utf8);
 
 /// Why a text that others read cannot stand, if it cannot: it holds a character that could pass it off as another
-/// text (a control, newlines among them, an invisible one, or one that turns the direction of what follows), or it
-/// is made of marks alone. `subject` begins the reason, as in "A message". `utf8` is valid UTF-8.
+/// text (a control, newlines among them, an invisible one, or one that turns the direction of what follows; the glue
+/// of an emoji only stands inside a sequence that Unicode lists), one that has no meaning everywhere (private,
+/// unassigned or never to be assigned), or a letter under a pile of marks, or it is made of marks alone or of blanks
+/// alone. `subject` begins the reason, as in "A message". `utf8` is valid UTF-8.
 std::optional<std::string> FaultOfText(std::string_view utf8, std::string_view subject);
 
 /// The same for a name that a player chose for themselves or a team, which may not be blank either.
 std::optional<std::string> FaultOfName(std::string_view utf8);
 
-/// What two team names that look alike have in common: the confusable skeleton of their characters with case folded,
-/// blanks trimmed and each run of them as one space.
+/// What two team names that look alike have in common: their compatible form (NFKC, small capitals read as their
+/// letters) with what draws as nothing left out, blanks trimmed and each run of them as one space, then its confusable
+/// skeleton with case folded, and letters that pass for others ("vv", "5") read as those.
 std::string NameKey(std::string_view utf8);
 
 /// A text member of a request that others will read, composed. One out of `length`, or with a fault, rejects the

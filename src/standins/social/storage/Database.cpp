@@ -44,7 +44,7 @@ void ClaimFile(const std::string& file) {
                         : status.st_uid != geteuid()    ? "it belongs to another account"
                         : !S_ISREG(status.st_mode)      ? "it is not a plain file"
                                                         : nullptr;
-    if (!fault) fchmod(descriptor, S_IRUSR | S_IWUSR);
+    if (!fault && fchmod(descriptor, S_IRUSR | S_IWUSR) != 0) fault = "it cannot be made its owner's alone";
     close(descriptor);
     if (fault) throw DatabaseError(fmt::format("refused {}: {}", file, fault));
 }

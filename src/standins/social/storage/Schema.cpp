@@ -154,8 +154,10 @@ void CreateSchema(Database& db) {
 }
 
 void Upgrade(Database& db) {
-    for (auto step = db.Number("PRAGMA user_version"); step <= std::ssize(kUpgrades); ++step)
-        db.RunScript(kUpgrades[step - 1]);
+    const int64_t version = db.Number("PRAGMA user_version");
+    // Every version that was ever written is 1 or more; a file that says otherwise is damaged.
+    if (version < 1) throw DamagedDatabase("social database: the file names no version");
+    for (auto step = version; step <= std::ssize(kUpgrades); ++step) db.RunScript(kUpgrades[step - 1]);
     // A script cannot find the key of a name.
     for (const Record& team : db.All("SELECT id, teamName FROM teams WHERE nameKey IS NULL"))
         db.Run("UPDATE teams SET nameKey = ? WHERE id = ?", {NameKey(team.Text("teamName")), team.Int("id")});
