@@ -11,6 +11,9 @@ endif()
 set(CMAKE_CXX_FLAGS_RELEASE "-O2")
 set(CMAKE_CXX_FLAGS_QUICK "-O0")
 set(CMAKE_CXX_FLAGS_SANITIZE "-O1 -g1 -fsanitize=address,undefined -fno-sanitize-recover=all")
+# Linked at a fixed address: a position-independent program of this build has millions of relocations, the records of
+# its checks, which the loader would apply at every start, in half of a test's processor time.
+set(CMAKE_EXE_LINKER_FLAGS_SANITIZE "-no-pie")
 
 # No fused multiply-add: the same seed must give the same game on every processor.
 add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -Werror=return-type -ffp-contract=off -pipe)

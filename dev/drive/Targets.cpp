@@ -59,13 +59,10 @@ Ref<Object> HandlerOf(const Ref<Object>& object) {
     return nearest;
 }
 
-}  // namespace
-
-List<Ref<Object>> FindShown(const Word& target) {
+List<Ref<Object>> FindShown(const Word& target, std::span<const ShownGraphic> graphics) {
     const std::string pathEnd = "/" + Replace(target.text, "(Clone)", "");
     const std::string name = pathEnd.substr(pathEnd.rfind('/') + 1);
     List<Ref<Object>> found;
-    const auto graphics = ListShownGraphics();
     for (const ShownGraphic& shown : std::views::reverse(graphics)) {
         if (!IsSeen(shown)) continue;
         if (target.quoted) {
@@ -82,14 +79,15 @@ List<Ref<Object>> FindShown(const Word& target) {
     return found;
 }
 
-std::optional<Vec2> TapPoint(const Ref<Object>& object) {
+/// `TapPoint` among the graphics shown, which one walk of the scene lists for all the objects that a question asks of.
+std::optional<Vec2> TapPoint(const Ref<Object>& object, std::span<const ShownGraphic> graphics) {
     const Ref<Object> handler = HandlerOf(object);
     // The middle first; a part that peeps out from under something else will also do.
     for (const Vec2& part :
          {Vec2(0.5f, 0.5f), {0.5f, 0.15f}, {0.5f, 0.85f}, {0.15f, 0.5f}, {0.85f, 0.5f}, {0.03f, 0.03f}}) {
         const Rect rect = object->LocalRect();
         Vec2 point = Screen::FromCanvas(object->ToCanvas() * (rect.min + rect.Size() * part));
-        const Ref<Object> hit = Input::HitTest(point);
+        const Ref<Object> hit = Input::HitTest(point, graphics);
         if (!hit) continue;
         const bool reachesHandler = handler && HandlerOf(hit) == handler;
         if (reachesHandler || (handler != object && hit->IsWithin(object))) return point;
@@ -97,14 +95,25 @@ std::optional<Vec2> TapPoint(const Ref<Object>& object) {
     return std::nullopt;
 }
 
+}  // namespace
+
+List<Ref<Object>> FindShown(const Word& target) {
+    return FindShown(target, ListShownGraphics());
+}
+
+std::optional<Vec2> TapPoint(const Ref<Object>& object) {
+    return TapPoint(object, ListShownGraphics());
+}
+
 std::optional<Vec2> TapPoint(const Word& target) {
     if (const auto point = AsPoint(target)) return point;
+    const auto graphics = ListShownGraphics();
     // A button's label wins over the same words on a panel that merely swallows taps.
-    List<Ref<Object>> objects = FindShown(target);
+    List<Ref<Object>> objects = FindShown(target, graphics);
     std::ranges::stable_partition(objects,
                                   [](const Ref<Object>& o) { return bool(o->GetComponentInParent<Button>()); });
     for (const Ref<Object>& object : objects) {
-        if (const auto point = TapPoint(object)) return point;
+        if (const auto point = TapPoint(object, graphics)) return point;
     }
     return std::nullopt;
 }
@@ -117,13 +126,14 @@ Vec2 ScreenPoint(const Word& target) {
 }
 
 List<Ref<Object>> TappableObjects() {
+    const auto graphics = ListShownGraphics();
     List<Ref<Object>> handlers;
-    for (const ShownGraphic& shown : ListShownGraphics()) {
+    for (const ShownGraphic& shown : graphics) {
         const Ref<Object> handler =
             shown.takesTaps && IsSeen(shown) ? FindHandler<ClickHandler>(shown.graphic) : nullptr;
         if (handler && !handlers.Contains(handler)) handlers.Insert(0, handler);
     }
-    std::erase_if(handlers, [](const Ref<Object>& handler) { return !TapPoint(handler); });
+    std::erase_if(handlers, [&](const Ref<Object>& handler) { return !TapPoint(handler, graphics); });
     return handlers;
 }
 

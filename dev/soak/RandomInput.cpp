@@ -57,7 +57,8 @@ Vec2 Player::AnyPoint() {
 }
 
 Vec2 Player::PointWorthTapping() {
-    auto graphics = ListShownGraphics();
+    const auto everyShown = ListShownGraphics();
+    auto graphics = everyShown;
     std::erase_if(graphics, [](const ShownGraphic& shown) { return !shown.takesTaps; });
     m_dice.Shuffle(graphics);
     Vec2 best = AnyPoint();
@@ -67,7 +68,7 @@ Vec2 Player::PointWorthTapping() {
         if (area.IsEmpty()) continue;
         const Vec2 part{m_dice.Range(0.2f, 0.8f), m_dice.Range(0.2f, 0.8f)};
         const Vec2 point = Screen::FromCanvas(area.min + area.Size() * part);
-        if (Input::HitTest(point) != Ref<Object>(shown.graphic)) continue;
+        if (Input::HitTest(point, everyShown) != Ref<Object>(shown.graphic)) continue;
         int& taps = m_tapsByPath[shown.graphic->Path()];
         if (!fewestTaps || taps < *fewestTaps) {
             best = point;

@@ -55,6 +55,13 @@ void FrameTriangles(benchmark::State& state) {
 }
 BENCHMARK(FrameTriangles)->Arg(300)->Arg(3000)->Unit(benchmark::kMicrosecond);
 
+/// The walk of the scene that each frame's drawing and each hit test make.
+void ShownGraphics(benchmark::State& state) {
+    BusyScene scene(state.range());
+    for (auto _ : state) benchmark::DoNotOptimize(ListShownGraphics().data());
+}
+BENCHMARK(ShownGraphics)->Arg(300)->Arg(3000)->Unit(benchmark::kMicrosecond);
+
 void WholeFrame(benchmark::State& state) {
     BusyScene scene(state.range());
     const auto display = Display::OpenHidden();

@@ -143,8 +143,11 @@ Vec2 TouchPosition() {
 }
 
 Ref<Object> HitTest(Vec2 screenPosition) {
+    return HitTest(screenPosition, ListShownGraphics());
+}
+
+Ref<Object> HitTest(Vec2 screenPosition, std::span<const ShownGraphic> graphics) {
     const Vec2 point = Screen::ToCanvas(screenPosition);
-    const auto graphics = ListShownGraphics();
     for (const ShownGraphic& shown : std::views::reverse(graphics)) {
         if (!shown.takesTaps || !shown.pen.clip.Contains(point)) continue;
         if (!shown.graphic->LocalRect().Contains(shown.hitTransform.Inverse() * point)) continue;

@@ -1,10 +1,31 @@
 #include "engine/ui/Painter.h"
 
+#include <typeinfo>
+#include <unordered_map>
+
+#include "engine/base/AppLocal.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 
 namespace vireo {
 namespace {
+
+/// What the walks keep from one frame to the next.
+struct WalkMemory {
+    /// How many graphics the last walk found, for the next list to be made once at its size.
+    size_t lastCount = 512;
+    /// Whether each class of component draws, known the first time: a dynamic cast of every component that every walk
+    /// met cost more than the rest of its work on that component.
+    std::unordered_map<const std::type_info*, bool> draws;
+    /// The drawing's own list, kept with its room from frame to frame.
+    std::vector<ShownGraphic> painted;
+};
+
+Graphic* AsGraphic(Component& component, WalkMemory& memory) {
+    const auto [known, isNew] = memory.draws.try_emplace(&typeid(component), false);
+    if (isNew) known->second = dynamic_cast<Graphic*>(&component) != nullptr;
+    return known->second ? static_cast<Graphic*>(&component) : nullptr;
+}
 
 /// What an object hands down to its children.
 struct Inherited {
@@ -16,13 +37,17 @@ struct Inherited {
 
 class Walk {
 public:
-    std::vector<ShownGraphic> Run() {
-        m_shown.reserve(512);
+    /// Fills `shown`, which it empties first.
+    explicit Walk(std::vector<ShownGraphic>& shown) : m_shown(shown) {}
+
+    void Run() {
+        m_shown.clear();
+        m_shown.reserve(m_memory.lastCount);
         Visit(*Scene::Root(), {.pen = {.clip = m_screen}});
         const auto byOrder = [](const ShownGraphic& a, const ShownGraphic& b) { return a.order < b.order; };
         if (!std::is_sorted(m_shown.begin(), m_shown.end(), byOrder))
             std::stable_sort(m_shown.begin(), m_shown.end(), byOrder);
-        return std::move(m_shown);
+        m_memory.lastCount = m_shown.size();
     }
 
 private:
@@ -43,7 +68,7 @@ private:
             if (component->IsEnabled()) masks |= Apply(*component, state);
         }
         for (const auto& component : object.ComponentList()) {
-            auto* graphic = component->IsEnabled() ? dynamic_cast<Graphic*>(component.get()) : nullptr;
+            Graphic* graphic = component->IsEnabled() ? AsGraphic(*component, m_memory) : nullptr;
             if (graphic) Add(*graphic, state);
         }
         if (masks) state.pen.clip = state.pen.clip.Intersect(state.pen.transform.Bounds(object.LocalRect()));
@@ -77,7 +102,8 @@ private:
     }
 
     const Rect m_screen = Scene::Root()->LocalRect();
-    std::vector<ShownGraphic> m_shown;
+    WalkMemory& m_memory = AppLocal<WalkMemory>();
+    std::vector<ShownGraphic>& m_shown;
 };
 
 /// The picture that a disabled button shows in place of its image's.
@@ -90,11 +116,15 @@ Sprite StandIn(const Graphic& graphic) {
 }  // namespace
 
 std::vector<ShownGraphic> ListShownGraphics() {
-    return Walk().Run();
+    std::vector<ShownGraphic> shown;
+    Walk(shown).Run();
+    return shown;
 }
 
 void PaintScene(DrawList& list) {
-    for (const ShownGraphic& shown : ListShownGraphics()) {
+    std::vector<ShownGraphic>& painted = AppLocal<WalkMemory>().painted;
+    Walk(painted).Run();
+    for (const ShownGraphic& shown : painted) {
         if (shown.pen.tint.a <= 0) continue;
         if (const Sprite standIn = StandIn(*shown.graphic)) {
             list.AddSprite(shown.pen, standIn, shown.graphic->LocalRect());

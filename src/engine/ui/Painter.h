@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "engine/render/DrawList.h"
 #include "engine/ui/Graphic.h"
 
@@ -18,5 +20,11 @@ struct ShownGraphic {
 /// The graphics of all shown objects, back to front. Good until the scene next changes.
 std::vector<ShownGraphic> ListShownGraphics();
 void PaintScene(DrawList& list);
+
+namespace Input {
+/// `HitTest` among graphics listed since the scene last changed: many questions about one still scene, such as where
+/// each button can be tapped, take one walk of it.
+Ref<Object> HitTest(Vec2 screenPosition, std::span<const ShownGraphic> shown);
+}  // namespace Input
 
 }  // namespace vireo
