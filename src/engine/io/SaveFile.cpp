@@ -1,5 +1,7 @@
 #include "engine/io/SaveFile.h"
 
+#include <cstring>
+
 #include "engine/base/AppLocal.h"
 #include "engine/base/Log.h"
 #include "engine/io/DataFolder.h"
