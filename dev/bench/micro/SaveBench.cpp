@@ -1,5 +1,5 @@
-// What the frame's commit costs the main thread when nothing has changed: every loaded save serialised and compared
-// with what was last written. Figures mean something only in a release build.
+// What the frame's commit costs the main thread: every loaded save compared with what was last written, and those
+// that changed serialised and written. Figures mean something only in a release build.
 
 #include <benchmark/benchmark.h>
 
@@ -7,6 +7,7 @@
 #include "drive/Driver.h"
 #include "engine/io/DataFolder.h"
 #include "engine/io/SaveFile.h"
+#include "engine/io/nrbf/Nrbf.h"
 
 namespace vireo {
 namespace {
@@ -39,6 +40,16 @@ void CommitOfACoin(benchmark::State& state) {
     }
 }
 BENCHMARK(CommitOfACoin)->Unit(benchmark::kMicrosecond);
+
+/// What a change to the main save costs its commit before the disk: its bytes.
+void WriteOfTheMainSave(benchmark::State& state) {
+    const MapWithSaves game;
+    const auto all = AnySaveFile::All();
+    const auto main = std::ranges::find(all, "GameConfig.save", &AnySaveFile::FileName);
+    if (main == all.end()) return state.SkipWithError("no main save");
+    for (auto _ : state) benchmark::DoNotOptimize(Nrbf::Write((*main)->Root()));
+}
+BENCHMARK(WriteOfTheMainSave)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace vireo

@@ -1,6 +1,7 @@
 #include "engine/io/Reflect.h"
 
 #include <cstring>
+#include <unordered_map>
 
 #include "engine/base/Strings.h"
 
@@ -66,6 +67,22 @@ std::string RecordText(Value record) {
     for (int i = 0; i < fields.Count(); ++i)
         words.push_back(fmt::format("{}={}", fields.NameAt(i), fields.At(i).ToText()));
     return "{" + Join(words, ", ") + "}";
+}
+
+/// The names of a declaration such as "num, isUnLock", in order. Declarations are the text of a macro's arguments,
+/// there for the life of the program, so the address of one stands for it.
+const List<std::string_view>& NamesOf(const char* declaration) {
+    thread_local std::unordered_map<const char*, List<std::string_view>> cut;
+    const auto [found, isNew] = cut.try_emplace(declaration);
+    if (isNew) {
+        for (std::string_view rest = declaration;;) {
+            const size_t comma = rest.find(',');
+            found->second.push_back(Trim(rest.substr(0, comma)));
+            if (comma == rest.npos) break;
+            rest.remove_prefix(comma + 1);
+        }
+    }
+    return found->second;
 }
 
 Value Member(Value value, const std::string& name) {
@@ -182,16 +199,16 @@ void Value::CopyFrom(Value source) const {
 }
 
 void FieldList::AddGroup(const char* names, const Value* values, int count) {
+    m_fields.reserve(m_fields.size() + count);
     for (int i = 0; i < count; ++i) m_fields.push_back({values[i], names, i, m_generations});
     ++m_generations;
 }
 
-// Names are cut out of the macro's text only when asked for: cloning, the busiest user, never asks.
+// Names are cut out of the macro's text only when asked for: cloning, the busiest user, never asks. Each
+// declaration is cut once, since the names of a record are asked for together, one by one.
 std::string_view FieldList::NameAt(int index) const {
     const Field& field = m_fields[index];
-    const char* start = field.names;
-    for (int i = 0; i < field.position; ++i) start = std::strchr(start, ',') + 1;
-    return Trim({start, std::strcspn(start, ",")});
+    return NamesOf(field.names)[field.position];
 }
 
 Value FieldList::Find(std::string_view name) const {

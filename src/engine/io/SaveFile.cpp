@@ -1,5 +1,7 @@
 #include "engine/io/SaveFile.h"
 
+#include <cstring>
+
 #include "engine/base/AppLocal.h"
 #include "engine/base/Log.h"
 #include "engine/io/DataFolder.h"
@@ -7,6 +9,7 @@
 #include "engine/io/Json.h"
 #include "engine/io/Prefs.h"
 #include "engine/io/nrbf/Nrbf.h"
+#include "engine/time/DateTime.h"
 
 namespace vireo {
 namespace {
@@ -25,6 +28,69 @@ void Decode(const std::string& path, SaveFormat format, Value root) {
     ReadJson(json, root, path);
 }
 
+template <class T>
+bool HaveSameBytes(Value a, Value b) {
+    return std::memcmp(a.address, b.address, sizeof(T)) == 0;
+}
+
+/// Whether two variables of one type would be written alike. Numbers are compared by their bits, as their bytes
+/// would be: a NaN is the same as itself, and -0 is not 0. Far cheaper than writing the two and comparing that.
+bool AreSame(Value a, Value b) {
+    switch (a.type->kind) {
+        case Type::Bool: return HaveSameBytes<bool>(a, b);
+        case Type::Int:
+        case Type::Enum: return HaveSameBytes<int32_t>(a, b);
+        case Type::Long: return HaveSameBytes<int64_t>(a, b);
+        case Type::Float: return HaveSameBytes<float>(a, b);
+        case Type::Double: return HaveSameBytes<double>(a, b);
+        case Type::Vector: return HaveSameBytes<Vec2>(a, b);
+        case Type::Colour: return HaveSameBytes<Color>(a, b);
+        case Type::Date: return a.As<DateTime>().Ticks() == b.As<DateTime>().Ticks();
+        case Type::String: return a.As<std::string>() == b.As<std::string>();
+        case Type::Record: {
+            const FieldList first = a.Fields(), second = b.Fields();
+            for (int i = 0; i < first.Count(); ++i) {
+                if (!AreSame(first.At(i), second.At(i))) return false;
+            }
+            return true;
+        }
+        case Type::List:
+        case Type::Array:
+        case Type::Queue:
+        case Type::Optional:
+        case Type::Map: {
+            const int count = a.Count();
+            if (count != b.Count()) return false;
+            const bool isMap = a.type->kind == Type::Map;
+            for (int i = 0; i < count; ++i) {
+                if ((isMap && a.KeyAt(i) != b.KeyAt(i)) || !AreSame(a.Item(i), b.Item(i))) return false;
+            }
+            return true;
+        }
+        default: return a.ToText() == b.ToText();
+    }
+}
+
+/// Makes `kept` the same as `live`, item by item where their counts agree: after a commit, most of a record is as it
+/// was, and its strings and lists keep their memory. `kept` is a copy of its own, which nothing else shares.
+void Update(Value kept, Value live) {
+    switch (kept.type->kind) {
+        case Type::Record: {
+            const FieldList to = kept.Fields(), from = live.Fields();
+            for (int i = 0; i < to.Count(); ++i) Update(to.At(i), from.At(i));
+            return;
+        }
+        case Type::List:
+        case Type::Array:
+        case Type::Queue:
+        case Type::Optional:
+            if (kept.Count() != live.Count()) kept.Resize(live.Count());
+            for (int i = 0; i < live.Count(); ++i) Update(kept.Item(i), live.Item(i));
+            return;
+        default: kept.CopyFrom(live);
+    }
+}
+
 }  // namespace
 
 struct AnySaveFile::State {
@@ -32,12 +98,20 @@ struct AnySaveFile::State {
     bool isNew = true;
     /// An unreadable file that could not be moved aside yet, and must not be overwritten.
     bool isInTheWay = false;
-    /// The record's bytes as the last commit wrote them, or as it was loaded (its first-run values without a file).
-    std::string committed;
+    /// A copy of the record as the last commit wrote it, or as it was loaded (its first-run values without a file).
+    std::shared_ptr<void> committed;
     /// Written by the next commit though unchanged.
     bool isDue = false;
     /// Removed by the next commit, unless the record changes again before it.
     bool isRemoved = false;
+
+    Value Live(const Type& type) const { return {record.get(), &type}; }
+    Value Committed(const Type& type) const { return {committed.get(), &type}; }
+    /// Copies the record as it is now, to be compared with at each commit.
+    void KeepCommitted(const Type& type, const Factory& makeBlank) {
+        committed = makeBlank();
+        Committed(type).CopyFrom(Live(type));
+    }
 
     void ClearTheWay(const std::string& path) {
         if (isInTheWay && Files::Exists(path)) Log::Warning("{} is kept as {}", path, Files::MoveAside(path));
@@ -81,9 +155,8 @@ bool AnySaveFile::WriteNow() const {
     State& state = Loaded();
     return Guarded([&] {
         state.ClearTheWay(DataFolder::Path(m_fileName));
-        std::string bytes = Bytes();
-        DataFolder::Write(m_fileName, bytes);
-        state.committed = std::move(bytes);
+        DataFolder::Write(m_fileName, Bytes());
+        state.KeepCommitted(m_type, m_makeBlank);
         state.isDue = state.isRemoved = false;
     });
 }
@@ -93,7 +166,7 @@ void AnySaveFile::Delete() const {
     Root().CopyFrom({firstRun.get(), &m_type});
     State& state = Loaded();
     state.isNew = true;
-    state.committed = Bytes();
+    state.KeepCommitted(m_type, m_makeBlank);
     state.isDue = false;
     state.isRemoved = true;
 }
@@ -119,13 +192,12 @@ bool AnySaveFile::Commit(DataFolder::CommitWait wait) {
                                     [&](const Written& each) { return each.file->m_fileName == file->m_fileName; }))
                 continue;
             State& state = found->second;
-            std::string bytes = file->Bytes();
-            const bool isChanged = bytes != state.committed;
+            const bool isChanged = !AreSame(state.Live(file->m_type), state.Committed(file->m_type));
             if (!isChanged && !state.isDue && !state.isRemoved) continue;
             const std::string path = DataFolder::Path(file->m_fileName);
             state.ClearTheWay(path);
             if (isChanged || state.isDue) {
-                changes.push_back({file->m_fileName, std::move(bytes)});
+                changes.push_back({file->m_fileName, file->Bytes()});
             } else {
                 changes.push_back({file->m_fileName, std::nullopt});
             }
@@ -137,7 +209,8 @@ bool AnySaveFile::Commit(DataFolder::CommitWait wait) {
         DataFolder::Commit(changes, wait);
         for (int i = 0; i < written.Count(); ++i) {
             State& state = *written[i].state;
-            if (changes[i].bytes) state.committed = *changes[i].bytes;
+            const Type& type = written[i].file->m_type;
+            if (changes[i].bytes) Update(state.Committed(type), state.Live(type));
             state.isDue = state.isRemoved = false;
         }
         if (prefs) Prefs::Committed();
@@ -173,14 +246,14 @@ void AnySaveFile::Load(State& state) const {
         std::shared_ptr<void> record = m_makeBlank();
         if (Guarded([&] { Decode(path, m_format, {record.get(), &m_type}); })) {
             state = {.record = std::move(record), .isNew = false};
-            state.committed = Bytes();
+            state.KeepCommitted(m_type, m_makeBlank);
             return;
         }
         state.isInTheWay = true;
         Guarded([&] { state.ClearTheWay(path); });
     }
     state.record = m_makeFirstRun();
-    state.committed = Bytes();
+    state.KeepCommitted(m_type, m_makeBlank);
 }
 
 std::string AnySaveFile::Bytes() const {

@@ -9,6 +9,7 @@
 #include "engine/io/Resources.h"
 #include "engine/io/SaveFile.h"
 #include "engine/io/Settings.h"
+#include "engine/time/DateTime.h"
 
 namespace vireo {
 namespace {
@@ -342,6 +343,122 @@ TEST_F(Commits, ARemovedSaveIsPartOfTheCommit) {
     EXPECT_EQ(Found(), (List<int>{2, 0, 7, 1}));
     EXPECT_FALSE(Files::Exists(m_folder.Path("cellar.save")));
     EXPECT_TRUE(m_cellar.IsNew());
+}
+
+struct Jar {
+    std::string label;
+    float fill = 0;
+    RECORD(Jar, label, fill)
+};
+struct Shelf {
+    List<Jar> jars;
+    std::map<int, Jar> byRow;
+    std::shared_ptr<Jar> spare;
+    RECORD(Shelf, jars, byRow, spare)
+};
+/// Records, a list, a map and both kinds of optional, nested.
+struct Cupboard {
+    int doors = 2;
+    Shelf top;
+    std::optional<List<int>> hooks;
+    DateTime stocked;
+    RECORD(Cupboard, doors, top, hooks, stocked)
+};
+
+Cupboard StockedCupboard() {
+    Cupboard cupboard;
+    cupboard.top.jars = {{"fig", 1}, {"pear", 0.5f}};
+    cupboard.top.byRow = {{1, {"jam", 0.25f}}, {2, {"honey", 0}}};
+    cupboard.top.spare = std::make_shared<Jar>(Jar{"salt", 1});
+    cupboard.stocked = DateTime(2025, 3, 1, 9, 0, 0);
+    return cupboard;
+}
+
+using CupboardChange = std::pair<const char*, std::function<void(Cupboard&)>>;
+
+/// What a commit writes while the save's file is away: a commit that took the record for changed would find the file
+/// missing and write it, though nothing else would tell.
+Names CommitWithTheFileAway(const std::string& path) {
+    Files::Move(path, path + ".away");
+    EXPECT_TRUE(AnySaveFile::Commit());
+    Files::Move(path + ".away", path);
+    return DataFolder::TakeWritten();
+}
+
+// The commit compares each record with a copy of what it last wrote: a change at any depth is found, and once
+// written the copy holds it, so the next frame writes nothing and a return to the old values is found in turn.
+TEST_F(Commits, AChangeAnywhereInARecordIsWrittenOnce) {
+    const SaveFile<Cupboard> save("cupboard.save", StockedCupboard);
+    save.Save();
+    ASSERT_TRUE(AnySaveFile::Commit());
+    const CupboardChange changes[] = {
+        {"a field of a list's item", [](Cupboard& c) { c.top.jars[1].label = "plum"; }},
+        {"a list cut short", [](Cupboard& c) { c.top.jars.pop_back(); }},
+        {"an item of first values added", [](Cupboard& c) { c.top.jars.emplace_back(); }},
+        {"a field of a map's entry", [](Cupboard& c) { c.top.byRow[2].fill = 0.75f; }},
+        {"an entry of first values added", [](Cupboard& c) { c.top.byRow[5]; }},
+        {"an entry moved to another key",
+         [](Cupboard& c) {
+             auto entry = c.top.byRow.extract(2);
+             entry.key() = 3;
+             c.top.byRow.insert(std::move(entry));
+         }},
+        {"a shared record dropped", [](Cupboard& c) { c.top.spare = nullptr; }},
+        {"a field of the shared record", [](Cupboard& c) { c.top.spare->label = "pepper"; }},
+        {"an optional list made empty", [](Cupboard& c) { c.hooks.emplace(); }},
+        {"the sign of a zero", [](Cupboard& c) { c.top.byRow[2].fill = -0.f; }},
+        {"a date a tick later", [](Cupboard& c) { c.stocked = DateTime(c.stocked.Ticks() + 1); }},
+    };
+    DataFolder::TakeWritten();
+    for (const auto& [name, change] : changes) {
+        SCOPED_TRACE(name);
+        Cupboard expected = StockedCupboard();
+        change(expected);
+        change(save.Get());
+        ASSERT_TRUE(AnySaveFile::Commit());
+        EXPECT_EQ(DataFolder::TakeWritten(), Names{"cupboard.save"});
+        EXPECT_EQ(CommitWithTheFileAway(m_folder.Path("cupboard.save")), Names{});
+
+        Relaunch();
+        EXPECT_EQ(save.Root().ToText(), ValueOf(expected).ToText());
+        save.Get() = StockedCupboard();
+        ASSERT_TRUE(AnySaveFile::Commit());
+        EXPECT_EQ(DataFolder::TakeWritten(), Names{"cupboard.save"});
+    }
+}
+
+TEST_F(Commits, ARecordSetBackToWhatItHeldWritesNothing) {
+    const SaveFile<Cupboard> save("cupboard.save", StockedCupboard);
+    save.Save();
+    ASSERT_TRUE(AnySaveFile::Commit());
+    const CupboardChange undone[] = {
+        {"a label changed and changed back",
+         [](Cupboard& c) {
+             c.top.jars[0].label = "plum";
+             c.top.jars[0].label = "fig";
+         }},
+        {"a list emptied and filled again",
+         [](Cupboard& c) {
+             const List<Jar> jars = c.top.jars;
+             c.top.jars.clear();
+             c.top.jars = jars;
+         }},
+        {"an entry taken out and put back",
+         [](Cupboard& c) {
+             const Jar jam = c.top.byRow.at(1);
+             c.top.byRow.erase(1);
+             c.top.byRow[1] = jam;
+         }},
+        {"the shared record replaced by its like",
+         [](Cupboard& c) { c.top.spare = std::make_shared<Jar>(*c.top.spare); }},
+        {"the whole record replaced by its like", [](Cupboard& c) { c = StockedCupboard(); }},
+    };
+    DataFolder::TakeWritten();
+    for (const auto& [name, change] : undone) {
+        SCOPED_TRACE(name);
+        change(save.Get());
+        EXPECT_EQ(CommitWithTheFileAway(m_folder.Path("cupboard.save")), Names{});
+    }
 }
 
 TEST_F(Storage, SavedMembersAreFoundByPath) {
