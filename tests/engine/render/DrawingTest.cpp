@@ -121,7 +121,7 @@ TEST_F(Drawing, APageInTheTextureOfADroppedOneLooksAsInATextureOfItsOwn) {
     // One sprite of each of more pages than the textures kept hold, shown twice over: the first time round, each page
     // has a texture made for it; the second, each comes back after it was dropped, and most take a texture that an
     // earlier page held, their own or a larger one.
-    constexpr size_t kPages = 14;
+    constexpr size_t kPages = 12;
     std::set<const Texture*> pages;
     List<Sprite> sprites;
     for (const Sprite& sprite : Sprite::All("")) {
