@@ -4,6 +4,7 @@
 #include <malloc.h>
 
 #include <ranges>
+#include <span>
 #include <utility>
 
 #include "engine/base/FrameCosts.h"
@@ -46,6 +47,16 @@ SDL_BlendMode PremultipliedBlend() {
                                       SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
 }
 
+glm::ivec2 SizeOf(SDL_Texture* texture) {
+    glm::ivec2 size(0);
+    if (texture) SDL_QueryTexture(texture, nullptr, nullptr, &size.x, &size.y);
+    return size;
+}
+
+int64_t Area(glm::ivec2 size) {
+    return int64_t{size.x} * size.y;
+}
+
 void CopyRows(SDL_Texture* target, const Bitmap& bitmap, Texture::Rows rows, bool grey) {
     const int pitch = bitmap.width * static_cast<int>(sizeof(Pixel));
     if (!grey) {
@@ -67,10 +78,16 @@ void CopyRows(SDL_Texture* target, const Bitmap& bitmap, Texture::Rows rows, boo
 
 }  // namespace
 
+/// A texture on the graphics card, and the share of it that the pixels fill from its top left.
+struct Renderer::Card {
+    CardTexture texture;
+    Vec2 used{1, 1};
+};
+
 struct Renderer::Upload {
     std::weak_ptr<Texture> source;
     /// Drawn once it is whole; until then the page's rows go into `filling`.
-    CardTexture copy, filling;
+    Card copy, filling;
     Bitmap page;
     int rowsFilled = 0;
     int density = 0;
@@ -81,7 +98,7 @@ struct Renderer::Upload {
 /// What a dropped texture held. Giving a page's memory back costs the driver a millisecond or more, so one is let go of
 /// a frame, and none in a frame that has made a texture or is busy.
 struct Renderer::Dropped {
-    CardTexture copy, filling;
+    Card copy, filling;
     Bitmap page;
 };
 
@@ -178,11 +195,19 @@ void Renderer::Draw(const DrawList& frame, const Rect& area) {
                         RoundToInt(area.Size().y)};
     SDL_RenderSetClipRect(m_renderer, &clip);
     for (const DrawList::Batch& batch : frame.Batches()) {
-        SDL_Texture* texture = m_uploads.at({batch.texture.get(), batch.grey})->copy.get();
-        if (!texture) continue;
+        const Card& card = m_uploads.at({batch.texture.get(), batch.grey})->copy;
+        if (!card.texture) continue;
         const DrawList::Vertex& first = frame.Vertices()[batch.firstVertex];
-        SDL_RenderGeometryRaw(m_renderer, texture, &m_positions[batch.firstVertex].x, sizeof(Vec2),
-                              reinterpret_cast<const SDL_Color*>(first.colour), sizeof first, &first.uv.x, sizeof first,
+        const float* uvs = &first.uv.x;
+        int uvStride = sizeof first;
+        if (card.used != Vec2(1, 1)) {
+            m_uvs.clear();
+            const std::span vertices(&first, batch.vertexCount);
+            for (const DrawList::Vertex& vertex : vertices) m_uvs.push_back(vertex.uv * card.used);
+            uvs = &m_uvs[0].x, uvStride = sizeof(Vec2);
+        }
+        SDL_RenderGeometryRaw(m_renderer, card.texture.get(), &m_positions[batch.firstVertex].x, sizeof(Vec2),
+                              reinterpret_cast<const SDL_Color*>(first.colour), sizeof first, uvs, uvStride,
                               batch.vertexCount, &frame.Indices()[batch.firstIndex], batch.indexCount, sizeof(int));
     }
 }
@@ -241,17 +266,16 @@ void Renderer::CatchUp(Texture& texture) {
     const CostStage cost("texture updates");
     for (const bool grey : {false, true}) {
         const auto found = m_uploads.find({&texture, grey});
-        if (found != m_uploads.end()) CopyRows(found->second->copy.get(), texture.Pixels(), rows, grey);
+        if (found != m_uploads.end()) CopyRows(found->second->copy.texture.get(), texture.Pixels(), rows, grey);
     }
 }
 
 namespace {
 
-CardTexture MakeTexture(SDL_Renderer* renderer, const Bitmap& bitmap) {
+CardTexture MakeTexture(SDL_Renderer* renderer, glm::ivec2 size) {
     const CostStage cost("making textures");
-    CardTexture texture(
-        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height));
-    if (!texture) throw Error("cannot make a texture of {} by {}: {}", bitmap.width, bitmap.height, SDL_GetError());
+    CardTexture texture(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, size.x, size.y));
+    if (!texture) throw Error("cannot make a texture of {} by {}: {}", size.x, size.y, SDL_GetError());
     SDL_SetTextureBlendMode(texture.get(), PremultipliedBlend());
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
     return texture;
@@ -260,17 +284,45 @@ CardTexture MakeTexture(SDL_Renderer* renderer, const Bitmap& bitmap) {
 }  // namespace
 
 void Renderer::Create(Upload& upload, const Bitmap& bitmap, bool grey) {
-    upload.copy = MakeTexture(m_renderer, bitmap);
+    upload.copy.texture = MakeTexture(m_renderer, {bitmap.width, bitmap.height});
     m_madeInFrame = m_frame;
     upload.pixels = bitmap.width * bitmap.height;
     const CostStage cost("texture uploads");
-    CopyRows(upload.copy.get(), bitmap, {0, bitmap.height}, grey);
+    CopyRows(upload.copy.texture.get(), bitmap, {0, bitmap.height}, grey);
+}
+
+Renderer::Card Renderer::CardFor(glm::ivec2 page) {
+    Card* best = nullptr;
+    for (Dropped& dropped : m_dropped) {
+        for (Card* card : {&dropped.copy, &dropped.filling}) {
+            const glm::ivec2 size = SizeOf(card->texture.get());
+            const bool fits = size.x >= page.x && size.y >= page.y;
+            if (fits && (!best || Area(size) < Area(SizeOf(best->texture.get())))) best = card;
+        }
+    }
+    Card card;
+    if (best) {
+        card.texture = std::move(best->texture);
+        std::erase_if(m_dropped, [](const Dropped& dropped) {
+            return !dropped.copy.texture && !dropped.filling.texture && dropped.page.pixels.empty();
+        });
+    } else {
+        card.texture = MakeTexture(m_renderer, page);
+        m_madeInFrame = m_frame;
+    }
+    card.used = Vec2(page) / Vec2(SizeOf(card.texture.get()));
+    return card;
 }
 
 void Renderer::StartFilling(const std::shared_ptr<Upload>& upload, Bitmap page) {
-    upload->filling = MakeTexture(m_renderer, page);
-    m_madeInFrame = m_frame;
-    upload->pixels = page.width * page.height;
+    // Room is made for the page at once, rather than in the next frame, so that what is dropped for it can hold it.
+    const glm::ivec2 pageSize(page.width, page.height);
+    upload->lastFrame = m_frame;
+    upload->pixels = static_cast<int>(Area(pageSize));
+    ReleaseIdleTextures(upload->density);
+    upload->filling = CardFor(pageSize);
+    const glm::ivec2 size = SizeOf(upload->filling.texture.get());
+    upload->pixels = size.x * size.y;
     upload->page = std::move(page);
     upload->rowsFilled = 0;
     if (std::ranges::find_if(m_filling, [&](const auto& filling) { return filling.lock() == upload; }) ==
@@ -293,7 +345,7 @@ void Renderer::FillPages(int64_t pixels) {
         const int64_t rowsLeft = page.height - upload->rowsFilled;
         const int rows = static_cast<int>(std::min(rowsLeft, std::max<int64_t>(1, pixels / std::max(page.width, 1))));
         if (rows > 0) {
-            CopyRows(upload->filling.get(), page, {upload->rowsFilled, upload->rowsFilled + rows}, false);
+            CopyRows(upload->filling.texture.get(), page, {upload->rowsFilled, upload->rowsFilled + rows}, false);
             upload->rowsFilled += rows;
             pixels -= int64_t{rows} * page.width;
         }

@@ -30,6 +30,7 @@ public:
     static PageLoader Foresee(const DrawList& frame, float pixelScale);
 
 private:
+    struct Card;
     struct Upload;
     struct Dropped;
 
@@ -39,7 +40,9 @@ private:
     void Request(Texture& texture, bool grey, int density);
     void CatchUp(Texture& texture);
     void Create(Upload& upload, const Bitmap& bitmap, bool grey);
-    /// Makes the texture of a decoded page, whose rows `FillPages` copies into it.
+    /// A texture for a page of that size: one that a dropped page held, if one suits, or else a new one.
+    Card CardFor(glm::ivec2 page);
+    /// Gives a decoded page its texture, whose rows `FillPages` copies into it.
     void StartFilling(const std::shared_ptr<Upload>& upload, Bitmap page);
     /// Copies the rows of pages that have arrived, about `pixels` of them, and lets those that are whole be drawn.
     void FillPages(int64_t pixels);
@@ -52,7 +55,7 @@ private:
     /// By texture and whether it is the grey copy.
     std::map<std::pair<const Texture*, bool>, std::shared_ptr<Upload>> m_uploads;
     PageLoader m_loader;
-    std::vector<Vec2> m_positions;
+    std::vector<Vec2> m_positions, m_uvs;
     std::vector<std::weak_ptr<Upload>> m_filling;
     std::vector<Dropped> m_dropped;
     int m_frame = 0;

@@ -107,8 +107,11 @@ private:
         return m_letterWidths[code] = Width({code});
     }
 
-    FontHandle Open(int pixelSize) const {
-        FontHandle font(TTF_OpenFont(m_path.c_str(), pixelSize));
+    /// From the file's bytes in memory: read from the file, each new glyph would cost a seek and a read or two.
+    FontHandle Open(int pixelSize) {
+        if (m_bytes.empty()) m_bytes = Files::Read(m_path);
+        SDL_RWops* const bytes = SDL_RWFromConstMem(m_bytes.data(), static_cast<int>(m_bytes.size()));
+        FontHandle font(TTF_OpenFontRW(bytes, 1, pixelSize));
         if (!font) throw Error("cannot open the font {}: {}", m_path, TTF_GetError());
         TTF_SetFontHinting(font.get(), TTF_HINTING_NONE);
         TTF_SetFontScriptName(font.get(), "Latn");  // kerning is listed by script
@@ -132,6 +135,8 @@ private:
     }
 
     std::string m_path;
+    /// Outlives the fonts that read it.
+    std::string m_bytes;
     FontHandle m_measuring, m_rasterising;
     int m_size = 0;
     std::unordered_map<char32_t, Metrics> m_metrics;

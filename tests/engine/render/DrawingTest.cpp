@@ -1,3 +1,6 @@
+#include <set>
+
+#include "engine/base/FrameCosts.h"
 #include "engine/render/Display.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Painter.h"
@@ -112,6 +115,46 @@ TEST_F(Drawing, GreyTextIsDrawnFromItsOwnGlyphsAndPicturesFromAGreyCopy) {
     EXPECT_TRUE(image.grey);
     const uint8_t* colour = list.Vertices()[text.firstVertex].colour;
     EXPECT_TRUE(colour[0] == colour[1] && colour[1] == colour[2] && colour[0] > 0);
+}
+
+TEST_F(Drawing, APageInTheTextureOfADroppedOneLooksAsInATextureOfItsOwn) {
+    // One sprite of each of more pages than the textures kept hold, shown twice over: the first time round, each page
+    // has a texture made for it; the second, each comes back after it was dropped, and most take a texture that an
+    // earlier page held, their own or a larger one.
+    constexpr size_t kPages = 12;
+    std::set<const Texture*> pages;
+    List<Sprite> sprites;
+    for (const Sprite& sprite : Sprite::All("")) {
+        if (sprites.size() < kPages && pages.insert(sprite.Data().page.get()).second) sprites.push_back(sprite);
+    }
+    const TempFolder folder;
+    const Ref<Image> image = Make(R"(<Image size="700,1400"/>)")->GetComponent<Image>();
+    const auto shoot = [&](Display& display, Sprite sprite) {
+        image->sprite = sprite;
+        display.SavePicture(Paint(), folder.Path("shot.png"));
+        return Bitmap::LoadPng(folder.Path("shot.png"));
+    };
+
+    FrameCosts::Record();
+    const std::unique_ptr<Display> display = Display::OpenHidden();
+    std::vector<Bitmap> firstTime;
+    for (const Sprite& sprite : sprites) firstTime.push_back(shoot(*display, sprite));
+    FrameCosts::NewFrame();
+    std::vector<Bitmap> again;
+    for (const Sprite& sprite : sprites) again.push_back(shoot(*display, sprite));
+    const std::vector<FrameCosts::Cost> costs = FrameCosts::Costliest();
+    const auto making = std::ranges::find(costs, "making textures", &FrameCosts::Cost::stage);
+    EXPECT_LT(making == costs.end() ? 0 : making->times, static_cast<int>(kPages) / 2);
+
+    const auto apart = [](Pixel a, Pixel b) {
+        return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b), std::abs(a.a - b.a)});
+    };
+    for (size_t i = 0; i < kPages; ++i) {
+        const std::vector<Pixel>& first = firstTime[i].pixels;
+        int differ = 0;
+        for (size_t at = 0; at < first.size(); ++at) differ += apart(first[at], again[i].pixels[at]) > 8;
+        EXPECT_EQ(differ, 0) << sprites[i].Name();
+    }
 }
 
 TEST_F(Drawing, OnlyWhatCoversTheWholeScreenSolidlyHidesWhatIsBeneath) {
