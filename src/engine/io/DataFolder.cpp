@@ -415,6 +415,8 @@ void Commit(const List<Change>& changes, CommitWait wait) {
     // What the writer could not put in place is due again; it is not at work then.
     std::exception_ptr failure = std::exchange(folder.failure, {});
     List<Change> all = std::exchange(folder.unfinished, {});
+    // The journal of a commit that failed is still whole, and a launch would put it in place again.
+    const bool isJournalLeft = !all.empty();
     const std::shared_ptr<const Work> working = folder.work;
     lock.unlock();
     for (const Change& change : changes) {
@@ -461,6 +463,11 @@ void Commit(const List<Change>& changes, CommitWait wait) {
         } else {
             Put(folder, due);
         }
+        // Unless a journal of this commit has taken its place, that one's changes are now in place, or given up for
+        // others that left their files as they are (a save that went back to what it held).
+        const bool isJournalWritten = folder.durability == Durability::Flushed ? !due.empty() : due.Count() > 1;
+        if (isJournalLeft && !isJournalWritten && !HasStopped(folder))
+            Files::Overwrite(Path(kJournalName), "", folder.durability);
     } catch (...) {
         if (lock.owns_lock()) lock.unlock();
         List<Change> kept;
