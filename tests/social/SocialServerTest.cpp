@@ -644,6 +644,13 @@ TEST_F(SocialServerTest, APlayerFromBeforeSecretsTakesOneOnlyFromItsDevice) {
     EXPECT_EQ(Me(game).at("id"), old.id);
     EXPECT_EQ(Me(game).at("teamId"), team);
     EXPECT_EQ(Me({Post({}, "google/login", thief).Data().at("token")}).at("id"), thiefsPlayer);
+    // A game whose secret was not on disk yet as the server opened binds it later, while requests come, and its login
+    // then finds its player of before all the same.
+    Alter(fmt::format("UPDATE players SET secretHash = NULL WHERE id = {}", old.id).c_str());
+    Start(false, File());
+    EXPECT_EQ(Me({Post({}, "google/login", thief).Data().at("token")}).at("id"), thiefsPlayer);
+    m_server->AdoptDeviceLogin({"device__Old", "kept by Old"});
+    EXPECT_EQ(Me({Post({}, "google/login", Login("Old")).Data().at("token")}).at("teamId"), team);
     // A new device's player is made as the server opens.
     Start(false, File(), DeviceLogin{"device__Fresh", "kept by Fresh"});
     const int late =

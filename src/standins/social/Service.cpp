@@ -90,10 +90,14 @@ void Service::Open() {
         db.RequireIntact();
         Upgrade(db);
     });
-    if (const auto& login = m_options.deviceLogin; login && !login->secret.empty()) {
-        World world{db, m_dice, Now()};
-        db.Transact([&] { AdoptDeviceLogin(world, login->id, login->secret); });
-    }
+    if (const auto& login = m_options.deviceLogin) AdoptDeviceLogin(*login);
+}
+
+void Service::AdoptDeviceLogin(const DeviceLogin& login) {
+    if (login.secret.empty()) return;
+    const std::lock_guard lock(m_mutex);
+    World world{*m_db, m_dice, Now()};
+    m_db->Transact([&] { social::AdoptDeviceLogin(world, login.id, login.secret); });
 }
 
 Reply Service::Handle(const Request& request) {

@@ -21,6 +21,9 @@ public:
     Reply Handle(const Request& request);
     /// What the request's endpoint answers when it says no.
     static Reply Refuse(const Request& request);
+    /// Binds the login of the game that embeds the server, as `SocialServerOptions::deviceLogin` does. Throws on a
+    /// storage error.
+    void AdoptDeviceLogin(const DeviceLogin& login);
 
 private:
     void Open();

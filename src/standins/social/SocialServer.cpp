@@ -318,6 +318,7 @@ public:
 
     int Port() const { return m_listener.Port(); }
     Switches& GetSwitches() { return m_switches; }
+    Service& GetService() { return m_service; }
 
 private:
     /// Answers every request but those whose body is safe to read; false leaves it to the library to read that.
@@ -378,6 +379,10 @@ std::string SocialServer::Address() const {
 
 void SocialServer::Stop() {
     m_impl->Stop();
+}
+
+void SocialServer::AdoptDeviceLogin(const DeviceLogin& login) {
+    m_impl->GetService().AdoptDeviceLogin(login);
 }
 
 void SocialServer::SetDelay(std::chrono::milliseconds delay) {

@@ -39,7 +39,8 @@ struct SocialServerOptions {
     /// Hears of storage errors, on any thread. The texts hold no token and no login.
     std::function<void(const std::string&)> onError;
     /// Bound as the server opens, before any request can come: its player is made if it is new, and one from before
-    /// secrets takes the secret, which no request can give it.
+    /// secrets takes the secret, which no request can give it. A game whose secret is not on disk yet binds it later
+    /// (`SocialServer::AdoptDeviceLogin`), before its own login.
     std::optional<DeviceLogin> deviceLogin;
 };
 
@@ -56,6 +57,10 @@ public:
 
     /// Drops open and delayed connections and returns at once; may be repeated.
     void Stop();
+
+    /// Binds the embedding game's login as `SocialServerOptions::deviceLogin` does, while the server serves: no request
+    /// can bind an id from before secrets meanwhile. Throws `std::runtime_error` when the database cannot be written.
+    void AdoptDeviceLogin(const DeviceLogin& login);
 
     /// Holds each request for this much real time. Shortening the delay releases those already waiting.
     void SetDelay(std::chrono::milliseconds delay);
