@@ -24,6 +24,7 @@ public:
         m_ticks = DateTime::Now().Ticks();
         // A server that cannot start is one that is down: the empty address fails the request.
         if (!m_server && !Guarded([this] { StartServer(); })) return "";
+        if (!m_isLoginBound && !Guarded([this] { BindLogin(); })) return "";
         ApplyFault();
         LogServerErrors();
         return m_server->Address();
@@ -35,14 +36,23 @@ private:
             const std::lock_guard lock(m_errorsMutex);
             m_errors.push_back(error);
         };
-        // The game's own login is bound before the server listens, so that nobody who has read the id can be first.
+        // The game's own login is bound before the server listens, so that nobody who has read the id can be first;
+        // a secret that is not on disk yet is bound by a later request, and always before the game's login.
         const MyTeam::Identity login = TeamManager::DeviceIdentity();
+        m_isLoginBound = !login.secret.empty();
         m_server = std::make_unique<SocialServer>(
             SocialServerOptions{.databaseFile = DataFolder::Path("social.db"),
                                 .clock = [this] { return m_ticks.load(); },
                                 .teamMatesAct = Settings::GetBool("server.team_mates", true),
                                 .onError = keepError,
                                 .deviceLogin = DeviceLogin{login.googleId, login.secret}});
+    }
+
+    void BindLogin() {
+        const MyTeam::Identity login = TeamManager::DeviceIdentity();
+        if (login.secret.empty()) return;
+        m_server->AdoptDeviceLogin({login.googleId, login.secret});
+        m_isLoginBound = true;
     }
 
     void ApplyFault() {
@@ -59,6 +69,7 @@ private:
     }
 
     std::atomic<int64_t> m_ticks = 0;
+    bool m_isLoginBound = false;
     std::mutex m_errorsMutex;
     std::vector<std::string> m_errors;
     /// Last, so that its threads end before what they use.

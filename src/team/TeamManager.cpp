@@ -31,15 +31,19 @@ constexpr int kSecretBytes = 32;
 constexpr int kRefusedStatus = 401;
 const SaveFile<TeamLogin> kLoginSave{"team-login.json", SaveFormat::Json};
 
-/// Made at the first login. Empty while it cannot be kept: a secret that the server had bound and the game lost
-/// would shut the player out of its team for good.
-std::string LoginSecret() {
+/// The secret as far as it has got to the disk: nothing leaves the game with it before it is there, since a secret
+/// that the server had bound and the game lost would shut the player out of its team for good.
+struct Secret {
+    std::string text;
+    AnySaveFile::Kept kept;
+};
+
+/// The secret, made at the first login and written by that frame's commit, like any other change.
+Secret LoginSecret(bool make) {
     std::string& secret = kLoginSave->secret;
-    if (secret.empty()) {
-        secret = Crypto::Hex(Crypto::RandomBytes(kSecretBytes));
-        if (!kLoginSave.WriteNow()) secret.clear();
-    }
-    return secret;
+    if (secret.empty() && make) secret = Crypto::Hex(Crypto::RandomBytes(kSecretBytes));
+    if (secret.empty()) return {{}, AnySaveFile::Kept::Due};
+    return {secret, kLoginSave.HowKept()};
 }
 
 HttpRequest PlainRequest(std::string method, std::string_view path, std::string data = {}) {
@@ -130,24 +134,47 @@ void TeamManager::ContinueNet() {
     Log::Info("重新登陆！！");
 }
 
-MyTeam::Identity TeamManager::DeviceIdentity() {
+std::string& TeamManager::LoginId() {
     std::string& googleId = UserManager::GetUserInfo().googleId;
     if (googleId.empty()) googleId = GetDeviceId();
-    return {googleId, LoginSecret()};
+    return googleId;
+}
+
+MyTeam::Identity TeamManager::DeviceIdentity() {
+    const Secret secret = LoginSecret(false);
+    if (secret.kept != AnySaveFile::Kept::OnDisk) return {};
+    return {LoginId(), secret.text};
 }
 
 void TeamManager::GetTokenRequest() {
     if (std::exchange(isConnect, true)) return;
     token.clear();
-    const MyTeam::Identity identity = DeviceIdentity();
-    // Without its secret the id is only what the log shows, which the server refuses.
-    isRefused = identity.secret.empty();
-    if (isRefused) {
-        Log::Error("No secret can be kept for the social server's login");
-        isConnect = false;
-        return;
+    isRefused = false;
+    // A secret from an earlier frame is on disk already, and its login goes at once.
+    if (LoginSecret(false).kept == AnySaveFile::Kept::OnDisk) return SendLogin();
+    LoginSecret(true);
+    StartRoutine(LogInOnceTheSecretIsKept());
+}
+
+Routine TeamManager::LogInOnceTheSecretIsKept() {
+    // The frame's commit writes the new secret as it ends; its writer has normally finished a frame later.
+    co_await NextFrame();
+    co_await Until([] { return LoginSecret(false).kept != AnySaveFile::Kept::Due; });
+    if (LoginSecret(false).kept == AnySaveFile::Kept::OnDisk) {
+        SendLogin();
+        co_return;
     }
+    // Dropped, so that the commits stop trying to write it beside the other saves; nothing has been sent with it, and
+    // the next login makes another.
+    kLoginSave.Delete();
+    isRefused = true;
+    isConnect = false;
+    Log::Error("No secret can be kept for the social server's login");
+}
+
+void TeamManager::SendLogin() {
     Log::Info("Asking the social server for a new token");
+    const MyTeam::Identity identity = DeviceIdentity();
     SendRequest(this, SignedRequest("POST", "/app/google/login", ToJson(identity)), [this](const HttpReply& reply) {
         isRefused = reply.status == kRefusedStatus;
         if (!Deliver(reply, Logging::NoBody, [this](const std::string& body) { TokenAction(body); })) isConnect = false;

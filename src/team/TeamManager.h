@@ -24,8 +24,8 @@ public:
     static void ContinueNet();
     /// This device's login.
     static std::string GetDeviceId();
-    /// The profile's login id and the game's own secret beside it, which is made and kept at the first call. The
-    /// secret is empty while it cannot be kept.
+    /// The profile's login id and the game's own secret beside it, which the first login makes. Both are empty until
+    /// the secret is on disk: neither leaves the game before.
     static MyTeam::Identity DeviceIdentity();
     /// The server has refused the last login, or no secret could be kept for it: GETs fail instead of waiting, until
     /// the next login.
@@ -83,7 +83,11 @@ private:
     HttpRequest SignedRequest(std::string method, std::string_view path, std::string data = {}) const;
 
     void Awake() override;
+    /// Sends the login once its secret is on disk, or refuses it when the secret cannot be kept.
     void GetTokenRequest();
+    Routine LogInOnceTheSecretIsKept();
+    void SendLogin();
+    static std::string& LoginId();
     void TokenAction(const std::string& body);
 
     /// Never saved or logged.

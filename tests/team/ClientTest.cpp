@@ -82,26 +82,54 @@ TEST_F(SocialClient, ALoginCanBeRepeatedAfterAnyFailureAndItsTokenIsKeptSecret) 
 
 TEST_F(SocialClient, TheLoginCarriesASecretOfItsOwnThatOutlivesTheLaunchAndIsNeverLogged) {
     std::string log;
-    const Log::Watcher watcher([&](Log::Level, std::string_view line) { log += line; });
+    const std::string file = DataFolder::Path("team-login.json");
+    // What the file held as each login was sent.
+    std::vector<std::string> onDisk;
+    const Log::Watcher watcher([&](Log::Level, std::string_view line) {
+        log += line;
+        if (line.find("Asking the social server for a new token") != line.npos)
+            onDisk.push_back(Files::Exists(file) ? Files::Read(file) : "");
+    });
     const auto secretSent = [this](size_t login) {
         return Json::Parse(server.Received("google/login").at(login).body)["secret"].AsString();
     };
+    // The first login waits for the frame's commit of its new secret.
     TeamManager::ContinueNet();
+    EXPECT_TRUE(onDisk.empty());
     Pass(0.2);
     const std::string secret = secretSent(0);
     EXPECT_EQ(secret.size(), 64u);
     EXPECT_EQ(secret.find_first_not_of("0123456789abcdef"), secret.npos);
-    const std::string file = DataFolder::Path("team-login.json");
-    EXPECT_NE(Files::Read(file).find(secret), std::string::npos);
+    ASSERT_EQ(onDisk.size(), 1u);
+    EXPECT_NE(onDisk[0].find(secret), std::string::npos);
     EXPECT_EQ(std::filesystem::status(file).permissions() & std::filesystem::perms::all,
               std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 
+    // One that is on disk already goes at once.
     Relaunch(true);
     TeamManager::ContinueNet();
+    EXPECT_EQ(onDisk.size(), 2u);
     Pass(0.2);
     EXPECT_EQ(secretSent(1), secret);
     EXPECT_EQ(log.find(secret), log.npos);
     EXPECT_EQ(Files::Read(DataFolder::Path("UserConfig.save")).find(secret), std::string::npos);
+}
+
+TEST_F(SocialClient, AKillBeforeTheSecretsCommitSendsNothingAndTheNextLaunchMakesAnother) {
+    // Nothing more reaches the disk, as if the game were killed before the frame's commit.
+    DataFolder::StopWritingAfterWrites(0);
+    TeamManager::ContinueNet();
+    Pass(1);
+    EXPECT_EQ(Sent("google/login"), 0u);
+
+    Relaunch(true);
+    EXPECT_FALSE(Files::Exists(DataFolder::Path("team-login.json")));
+    TeamManager::ContinueNet();
+    Pass(0.2);
+    ASSERT_EQ(Sent("google/login"), 1u);
+    const std::string secret = Json::Parse(server.Received("google/login")[0].body)["secret"].AsString();
+    EXPECT_EQ(secret.size(), 64u);
+    EXPECT_NE(Files::Read(DataFolder::Path("team-login.json")).find(secret), std::string::npos);
 }
 
 TEST_F(SocialClient, ARefusedLoginIsToldOnTheTeamPageWithWhatToDoAndNothingWaitsForIt) {
@@ -126,14 +154,33 @@ TEST_F(SocialClient, ARefusedLoginIsToldOnTheTeamPageWithWhatToDoAndNothingWaits
     EXPECT_EQ(server.Received("user/info/me").at(0).token, "s3cret");
 }
 
-TEST_F(SocialClient, NoLoginGoesWithoutASecret) {
+TEST_F(SocialClient, NoLoginGoesWithoutASecretAndTheOtherSavesAreKeptAllTheSame) {
     ExpectError("No secret can be kept");
     ExpectError("team-login.json");
-    // A folder where the file is written first: the secret cannot be kept.
-    std::filesystem::create_directory(DataFolder::Path("team-login.json.tmp"));
+    // A folder where the file is written first: the commit of the secret fails.
+    const std::string inTheWay = DataFolder::Path("team-login.json.tmp");
+    std::filesystem::create_directory(inTheWay);
     OpenPage(0);
     Run("until \"Team locked\"\nexpect no LoadTeam");
     EXPECT_EQ(Sent("google/login"), 0u);
+    EXPECT_TRUE(TeamManager::IsRefused());
+
+    // The secret that could not be kept is dropped: the frames' commits go on without it.
+    Coins() += 5;
+    const int coins = Coins();
+    Pass(0.2);
+    Relaunch(true);
+    EXPECT_EQ(Coins(), coins);
+    EXPECT_FALSE(Files::Exists(DataFolder::Path("team-login.json")));
+
+    // Once the file can be written, the next login makes a secret and sends it.
+    std::filesystem::remove(inTheWay);
+    Global().curLevel = 120;
+    TeamManager::ContinueNet();
+    Pass(0.2);
+    ASSERT_EQ(Sent("google/login"), 1u);
+    const std::string secret = Json::Parse(server.Received("google/login")[0].body)["secret"].AsString();
+    EXPECT_NE(Files::Read(DataFolder::Path("team-login.json")).find(secret), std::string::npos);
 }
 
 TEST_F(SocialClient, RequestsHaveTheProtocolsForm) {

@@ -502,6 +502,15 @@ void Settle(std::string_view name) {
     folder.calls.committer.seconds += SecondsSince(start);
 }
 
+bool IsInPlace(std::string_view name) {
+    Folder& folder = AppLocal<Folder>();
+    const std::lock_guard guard(folder.mutex);
+    const auto holds = [&](const List<Change>& changes) {
+        return std::ranges::find(changes, name, &Change::name) != changes.end();
+    };
+    return !folder.hasStopped && !(folder.work && holds(folder.work->changes)) && !holds(folder.unfinished);
+}
+
 DiskCalls DiskCalls::operator-(const DiskCalls& other) const {
     return {files - other.files, renames - other.renames, fsyncs - other.fsyncs, bytes - other.bytes,
             seconds - other.seconds};

@@ -30,7 +30,7 @@ struct Change {
 
 /// How long `Commit` waits.
 enum class CommitWait {
-    /// Until every change is durable in place, as a quit, a secret that a server is to be sent or a tool needs.
+    /// Until every change is durable in place, as a quit or a tool needs.
     ForTheDisk,
     /// Until its journal is written: from then on a kill finds the whole commit. As each frame ends.
     ForTheJournal,
@@ -50,6 +50,10 @@ void Commit(const List<Change>& changes, CommitWait wait = CommitWait::ForTheDis
 void Write(std::string_view name, std::string_view bytes);
 /// Waits until the writer has put `name` in place, if a commit holds it: before a file of the folder is read directly.
 void Settle(std::string_view name);
+/// Whether every commit that has held `name` is durable in place: none is left to the writer, none has failed and is
+/// due again, and the writes have not been stopped (`StopWritingAfter`), after which nothing is sure to be. Waits for
+/// nothing: `Settle` first.
+bool IsInPlace(std::string_view name);
 /// The file of the commits' journal.
 inline constexpr std::string_view kJournalName = "commit.journal";
 

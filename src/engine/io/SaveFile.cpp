@@ -91,6 +91,11 @@ void Update(Value kept, Value live) {
     }
 }
 
+/// Since the last commit that went: only the first failure of a run is logged, though each frame tries again.
+struct FailingCommits {
+    bool yes = false;
+};
+
 }  // namespace
 
 struct AnySaveFile::State {
@@ -151,14 +156,14 @@ void AnySaveFile::Save() const {
     Loaded().isDue = true;
 }
 
-bool AnySaveFile::WriteNow() const {
-    State& state = Loaded();
-    return Guarded([&] {
-        state.ClearTheWay(DataFolder::Path(m_fileName));
-        DataFolder::Write(m_fileName, Bytes());
-        state.KeepCommitted(m_type, m_makeBlank);
-        state.isDue = state.isRemoved = false;
-    });
+AnySaveFile::Kept AnySaveFile::HowKept() const {
+    const State& state = Loaded();
+    if (state.isDue || state.isRemoved || !AreSame(state.Live(m_type), state.Committed(m_type)))
+        return AppLocal<FailingCommits>().yes ? Kept::Failed : Kept::Due;
+    DataFolder::Settle(m_fileName);
+    if (DataFolder::IsInPlace(m_fileName)) return Kept::OnDisk;
+    // After a kill's stand-in nothing more reaches the disk, and nothing more is to be done, as after a kill.
+    return DataFolder::HasStoppedWriting() ? Kept::Due : Kept::Failed;
 }
 
 void AnySaveFile::Delete() const {
@@ -175,10 +180,6 @@ bool AnySaveFile::Commit(DataFolder::CommitWait wait) {
     struct Written {
         State* state;
         const AnySaveFile* file;
-    };
-    /// Since the last commit that went: only the first failure of a run is logged, though each frame tries again.
-    struct Failing {
-        bool yes = false;
     };
     States* states = ExistingAppLocal<States>();
     List<DataFolder::Change> changes;
@@ -215,10 +216,10 @@ bool AnySaveFile::Commit(DataFolder::CommitWait wait) {
         }
         if (prefs) Prefs::Committed();
     } catch (...) {
-        if (!std::exchange(AppLocal<Failing>().yes, true)) LogCurrentException();
+        if (!std::exchange(AppLocal<FailingCommits>().yes, true)) LogCurrentException();
         return false;
     }
-    AppLocal<Failing>().yes = false;
+    AppLocal<FailingCommits>().yes = false;
     return true;
 }
 

@@ -26,9 +26,19 @@ public:
     /// Has the frame's commit write the file even if the record has not changed, as a first-run record that must be
     /// on disk from now on.
     void Save() const;
-    /// Writes at once, alone: only for what must be on disk before it leaves the game, such as a secret that a server
-    /// is sent. A failure is logged and gives false.
-    bool WriteNow() const;
+    /// How far the record as it is now has got to the disk.
+    enum class Kept {
+        /// A change of it waits for the frame's commit, or its commit for the folder's writer.
+        Due,
+        /// The file holds it, durably: a launch after a kill or a power cut would load it.
+        OnDisk,
+        /// The commit that was to write it failed. A later commit tries again, unless the record goes back.
+        Failed,
+    };
+    /// For what must be on disk before it leaves the game, such as a secret that a server is sent: ask in a later frame
+    /// than the change's, once its commit has been made. Waits for the folder's writer if it still holds the file,
+    /// which it seldom does by then.
+    Kept HowKept() const;
     /// Returns the record to its first-run values, at the same address, and has the frame's commit remove the file.
     void Delete() const;
 
