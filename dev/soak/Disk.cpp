@@ -39,6 +39,8 @@ wait 2
                                              WinOnTheFirstMove(45));
 
 constexpr std::string_view kMapScene = "MainScene";
+/// The team login's secret, which the game must not send before it is on disk.
+const std::string kLoginFile = "team-login.json";
 
 struct Tally {
     Figures& figures;
@@ -55,6 +57,13 @@ struct Tally {
         last = now;
         const List<std::string> written = DataFolder::TakeWritten();
         made.files = written.Count();
+        if (isFrame && written.Contains(kLoginFile)) {
+            const std::string which = fmt::format("the frame that writes {}", kLoginFile);
+            figures.counts[which + ": files written"] = made.files;
+            figures.counts[which + ": microseconds in disk calls on the main thread"] =
+                std::llround(made.seconds * 1e6);
+            figures.counts[which + ": microseconds of those waiting for the writer"] = std::llround(waited * 1e6);
+        }
         auto& counts = figures.counts;
         counts["files written"] += made.files;
         counts["main thread: fsyncs"] += made.fsyncs;
