@@ -30,7 +30,7 @@ constexpr std::chrono::milliseconds kFramePatience(14);
 /// millisecond for each million, so a page is made in one frame and its four or five million pixels are copied over the
 /// next few, and a popup that brings several spreads them over its first frames, while it is still small. A page is
 /// taken once the one before it is copied: as a frame that makes a texture copies none, a second page at once would be
-/// drawn no sooner, and would hold its decoded pixels and its texture meanwhile.
+/// drawn a frame sooner at most, and would hold its decoded pixels and its texture meanwhile.
 constexpr int64_t kPixelsCopiedPerFrame = 1'500'000;
 constexpr size_t kPagesPerFrame = 1, kPagesFilledAtOnce = 1;
 /// A frame that has spent this much of the main thread before it is drawn, such as the first of a screen, takes no
