@@ -1,5 +1,7 @@
 #include "engine/Runtime.h"
 
+#include <malloc.h>
+
 #include <chrono>
 #include <thread>
 
@@ -26,6 +28,10 @@ using Clock = std::chrono::steady_clock;
 constexpr double kLongestStep = 1.0 / 20;
 /// A new scene is shown once its components, and those that they created, have started.
 constexpr int kFramesToSettle = 2;
+/// Each thread that allocates would take an arena of its own, up to eight a core, and each arena keeps up to the heap's
+/// slack of free memory at its top (`Renderer`): touring the map, the team server's workers and the threads that decode
+/// pages came to 68 arenas holding 16 MB, nearly all of it free. They allocate little, and share these few.
+constexpr int kHeapArenas = 4;
 
 /// Sleeps out the rest of each frame where the display does not.
 class Pacer {
@@ -49,6 +55,7 @@ private:
 }  // namespace
 
 Runtime::Runtime(int screenWidth, int screenHeight) {
+    mallopt(M_ARENA_MAX, kHeapArenas);
     Screen::SetSize(screenWidth, screenHeight);
     // Made first, so that they are dropped last.
     Scheduler::Get();

@@ -28,10 +28,11 @@ constexpr int kHeapSlackBytes = 8 << 20;
 constexpr std::chrono::milliseconds kFramePatience(14);
 /// Making a texture for a page costs the driver 2 to 4 ms of the main thread, and copying its pixels about a
 /// millisecond for each million, so a page is made in one frame and its four or five million pixels are copied over the
-/// next few, and a popup that brings several spreads them over its first frames, while it is still small. No more pages
-/// are taken than can be copied soon.
+/// next few, and a popup that brings several spreads them over its first frames, while it is still small. A page is
+/// taken once the one before it is copied: as a frame that makes a texture copies none, a second page at once would be
+/// drawn a frame sooner at most, and would hold its decoded pixels and its texture meanwhile.
 constexpr int64_t kPixelsCopiedPerFrame = 1'500'000;
-constexpr size_t kPagesPerFrame = 1, kPagesFilledAtOnce = 2;
+constexpr size_t kPagesPerFrame = 1, kPagesFilledAtOnce = 1;
 /// A frame that has spent this much of the main thread before it is drawn, such as the first of a screen, takes no
 /// page, unless the frames before it took none either.
 constexpr double kBusyFrameMs = 2.5;
