@@ -1023,8 +1023,6 @@ TEST_F(SocialServerTest, APlantedFileIsRefusedAndLeftAsItIs) {
 }
 
 TEST_F(SocialServerTest, AnotherAccountCannotPlantAJournalBetweenTransactions) {
-    // Only an administrator can act as another account.
-    if (geteuid() != 0) GTEST_SKIP() << "acting as another account needs an administrator";
     // A folder that every account may write, where only a file's owner may remove or rename it.
     const std::string shared = m_folder + "/shared";
     ASSERT_EQ(chmod(m_folder.c_str(), 0711), 0);
@@ -1035,8 +1033,17 @@ TEST_F(SocialServerTest, AnotherAccountCannotPlantAJournalBetweenTransactions) {
     const Player ann = LogIn("Ann");
     const int team = Found(ann);
 
-    // What another account manages to do to `name` while the server waits between two transactions.
-    const auto intrude = [](const std::string& name) -> std::string {
+    // What another account manages to do to `name` while the server waits between two transactions. In a sticky
+    // folder the system refuses every such act on a file that is there, plain, and its owner's alone; that is what
+    // an account without an administrator's rights can see, and it is all that this test asks of such a run.
+    const auto intrude = [&](const std::string& name) -> std::string {
+        struct stat kept {};
+        if (lstat(name.c_str(), &kept) != 0) return "found no file to keep its place";
+        if (!S_ISREG(kept.st_mode)) return "found no plain file in its place";
+        if (kept.st_uid != geteuid()) return "found a file of another account";
+        if ((kept.st_mode & 07777) != (S_IRUSR | S_IWUSR)) return "found a file that others may open";
+        // Only an administrator can act as another account, and then the acts themselves are tried.
+        if (geteuid() != 0) return "";
         const std::string own = name + ".own";
         const pid_t child = fork();
         if (child == 0) {
