@@ -19,15 +19,17 @@ namespace {
 /// The server acts only when it is asked something, so it is told the time and its faults just before each request.
 class ConfiguredSocialHost : public SocialHost {
 public:
-    std::string Address() override {
-        if (std::string address = Settings::Get("server.address"); !address.empty()) return address;
+    /// The embedded server is reached on a socket in the data folder, which only the player's own programs may
+    /// enter; one given by the setting, over TCP.
+    SocialAddress Address() override {
+        if (std::string address = Settings::Get("server.address"); !address.empty()) return {address, {}};
         m_ticks = DateTime::Now().Ticks();
         // A server that cannot start is one that is down: the empty address fails the request.
-        if (!m_server && !Guarded([this] { StartServer(); })) return "";
-        if (!m_isLoginBound && !Guarded([this] { BindLogin(); })) return "";
+        if (!m_server && !Guarded([this] { StartServer(); })) return {};
+        if (!m_isLoginBound && !Guarded([this] { BindLogin(); })) return {};
         ApplyFault();
         LogServerErrors();
-        return m_server->Address();
+        return {m_server->Address(), m_server->SocketFile()};
     }
 
 private:
@@ -45,7 +47,8 @@ private:
                                 .clock = [this] { return m_ticks.load(); },
                                 .teamMatesAct = Settings::GetBool("server.team_mates", true),
                                 .onError = keepError,
-                                .deviceLogin = DeviceLogin{login.googleId, login.secret}});
+                                .deviceLogin = DeviceLogin{login.googleId, login.secret},
+                                .socketFile = DataFolder::Path("social.sock")});
     }
 
     void BindLogin() {

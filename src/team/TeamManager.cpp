@@ -47,10 +47,12 @@ Secret LoginSecret(bool make) {
 }
 
 HttpRequest PlainRequest(std::string method, std::string_view path, std::string data = {}) {
+    SocialAddress address = Service<SocialHost>().Address();
     return {.method = std::move(method),
-            .url = Service<SocialHost>().Address().append(path),
+            .url = address.url.append(path),
             .headers = {{"Content-Type", "application/json"}},
-            .body = std::move(data)};
+            .body = std::move(data),
+            .unixSocket = std::move(address.socket)};
 }
 
 /// False when the request has failed.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <array>
 #include <deque>
 #include <filesystem>
 #include <fstream>
@@ -11,17 +12,20 @@
 #include <nlohmann/json.hpp>
 #include <regex>
 #include <set>
+#include <sstream>
 #include <thread>
 
 #include <fcntl.h>
 #include <poll.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "standins/social/Doorway.h"
 #include "standins/social/ServerTime.h"
+#include "support/LocalSockets.h"
 
 namespace vireo {
 namespace {
@@ -49,6 +53,17 @@ struct Player {
     int id = 0;
 };
 
+/// Leaves a socket at `file` with nobody to answer on it, as a run that was killed does.
+void LeaveStaleSocket(const std::string& file) {
+    const int bound = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    file.copy(address.sun_path, sizeof address.sun_path - 1);
+    ASSERT_EQ(bind(bound, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0) << file;
+    ASSERT_EQ(listen(bound, 1), 0);
+    close(bound);
+}
+
 class SocialServerTest : public testing::Test {
 protected:
     void SetUp() override {
@@ -63,11 +78,21 @@ protected:
         EXPECT_EQ(m_errors, std::vector<std::string>());
     }
 
-    void Start(bool teamMatesAct, const std::string& file = {}, std::optional<DeviceLogin> deviceLogin = {}) {
+    void Start(bool teamMatesAct, const std::string& file = {}, std::optional<DeviceLogin> deviceLogin = {},
+               const std::string& socketFile = {}) {
         m_server.reset();
-        m_server = std::make_unique<SocialServer>(
-            SocialServerOptions{file, 0, [this] { return m_ticks.load(); }, teamMatesAct,
-                                [this](const std::string& error) { m_errors.push_back(error); }, deviceLogin});
+        m_server = std::make_unique<SocialServer>(Options(teamMatesAct, file, deviceLogin, socketFile));
+    }
+
+    SocialServerOptions Options(bool teamMatesAct, const std::string& file = {},
+                                std::optional<DeviceLogin> deviceLogin = {}, const std::string& socketFile = {}) {
+        return {file,
+                0,
+                [this] { return m_ticks.load(); },
+                teamMatesAct,
+                [this](const std::string& error) { m_errors.push_back(error); },
+                deviceLogin,
+                socketFile};
     }
 
     std::string File() const { return m_folder + "/social.db"; }
@@ -89,8 +114,28 @@ protected:
         request.path = "/social_app/app/" + path;
         request.headers = {{"token", as.token}, {"Content-Type", "application/json"}};
         request.body = body;
+        if (!m_server->SocketFile().empty()) return SendOnSocket(request);
         const auto result = httplib::Client("127.0.0.1", m_server->Port()).send(request);
         return result ? Answer{result->status, result->body} : Answer{};
+    }
+
+    /// The library's client speaks TCP alone; on a socket, the request is written as the game's client writes it.
+    Answer SendOnSocket(const httplib::Request& request) {
+        std::string text = request.method + " " + request.path + " HTTP/1.1\r\nHost: localhost\r\n";
+        for (const auto& [name, value] : request.headers) text += name + ": " + value + "\r\n";
+        text += "Content-Length: " + to_string(request.body.size()) + "\r\n\r\n" + request.body;
+        const int connection = ConnectToSocket(m_server->SocketFile());
+        if (connection < 0) return {};
+        std::string reply;
+        if (send(connection, text.data(), text.size(), MSG_NOSIGNAL) == std::ssize(text)) {
+            std::array<char, 4096> bytes{};
+            for (ssize_t got = 0; (got = recv(connection, bytes.data(), bytes.size(), 0)) > 0;)
+                reply.append(bytes.data(), got);
+        }
+        close(connection);
+        const size_t body = reply.find("\r\n\r\n");
+        if (!reply.starts_with("HTTP/1.1 ") || body == std::string::npos) return {};
+        return {std::stoi(reply.substr(9, 3)), reply.substr(body + 4)};
     }
 
     Answer Get(const Player& as, const std::string& path) { return Send("GET", as, path, ""); }
@@ -118,6 +163,14 @@ protected:
         const linger abrupt{1, 0};
         setsockopt(connection, SOL_SOCKET, SO_LINGER, &abrupt, sizeof abrupt);
         close(connection);
+    }
+
+    /// The status of the answer to `request` on the Unix socket `file`: "" when none came.
+    static std::string AskOnSocket(const std::string& file, const std::string& request) {
+        const int connection = ConnectToSocket(file);
+        if (connection < 0) return "not let in";
+        send(connection, request.data(), request.size(), MSG_NOSIGNAL);
+        return ReadStatusAndClose(connection);
     }
 
     static std::string ReadStatusAndClose(int connection) {
@@ -1069,11 +1122,44 @@ TEST_F(SocialServerTest, AnotherAccountCannotPlantAJournalBetweenTransactions) {
     EXPECT_EQ(Me(ann).at("teamId"), team);
     EXPECT_EQ(Post(ann, "chat/save", {{"descn", "Still here"}}).status, 200);
 
-    // Between runs the journal still holds its name, and the server starts again on what it kept.
+    // Between runs each name is still held, so that no file of another account there can stop the next start, and
+    // the server starts again on what it kept.
     m_server.reset();
-    EXPECT_EQ(intrude(file + "-journal"), "");
+    for (const char* suffix : {"-journal", "-wal", "-shm"}) EXPECT_EQ(intrude(file + suffix), "") << suffix;
     Start(false, file);
     EXPECT_EQ(Me(ann).at("teamId"), team);
+}
+
+TEST_F(SocialServerTest, BetweenRunsTheJournalAndTheLogAreEmptyAndTheFileHoldsAll) {
+    Start(false, File());
+    const Player ann = LogIn("Ann");
+    const int team = Found(ann);
+    ASSERT_EQ(Post(ann, "chat/save", {{"descn", "Before the stop"}}).status, 200);
+    m_server.reset();
+    for (const char* suffix : {"-journal", "-wal"})
+        EXPECT_EQ(std::filesystem::file_size(File() + suffix), 0u) << suffix;
+    EXPECT_TRUE(std::filesystem::exists(File() + "-shm"));
+
+    // The file alone, without what lies beside it, holds all that was done.
+    const std::string alone = m_folder + "/alone.db";
+    std::filesystem::copy_file(File(), alone);
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(alone.c_str(), &db), SQLITE_OK);
+    sqlite3_stmt* count = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT count(*) FROM chat WHERE descn = 'Before the stop'", -1, &count, nullptr),
+              SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(count), SQLITE_ROW);
+    EXPECT_EQ(sqlite3_column_int(count, 0), 1);
+    sqlite3_finalize(count);
+    sqlite3_close(db);
+
+    // The empty ones left in place are taken for no data, and the server goes on from the file.
+    Start(false, File());
+    EXPECT_EQ(Me(ann).at("teamId"), team);
+    EXPECT_EQ(Chat(ann, team).at(0).at("descn"), "Before the stop");
+    EXPECT_EQ(Post(ann, "chat/save", {{"descn", "After"}}).status, 200);
+    Start(false, File());
+    EXPECT_EQ(Chat(ann, team).size(), 2u);
 }
 
 TEST_F(SocialServerTest, FileOfTheFirstVersionIsUpgraded) {
@@ -1135,6 +1221,145 @@ TEST_F(SocialServerTest, TakenPortIsAnError) {
     SocialServerOptions options;
     options.port = m_server->Port();
     EXPECT_THROW(SocialServer{options}, std::runtime_error);
+}
+
+TEST_F(SocialServerTest, OnASocketItsOwnAccountAloneIsAnswered) {
+    // The fixture's server listens on loopback, and the helper sees its port.
+    EXPECT_EQ(ListeningPorts(), std::set{m_server->Port()});
+    const std::string file = m_folder + "/social.sock";
+    Start(false, {}, {}, file);
+    EXPECT_EQ(ListeningPorts(), std::set<int>());
+    EXPECT_EQ(m_server->SocketFile(), file);
+    EXPECT_EQ(m_server->Address(), "http://localhost/social_app");
+    struct stat status {};
+    ASSERT_EQ(lstat(file.c_str(), &status), 0);
+    EXPECT_TRUE(S_ISSOCK(status.st_mode));
+    EXPECT_EQ(status.st_uid, geteuid());
+    EXPECT_EQ(status.st_mode & 07777, S_IRUSR | S_IWUSR);
+
+    // The door's rules hold on the socket as on loopback: the game names its host without a port.
+    const struct {
+        std::string status, headers;
+    } cases[] = {
+        {"200", "Host: localhost\r\n"},
+        {"403", "Host: localhost:80\r\n"},
+        {"403", "Host: 127.0.0.1:0\r\n"},
+        {"403", "Host: evil.example\r\n"},
+        {"403", "Host: localhost\r\nOrigin: null\r\n"},
+    };
+    for (const auto& [status, headers] : cases)
+        EXPECT_EQ(AskOnSocket(file, "GET /social_app/app/common/date HTTP/1.1\r\n" + headers + "\r\n"), status)
+            << headers;
+    const Player ann = LogIn("Ann");
+    const int team = Found(ann);
+
+    // Another account's program, with the token of a player that it has read somewhere, tries each way in as it is
+    // opened in turn: the folder, then the socket's own mode. Past both, the server still closes it unread.
+    if (geteuid() != 0) GTEST_SKIP() << "acting as another account needs an administrator";
+    const std::string body = Json({{"descn", "Sent by another account"}}).dump();
+    const std::string post = "POST /social_app/app/chat/save HTTP/1.1\r\nHost: localhost\r\ntoken: " + ann.token +
+                             "\r\nContent-Type: application/json\r\nContent-Length: " + to_string(body.size()) +
+                             "\r\n\r\n" + body;
+    const auto asAnotherAccount = [&] {
+        const pid_t child = fork();
+        if (child == 0) {
+            if (setgid(kNobody) != 0 || setuid(kNobody) != 0) _exit(1);
+            const int connection = ConnectToSocket(file);
+            if (connection < 0) _exit(errno == EACCES ? 0 : 1);
+            std::array<char, 16> reply{};
+            const bool sent = send(connection, post.data(), post.size(), MSG_NOSIGNAL) == std::ssize(post);
+            _exit(sent && recv(connection, reply.data(), reply.size(), 0) > 0 ? 3 : 2);
+        }
+        int outcome = 0;
+        waitpid(child, &outcome, 0);
+        constexpr const char* kOutcomes[] = {"not let in", "could not try", "closed unanswered", "answered"};
+        return WIFEXITED(outcome) && WEXITSTATUS(outcome) < 4 ? kOutcomes[WEXITSTATUS(outcome)] : "failed";
+    };
+    const struct {
+        const char* what;
+        mode_t folder, socket;
+        std::string outcome;
+    } ways[] = {
+        {"as the server leaves them", 0700, 0600, "not let in"},
+        {"through a folder that all may enter", 0711, 0600, "not let in"},
+        {"to a socket that all may write", 0711, 0666, "closed unanswered"},
+    };
+    for (const auto& [what, folder, socket, outcome] : ways) {
+        ASSERT_EQ(chmod(m_folder.c_str(), folder), 0);
+        ASSERT_EQ(chmod(file.c_str(), socket), 0);
+        EXPECT_EQ(asAnotherAccount(), outcome) << what;
+    }
+    EXPECT_TRUE(Chat(ann, team).empty());
+    EXPECT_EQ(Post(ann, "chat/save", {{"descn", "Mine"}}).status, 200);
+}
+
+TEST_F(SocialServerTest, ASocketLeftByAKilledRunMakesWayAndAnythingElseIsRefused) {
+    const std::string file = m_folder + "/social.sock", other = m_folder + "/other.sock";
+    const std::string game = "GET /social_app/app/common/date HTTP/1.1\r\nHost: localhost\r\n\r\n";
+    const struct {
+        const char* what;
+        std::function<void()> plant;
+        std::string fault;
+        bool byAnotherAccount = false;
+    } cases[] = {
+        {"a socket left by a run that was killed", [&] { LeaveStaleSocket(file); }, ""},
+        {"a plain file", [&] { std::ofstream(file) << "kept"; }, "it is not a socket"},
+        {"a link to a socket",
+         [&] {
+             LeaveStaleSocket(other);
+             std::filesystem::create_symlink(other, file);
+         },
+         "it is not a socket"},
+        {"a socket of another account",
+         [&] {
+             LeaveStaleSocket(file);
+             ASSERT_EQ(lchown(file.c_str(), kNobody, kNobody), 0);
+         },
+         "it belongs to another account", true},
+    };
+    for (const auto& [what, plant, fault, byAnotherAccount] : cases) {
+        // Only an administrator can give a file to another account.
+        if (byAnotherAccount && geteuid() != 0) continue;
+        m_server.reset();
+        std::filesystem::remove(file);
+        std::filesystem::remove(other);
+        plant();
+        try {
+            Start(false, {}, {}, file);
+            EXPECT_EQ(fault, "") << what << " was taken";
+            EXPECT_EQ(AskOnSocket(file, game), "200") << what;
+        } catch (const std::runtime_error& error) {
+            EXPECT_EQ(error.what(), "refused " + file + ": " + fault) << what;
+            struct stat left {};
+            EXPECT_EQ(lstat(file.c_str(), &left), 0) << what;
+        }
+    }
+
+    // A server that answers on it keeps it, and a clean stop leaves the name free.
+    std::filesystem::remove(file);
+    Start(false, {}, {}, file);
+    try {
+        SocialServer second(Options(false, {}, {}, file));
+        ADD_FAILURE() << "a second server took the socket";
+    } catch (const std::runtime_error& error) {
+        EXPECT_EQ(error.what(), "refused " + file + ": a server answers on it");
+    }
+    EXPECT_EQ(AskOnSocket(file, game), "200");
+    m_server.reset();
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(file)));
+}
+
+TEST_F(SocialServerTest, ASocketWhoseNameIsTooLongIsReachedThroughItsFolder) {
+    const std::string folder = m_folder + "/" + std::string(sizeof(sockaddr_un::sun_path), 'f');
+    const std::string file = folder + "/social.sock";
+    ASSERT_EQ(mkdir(folder.c_str(), 0700), 0);
+    Start(false, {}, {}, file);
+    EXPECT_NE(m_server->SocketFile(), file);
+    EXPECT_TRUE(std::filesystem::is_socket(file));
+    const Player ann = LogIn("Ann");
+    EXPECT_EQ(Me(ann).at("name"), "Ann");
+    m_server.reset();
+    EXPECT_FALSE(std::filesystem::exists(file));
 }
 
 TEST_F(SocialServerTest, FaultsChangeNothing) {

@@ -4,10 +4,14 @@
 #include <httplib.h>
 
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <poll.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <condition_variable>
 #include <cstring>
 #include <deque>
@@ -76,13 +80,15 @@ private:
         }
     }
 
+    /// Nothing for a Unix socket, which has no address of this kind.
     void Describe(int (*name)(int, sockaddr*, socklen_t*), std::string& ip, int& port) const {
-        sockaddr_in address{};
-        socklen_t length = sizeof address;
+        sockaddr_storage stored{};
+        socklen_t length = sizeof stored;
         std::array<char, INET_ADDRSTRLEN> text{};
-        if (name(m_socket, reinterpret_cast<sockaddr*>(&address), &length) != 0 ||
-            !inet_ntop(AF_INET, &address.sin_addr, text.data(), text.size()))
-            return;
+        if (name(m_socket, reinterpret_cast<sockaddr*>(&stored), &length) != 0 || stored.ss_family != AF_INET) return;
+        sockaddr_in address{};
+        std::memcpy(&address, &stored, sizeof address);
+        if (!inet_ntop(AF_INET, &address.sin_addr, text.data(), text.size())) return;
         ip = text.data();
         port = ntohs(address.sin_port);
     }
@@ -92,6 +98,85 @@ private:
     size_t m_next = 0;
     mutable std::optional<Clock::time_point> m_writeBy;
 };
+
+/// Where a Unix socket lives, as `bind` and `connect` name it. A name too long for the system is reached through a
+/// descriptor of its folder that this process holds, so that it is good in this process alone: the game that embeds
+/// the server is the one client that it has.
+class SocketPlace {
+public:
+    explicit SocketPlace(std::string file) : m_file(std::move(file)) {
+        const size_t room = sizeof(sockaddr_un::sun_path);
+        if (m_file.size() < room) {
+            m_name = m_file;
+            return;
+        }
+        const size_t slash = m_file.rfind('/');
+        const std::string folder = slash == std::string::npos ? "." : m_file.substr(0, std::max<size_t>(slash, 1));
+        m_folder = open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+        if (m_folder < 0) throw std::runtime_error(fmt::format("cannot open {}: {}", folder, std::strerror(errno)));
+        m_name = fmt::format("/proc/self/fd/{}/{}", m_folder, m_file.substr(slash + 1));
+        if (m_name.size() >= room) throw std::runtime_error(fmt::format("the name of {} is too long", m_file));
+    }
+    ~SocketPlace() {
+        if (m_folder >= 0) close(m_folder);
+    }
+    SocketPlace(const SocketPlace&) = delete;
+    SocketPlace& operator=(const SocketPlace&) = delete;
+
+    /// The name as given, for messages.
+    const std::string& File() const { return m_file; }
+    /// The name that this process binds, connects to and removes.
+    const std::string& Name() const { return m_name; }
+
+    sockaddr_un Address() const {
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::memcpy(address.sun_path, m_name.c_str(), m_name.size() + 1);
+        return address;
+    }
+
+    /// True when a server takes a connection there; `errno` says why not.
+    bool Answers() const {
+        const int probe = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        const sockaddr_un address = Address();
+        const bool answered = connect(probe, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+        const int reason = errno;
+        close(probe);
+        errno = reason;
+        return answered;
+    }
+
+private:
+    std::string m_file;
+    std::string m_name;
+    int m_folder = -1;
+};
+
+/// Frees the place of the socket: a socket of this account that no server answers on, which a run that was killed
+/// leaves behind, is removed. Anything else is refused with the reason and left as it is.
+void ClearStaleSocket(const SocketPlace& place) {
+    struct stat status {};
+    if (lstat(place.Name().c_str(), &status) != 0) {
+        if (errno == ENOENT) return;
+        throw std::runtime_error(fmt::format("cannot look at {}: {}", place.File(), std::strerror(errno)));
+    }
+    const char* fault = !S_ISSOCK(status.st_mode)    ? "it is not a socket"
+                        : status.st_uid != geteuid() ? "it belongs to another account"
+                        : place.Answers()            ? "a server answers on it"
+                        : errno != ECONNREFUSED      ? "it cannot be tried"
+                                                     : nullptr;
+    if (fault) throw std::runtime_error(fmt::format("refused {}: {}", place.File(), fault));
+    if (unlink(place.Name().c_str()) != 0 && errno != ENOENT)
+        throw std::runtime_error(fmt::format("cannot remove {}: {}", place.File(), std::strerror(errno)));
+}
+
+/// True when the peer of a Unix socket runs as this process's account.
+bool IsOwnAccount(int socket) {
+    ucred peer{};
+    socklen_t length = sizeof peer;
+    return getsockopt(socket, SOL_SOCKET, SO_PEERCRED, &peer, &length) == 0 && length == sizeof peer &&
+           peer.uid == geteuid();
+}
 
 /// An HTTP server that takes one request per connection and can hang up on all of them, so that stopping never waits
 /// for a silent peer.
@@ -107,7 +192,7 @@ public:
         });
     }
 
-    /// Starts serving and returns the port.
+    /// Starts serving on loopback and returns the port.
     int Open(int port) {
         const int bound = port == 0 ? bind_to_any_port(kLoopback) : (bind_to_port(kLoopback, port) ? port : -1);
         if (bound <= 0) throw std::runtime_error(fmt::format("cannot listen on {}:{}", kLoopback, port));
@@ -118,27 +203,64 @@ public:
         return bound;
     }
 
-    /// The port, known before the first request comes.
+    /// Starts serving on a Unix socket that is its owner's alone, from the moment it has a name.
+    void OpenSocket(const std::string& file) {
+        m_place = std::make_unique<SocketPlace>(file);
+        ClearStaleSocket(*m_place);
+        const int listening = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        const sockaddr_un address = m_place->Address();
+        // The file that binding makes takes the socket's mode, less the umask.
+        if (listening < 0 || fchmod(listening, S_IRUSR | S_IWUSR) != 0 ||
+            bind(listening, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+            const std::string reason = std::strerror(errno);
+            if (listening >= 0) close(listening);
+            throw std::runtime_error(fmt::format("cannot listen on {}: {}", file, reason));
+        }
+        svr_sock_ = listening;
+        if (::listen(listening, SOMAXCONN) != 0) {
+            const std::string reason = std::strerror(errno);
+            RemoveSocket();
+            throw std::runtime_error(fmt::format("cannot listen on {}: {}", file, reason));
+        }
+        m_thread = std::thread([this] { Accept(); });
+    }
+
+    /// The port, known before the first request comes; 0 on a Unix socket.
     int Port() const { return m_port; }
+    /// The name of the Unix socket that this process connects to; empty on loopback.
+    std::string SocketName() const { return m_place ? m_place->Name() : ""; }
 
     void Close() {
         if (!m_thread.joinable()) return;
         // Wakes the accepting thread, which then finds the socket shut.
         shutdown(svr_sock_, SHUT_RDWR);
         m_thread.join();
-        close(svr_sock_.exchange(INVALID_SOCKET));
+        if (m_place) {
+            RemoveSocket();
+        } else {
+            close(svr_sock_.exchange(INVALID_SOCKET));
+        }
         m_doorway.Close();
     }
 
 private:
+    void RemoveSocket() {
+        unlink(m_place->Name().c_str());
+        close(svr_sock_.exchange(INVALID_SOCKET));
+    }
+
     /// Hands each connection to the doorway and does nothing else with it (the library's loop set two timeouts on
     /// each, which neither the door nor the workers use), so that under a flood of connections the system's queue,
-    /// where the game's waits behind the flood's, is taken as fast as it can be.
+    /// where the game's waits behind the flood's, is taken as fast as it can be. On a Unix socket, a connection of
+    /// another account is closed unread: its mode lets none in, but an administrator may connect all the same.
     void Accept() {
         for (;;) {
             const int socket = accept4(svr_sock_, nullptr, nullptr, SOCK_CLOEXEC);
             if (socket >= 0) {
-                m_doorway.Admit(socket);
+                if (m_place && !IsOwnAccount(socket))
+                    close(socket);
+                else
+                    m_doorway.Admit(socket);
             } else if (errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM) {
                 // Out of descriptors for a moment: those that the door closes give them back.
                 std::this_thread::sleep_for(1ms);
@@ -156,6 +278,7 @@ private:
 
     std::thread m_thread;
     std::atomic<int> m_port = 0;
+    std::unique_ptr<SocketPlace> m_place;
     Doorway m_doorway{[this](socket_t socket, const std::string& request) { ServeOneRequest(socket, request); }};
 };
 
@@ -215,10 +338,13 @@ std::string MediaType(std::string_view header) {
 /// Only the game may talk to the server. A web page in the player's browser can send to loopback too, but it names
 /// its own host (so that a name rebound to loopback gains nothing), its browser adds where it comes from, and it cannot
 /// send JSON without first asking leave, which nobody here gives.
+/// On a Unix socket, which no page can reach, the port is 0 and the host is named without one.
 std::optional<Reply> RefusalOfStranger(const httplib::Request& request, int port) {
     const std::string host = request.get_header_value("Host");
-    if (host != fmt::format("{}:{}", kLoopback, port) && host != fmt::format("localhost:{}", port))
-        return ErrorReply(Status::Forbidden, "unknown host");
+    const bool isOwnHost =
+        port == 0 ? host == "localhost"
+                  : host == fmt::format("{}:{}", kLoopback, port) || host == fmt::format("localhost:{}", port);
+    if (!isOwnHost) return ErrorReply(Status::Forbidden, "unknown host");
     if (request.has_header("Origin") ||
         (request.has_header("Sec-Fetch-Site") && request.get_header_value("Sec-Fetch-Site") != "none"))
         return ErrorReply(Status::Forbidden, "requests from web pages are refused");
@@ -306,7 +432,10 @@ public:
         m_listener.Post(".*", [this](const httplib::Request& request, httplib::Response& response) {
             Send(Answer(request), response);
         });
-        m_listener.Open(options.port);
+        if (options.socketFile.empty())
+            m_listener.Open(options.port);
+        else
+            m_listener.OpenSocket(options.socketFile);
     }
 
     ~Impl() { Stop(); }
@@ -317,6 +446,7 @@ public:
     }
 
     int Port() const { return m_listener.Port(); }
+    std::string SocketFile() const { return m_listener.SocketName(); }
     Switches& GetSwitches() { return m_switches; }
     Service& GetService() { return m_service; }
 
@@ -374,7 +504,12 @@ int SocialServer::Port() const {
 }
 
 std::string SocialServer::Address() const {
+    if (!SocketFile().empty()) return fmt::format("http://localhost{}", kBasePath);
     return fmt::format("http://{}:{}{}", kLoopback, Port(), kBasePath);
+}
+
+std::string SocialServer::SocketFile() const {
+    return m_impl->SocketFile();
 }
 
 void SocialServer::Stop() {

@@ -42,18 +42,30 @@ struct SocialServerOptions {
     /// secrets takes the secret, which no request can give it. A game whose secret is not on disk yet binds it later
     /// (`SocialServer::AdoptDeviceLogin`), before its own login.
     std::optional<DeviceLogin> deviceLogin;
+    /// When set, the server listens on this Unix socket alone, in place of a port, and answers only programs of its
+    /// own account: the socket is its owner's alone (0600), and a connection from any other account is closed unread.
+    /// Put it in a folder that is its owner's alone. A socket left there by a run that was killed is removed; anything
+    /// else of that name, or a server that still answers on it, is an error.
+    std::string socketFile;
 };
 
-/// The local stand-in for the social server: real HTTP, on loopback only. It serves from construction to `Stop`.
+/// The local stand-in for the social server: real HTTP, on loopback or on a Unix socket of its own. It serves from
+/// construction to `Stop`.
 class SocialServer {
 public:
-    /// Throws `std::runtime_error` when the database, the port or what watches its connections cannot be opened.
+    /// Throws `std::runtime_error` when the database, the port, the socket or what watches its connections cannot be
+    /// opened.
     explicit SocialServer(SocialServerOptions options = {});
     ~SocialServer();
 
+    /// 0 on a Unix socket.
     int Port() const;
-    /// The client's base address, such as "http://127.0.0.1:40123/social_app".
+    /// The client's base address, such as "http://127.0.0.1:40123/social_app", or "http://localhost/social_app" on a
+    /// Unix socket.
     std::string Address() const;
+    /// What a client connects to in place of the address's host and port; empty on loopback. It may be a name that
+    /// only this process can use, when the socket's own is too long for the system.
+    std::string SocketFile() const;
 
     /// Drops open and delayed connections and returns at once; may be repeated.
     void Stop();

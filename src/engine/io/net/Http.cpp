@@ -89,6 +89,7 @@ private:
         curl_easy_setopt(m_easy, CURLOPT_URL, request.url.c_str());
         curl_easy_setopt(m_easy, CURLOPT_PROTOCOLS_STR, "http,https");
         curl_easy_setopt(m_easy, CURLOPT_NOPROXY, ProxyExceptions().c_str());
+        if (!request.unixSocket.empty()) curl_easy_setopt(m_easy, CURLOPT_UNIX_SOCKET_PATH, request.unixSocket.c_str());
         curl_easy_setopt(m_easy, CURLOPT_NOSIGNAL, 1L);
         // Dropping a request must not wait for a name look-up that hangs.
         curl_easy_setopt(m_easy, CURLOPT_QUICK_EXIT, 1L);

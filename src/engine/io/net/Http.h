@@ -13,6 +13,8 @@ struct HttpRequest {
     std::string url;
     std::vector<std::pair<std::string, std::string>> headers;
     std::string body;
+    /// A Unix socket to reach the server through, in place of the URL's host and port, which then only name it.
+    std::string unixSocket;
     /// In real seconds, for the whole exchange.
     float timeout = 10;
 };

@@ -51,11 +51,20 @@ void ClaimFile(const std::string& file) {
 
 /// The file and the names of SQLite's rollback journal, write-ahead log and shared index beside it, each made here when
 /// it is missing. In a folder that others may write but where only a file's owner may remove or rename it (a sticky
-/// one), nobody else can then put a file of its own under one of these names while the server runs: a journal there
-/// would be played back into the database. The journal stays, empty, between runs too; SQLite removes the log and the
-/// index when it closes, and they are checked and made anew at the next open.
+/// one), nobody else can then put a file of its own under one of these names: a journal there would be played back
+/// into the database, and a log of another account's would stop the next start. All four stay between runs too, the
+/// journal and the log empty (`KeepNamesWhenClosed`).
 void ClaimFiles(const std::string& file) {
     for (const char* suffix : {"", "-journal", "-wal", "-shm"}) ClaimFile(file + suffix);
+}
+
+/// SQLite removes the write-ahead log and the shared index as the last connection closes, which would leave their
+/// names free between runs. Kept, the log is emptied instead once all that it holds is in the file, so that nothing in
+/// it is taken for data at the next open; the index is rebuilt then by whoever opens the file first.
+void KeepNamesWhenClosed(sqlite3* connection, const std::string& file) {
+    int keep = 1;
+    if (sqlite3_file_control(connection, "main", SQLITE_FCNTL_PERSIST_WAL, &keep) != SQLITE_OK)
+        throw DatabaseError(fmt::format("cannot keep the write-ahead log of {}", file));
 }
 
 }  // namespace
@@ -83,6 +92,9 @@ Database::Database(const std::string& file) {
         if (Found(First("PRAGMA journal_mode = WAL")).Text("journal_mode") != "wal")
             throw DatabaseError(fmt::format("cannot keep a write-ahead log for {}", file));
         ClaimFiles(file);
+        KeepNamesWhenClosed(connection, file);
+        // A limit of nothing empties the log as the connection closes, and each time that it starts over.
+        RunScript("PRAGMA journal_size_limit = 0");
     }
     RunScript("PRAGMA foreign_keys = ON");
 }
