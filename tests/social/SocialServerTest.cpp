@@ -122,7 +122,7 @@ protected:
     /// The library's client speaks TCP alone; on a socket, the request is written as the game's client writes it.
     Answer SendOnSocket(const httplib::Request& request) {
         std::string text = request.method + " " + request.path + " HTTP/1.1\r\nHost: localhost\r\n";
-        for (const auto& [name, value] : request.headers) text += name + ": " + value + "\r\n";
+        for (const auto& [name, value] : request.headers) text.append(name).append(": ").append(value).append("\r\n");
         text += "Content-Length: " + to_string(request.body.size()) + "\r\n\r\n" + request.body;
         const int connection = ConnectToSocket(m_server->SocketFile());
         if (connection < 0) return {};
@@ -1329,7 +1329,7 @@ TEST_F(SocialServerTest, ASocketLeftByAKilledRunMakesWayAndAnythingElseIsRefused
             EXPECT_EQ(fault, "") << what << " was taken";
             EXPECT_EQ(AskOnSocket(file, game), "200") << what;
         } catch (const std::runtime_error& error) {
-            EXPECT_EQ(error.what(), "refused " + file + ": " + fault) << what;
+            EXPECT_EQ(error.what(), fmt::format("refused {}: {}", file, fault)) << what;
             struct stat left {};
             EXPECT_EQ(lstat(file.c_str(), &left), 0) << what;
         }
