@@ -53,6 +53,15 @@ struct Player {
     int id = 0;
 };
 
+/// Something put where the server's file will be, and the fault that the server finds with it.
+struct Planted {
+    const char* what;
+    std::function<void()> plant;
+    std::string fault;
+    /// Only an administrator can give a file to another account.
+    bool byAnotherAccount = false;
+};
+
 /// Leaves a socket at `file` with nobody to answer on it, as a run that was killed does.
 void LeaveStaleSocket(const std::string& file) {
     const int bound = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
@@ -1035,12 +1044,7 @@ TEST_F(SocialServerTest, APlantedFileIsRefusedAndLeftAsItIs) {
         ASSERT_EQ(chown(file.c_str(), 65534, 65534), 0) << file;
     };
     const auto copy = [&] { std::filesystem::copy_file(own, File()); };
-    const struct {
-        const char* what;
-        std::function<void()> plant;
-        std::string fault;
-        bool byAnotherAccount = false;
-    } cases[] = {
+    const Planted cases[] = {
         {"a link to a file of its own", [&] { std::filesystem::create_symlink(own, File()); }, "it is a link"},
         {"a link to nowhere", [&] { std::filesystem::create_symlink(nowhere, File()); }, "it is a link"},
         {"a file of another account", [&] { stranger(File()); }, "it belongs to another account", true},
@@ -1296,12 +1300,7 @@ TEST_F(SocialServerTest, OnASocketItsOwnAccountAloneIsAnswered) {
 TEST_F(SocialServerTest, ASocketLeftByAKilledRunMakesWayAndAnythingElseIsRefused) {
     const std::string file = m_folder + "/social.sock", other = m_folder + "/other.sock";
     const std::string game = "GET /social_app/app/common/date HTTP/1.1\r\nHost: localhost\r\n\r\n";
-    const struct {
-        const char* what;
-        std::function<void()> plant;
-        std::string fault;
-        bool byAnotherAccount = false;
-    } cases[] = {
+    const Planted cases[] = {
         {"a socket left by a run that was killed", [&] { LeaveStaleSocket(file); }, ""},
         {"a plain file", [&] { std::ofstream(file) << "kept"; }, "it is not a socket"},
         {"a link to a socket",
