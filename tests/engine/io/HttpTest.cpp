@@ -1,6 +1,7 @@
 #include "engine/io/net/Http.h"
 
 #include <arpa/inet.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <thread>
@@ -19,6 +20,13 @@ public:
         socklen_t size = sizeof m_address;
         if (bind(m_socket, address, size) || listen(m_socket, 4) || getsockname(m_socket, address, &size))
             throw Error("no port to listen on");
+    }
+    /// Listens on the Unix socket `file` instead.
+    explicit Listener(const std::string& file) : m_socket(socket(AF_UNIX, SOCK_STREAM, 0)) {
+        sockaddr_un address{.sun_family = AF_UNIX, .sun_path = {}};
+        file.copy(address.sun_path, sizeof address.sun_path - 1);
+        if (bind(m_socket, reinterpret_cast<sockaddr*>(&address), sizeof address) || listen(m_socket, 4))
+            throw Error("no socket to listen on");
     }
     ~Listener() {
         shutdown(m_socket, SHUT_RDWR);
@@ -66,6 +74,17 @@ TEST_F(HttpClient, PostsAndDeliversFromPoll) {
     EXPECT_TRUE(m_replies[0].Ok());
     for (const char* part : {"POST /path ", "\r\ntoken: t1\r\n", "\r\nblank:\r\n", "\r\n\r\n{}"})
         EXPECT_TRUE(Mentions(m_replies[0].body, part));
+}
+
+TEST_F(HttpClient, ReachesAServerOnAUnixSocketThatTheUrlOnlyNames) {
+    const TempFolder folder;
+    Listener server(folder.Path("server.sock"));
+    server.Echo(200);
+    Send({.url = "http://localhost/path", .unixSocket = folder.Path("server.sock")});
+    Http::Finish();
+    ASSERT_EQ(m_replies.Count(), 1);
+    EXPECT_TRUE(m_replies[0].Ok()) << m_replies[0].error;
+    EXPECT_TRUE(Mentions(m_replies[0].body, "GET /path HTTP/1.1\r\nHost: localhost\r\n"));
 }
 
 TEST_F(HttpClient, FailuresArriveInTheOrderSent) {
