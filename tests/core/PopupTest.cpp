@@ -33,9 +33,9 @@ struct Popups : UiTest {
     Popups() { Start(); }
 
     static void Start() {
-        for (const char* path : {"UI/pack/WeekendPack", "UI/pack/BigCatchPack", "UI/piggy/PiggyBank",
-                                 "UI/layer/RateLayer", "UI/layer/WelcomeGift", "UI/pack/StarterPack",
-                                 "UI/pack/CirclePack", "plain"})
+        for (const char* path :
+             {"UI/pack/WeekendPack", "UI/pack/BigCatchPack", "UI/piggy/PiggyBank", "UI/layer/RateLayer",
+              "UI/layer/WelcomeGift", "UI/pack/StarterPack", "UI/pack/CirclePack", "plain"})
             Templates::Override(path, "<Popup><BaseUI/></Popup>");
         UIPopManager::Init();
     }
