@@ -1,6 +1,7 @@
 #include "drive/BoardPlay.h"
 
 #include "board/MapManager.h"
+#include "core/base/Global.h"
 #include "core/save/SaveManager.h"
 #include "engine/base/Strings.h"
 #include "engine/io/Resources.h"
@@ -64,6 +65,11 @@ void Level(Driver& driver, const Words& arguments) {
     source.ends_with(".levels") ? ServeLevel(driver, level, ParseLevelText(text)) : ServeText(driver, level, text);
 }
 
+void SwitchGift(Driver& driver, const Words& words) {
+    if (words[0].text != "on" && words[0].text != "off") throw Error("the gift is on or off");
+    driver.AtEveryLaunch([off = words[0].text == "off"] { Global().noStreakGift = off; });
+}
+
 void Strike(Driver&, const Words& words) {
     const auto [r, c] = ParseCell(words[0]);
     OpenBoard().RequestSettleCheck();
@@ -79,6 +85,7 @@ const DriverCommand kSwap{"swap", 2, 2, [](Driver& driver, const Words& words) {
 const DriverCommand kCell{"cell", 1, 1,
                           [](Driver& driver, const Words& words) { TapCell(driver, ParseCell(words[0])); }};
 const DriverCommand kHit{"hit", 1, 1, Strike};
+const DriverCommand kGift{"gift", 1, 1, SwitchGift};
 const DriverCommand kSettle{"settle", 0, 0, [](Driver& driver, const Words&) { Settle(driver); }};
 const DriverCommand kDecided{"decided", 0, 0, [](Driver& driver, const Words&) {
                                  driver.Until("the level's end to be booked", [] {

@@ -70,7 +70,7 @@ void Set(Driver& driver, const Words& words) {
     const std::string &path = words[0].text, &value = words[1].text;
     driver.WithApp([&] {
         if (!path.starts_with(kPrefPrefix)) {
-            SavedMember::Find(path).value.Parse(value);
+            SavedMember::ToWrite(path).value.Parse(value);
         } else if (const std::string key = path.substr(kPrefPrefix.size()); const auto number = TryParseInt(value)) {
             Prefs::SetInt(key, *number);
         } else {

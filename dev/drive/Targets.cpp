@@ -4,6 +4,7 @@
 
 #include <fnmatch.h>
 
+#include "core/popup/UIManager.h"
 #include "engine/base/Required.h"
 #include "engine/base/Strings.h"
 #include "engine/scene/Scene.h"
@@ -95,6 +96,14 @@ std::optional<Vec2> TapPoint(const Ref<Object>& object, std::span<const ShownGra
     return std::nullopt;
 }
 
+/// The popup that the object is part of, or none for the scene's own objects.
+Ref<Object> ScreenOf(const Ref<Object>& object) {
+    for (const Ref<Object>& screen : UIManager::OpenScreens()) {
+        if (object->IsWithin(screen)) return screen;
+    }
+    return {};
+}
+
 }  // namespace
 
 List<Ref<Object>> FindShown(const Word& target) {
@@ -108,10 +117,16 @@ std::optional<Vec2> TapPoint(const Ref<Object>& object) {
 std::optional<Vec2> TapPoint(const Word& target) {
     if (const auto point = AsPoint(target)) return point;
     const auto graphics = ListShownGraphics();
-    // A button's label wins over the same words on a panel that merely swallows taps.
+    // The frontmost popup's words first, as a player reads them, and then those of the screens behind it. Within one,
+    // a button's label wins over the same words on a panel that merely swallows taps.
     List<Ref<Object>> objects = FindShown(target, graphics);
-    std::ranges::stable_partition(objects,
-                                  [](const Ref<Object>& o) { return bool(o->GetComponentInParent<Button>()); });
+    List<Ref<Object>> screens;
+    for (const Ref<Object>& object : objects) {
+        if (const Ref<Object> screen = ScreenOf(object); !screens.Contains(screen)) screens.push_back(screen);
+    }
+    std::ranges::stable_sort(objects, {}, [&](const Ref<Object>& o) {
+        return std::pair{screens.IndexOf(ScreenOf(o)), !o->GetComponentInParent<Button>()};
+    });
     for (const Ref<Object>& object : objects) {
         if (const auto point = TapPoint(object, graphics)) return point;
     }

@@ -36,7 +36,9 @@ constexpr Array<Array<SpecialType, kLongestStreak + 1>, kLongestStreak> kStreakG
     {Color_Clear, Row_Clear, Fly_Clear, Area_Clear},
 }};
 
+/// What the gift goes by; none while it is switched off.
 int WinStreak() {
+    if (Global().noStreakGift) return 0;
     return std::clamp(SaveManager::GetSingleData().winCount, 0, kLongestStreak);
 }
 

@@ -33,8 +33,9 @@ struct Popups : UiTest {
     Popups() { Start(); }
 
     static void Start() {
-        for (const char* path : {"UI/pack/WeekendPack", "UI/pack/BigCatchPack", "UI/piggy/PiggyBank",
-                                 "UI/layer/RateLayer", "UI/layer/WelcomeGift", "plain"})
+        for (const char* path :
+             {"UI/pack/WeekendPack", "UI/pack/BigCatchPack", "UI/piggy/PiggyBank", "UI/layer/RateLayer",
+              "UI/layer/WelcomeGift", "UI/pack/StarterPack", "UI/pack/CirclePack", "plain"})
             Templates::Override(path, "<Popup><BaseUI/></Popup>");
         UIPopManager::Init();
     }
@@ -205,6 +206,22 @@ TEST_F(Popups, FourEventsAreHandledBetweenLevelsButTheFifthStillSetsTheCondition
     Enqueue({WelcomeGift});
     Arrive(Condition::keep);
     Run("expect WelcomeGift\nexpect no RateLayer");
+}
+
+// A reward that a won level earns, queued by its booking with a row that goes on (the big catch stands for it): queued
+// first, the return's walk opens it though four popups wait, and they still open after it; queued last, the four
+// take the showings and it waits for the next level.
+TEST_F(Popups, ARewardQueuedFirstAtTheWinTakesTheReturnsFirstShowing) {
+    for (const bool first : {true, false}) {
+        SCOPED_TRACE(first ? "queued first" : "queued last");
+        Global().popLayerNum = 0;
+        Enqueue({PiggyBank, Rate, StarterPack, CirclePack});
+        first ? UIPopManager::AddPopListFirst(BigCatchPack) : UIPopManager::AddPopList(BigCatchPack);
+        Arrive(Condition::game_win);
+        EXPECT_EQ(UIManager::GetListCount(), first ? 2 : 1);
+        Run("dismiss");
+        EXPECT_EQ(UIPopManager::Queued(), first ? Names{} : Names{BigCatchPack});
+    }
 }
 
 TEST_F(Popups, TheLogNamesTheConditionThatTheWalkGoesBy) {

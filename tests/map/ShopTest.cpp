@@ -309,6 +309,7 @@ TEST_F(MapPopups, TheWelcomeGiftIsGrantedOnceAsItOpensAndCountedAsItsCoinsLand) 
     Global().WelcomeType = 3;
     Run("open UI/layer/WelcomeGift\nwait 0.1");
     EXPECT_EQ(Wallet().coin, 2500);
+    EXPECT_EQ(CoinsShown(), before) << "the bar neither drops nor rolls back as the gift is granted";
     Run("until tappable \"Claim\"\nwait 0.7");
     EXPECT_EQ(CoinsShown(), before);
     Run("tap \"Claim\"\nuntil \"+1,500\"");

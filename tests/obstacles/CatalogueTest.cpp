@@ -1,6 +1,7 @@
 // Every kind, from its first hit to the won level.
 
 #include "bot/Sight.h"
+#include "engine/base/Strings.h"
 #include "obstacles/ObstacleTest.h"
 
 namespace vireo {
@@ -13,6 +14,11 @@ using enum PieceColour;
 /// piece is hit. Its special hits strike the thing's cell, and a floor's clear the piece on it first.
 enum class Aim { NextDoor, OnIt };
 
+/// What a cannon's wave does as it passes along the thing's bottom row, a blow apart from the row's others: it takes
+/// every layer of each cell at once, so that the thing falls to it alone, or it leaves some of the thing, as it does of
+/// a dispenser, which gives one item a hit, or of a thing whose other cells the wave does not reach.
+enum class Wave { TakesEveryLayer, LeavesSome };
+
 /// The cells drawn beside the thing are solid, so nothing but the test hits it. The cell next door is (0, 0) and the
 /// thing's cell (1, 0).
 struct Countdown {
@@ -22,6 +28,7 @@ struct Countdown {
     int specialHits;  ///< that have to come first, each after a match of its own but on a firework
     int matches;      ///< of red, after those
     Aim aim = Aim::NextDoor;
+    Wave wave = Wave::TakesEveryLayer;
 };
 
 /// What a row deals, in order.
@@ -55,13 +62,13 @@ constexpr Countdown kCountdowns[] = {
     {"colourbox red 2", "colourbox", kOne, 0, 2},
     {"colourbox blue 3", "colourbox", kOne, 3, 0},
     {"stone 3", "stone", kOne, 3, 0},
-    {"toaster", "toast:4", kOne, 0, 4},
-    {"cookiebox", "cookies:3", kOne, 0, 3},
-    {"coffee", "coffee:2", kOne, 2, 0},
+    {"toaster", "toast:4", kOne, 0, 4, Aim::NextDoor, Wave::LeavesSome},
+    {"cookiebox", "cookies:3", kOne, 0, 3, Aim::NextDoor, Wave::LeavesSome},
+    {"coffee", "coffee:2", kOne, 2, 0, Aim::NextDoor, Wave::LeavesSome},
     {"cupboard", "cups", kOne, 0, 1},
     {"ice", "ice", kSquare, 0, 5},
     {"ruler right", "ruler", "% X X X X", 0, 3},
-    {"steelruler up", "steelruler", "% X;% X;% X", 2, 0},
+    {"steelruler up", "steelruler", "% X;% X;% X", 2, 0, Aim::NextDoor, Wave::LeavesSome},
     {"claw", "claw", kOne, 0, 1},
     {"teacup red", "teacup", kOne, 0, 1},
     {"teacup green", "teacup", kOne, 1, 0},
@@ -92,12 +99,15 @@ constexpr Countdown kCountdowns[] = {
     {"mud", "mud", kOne, 0, 1, Aim::OnIt},
 };
 
+std::string_view GoalsOf(const Countdown& kind) {
+    return std::string_view(kind.goals) == "cans" ? "cans:2" : kind.goals;
+}
+
 TEST_F(Catalogue, EachKindFallsToExactlyItsHitsAndWinsTheLevel) {
     constexpr int kMostMissing = 20;
     for (const Countdown& kind : kCountdowns) {
         SCOPED_TRACE(kind.thing);
-        const std::string_view goals = kind.goals;
-        Open(fmt::format("goals {};X = {};{}", goals == "cans" ? "cans:2" : goals, kind.thing, kind.picture));
+        Open(fmt::format("goals {};X = {};{}", GoalsOf(kind), kind.thing, kind.picture));
         // The bot knows what it is there for: a hit on it is worth a goal's, not the 0.9 of clearing the way.
         constexpr CellPos kThingCell{1, 0};
         EXPECT_GT(bot::Sight(OpenBoard())[kThingCell].blastWorth, 1);
@@ -130,6 +140,27 @@ TEST_F(Catalogue, EachKindFallsToExactlyItsHitsAndWinsTheLevel) {
         }
         driver.Until(
             kind.thing, [] { return OpenBoard().m_isComplete; }, 10);
+    }
+}
+
+/// The row's picture with a cannon that faces right on the cell next door and the one before it, so that its wave
+/// runs along the bottom row: "% X" becomes "C C X", the other lines move over with it.
+std::string WithACannon(std::string_view picture) {
+    List<std::string> lines = Split(picture, ';');
+    for (std::string& line : lines) line.insert(0, "% ");
+    lines.back().replace(0, 3, "C C");
+    return Join(lines, ";");
+}
+
+TEST_F(Catalogue, ACannonsWaveTakesEveryLayerOrLeavesWhatTheRowSays) {
+    for (const Countdown& kind : kCountdowns) {
+        SCOPED_TRACE(kind.thing);
+        Open(fmt::format("goals {};C = cannon blue right 1;X = {};{}", GoalsOf(kind), kind.thing,
+                         WithACannon(kind.picture)));
+        // The blue that the cannon wants, as a match would give it.
+        CountGoal(0, 0, Goal::Blue);
+        Pass(2.5);
+        EXPECT_EQ(OpenBoard().m_isWin, kind.wave == Wave::TakesEveryLayer) << DescribeProgress() << "\n" << DrawBoard();
     }
 }
 

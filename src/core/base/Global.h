@@ -55,6 +55,7 @@ struct GlobalState {
     bool test_close_inter = false;
     bool test_close_next = false;
     bool isEdiorMode = false;
+    bool noStreakGift = false;  ///< a board laid out by hand keeps its pieces: the win streak's gift places none
     List<int> levelNumList;
 
     // The social server.

@@ -26,7 +26,9 @@ enum class HeldKind {
 namespace Unshown {
 
 /// Until released, or until `holder` is gone, such as a scene whose fly-in a change of scene cut short. Without a
-/// holder, until released or forgotten. The counter follows at once, so the grant may come before it in the same frame.
+/// holder, until released or forgotten. The counter follows at once, so it comes after the grant, in the grant's frame:
+/// a counter on screen then stays where it was. Held before the grant, the amount would first drop off the counter and
+/// then roll back onto it as the grant came.
 void Hold(HeldKind kind, int amount, const Ref<Object>& holder = {});
 /// As a fly-in lands, the oldest holds first; the counter moves at once.
 void Release(HeldKind kind, int amount);

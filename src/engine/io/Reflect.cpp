@@ -85,9 +85,11 @@ const List<std::string_view>& NamesOf(const char* declaration) {
     return found->second;
 }
 
-Value Member(Value value, const std::string& name) {
+/// `makes`: an empty optional on the way is given its default value, for a write.
+Value Member(Value value, const std::string& name, bool makes) {
     if (value.type->kind == Type::Optional) {
-        if (value.Count() == 0) throw Error("\"{}\" is looked for in null", name);
+        if (value.Count() == 0 && !makes) throw Error("\"{}\" is looked for in null", name);
+        if (value.Count() == 0) value.Resize(1);
         value = value.Item(0);
     }
     if (value.type->kind == Type::Map) return value.Entry(ParseInt(name));
@@ -180,7 +182,13 @@ void Value::Parse(std::string_view text) const {
 
 Value Value::Find(std::string_view path) const {
     Value value = *this;
-    for (const std::string& name : Split(path, '.')) value = Member(value, name);
+    for (const std::string& name : Split(path, '.')) value = Member(value, name, false);
+    return value;
+}
+
+Value Value::Reach(std::string_view path) const {
+    Value value = *this;
+    for (const std::string& name : Split(path, '.')) value = Member(value, name, true);
     return value;
 }
 

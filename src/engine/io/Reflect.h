@@ -84,6 +84,8 @@ struct Value {
     void Parse(std::string_view text) const;
     /// Follows names and indexes through records and containers: "walletData.tool_game_1.num", "has_unlocks.2".
     Value Find(std::string_view path) const;
+    /// As `Find`, for a write: an optional on the way that holds nothing is given its default value first.
+    Value Reach(std::string_view path) const;
     /// A deep copy: nothing is shared afterwards.
     void CopyFrom(Value source) const;
 };

@@ -263,6 +263,14 @@ std::string AnySaveFile::Bytes() const {
 }
 
 SavedMember SavedMember::Find(std::string_view path) {
+    return Find(path, &Value::Find);
+}
+
+SavedMember SavedMember::ToWrite(std::string_view path) {
+    return Find(path, &Value::Reach);
+}
+
+SavedMember SavedMember::Find(std::string_view path, Value (Value::*follow)(std::string_view) const) {
     const std::string_view head = path.substr(0, path.find('.'));
     const AnySaveFile* owner = nullptr;
     for (const AnySaveFile* file : Declared()) {
@@ -272,12 +280,12 @@ SavedMember SavedMember::Find(std::string_view path) {
                         head);
         owner = file;
     }
-    if (owner) return {owner, owner->Root().Find(path)};
+    if (owner) return {owner, (owner->Root().*follow)(path)};
 
     for (const AnySaveFile* file : Declared()) {
         if (!file->AnswersTo(head)) continue;
         std::string_view rest = path.substr(path.starts_with(file->FileName()) ? file->FileName().size() : head.size());
-        return {file, rest.empty() ? file->Root() : file->Root().Find(rest.substr(1))};
+        return {file, rest.empty() ? file->Root() : (file->Root().*follow)(rest.substr(1))};
     }
     throw Error("no save has \"{}\"", head);
 }

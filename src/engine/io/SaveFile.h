@@ -107,6 +107,12 @@ struct SavedMember {
     /// The path starts with a member of a save's root ("walletData.coin"), or with the root's type or the file's name
     /// ("AdSwitchData.level", "GameConfig.walletData.coin"). Throws when no save, or more than one, has it.
     static SavedMember Find(std::string_view path);
+    /// The same, to be written: a member within an optional record that holds nothing yet, as a save before the game
+    /// has first asked for it, is reached through that record's default value.
+    static SavedMember ToWrite(std::string_view path);
+
+private:
+    static SavedMember Find(std::string_view path, Value (Value::*follow)(std::string_view) const);
 };
 
 }  // namespace vireo

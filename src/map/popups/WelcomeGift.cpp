@@ -22,12 +22,14 @@ class WelcomeGift : public BaseUI {
         btn_claim->SetInteractable(false);
         btn_claim->SetScale(0);
         m_config = Resources::LoadTable<ShopConfigs>("Configs/WelcomeConfigs").configs[Global().WelcomeType];
-        // One that an earlier launch paid is in the balance that the bar shows.
-        if (IsWelcomeGiftToPay()) {
+        // One that an earlier launch paid is in the balance that the bar shows. The hold follows the grant in its
+        // frame, so that the bar stays where it was.
+        const bool pays = IsWelcomeGiftToPay();
+        GrantWelcomeGift(Global().WelcomeType);
+        if (pays) {
             Unshown::Hold(HeldKind::Coins, m_config.coin);
             Unshown::Hold(HeldKind::UnlimitedMinutes, m_config.unlimitLife);
         }
-        GrantWelcomeGift(Global().WelcomeType);
         OrvaneSdk::SetWelcomeGiftEvent(Global().WelcomeType);
         for (int i = 0; i < kCoinSlot; ++i) obj_list->Child(i)->SetActive(i < m_config.list.Count());
         ShowReward();
