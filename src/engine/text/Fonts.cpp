@@ -6,6 +6,7 @@
 #include <iterator>
 #include <unordered_map>
 
+#include "engine/base/Math.h"
 #include "engine/base/Owned.h"
 #include "engine/base/Strings.h"
 #include "engine/io/Files.h"
@@ -41,16 +42,12 @@ bool IsSpace(char32_t code) {
 
 /// The empty box, rasterised so many pixels to the font size.
 GlyphShape Box(int pixelSize) {
-    const auto pixels = [pixelSize](float fraction) {
-        return std::max(1, static_cast<int>(fraction * pixelSize + 0.5f));
-    };
+    const auto pixels = [pixelSize](float fraction) { return std::max(1, RoundToInt(fraction * pixelSize)); };
     const int line = pixels(kBoxLine);
-    GlyphShape shape{std::max(pixels(kBoxWidth), 2 * line + 1),
-                     std::max(pixels(kBoxHeight), 2 * line + 1),
-                     pixels(kBoxBearing),
-                     0,
-                     {}};
-    shape.top = shape.height;
+    GlyphShape shape;
+    shape.width = std::max(pixels(kBoxWidth), 2 * line + 1);
+    shape.height = shape.top = std::max(pixels(kBoxHeight), 2 * line + 1);
+    shape.left = pixels(kBoxBearing);
     shape.coverage.resize(static_cast<size_t>(shape.width) * shape.height);
     for (int y = 0; y < shape.height; ++y) {
         for (int x = 0; x < shape.width; ++x) {
