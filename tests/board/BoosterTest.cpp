@@ -2,6 +2,7 @@
 
 #include "board/MoveAids.h"
 #include "board/boosters/GameToolCtrl.h"
+#include "core/data/BoosterConfig.h"
 #include "drive/Targets.h"
 #include "engine/io/Resources.h"
 #include "engine/ui/Input.h"
@@ -45,8 +46,18 @@ TEST_F(Boosters, OnlyTheDiceHasAShuffleButton) {
     EXPECT_EQ(Stock(RewardType::Dice), 1);
 }
 
+TEST_F(Boosters, TheShopAndTheUnlockSayOfEachWhatItsTipInALevelSays) {
+    const BoosterConfig shop = BoosterConfig::Load();
+    for (const BoosterInfo& booster : kBoosters) {
+        const BoosterData& said = shop.boosterDatas[static_cast<int>(booster.type) - 1];
+        EXPECT_EQ(said.boosterName, booster.title);
+        EXPECT_EQ(said.detail, booster.description) << booster.title;
+    }
+}
+
 TEST_F(Boosters, ANewBoosterIsFreeForItsLevelAndLockedBefore) {
     LoadSealed("333", "", 7);
+    Run("expect \"Level 8\"");
     const Vec2 button = Screen::FromWorld(Game().m_toolCtrl->m_toolBtns[0]->WorldPosition());
     driver.Tap(button);
     EXPECT_EQ(Armed(), -1);

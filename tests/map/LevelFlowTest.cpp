@@ -37,7 +37,8 @@ TEST_F(LevelFlow, ANewPlayerUnlocksEveryBoosterAndIsAskedToRate) {
         if (level == 7)
             Run("expect \"You can select these*\"\ntap tool2\nwait 0.1\nexpect no \"You can select these*\"");
         EXPECT_EQ(Wallet().tool_bring_1.isUnLock, level >= 7);
-        Run(level < 7 ? "expect \"Lv 7\"" : "expect no \"Lv 7\"");
+        // Below level 7 the start screen's title names another level than the slots' lock.
+        Run(level < 7 ? "expect \"Level 7\"" : "expect no lockLevel");
         EXPECT_EQ(Wallet().tool_game_1.num, level >= 9 ? 3 : 0);
         EXPECT_EQ(Wallet().tool_game_2.num, level >= 15 ? 3 : 0);
         EXPECT_EQ(Wallet().tool_game_3.num, level >= 18 ? 3 : 0);

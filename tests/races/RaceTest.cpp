@@ -193,7 +193,7 @@ TEST_F(RaceTest, TheSkyRacesEndSaysThePlayersResultAndWhatComesNext) {
         bool pastTheLastLevel;
         const char* says;
     } ends[] = {
-        {3, 0, false, "Sky Race has ended!*You came fifth."},
+        {3, 0, false, "Sky Race has ended!*You placed fifth."},
         {3, 15, false, "Sky Race has ended!*You finished fourth."},
         {0, 15, false, "Congratulations! You finished first! You can start a new Sky Race!"},
         {1, 15, true, "Congratulations! You finished second!"},

@@ -577,6 +577,30 @@ TEST_F(SocialServerTest, NamesThatDeceiveAreRefusedAndTeamNamesAreUnique) {
     EXPECT_GT(Found(bob, "Sunny Meadows"), 0);
 }
 
+TEST_F(SocialServerTest, ANameIsTakenWhateverItsBlanksAndItsCyrillicOrGreekTwins) {
+    Start(false, File());
+    const Player bob = LogIn("Bob");
+    ASSERT_EQ(Search(bob, "Rocket Club").at(0).at("teamName"), "Rocket Club");
+    for (const std::string name : {"Roc\u200Aket Club", "Rock\u2009et Club", "Roc\u043Aet Club", "RocketClub",
+                                   "Roc\u03BAet Club", "Rocke\u0442\u202FClub"})
+        EXPECT_EQ(Post(bob, "team/save", {{"teamName", name}, {"teamType", "Open"}}).Member("msg"),
+                  "A team with this name already exists.")
+            << name;
+    // The name shows as it was typed, but for its blanks.
+    const int kra = Found(bob, "\u2003Kra\u200A\u043Aen\u00A0 Club ");
+    EXPECT_EQ(Team(bob, kra).at("teamName"), "Kra \u043Aen Club");
+    EXPECT_TRUE(Post(bob, "user/update", {{"name", "Bob\u2009\u2009Smith"}}).Succeeded());
+    EXPECT_EQ(Me(bob).at("name"), "Bob Smith");
+    EXPECT_EQ(Post(bob, "user/update", {{"name", "\u2003\u2003"}}).Member("msg"), "A name cannot be blank.");
+
+    // A file whose keys were found by the rule of before finds them anew.
+    Alter("UPDATE teams SET nameKey = 'rocket club' WHERE teamName = 'Rocket Club'; PRAGMA user_version = 4;");
+    Start(false, File());
+    EXPECT_EQ(Post(LogIn("Cat"), "team/save", {{"teamName", "Roc\u200Aket Club"}, {"teamType", "Open"}}).Member("msg"),
+              "A team with this name already exists.");
+    EXPECT_EQ(Search(bob, "Rocket").at(0).at("teamName"), "Rocket Club");
+}
+
 TEST_F(SocialServerTest, ANameIsTakenInEitherOfItsUnicodeForms) {
     const Player ann = LogIn("Ann"), bob = LogIn("Bob"), cat = LogIn("Cat");
     const int composed = Found(ann, "Caf\u00E9 Cr\u00E8me");

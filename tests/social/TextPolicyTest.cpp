@@ -77,13 +77,42 @@ TEST(TextPolicy, NamesThatLookAlikeHaveOneKeyAndOthersStayApart) {
         "5unny Meadow",
         "\u0405unny \u041C\u0435\u0430d\u043Ew",
         "Sunny\u00A0Meadow",
+        // Blanks of every width, inside a word too.
+        "Sun\u200Any Meadow",
+        "Sunny Mea\u2009dow",
+        "SunnyMeadow",
+        "Sunny\u3000\u202F Meadow",
+        // Cyrillic and Greek small letters that are their capitals drawn small.
+        "Sunny \u043Ceadow",
+        "\u0405unny \u043C\u0435\u0430d\u043Ew",
     };
     for (const std::string& name : alike) EXPECT_EQ(NameKey(name), sunny) << name;
+    const std::string rocket = NameKey("Rocket Club");
+    for (const std::string name : {"Roc\u043Aet Club", "Roc\u03BAet Club", "Rocke\u0442 Club", "Rocke\u03C4 Club",
+                                   "Ro\u0441ket \u0421lub", "Rocket \u0421\u04C0ub"})
+        EXPECT_EQ(NameKey(name), rocket) << name;
     EXPECT_EQ(NameKey("Caf\u00E9"), NameKey("CAFE\u0301"));
     EXPECT_EQ(NameKey("Owls"), NameKey("0wls"));
     EXPECT_EQ(NameKey("Team 7"), NameKey("Team 7\uFE0F"));
     for (const std::string name : {"Sunny Meadows", "Sunny Mead", "Funny Meadow", "Sunny Meadow 5"})
         EXPECT_NE(NameKey(name), sunny) << name;
+    // Cyrillic and Greek letters that look like no Latin one keep names apart.
+    EXPECT_NE(NameKey("\u0448\u043A\u043E\u043B\u0430"), NameKey("\u0449\u043A\u043E\u043B\u0430"));
+    EXPECT_NE(NameKey("\u03C0\u03B1\u03B9\u03B4\u03B9\u03AC"), NameKey("\u03C8\u03B1\u03B9\u03B4\u03B9\u03AC"));
+}
+
+TEST(TextPolicy, ANameIsKeptWithEachRunOfBlanksAsOnePlainSpace) {
+    const struct {
+        std::string typed, kept;
+    } cases[] = {
+        {"Rocket Club", "Rocket Club"},
+        {"Roc\u200Aket Club", "Roc ket Club"},
+        {"  Rocket\u2009\u00A0\u3000Club\u2003", "Rocket Club"},
+        {"\u2800Rocket\u3164Club", "Rocket Club"},
+        {"\u0420\u0430\u043A\u0435\u0442\u0430", "\u0420\u0430\u043A\u0435\u0442\u0430"},
+        {"\u2003", ""},
+    };
+    for (const auto& [typed, kept] : cases) EXPECT_EQ(Spaced(typed), kept) << typed;
 }
 
 }  // namespace

@@ -64,7 +64,7 @@ void GameToolCtrl::Lock(int index) {
     button->SetInteractable(false);
     button->Find("icon")->SetActive(false);
     button->Find("suo")->SetActive(true);
-    button->Find<Text>("suo/level")->SetText("Lv {}", kBoosters[index].unlockLevel);
+    button->Find<Text>("suo/level")->SetText("Level {}", kBoosters[index].unlockLevel);
 }
 
 void GameToolCtrl::SetToolFree(int index) {

@@ -6,6 +6,7 @@
 #include <iterator>
 #include <unordered_map>
 
+#include "engine/base/Math.h"
 #include "engine/base/Owned.h"
 #include "engine/base/Strings.h"
 #include "engine/io/Files.h"
@@ -17,6 +18,45 @@ namespace {
 constexpr const char* kChineseFont = "/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf";
 /// The library measures in whole pixels, so everything is measured once, this large.
 constexpr int kMeasuringSize = 1000;
+
+/// A character that no face has is an empty box this wide, on the baseline and as high as a capital, with this much
+/// room on either side; its line is as thick as a letter's stroke.
+constexpr float kBoxWidth = 0.45f, kBoxHeight = 0.68f, kBoxBearing = 0.07f, kBoxLine = 0.07f;
+
+/// The spaces beside the plain one: each stands for a space where no face has it.
+constexpr char32_t kSpaces[] = {0xA0,   0x1680, 0x2000, 0x2001, 0x2002, 0x2003, 0x2004, 0x2005,
+                                0x2006, 0x2007, 0x2008, 0x2009, 0x200A, 0x202F, 0x205F, 0x3000};
+
+/// What is to draw as nothing where no face has it: a soft hyphen, the joiners, the marks of a direction, the
+/// selectors of a style and the tags of an emoji.
+bool DrawsAsNothing(char32_t code) {
+    return code == 0xAD || code == 0x34F || code == 0x61C || (code >= 0x180B && code <= 0x180F) ||
+           (code >= 0x200B && code <= 0x200F) || (code >= 0x202A && code <= 0x202E) ||
+           (code >= 0x2060 && code <= 0x206F) || (code >= 0xFE00 && code <= 0xFE0F) || code == 0xFEFF ||
+           (code >= 0xE0000 && code <= 0xE0FFF);
+}
+
+bool IsSpace(char32_t code) {
+    return std::ranges::find(kSpaces, code) != std::end(kSpaces);
+}
+
+/// The empty box, rasterised so many pixels to the font size.
+GlyphShape Box(int pixelSize) {
+    const auto pixels = [pixelSize](float fraction) { return std::max(1, RoundToInt(fraction * pixelSize)); };
+    const int line = pixels(kBoxLine);
+    GlyphShape shape;
+    shape.width = std::max(pixels(kBoxWidth), 2 * line + 1);
+    shape.height = shape.top = std::max(pixels(kBoxHeight), 2 * line + 1);
+    shape.left = pixels(kBoxBearing);
+    shape.coverage.resize(static_cast<size_t>(shape.width) * shape.height);
+    for (int y = 0; y < shape.height; ++y) {
+        for (int x = 0; x < shape.width; ++x) {
+            const bool edge = x < line || y < line || x >= shape.width - line || y >= shape.height - line;
+            shape.coverage[static_cast<size_t>(y) * shape.width + x] = edge ? 255 : 0;
+        }
+    }
+    return shape;
+}
 
 /// The coverage of a rendered glyph, without the empty margins.
 GlyphShape Trimmed(const SDL_Surface& surface, int penX, int baseline) {
@@ -158,18 +198,26 @@ Fonts::~Fonts() {
     TTF_Quit();
 }
 
-Fonts::Face& Fonts::FaceWith(Font font, char32_t& code) {
-    if (FaceOf(font).Measure(code).exists) return FaceOf(font);
+Fonts::Face* Fonts::FaceWith(Font font, char32_t code) {
+    if (FaceOf(font).Measure(code).exists) return &FaceOf(font);
     for (const auto& face : m_faces) {
-        if (face->Measure(code).exists) return *face;
+        if (face->Measure(code).exists) return face.get();
     }
-    code = U'?';
-    return FaceOf(font);
+    return nullptr;
+}
+
+bool Fonts::Draws(char32_t code) {
+    return code <= U' ' || IsSpace(code) || DrawsAsNothing(code) || FaceWith(Font::Body, code) != nullptr;
+}
+
+bool Fonts::DrawsAll(std::string_view utf8) {
+    return std::ranges::all_of(DecodeUtf8(utf8), [this](char32_t code) { return Draws(code); });
 }
 
 float Fonts::Advance(Font font, char32_t code) {
-    Face& face = FaceWith(font, code);
-    return face.Measure(code).advance;
+    if (Face* face = FaceWith(font, code)) return face->Measure(code).advance;
+    if (IsSpace(code)) return Advance(font, U' ');
+    return DrawsAsNothing(code) ? 0 : kBoxWidth + 2 * kBoxBearing;
 }
 
 float Fonts::Kerning(Font font, char32_t left, char32_t right) {
@@ -182,8 +230,8 @@ float Fonts::CapHeight(Font font) {
 }
 
 GlyphShape Fonts::Rasterise(Font font, char32_t code, int pixelSize) {
-    Face& face = FaceWith(font, code);
-    return face.Rasterise(code, pixelSize);
+    if (Face* face = FaceWith(font, code)) return face->Rasterise(code, pixelSize);
+    return IsSpace(code) || DrawsAsNothing(code) ? GlyphShape{} : Box(pixelSize);
 }
 
 }  // namespace vireo

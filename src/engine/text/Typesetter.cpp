@@ -58,7 +58,11 @@ public:
         Block block = Break(1);
         const Vec2 preferredSize = block.size;
         float scale = 1;
-        while (m_style.fit && m_style.wrap && scale > kSmallestScale && IsCramped(block, scale)) {
+        // A run without a place to break, such as a long line of one glyph, is split however small it is set, so
+        // it is not shrunk for.
+        const bool shrinkingMends =
+            block.splitsWord && m_style.fit && m_style.wrap && !Break(kSmallestScaleForWord).splitsWord;
+        while (m_style.fit && m_style.wrap && scale > kSmallestScale && IsCramped(block, scale, shrinkingMends)) {
             scale *= kShrinkStep;
             block = Break(scale);
         }
@@ -83,8 +87,10 @@ private:
         return (m_fonts.Advance(m_style.font, letter.code) + kerning) * letter.size;
     }
 
-    bool IsCramped(const Block& block, float scale) const {
-        return block.size.y * scale > Room(1) || (block.splitsWord && scale > kSmallestScaleForWord);
+    /// Whether the block wants to be shrunk: it is higher than the room, or it splits a word that shrinking would
+    /// keep whole.
+    bool IsCramped(const Block& block, float scale, bool shrinkingMends) const {
+        return block.size.y * scale > Room(1) || (shrinkingMends && block.splitsWord && scale > kSmallestScaleForWord);
     }
 
     /// Where the line that begins at `first` ends.

@@ -68,7 +68,7 @@ void BoosterSlot::ShowLocked() {
     toolIcon->SetNativeSize();
     toolAdd->SetActive(false);
     const Ref<Text> level = Find<Text>("lockLevel");
-    level->SetText("Lv {}", kUnlockLevel);
+    level->SetText("Level {}", kUnlockLevel);
     level->SetActive(true);
 }
 

@@ -78,7 +78,7 @@ class SkyRaceUI : public RaceScreen {
         m_medalHint->SetActive(false);
         detailText->SetActive(false);
         m_lostObj->SetActive(true);
-        m_resultText->SetText("{}\nYou {} {}.", m_endedText, ownUserItem->isComplete ? "finished" : "came",
+        m_resultText->SetText("{}\nYou {} {}.", m_endedText, ownUserItem->isComplete ? "finished" : "placed",
                               kPlaces[std::min(ownPlace, kPlaces.Count() - 1)]);
     }
 

@@ -19,6 +19,7 @@ void TeamEdit::Start() {
 
 void TeamEdit::OnSaveEnent() {
     AudioManger::PlaySound("button");
+    if (m_form->RefusesDescription()) return;
     const MyTeam::UpdateTeamInfo info = m_form->Read();
     // A refusal, of a description that holds a line break for one, says why; the form stays as it is.
     const auto onSaved = [popup = Ref<Object>(this), logo = info.image, hide = m_loadPanel.OnFailureHide(),

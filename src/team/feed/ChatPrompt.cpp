@@ -1,5 +1,8 @@
 #include "team/feed/ChatPrompt.h"
 
+#include "engine/text/Fonts.h"
+#include "team/page/TeamControl.h"
+
 namespace vireo {
 
 DEFINE_COMPONENT(ChatPrompt)
@@ -15,6 +18,11 @@ void ChatPrompt::Start() {
 
 void ChatPrompt::Finish() {
     if (IsClosing()) return;
+    // The prompt stays, with what was typed, for the player to mend.
+    if (!AppLocal<Fonts>().DrawsAll(m_input->text)) {
+        m_input->BeginEditing();
+        return TeamControl::ShowTipUnder("This message holds characters that cannot be shown.", Ref<Object>(m_sendBtn));
+    }
     OnCloseEvent();
     done(m_input->text);
 }

@@ -82,6 +82,7 @@ class TeamCreateView : public Component {
         if (DecodeUtf8(name).size() < TeamRules::kShortestName)
             return TeamControl::ShowTipUnder("Type at least three characters for the team name.",
                                              Ref<Object>(m_nameInput));
+        if (m_form->RefusesDescription()) return;
         if (const int coins = SaveManager::GetWalletData().coin; coins < kPrice) {
             Log::Info("A team costs {} coins, and there are {}", kPrice, coins);
             return TurnToTab(AreaTab::Shop);

@@ -1,6 +1,7 @@
 #include "team/page/TeamForm.h"
 
 #include "engine/base/Strings.h"
+#include "engine/text/Fonts.h"
 #include "team/TeamLogo.h"
 #include "team/page/TeamControl.h"
 
@@ -70,6 +71,13 @@ MyTeam::UpdateTeamInfo TeamForm::Read() const {
             .requiredLevel = ParseInt(m_requiredLvText->text),
             .teamDescribe = m_descriptionInput->text,
             .teamType = m_closed ? MyTeam::kClosedTeam : MyTeam::kOpenTeam};
+}
+
+bool TeamForm::RefusesDescription() const {
+    if (AppLocal<Fonts>().DrawsAll(m_descriptionInput->text)) return false;
+    TeamControl::ShowTipUnder("This description holds characters that cannot be shown.",
+                              Ref<Object>(m_descriptionInput));
+    return true;
 }
 
 void TeamForm::OpenLogoPicker() {

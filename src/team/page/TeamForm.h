@@ -17,6 +17,8 @@ public:
     void ClearDescription() { m_descriptionInput->SetText(""); }
     /// What the form shows now.
     MyTeam::UpdateTeamInfo Read() const;
+    /// Whether the description holds a character that cannot be shown; a tip under it then says so.
+    bool RefusesDescription() const;
 
 private:
     void Start() override;

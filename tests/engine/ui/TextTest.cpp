@@ -1,3 +1,4 @@
+#include "engine/base/AppLocal.h"
 #include "engine/base/Strings.h"
 #include "engine/text/Fonts.h"
 #include "engine/text/GlyphCache.h"
@@ -80,9 +81,67 @@ TEST_F(Texts, ShrinksOnlyWhenItMust) {
     }
 }
 
+TEST_F(Texts, AWordIsShrunkToStayWholeOnlyWhereShrinkingKeepsItWhole) {
+    constexpr std::string_view kWord = "Congratulations";
+    const float width = Set(kWord, {}, false).preferredSize.x;
+    const struct {
+        float room, smallest, largest;
+        bool split;
+    } cases[] = {{width * 1.1f, 1, 1, false}, {width * 0.85f, 0.7f, 0.86f, false}, {width * 0.5f, 1, 1, true}};
+    for (const auto& [room, smallest, largest, split] : cases) {
+        const SetLetters set = Set(kWord, {room, 0}, true);
+        EXPECT_GE(set.scale, smallest) << room;
+        EXPECT_LE(set.scale, largest) << room;
+        EXPECT_EQ(Lines(set).find('|') != std::string::npos, split) << room;
+    }
+}
+
 TEST_F(Texts, PairsAreKerned) {
     const auto width = [](std::string_view text) { return Set(text, {}, false).preferredSize.x; };
     EXPECT_LT(width("To"), width("T") + width("o") - 0.5f);
+}
+
+TEST_F(Texts, ACharacterThatNoFontHasIsABoxOfItsOwnAndALineOfThemStaysInItsBox) {
+    Fonts& fonts = AppLocal<Fonts>();
+    constexpr char32_t kNoFontHas[] = {0xFDFD, 0x10FFFD, 0x1D2E0};
+    const GlyphShape question = fonts.Rasterise(Font::Body, U'?', 40);
+    for (const char32_t code : kNoFontHas) {
+        SCOPED_TRACE(static_cast<uint32_t>(code));
+        EXPECT_FALSE(fonts.Draws(code));
+        const GlyphShape box = fonts.Rasterise(Font::Body, code, 40);
+        ASSERT_GT(box.width, 4);
+        ASSERT_GT(box.height, 4);
+        EXPECT_NE(box.coverage, question.coverage);
+        // Hollow: inked at its edges, clear in its middle.
+        EXPECT_EQ(box.coverage.front(), 255);
+        EXPECT_EQ(box.coverage.back(), 255);
+        EXPECT_EQ(box.coverage[box.height / 2 * box.width + box.width / 2], 0);
+        EXPECT_GT(fonts.Advance(Font::Title, code), 0.3f);
+    }
+    EXPECT_FALSE(fonts.DrawsAll("Hi \uFDFD"));
+    for (const char* drawn : {"Hi there", "Caf\u00E9", "\u663E\u793A", "a\u00A0b\u200Ac\u3000d", "1\uFE0F\u200D"})
+        EXPECT_TRUE(fonts.DrawsAll(drawn)) << drawn;
+    // What draws as nothing takes no room, and a space no face has is a plain one.
+    EXPECT_EQ(fonts.Advance(Font::Body, 0x200D), 0);
+    EXPECT_EQ(fonts.Rasterise(Font::Body, 0xFE0F, 40).coverage.size(), 0u);
+    EXPECT_GT(fonts.Advance(Font::Body, 0x2009), 0);
+    EXPECT_EQ(fonts.Rasterise(Font::Body, 0x2009, 40).coverage.size(), 0u);
+
+    std::string line;
+    for (int i = 0; i < 1000; ++i) line += "\uFDFD";
+    // Shrinking would not keep the line whole, so it keeps its size and the room that it asks for.
+    const SetLetters free = Set(line, {560, 0}, true);
+    EXPECT_EQ(free.scale, 1);
+    EXPECT_NEAR(free.pens.front().y - free.pens.back().y + 40, free.preferredSize.y, 10);
+    const Vec2 room(560, 300);
+    const SetLetters set = Set(line, room, true);
+    ASSERT_EQ(set.letters.size(), 1000u);
+    EXPECT_GT(std::ranges::count(Lines(set), '|'), 3);
+    const Rect box{{0, 0}, room + Vec2(1, 1)};
+    for (size_t i = 0; i < set.letters.size(); ++i) {
+        EXPECT_TRUE(box.Contains(set.pens[i])) << i;
+        EXPECT_TRUE(box.Contains(set.pens[i] + Vec2(fonts.Advance(Font::Body, 0xFDFD) * set.letters[i].size, 0))) << i;
+    }
 }
 
 TEST_F(Texts, MeasuresAgainWhenAFieldChanges) {

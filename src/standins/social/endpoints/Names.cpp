@@ -5,6 +5,7 @@
 #include <unicode/normalizer2.h>
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
+#include <unicode/uscript.h>
 #include <unicode/uspoof.h>
 
 #include <algorithm>
@@ -22,9 +23,11 @@ namespace {
 /// to pile a column of them over the lines above and below.
 constexpr int kMostMarksOnALetter = 4;
 
-/// What the skeletons leave apart and a reader's eye does not: pairs of letters that pass for a third, and digits that
-/// pass for a letter. Each is matched against a key that is folded already.
-constexpr std::pair<std::u16string_view, std::u16string_view> kLookalikes[] = {{u"vv", u"w"}, {u"5", u"s"}};
+/// What the skeletons leave apart and a reader's eye does not: pairs of letters that pass for a third, digits that pass
+/// for a letter, and the kra, a small capital K in all but name (the skeleton of Cyrillic and Greek small kas). Each is
+/// matched against a key that is folded already.
+constexpr std::pair<std::u16string_view, std::u16string_view> kLookalikes[] = {
+    {u"vv", u"w"}, {u"5", u"s"}, {u"\u0138", u"k"}};
 
 struct Block {
     char32_t first;
@@ -163,6 +166,29 @@ char32_t LetterOfSmallCapital(char32_t point) {
     return U_SUCCESS(status) ? static_cast<char32_t>(found) : point;
 }
 
+/// The skeleton of `text`, by the confusables.
+icu::UnicodeString Skeleton(const icu::UnicodeString& text) {
+    UErrorCode status = U_ZERO_ERROR;
+    icu::UnicodeString skeleton;
+    uspoof_getSkeletonUnicodeString(&Confusables(), 0, text, skeleton, &status);
+    Require(status, "no skeleton for a name");
+    return skeleton;
+}
+
+/// A Cyrillic small letter is mostly its capital drawn small ("к", "м", "т", "в"), which the skeletons take for a
+/// small capital or nothing Latin at all; one whose capital passes for Latin letters is read as that capital.
+char32_t CapitalOfCyrillic(char32_t point) {
+    UErrorCode status = U_ZERO_ERROR;
+    if (u_charType(static_cast<UChar32>(point)) != U_LOWERCASE_LETTER ||
+        uscript_getScript(static_cast<UChar32>(point), &status) != USCRIPT_CYRILLIC)
+        return point;
+    const auto capital = static_cast<char32_t>(u_toupper(static_cast<UChar32>(point)));
+    const icu::UnicodeString latin = Skeleton(icu::UnicodeString(static_cast<UChar32>(capital)));
+    for (int32_t at = 0; at < latin.length(); ++at)
+        if (latin[at] >= 0x80 || !u_isalnum(latin[at])) return point;
+    return capital;
+}
+
 /// A text member, composed, whose length in characters is then within `length`.
 std::string ReadComposed(const Body& body, const char* member, Range length) {
     std::string text = Composed(body.Text(member, {0, std::numeric_limits<int64_t>::max()}));
@@ -207,6 +233,22 @@ std::optional<std::string> FaultOfName(std::string_view utf8) {
     return std::nullopt;
 }
 
+std::string Spaced(std::string_view utf8) {
+    icu::UnicodeString spaced;
+    bool blank = false;
+    for (const char32_t point : Decode(utf8)) {
+        if (IsBlank(point)) {
+            blank = !spaced.isEmpty();
+            continue;
+        }
+        if (std::exchange(blank, false)) spaced.append(static_cast<UChar32>(U' '));
+        spaced.append(static_cast<UChar32>(point));
+    }
+    std::string kept;
+    spaced.toUTF8String(kept);
+    return kept;
+}
+
 std::string NameKey(std::string_view utf8) {
     UErrorCode status = U_ZERO_ERROR;
     const icu::Normalizer2* compatible = icu::Normalizer2::getNFKCInstance(status);
@@ -215,27 +257,22 @@ std::string NameKey(std::string_view utf8) {
     icu::UnicodeString letters;
     for (const char32_t point : Decode(utf8))
         if (!u_hasBinaryProperty(static_cast<UChar32>(point), UCHAR_DEFAULT_IGNORABLE_CODE_POINT))
-            letters.append(static_cast<UChar32>(LetterOfSmallCapital(point)));
+            letters.append(static_cast<UChar32>(CapitalOfCyrillic(LetterOfSmallCapital(point))));
     // Fullwidth, circled and superscript letters are compatible with their plain forms.
     const icu::UnicodeString plain = compatible->normalize(letters, status);
     Require(status, "a name has no compatible form");
-    icu::UnicodeString spaced;
-    bool blank = false;
-    for (int32_t at = 0; at < plain.length(); at = plain.moveIndex32(at, 1)) {
-        const UChar32 point = plain.char32At(at);
-        if (IsBlank(static_cast<char32_t>(point))) {
-            blank = !spaced.isEmpty();
-            continue;
-        }
-        if (std::exchange(blank, false)) spaced.append(static_cast<UChar32>(U' '));
-        spaced.append(point);
-    }
-    // A capital can look like a letter that its small form does not (Cyrillic "М" and "м", Latin "I" and "l"), so
-    // the case is folded between two skeletons.
-    icu::UnicodeString skeleton, key;
-    uspoof_getSkeletonUnicodeString(&Confusables(), 0, spaced, skeleton, &status);
-    uspoof_getSkeletonUnicodeString(&Confusables(), 0, skeleton.foldCase(), key, &status);
-    Require(status, "no skeleton for a name");
+    // A blank of any width tells no two names apart, so that "Roc<hair space>ket" is "Rocket".
+    icu::UnicodeString unspaced;
+    for (int32_t at = 0; at < plain.length(); at = plain.moveIndex32(at, 1))
+        if (const UChar32 point = plain.char32At(at); !IsBlank(static_cast<char32_t>(point))) unspaced.append(point);
+    // The skeletons keep small capitals, which Cyrillic and Greek small letters such as "т" and "τ" come to. A
+    // capital can look like a letter that its small form does not (Cyrillic "М" and "м", Latin "I" and "l"), so the
+    // case is folded between two skeletons.
+    const icu::UnicodeString skeleton = Skeleton(unspaced);
+    icu::UnicodeString read;
+    for (int32_t at = 0; at < skeleton.length(); at = skeleton.moveIndex32(at, 1))
+        read.append(static_cast<UChar32>(LetterOfSmallCapital(static_cast<char32_t>(skeleton.char32At(at)))));
+    icu::UnicodeString key = Skeleton(read.foldCase());
     for (const auto& [lookalike, letter] : kLookalikes)
         key.findAndReplace(icu::UnicodeString(lookalike.data(), static_cast<int32_t>(lookalike.size())),
                            icu::UnicodeString(letter.data(), static_cast<int32_t>(letter.size())));
@@ -251,9 +288,11 @@ std::string ReadText(const Body& body, const char* member, Range length, std::st
 }
 
 std::string ReadName(const Body& body, const char* member, Range length, Status status) {
-    std::string name = ReadComposed(body, member, length);
+    const std::string name = ReadComposed(body, member, length);
     if (const auto fault = FaultOfName(name)) throw Rejection(status, *fault);
-    return name;
+    std::string spaced = Spaced(name);
+    if (CountCharacters(spaced) < length.min) throw Rejection(Status::BadRequest, "invalid " + std::string(member));
+    return spaced;
 }
 
 std::string ReadKey(const Body& body, const char* member, Range length) {

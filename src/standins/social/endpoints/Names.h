@@ -21,9 +21,14 @@ std::optional<std::string> FaultOfText(std::string_view utf8, std::string_view s
 /// The same for a name that a player chose for themselves or a team, which may not be blank either.
 std::optional<std::string> FaultOfName(std::string_view utf8);
 
+/// `utf8` with each run of blanks inside it, of whatever width, as one plain space, and none at either end: the form in
+/// which a name is kept. `utf8` is valid UTF-8.
+std::string Spaced(std::string_view utf8);
+
 /// What two team names that look alike have in common: their compatible form (NFKC, small capitals read as their
-/// letters) with what draws as nothing left out, blanks trimmed and each run of them as one space, then its confusable
-/// skeleton with case folded, and letters that pass for others ("vv", "5") read as those.
+/// letters, a Cyrillic small letter as its capital) with what draws as nothing and every blank left out, then its
+/// confusable skeleton with small capitals read as their letters and case folded, and letters that pass for others
+/// ("vv", "5") read as those.
 std::string NameKey(std::string_view utf8);
 
 /// A text member of a request that others will read, composed. One out of `length`, or with a fault, rejects the
@@ -31,7 +36,7 @@ std::string NameKey(std::string_view utf8);
 std::string ReadText(const Body& body, const char* member, Range length, std::string_view subject,
                      Status status = Status::BadRequest);
 
-/// The same for a name, with the reasons of `FaultOfName`.
+/// The same for a name, with the reasons of `FaultOfName`, kept `Spaced`.
 std::string ReadName(const Body& body, const char* member, Range length, Status status = Status::BadRequest);
 
 /// A member that names something of the game, such as a logo: ASCII letters, digits and underscores.

@@ -110,6 +110,12 @@ END;
 UPDATE teams SET nameKey = NULL;
 PRAGMA user_version = 4;
 )",
+    R"(
+-- A blank of any width tells no two names apart, and Cyrillic and Greek small letters read as their Latin twins: every
+-- key is found anew.
+UPDATE teams SET nameKey = NULL;
+PRAGMA user_version = 5;
+)",
 };
 
 // Each view is one record of the protocol, column for member. None shows a login. A team's, TeamData, is made by
