@@ -97,7 +97,7 @@ TEST_P(ScreenBounds, AWonSkyRacesChestAndClaimStandBetweenTheLineAndTheEdge) {
     }
 }
 
-TEST_P(ScreenBounds, ATeamFormsTipsLeaveTheirFieldAndItsLabelClear) {
+TEST_P(ScreenBounds, ATeamFormsTipsLeaveItsFieldsLabelsAndButtonsClear) {
     Run("set walletData.curLevel 30\nlaunch\ndismiss\ntap teamBtn\nwait 1");
     const struct {
         const char* taps;
@@ -105,7 +105,12 @@ TEST_P(ScreenBounds, ATeamFormsTipsLeaveTheirFieldAndItsLabelClear) {
         const char* field;
     } tips[] = {{"tap createBtn", "Name", "nameInput"},
                 {"tap lvRightBtn", "Required Level", "requiredLvText"},
-                {"tap nameInput\ntype \"#\"", "Name", "nameInput"}};
+                {"tap nameInput\ntype \"#\"", "Name", "nameInput"},
+                // A name that the server refuses.
+                {"tap nameInput\ntype \"Sunny Meadow\"\ntap Image/createBtn\nuntil Showtip", "Name", "nameInput"}};
+    // And all else that the form asks or offers.
+    const char* const labels[] = {"Description", "Team Type"};
+    const char* const parts[] = {"descriptionInput", "teamTypeText", "typeRightBtn", "lvRightBtn", "Image/createBtn"};
     for (const auto& tip : tips) {
         SCOPED_TRACE(tip.taps);
         Run(tip.taps);
@@ -116,6 +121,8 @@ TEST_P(ScreenBounds, ATeamFormsTipsLeaveTheirFieldAndItsLabelClear) {
             ExpectOnScreen(*toast);
             ExpectApart(*toast, *Shown(tip.label, true));
             ExpectApart(*toast, *Shown(tip.field));
+            for (const char* label : labels) ExpectApart(*toast, *Shown(label, true));
+            for (const char* part : parts) ExpectApart(*toast, *Shown(part));
         }
         Pass(3);
     }

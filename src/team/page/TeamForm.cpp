@@ -72,6 +72,10 @@ MyTeam::UpdateTeamInfo TeamForm::Read() const {
             .teamType = m_closed ? MyTeam::kClosedTeam : MyTeam::kOpenTeam};
 }
 
+void TeamForm::ShowTip(std::string txt) const {
+    TeamControl::ShowTipOver(std::move(txt), m_logoImage);
+}
+
 void TeamForm::OpenLogoPicker() {
     AudioManger::PlaySound("button");
     const Ref<ChooseLogo> picker = Instantiate<ChooseLogo>("team/ChooseLogo", Global().UIRoot2);
@@ -100,9 +104,7 @@ void TeamForm::LowerLevel() {
 void TeamForm::RaiseLevel() {
     AudioManger::PlaySound("button");
     const int64_t next = (int64_t{m_lvIndex} + 1) * kLevelStep;
-    if (Global().curLevel < next)
-        return TeamControl::ShowTipUnder(fmt::format("Reach Level {} to increase the required level.", next),
-                                         m_requiredLvText->Parent());
+    if (Global().curLevel < next) return ShowTip(fmt::format("Reach Level {} to increase the required level.", next));
     m_requiredLvText->SetText(++m_lvIndex * kLevelStep);
 }
 
