@@ -18,9 +18,11 @@ inline int64_t BingoSecondsLeft() {
     return progress.bingo_finish ? 0 : SecondsLeftOfHalf(progress.bingo_type);
 }
 
+/// Nor has one that is past, which the next map entry renews.
 inline int64_t CarnieSecondsLeft() {
     const GameProgress& progress = SaveManager::GetGameProgress();
-    return progress.carnie_finish ? 0 : SecondsLeftOfHalf(progress.carnie_type);
+    const bool isPast = !HalfWeek::Now().Is(progress.carnie_start_day, progress.carnie_type);
+    return progress.carnie_finish || isPast ? 0 : SecondsLeftOfHalf(progress.carnie_type);
 }
 
 }  // namespace vireo

@@ -5,7 +5,11 @@
 #include "engine/ui/Painter.h"
 #include "engine/ui/Text.h"
 #include "races/race/SkyRaceManager.h"
+#include "standins/social/Seed.h"
+#include "standins/social/TeamMates.h"
 #include "support/EngineTest.h"
+#include "team/details/TeamInfo.h"
+#include "team/feed/TeamFeed.h"
 
 namespace vireo {
 namespace {
@@ -93,7 +97,7 @@ TEST_P(ScreenBounds, AWonSkyRacesChestAndClaimStandBetweenTheLineAndTheEdge) {
     }
 }
 
-TEST_P(ScreenBounds, ATeamFormsTipsLeaveTheirFieldAndItsLabelClear) {
+TEST_P(ScreenBounds, ATeamFormsTipsLeaveItsFieldsLabelsAndButtonsClear) {
     Run("set walletData.curLevel 30\nlaunch\ndismiss\ntap teamBtn\nwait 1");
     const struct {
         const char* taps;
@@ -101,7 +105,12 @@ TEST_P(ScreenBounds, ATeamFormsTipsLeaveTheirFieldAndItsLabelClear) {
         const char* field;
     } tips[] = {{"tap createBtn", "Name", "nameInput"},
                 {"tap lvRightBtn", "Required Level", "requiredLvText"},
-                {"tap nameInput\ntype \"#\"", "Name", "nameInput"}};
+                {"tap nameInput\ntype \"#\"", "Name", "nameInput"},
+                // A name that the server refuses.
+                {"tap nameInput\ntype \"Sunny Meadow\"\ntap Image/createBtn\nuntil Showtip", "Name", "nameInput"}};
+    // And all else that the form asks or offers.
+    const char* const labels[] = {"Description", "Team Type"};
+    const char* const parts[] = {"descriptionInput", "teamTypeText", "typeRightBtn", "lvRightBtn", "Image/createBtn"};
     for (const auto& tip : tips) {
         SCOPED_TRACE(tip.taps);
         Run(tip.taps);
@@ -112,6 +121,8 @@ TEST_P(ScreenBounds, ATeamFormsTipsLeaveTheirFieldAndItsLabelClear) {
             ExpectOnScreen(*toast);
             ExpectApart(*toast, *Shown(tip.label, true));
             ExpectApart(*toast, *Shown(tip.field));
+            for (const char* label : labels) ExpectApart(*toast, *Shown(label, true));
+            for (const char* part : parts) ExpectApart(*toast, *Shown(part));
         }
         Pass(3);
     }
@@ -143,6 +154,42 @@ TEST_P(ScreenBounds, TheEventsTeamPagesAndShopLeaveNoWordAloneOnALastLine) {
         Run(taps);
         ExpectNoWordAloneOnALastLine();
         Run("dismiss");
+    }
+}
+
+TEST_P(ScreenBounds, TeamInfoTheFeedAndBingoQuitLeaveNoWordAloneOnALastLine) {
+    Run("set walletData.curLevel 300\nlaunch\ndismiss\nopen UI/LuckyBingo/BingoQuit\nwait 1");
+    ExpectNoWordAloneOnALastLine();
+    Run("dismiss");
+
+    // Every seeded team's own words.
+    const std::vector<std::string_view> descriptions = social::SeededDescriptions();
+    for (int id = 1; id <= std::ssize(descriptions); ++id) {
+        SCOPED_TRACE(descriptions[id - 1]);
+        TeamInfo::Open()->InitOtherTeamInfo(id);
+        Run("wait 1");
+        EXPECT_EQ(Shown("teamDescriptText")->GetComponent<Text>()->text, descriptions[id - 1]);
+        ExpectNoWordAloneOnALastLine();
+        Run("dismiss");
+    }
+
+    // Whatever a team-mate says, as the newest line of the feed.
+    Run("tap teamBtn\nwait 1\ntap searchBtn\nwait 0.1\ntap nameInput\ntype sunny\nkey enter\nuntil tappable \"View\"\n"
+        "tap \"View\"\nwait 1\ntap JoinBtn\nuntil tappable helpBtn\nwait 1");
+    const Ref<TeamFeed> feed = Shown("helpBtn")->GetComponentInParent<TeamFeed>();
+    int said = 0;
+    for (const std::string_view line : social::TeamMatesLines()) {
+        SCOPED_TRACE(line);
+        MyTeam::ChatInfo message;
+        message.id = 1'000'000 + ++said;
+        message.userId = 1;
+        message.userName = "Wren";
+        message.time = fmt::format("2026-03-04 11:{:02}:00", said);
+        message.descn = std::string(line);
+        feed->Merge({message});
+        Run("wait 0.5");
+        EXPECT_EQ(FindShown({std::string(line), true}).Count(), 1);
+        ExpectNoWordAloneOnALastLine();
     }
 }
 

@@ -1,6 +1,7 @@
 #include "core/lives/LifeManager.h"
 #include "core/popup/UIPopManager.h"
 #include "core/reward/Unshown.h"
+#include "drive/Targets.h"
 #include "map/MapTest.h"
 #include "map/level/LevelBooking.h"
 #include "races/tasks/TaskManager.h"
@@ -104,10 +105,51 @@ TEST_F(SmallEvents, AVideoDoublesABellsChestAndANewRoundFollowsTheThird) {
     Run("open UI/pack/ChristmasBells\nwait 0.4\ntap videoBtn\nuntil VideoAd\nwait 10\ndismiss");
     EXPECT_EQ(Wallet().coin, coins + 400);
 
-    Run("open UI/pack/ChristmasBellsBtn\nwait 0.1\ntap ChristmasBellsBtn\nwait 0.4\ntap \"OK\"");
+    Run("open UI/pack/ChristmasBellsBtn\nwait 0.1\ntap ChristmasBellsBtn\nwait 0.4\ntap \"New Round\"");
     EXPECT_EQ(Progress().carnie_progress_lv, 0);
     EXPECT_EQ(Progress().carnie_reward_index, 0);
     EXPECT_TRUE(Progress().carnie_open);
+}
+
+TEST_F(SmallEvents, EveryChestClaimedIsAWinWhileTheClockRunsAndAnEndOnceItHasRunOut) {
+    struct Case {
+        const char* screen;
+        /// The launch is on a Wednesday, and the weekdays' period ends as Friday begins.
+        const char* clock;
+        const char* text;
+        const char* clockText;
+        const char* button;
+    };
+    const Case cases[] = {
+        {"CarnieReward", "2026-03-04 10:00:00", "You opened every chest!*A new round starts when the time is up.",
+         "1d 14h", "OK"},
+        {"ChristmasBells", "2026-03-04 10:00:00", "You opened every chest!*Start a new round for more bells.", "1d 14h",
+         "New Round"},
+        // Past the period's end, before a map entry has begun the next.
+        {"CarnieReward", "2026-03-06 00:00:01", "Rizivodi Div has ended.*Better luck next time!", "Finish", "OK"},
+        {"ChristmasBells", "2026-03-06 00:00:01", "Jingle Bells has ended!*You can start a new round!", "Finish",
+         "New Round"},
+    };
+    Launch(34);
+    for (const Case& state : cases) {
+        SCOPED_TRACE(fmt::format("{} at {}", state.screen, state.clock));
+        SetChests(30, 3);
+        Run(fmt::format("clock \"{}\"\nopen UI/pack/{}\nwait 0.5", state.clock, state.screen));
+        Run(fmt::format("expect \"{}\"\nexpect \"{}\"", state.text, state.clockText));
+        const List<Ref<Object>> label = FindShown({"startBtn/Text"});
+        ASSERT_EQ(label.Count(), 1);
+        EXPECT_EQ(label[0]->GetComponent<Text>()->text, state.button);
+        for (const char* chest : {"chest1", "chest2", "chest3"}) {
+            const List<Ref<Object>> shown = FindShown({chest});
+            ASSERT_EQ(shown.Count(), 1);
+            EXPECT_TRUE(shown[0]->GetComponent<Image>()->sprite.Name().ends_with("_open")) << chest;
+        }
+        Run(fmt::format("tap {}/bg/closeBtn\nwait 0.5\nclock \"2026-03-04 10:00:00\"", state.screen));
+    }
+
+    // The clock runs out while the screen shows.
+    Run("clock \"2026-03-05 23:59:58\"\nopen UI/pack/CarnieReward\nwait 0.5\nexpect \"You opened every chest!*\"");
+    Run("wait 3\nexpect \"Rizivodi Div has ended.*\"\nexpect \"Finish\"");
 }
 
 TEST_F(SmallEvents, AWinThatFinishesTheTaskOpensItsScreenAndTheNextTypeFollows) {

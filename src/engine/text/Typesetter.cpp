@@ -131,7 +131,10 @@ private:
     Block Break(float scale) const {
         const float limit = m_style.wrap ? Room(0) / scale - 2 * m_style.outline : kNoLimit;
         Block block = BreakAt(limit);
-        if (!m_style.balance || !m_style.wrap || block.lines.size() < 2 || block.splitsWord) return block;
+        if (!m_style.wrap || block.lines.size() < 2 || block.splitsWord) return block;
+        if (m_style.balance == LineBalance::Greedy ||
+            (m_style.balance == LineBalance::NoLoneWord && !EndsInALoneWord(block)))
+            return block;
         // The narrowest measure that needs no more lines and splits no word.
         float narrow = 0, wide = limit;
         for (int step = 0; step < kBalanceSteps; ++step) {
@@ -140,6 +143,20 @@ private:
             (tried.lines.size() == block.lines.size() && !tried.splitsWord ? wide : narrow) = middle;
         }
         return BreakAt(wide);
+    }
+
+    /// The last line holds a single word that the wrap, not a line break, put there.
+    bool EndsInALoneWord(const Block& block) const {
+        const Line& last = block.lines.back();
+        if (last.first == 0 || m_letters[last.first - 1].code == U'\n') return false;
+        bool inked = false, blankAfterInk = false;
+        for (int i = last.first; i < last.end; ++i) {
+            const bool blank = IsBlank(m_letters[i].code);
+            if (!blank && blankAfterInk) return false;
+            blankAfterInk |= blank && inked;
+            inked |= !blank;
+        }
+        return inked;
     }
 
     Block BreakAt(float limit) const {

@@ -5,6 +5,16 @@
 
 namespace vireo {
 
+/// How wrapped lines share the words.
+enum class LineBalance {
+    /// Each line takes all the words that it has room for.
+    Greedy,
+    /// The same, unless that leaves one word alone on the last line: then as `Even`.
+    NoLoneWord,
+    /// As even as the room allows, so that the last does not hold a word or two alone.
+    Even,
+};
+
 /// Everything besides the text itself that decides where letters go.
 struct TextStyle {
     Font font;
@@ -15,8 +25,7 @@ struct TextStyle {
     float outline;
     /// The room; a side of 0 sets no limit.
     Vec2 box;
-    /// Wrapped lines are made as even as the room allows, so that the last does not hold a word or two alone.
-    bool balance = false;
+    LineBalance balance = LineBalance::Greedy;
 
     bool operator==(const TextStyle&) const = default;
 };

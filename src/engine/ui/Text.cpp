@@ -70,7 +70,8 @@ Text::Text() = default;
 Text::~Text() = default;
 
 Text::Layout& Text::CurrentLayout() {
-    const TextStyle style{font, fontSize, align, wrap, fit, rich, lineSpacing, outline, LocalRect().Size(), balance};
+    const LineBalance lines = balance ? LineBalance::Even : LineBalance::NoLoneWord;
+    const TextStyle style{font, fontSize, align, wrap, fit, rich, lineSpacing, outline, LocalRect().Size(), lines};
     if (!m_layout || m_layout->text != text || m_layout->style != style) {
         m_layout = std::make_unique<Layout>(Layout{text, style, Typeset(text, style)});
     }

@@ -24,7 +24,7 @@ public:
     float fontSize = 32;
     Align align = Align::Center;
     bool wrap = false;
-    /// Wrapped lines come out even, with no word left alone on the last.
+    /// Wrapped lines come out even. Without it, they are even only where the last would hold one word alone.
     bool balance = false;
     /// Shrinks when the text is larger than the rectangle; when off it overflows.
     bool fit = true;

@@ -13,13 +13,18 @@ class CarnieReward : public ChestTrackScreen {
     COMPONENT(CarnieReward, ChestTrackScreen)
 
     Theme GetTheme() const override {
-        return {"Configs/CarnieConfigs", "carnie_reward", "windmill", "windmills",
+        return {"Configs/CarnieConfigs",
+                "carnie_reward",
+                "windmill",
+                "windmills",
+                CarnieSecondsLeft,
+                "You opened every chest!\nA new round starts when the time is up.",
+                "OK",
                 "Rizivodi Div has ended.\nBetter luck next time!"};
     }
 
     void Start() override {
         ChestTrackScreen::Start();
-        m_timer->Run(CarnieSecondsLeft);
         // The chests of a past period must be claimed before the next can begin.
         if (!SaveManager::GetGameProgress().carnie_finish || !IsChestReady()) return;
         m_closeBtn->SetActive(false);

@@ -24,6 +24,10 @@ bool IsStarted() {
 DEFINE_COMPONENT(ChestTrackScreen)
 
 void ChestTrackScreen::Start() {
+    // The period can end while the screen shows it.
+    m_timer->Run(GetTheme().secondsLeft, [this] {
+        if (ChestTrack::IsOver()) ShowEnded();
+    });
     m_closeBtn->OnClick(this, &ChestTrackScreen::OnCloseEvent);
     m_startBtn->OnClick(this, &ChestTrackScreen::OnStartEvent);
     for (int i = 0; i < m_rewardBoxs.Count(); ++i) m_rewardBoxs[i]->OnClick(this, [this, i] { OnBoxClick(i + 1); });
@@ -53,18 +57,24 @@ void ChestTrackScreen::InitData() {
 }
 
 void ChestTrackScreen::ShowButton(Look look) {
-    constexpr Array<const char*, 3> kLabels{"Play", "Claim", "OK"};
+    const Array<const char*, 3> labels{"Play", "Claim", GetTheme().doneLabel};
     const int index = static_cast<int>(look);
     m_startBtn->GetComponent<Image>()->SetSprite(btnSprites[index]);
-    m_startBtn->Find<Text>("Text")->SetText(kLabels[index]);
+    m_startBtn->Find<Text>("Text")->SetText(labels[index]);
     m_startBtn->Find("giftTag")->SetActive(false);
 }
 
+/// Every chest claimed: they stand open, and grey with the bar, until the period ends and after.
 void ChestTrackScreen::ShowEnded() {
+    const Theme theme = GetTheme();
     ShowButton(Look::Ended);
-    detailText->SetText(GetTheme().endText);
+    detailText->SetText(theme.secondsLeft() > 0 ? theme.doneText : theme.endText);
     candyObj->grey = m_progressBar->grey = true;
-    for (const Ref<Button>& chest : m_rewardBoxs) chest->SetInteractable(false);
+    for (const Ref<Button>& chest : m_rewardBoxs) {
+        chest->SetInteractable(false);
+        const Ref<Image> picture = chest->GetComponent<Image>();
+        if (const Sprite open = Sprite::Find(picture->sprite.Name() + "_open")) picture->SetSprite(open);
+    }
 }
 
 void ChestTrackScreen::OnStartEvent() {

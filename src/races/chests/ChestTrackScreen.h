@@ -22,6 +22,12 @@ protected:
         /// What won levels earn, as one and as many: "windmill", "windmills".
         const char* item;
         const char* items;
+        /// Of the period, for the clock.
+        int64_t (*secondsLeft)();
+        /// Every chest is open while the period goes on; and the start button's label then.
+        const char* doneText;
+        const char* doneLabel;
+        /// Every chest is open and the period is over.
         const char* endText;
     };
 

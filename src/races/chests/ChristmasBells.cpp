@@ -21,13 +21,18 @@ class ChristmasBells : public ChestTrackScreen {
     COMPONENT(ChristmasBells, ChestTrackScreen, m_videoBtn, m_claimBtn)
 
     Theme GetTheme() const override {
-        return {"Configs/ChristmasConfigs", "chrismas_bell", "bell", "bells",
+        return {"Configs/ChristmasConfigs",
+                "chrismas_bell",
+                "bell",
+                "bells",
+                BellsSecondsLeft,
+                "You opened every chest!\nStart a new round for more bells.",
+                "New Round",
                 "Jingle Bells has ended!\nYou can start a new round!"};
     }
 
     void Start() override {
         ChestTrackScreen::Start();
-        m_timer->Run(BellsSecondsLeft);
         m_claimBtn->OnClick(this, &ChristmasBells::OnClaimEvent);
         m_videoBtn->completeAction.Add(this, &ChristmasBells::OnSuccessEvent);
         m_startBtn->Parent()->SetActive(!IsChestReady());

@@ -112,6 +112,12 @@ void Seed(Database& db, Seconds now) {
     for (const SeededTeam& team : kTeams) AddSeededTeam(world, team);
 }
 
+std::vector<std::string_view> SeededDescriptions() {
+    std::vector<std::string_view> descriptions;
+    for (const SeededTeam& team : kTeams) descriptions.push_back(team.description);
+    return descriptions;
+}
+
 Id AddSimulatedMember(World& world, Id teamId, int64_t requiredLevel, int64_t levelSpread, std::string_view joinTime) {
     const std::string name = NameFor(world.db.Number("SELECT max(id) FROM players"));
     int64_t level = std::max(requiredLevel, kLowestLevel) + world.dice.Roll(0, levelSpread);

@@ -176,4 +176,12 @@ void CatchUpTeamMates(World& world, Id teamId, Id visitorId) {
     TeamMates(world, teamId).CatchUp(visitorId);
 }
 
+std::vector<std::string_view> TeamMatesLines() {
+    std::vector<std::string_view> lines;
+    using Said = std::span<const std::string_view>;
+    for (const Said said : {Said(kGreetings), Said(kReplies), Said(kSmallTalk)})
+        lines.insert(lines.end(), said.begin(), said.end());
+    return lines;
+}
+
 }  // namespace vireo::social

@@ -8,4 +8,7 @@ namespace vireo::social {
 /// lives, ask for lives and chat. There is no timer; the clock alone decides.
 void CatchUpTeamMates(World& world, Id teamId, Id visitorId);
 
+/// Every line that simulated members say in their team's feed.
+std::vector<std::string_view> TeamMatesLines();
+
 }  // namespace vireo::social

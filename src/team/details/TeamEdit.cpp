@@ -23,10 +23,10 @@ void TeamEdit::OnSaveEnent() {
     const MyTeam::UpdateTeamInfo info = m_form->Read();
     // A refusal, of a description that holds a line break for one, says why; the form stays as it is.
     const auto onSaved = [popup = Ref<Object>(this), logo = info.image, hide = m_loadPanel.OnFailureHide(),
-                          button = Ref<Object>(m_saveBtn)](const std::string& body) {
+                          form = m_form](const std::string& body) {
         if (const std::string reason = ReasonOfRefusal(body); !reason.empty()) {
             hide();
-            return button ? TeamControl::ShowTipOn(reason, button) : TeamControl::ShowTip(reason);
+            return form ? form->ShowTip(reason) : TeamControl::ShowTip(reason);
         }
         Trigger(Event::ChangeTeamLogo, logo);
         if (popup) popup->Destroy();

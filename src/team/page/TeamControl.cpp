@@ -158,8 +158,8 @@ void TeamControl::ShowTipUnder(std::string txt, const Ref<Object>& field) {
     ShowTip(std::move(txt), {0, bottom.y - kTipGap - kTipRise - kTipHeight / 2});
 }
 
-void TeamControl::ShowTipOn(std::string txt, const Ref<Object>& control) {
-    ShowTip(std::move(txt), {0, Global().UIRoot2->WorldToLocal(control->WorldPosition()).y - kTipRise});
+void TeamControl::ShowTipOver(std::string txt, const Ref<Object>& area) {
+    ShowTip(std::move(txt), {0, Global().UIRoot2->WorldToLocal(area->WorldPosition()).y - kTipRise / 2});
 }
 
 }  // namespace vireo

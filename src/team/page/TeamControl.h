@@ -53,8 +53,8 @@ public:
     static void ShowTip(std::string txt, Vec2 pos = {});
     /// The tip about a field, under it, so that neither the field nor its label is covered.
     static void ShowTipUnder(std::string txt, const Ref<Object>& field);
-    /// The tip that answers a tap, over the control that was tapped.
-    static void ShowTipOn(std::string txt, const Ref<Object>& control);
+    /// The tip that rises in the middle of `area`, for a screen whose every field, label and button must stay clear.
+    static void ShowTipOver(std::string txt, const Ref<Object>& area);
 
     void ShowMyTeamView();
     /// Lands on the Join tab.

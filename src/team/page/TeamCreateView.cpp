@@ -80,8 +80,7 @@ class TeamCreateView : public Component {
         AudioManger::PlaySound("button");
         const std::string name(Trim(m_nameInput->text));
         if (DecodeUtf8(name).size() < TeamRules::kShortestName)
-            return TeamControl::ShowTipUnder("Type at least three characters for the team name.",
-                                             Ref<Object>(m_nameInput));
+            return m_form->ShowTip("Type at least three characters for the team name.");
         if (m_form->RefusesDescription()) return;
         if (const int coins = SaveManager::GetWalletData().coin; coins < kPrice) {
             Log::Info("A team costs {} coins, and there are {}", kPrice, coins);
@@ -91,11 +90,11 @@ class TeamCreateView : public Component {
         m_loadPanel.Show(this);
         // A refusal, of a name that is taken for one, says why; the form stays as it is.
         const auto onCreated = [reset = Bind(&TeamCreateView::Reset), hide = m_loadPanel.OnFailureHide(),
-                                button = Ref<Object>(m_createBtn)](const std::string& body) {
+                                form = m_form](const std::string& body) {
             if (const std::string reason = ReasonOfRefusal(body); !reason.empty()) {
                 StopFounding();
                 hide();
-                return button ? TeamControl::ShowTipOn(reason, button) : TeamControl::ShowTip(reason);
+                return form ? form->ShowTip(reason) : TeamControl::ShowTip(reason);
             }
             BecomeFounder(body);
             reset();

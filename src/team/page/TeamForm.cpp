@@ -75,9 +75,12 @@ MyTeam::UpdateTeamInfo TeamForm::Read() const {
 
 bool TeamForm::RefusesDescription() const {
     if (AppLocal<Fonts>().DrawsAll(m_descriptionInput->text)) return false;
-    TeamControl::ShowTipUnder("This description holds characters that cannot be shown.",
-                              Ref<Object>(m_descriptionInput));
+    ShowTip("This description holds characters that cannot be shown.");
     return true;
+}
+
+void TeamForm::ShowTip(std::string txt) const {
+    TeamControl::ShowTipOver(std::move(txt), m_logoImage);
 }
 
 void TeamForm::OpenLogoPicker() {
@@ -108,9 +111,7 @@ void TeamForm::LowerLevel() {
 void TeamForm::RaiseLevel() {
     AudioManger::PlaySound("button");
     const int64_t next = (int64_t{m_lvIndex} + 1) * kLevelStep;
-    if (Global().curLevel < next)
-        return TeamControl::ShowTipUnder(fmt::format("Reach Level {} to increase the required level.", next),
-                                         m_requiredLvText->Parent());
+    if (Global().curLevel < next) return ShowTip(fmt::format("Reach Level {} to increase the required level.", next));
     m_requiredLvText->SetText(++m_lvIndex * kLevelStep);
 }
 

@@ -15,6 +15,8 @@ public:
     void Fill(const MyTeam::TeamData& team);
     void SetLogo(std::string name);
     void ClearDescription() { m_descriptionInput->SetText(""); }
+    /// A tip about the form or what it founds. It stands over the logo, clear of every field, label and button.
+    void ShowTip(std::string txt) const;
     /// What the form shows now.
     MyTeam::UpdateTeamInfo Read() const;
     /// Whether the description holds a character that cannot be shown; a tip under it then says so.

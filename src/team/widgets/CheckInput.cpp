@@ -1,12 +1,13 @@
 #include "engine/base/Strings.h"
 #include "engine/ui/controls/InputField.h"
 #include "team/page/TeamControl.h"
+#include "team/page/TeamForm.h"
 
 namespace vireo {
 
 /// Keeps the text input on its object to English letters, digits and blanks.
 class CheckInput : public Component {
-    COMPONENT(CheckInput, Component)
+    COMPONENT(CheckInput, Component, form)
 
     void Start() override {
         inputField = RequireComponent<InputField>(this);
@@ -24,10 +25,13 @@ class CheckInput : public Component {
         const auto unsupported = std::ranges::find_if_not(typed, IsAllowed);
         if (unsupported == typed.end()) return;
         inputField->SetText(EncodeUtf8({typed.begin(), unsupported}));
-        TeamControl::ShowTipUnder("This character is not supported!", Ref<Object>(this));
+        constexpr std::string_view kTip = "This character is not supported!";
+        form ? form->ShowTip(std::string(kTip)) : TeamControl::ShowTipUnder(std::string(kTip), Ref<Object>(this));
     }
 
     Ref<InputField> inputField;
+    /// The form whose field this is, whose tips have their own place.
+    OptionalRef<TeamForm> form;
 };
 DEFINE_COMPONENT(CheckInput)
 

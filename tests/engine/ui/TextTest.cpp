@@ -10,7 +10,8 @@ namespace {
 
 class Texts : public EngineTest {
 protected:
-    static SetLetters Set(std::string_view text, Vec2 box, bool wrap, bool fit = true, bool balance = false) {
+    static SetLetters Set(std::string_view text, Vec2 box, bool wrap, bool fit = true,
+                          LineBalance balance = LineBalance::Greedy) {
         return Typeset(text, {Font::Body, 40, Align::TopLeft, wrap, fit, true, 1, 0, box, balance});
     }
 
@@ -58,7 +59,7 @@ TEST_F(Texts, BalancedLinesKeepTheirCountAndLeaveNoWordAloneOnTheLast) {
         for (float width = 360; width <= 900; width += 20) {
             SCOPED_TRACE(fmt::format("{} in {}", sentence, width));
             const std::string plain = Lines(Set(sentence, {width, 1000}, true, false));
-            const std::string even = Lines(Set(sentence, {width, 1000}, true, false, true));
+            const std::string even = Lines(Set(sentence, {width, 1000}, true, false, LineBalance::Even));
             EXPECT_EQ(std::ranges::count(even, '|'), std::ranges::count(plain, '|'));
             const std::string last = even.substr(even.rfind('|') + 1);
             if (even.find('|') != std::string::npos) EXPECT_NE(last.find(' '), std::string::npos) << even;
@@ -68,6 +69,30 @@ TEST_F(Texts, BalancedLinesKeepTheirCountAndLeaveNoWordAloneOnTheLast) {
     }
     // Unbalanced, some would.
     EXPECT_GT(alone, 0);
+}
+
+TEST_F(Texts, OnlyALoneLastWordEvensTheLines) {
+    const char* const sentences[] = {"We climb fast. Level 200 and up.", "Finally beat that level, with one move left!",
+                                     "If you quit now, you lose your cards and unclaimed rewards.",
+                                     "Reach Level 150 to increase the required level."};
+    int evened = 0;
+    for (const char* sentence : sentences) {
+        for (float width = 300; width <= 900; width += 20) {
+            SCOPED_TRACE(fmt::format("{} in {}", sentence, width));
+            const std::string greedy = Lines(Set(sentence, {width, 1000}, true, false));
+            const std::string shown = Lines(Set(sentence, {width, 1000}, true, false, LineBalance::NoLoneWord));
+            const size_t lastBreak = greedy.rfind('|');
+            const bool alone = lastBreak != std::string::npos && greedy.find(' ', lastBreak) == std::string::npos;
+            EXPECT_EQ(shown, alone ? Lines(Set(sentence, {width, 1000}, true, false, LineBalance::Even)) : greedy);
+            evened += alone && shown != greedy;
+        }
+    }
+    EXPECT_GT(evened, 0);
+    // A line break of the text's own is kept, and so is a word that it leaves alone.
+    for (const char* text : {"Well done!\nAgain", "Well done! You have opened every chest\nagain"}) {
+        EXPECT_EQ(Lines(Set(text, {300, 1000}, true, false, LineBalance::NoLoneWord)),
+                  Lines(Set(text, {300, 1000}, true, false)));
+    }
 }
 
 TEST_F(Texts, ShrinksOnlyWhenItMust) {
