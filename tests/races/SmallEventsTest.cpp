@@ -126,7 +126,7 @@ TEST_F(SmallEvents, EveryChestClaimedIsAWinWhileTheClockRunsAndAnEndOnceItHasRun
         {"ChristmasBells", "2026-03-04 10:00:00", "You opened every chest!*Start a new round for more bells.", "1d 14h",
          "New Round"},
         // Past the period's end, before a map entry has begun the next.
-        {"CarnieReward", "2026-03-06 00:00:01", "Rizivodi Div has ended.*Better luck next time!", "Finish", "OK"},
+        {"CarnieReward", "2026-03-06 00:00:01", "Rizivodi Div has ended.*You opened every chest!", "Finish", "OK"},
         {"ChristmasBells", "2026-03-06 00:00:01", "Jingle Bells has ended!*You can start a new round!", "Finish",
          "New Round"},
     };

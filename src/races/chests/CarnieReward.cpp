@@ -20,7 +20,7 @@ class CarnieReward : public ChestTrackScreen {
                 CarnieSecondsLeft,
                 "You opened every chest!\nA new round starts when the time is up.",
                 "OK",
-                "Rizivodi Div has ended.\nBetter luck next time!"};
+                "Rizivodi Div has ended.\nYou opened every chest!"};
     }
 
     void Start() override {
