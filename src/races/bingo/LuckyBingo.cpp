@@ -2,6 +2,7 @@
 
 #include "core/Core.h"
 #include "core/guide/GuideCtrl.h"
+#include "core/popup/UIManager.h"
 #include "core/popup/UIPopManager.h"
 #include "core/widgets/CountdownLabel.h"
 #include "engine/io/Prefs.h"
@@ -266,8 +267,7 @@ class LuckyBingo : public Component {
     // Leaving.
 
     void Cover(std::string_view popup) {
-        Instantiate<BaseUI>(popup, Global().UIRoot)->preObj = this;
-        SetActive(false);
+        UIManager::OpenOver(this, popup, Global().UIRoot);
     }
 
     void OnInfoEvent() {
