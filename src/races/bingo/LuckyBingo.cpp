@@ -266,9 +266,7 @@ class LuckyBingo : public Component {
 
     // Leaving.
 
-    void Cover(std::string_view popup) {
-        UIManager::OpenOver(this, popup, Global().UIRoot);
-    }
+    void Cover(std::string_view popup) { UIManager::OpenOver(this, popup, Global().UIRoot); }
 
     void OnInfoEvent() {
         if (startFliping) return;
