@@ -76,7 +76,10 @@ Ref<Object> UIManager::OpenOver(const Ref<Object>& covered, std::string_view pat
     if (isOpenAlready) {
         // Hidden, it would stay hidden for good: closing the open copy brings back only what that one covers.
         Log::Info("{} stays in view", covered->Name());
-        covered->SetActive(true);
+        if (!covered->IsActiveSelf()) {
+            covered->SetActive(true);
+            BaseUI::IgnoreSecondTap(covered);
+        }
         return popup;
     }
     RequireComponent<BaseUI>(popup)->preObj = covered;
