@@ -161,7 +161,7 @@ void SeasonPass::EndSeason() {
 }
 
 bool SeasonPass::IsEndToShow() {
-    // An end written before the mark was kept shows only what it paid.
+    // An end written before the mark existed is known by what it paid.
     return Prefs::HasKey(kEndUnseenPref) || !kSeasonEndSave->rewards.empty() || kSeasonEndSave->pigCoins > 0;
 }
 
