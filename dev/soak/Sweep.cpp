@@ -120,8 +120,9 @@ constexpr ShownBy kShownBy[] = {
     {"GameConfig.vireoData.passFreeClaimList.", "UI/vireopass/VireoStart"},
     {"GameConfig.walletData.tool_bring_2.num", "UI/vireopass/VireoStart"},
     {"pref.guide_pass_first", "UI/vireopass/VireoStart"},
-    // What the season's end paid stays to be shown until its finish takes it.
+    // What the season's end paid, and that it ended, stay to be shown until its finish takes them.
     {"SeasonEnd.rewards.", "UI/vireopass/VireoFinish"},
+    {"pref.pass_end_unseen", "UI/vireopass/VireoFinish"},
     // A duel that a win decided waits for its result's popup, whose Claim pays the prize (coins, as the rescue counts
     // them, and unlimited lives) and closes the duel; names that the cut launch left may take its turn at the relaunch.
     {"BoxingDuelConfig.", "UI/BoxingDuel/BoxingDuelStart"},

@@ -130,7 +130,7 @@ TEST_F(Popups, EveryWayToAnOpenPopupBringsThatOneForward) {
     Enqueue({PiggyBank});
     Trigger(Event::UiPopEvent, Condition::login);
     const Ref<Object> queued = Global().UIRoot->Find("PiggyBank(Clone)");
-    Instantiate("plain", Global().UIRoot);
+    const Ref<Object> plain = Instantiate("plain", Global().UIRoot);
     const Ref<Object> tapped = Instantiate("UI/piggy/PiggyBank", Global().UIRoot2);
     EXPECT_TRUE(tapped->IsDoomed());
     Step(2);
@@ -139,15 +139,37 @@ TEST_F(Popups, EveryWayToAnOpenPopupBringsThatOneForward) {
     EXPECT_EQ(Global().UIRoot->Children().back(), queued);
     EXPECT_EQ(Global().popLayerNum, 1);
 
-    // A popup that opens another that is open already stays as it is.
+    // A popup that opens another that is open already stays as it is, and is given the open one.
     const Ref<BaseUI> below = Show("<Popup><BaseUI/></Popup>")->GetComponent<BaseUI>();
-    EXPECT_TRUE(below->OpenOver("plain")->IsDoomed());
+    EXPECT_EQ(Ref<Object>(below->OpenOver("plain")), plain);
     Step();
     EXPECT_TRUE(below->IsActive());
+    EXPECT_EQ(Global().UIRoot->Children().back(), plain);
 
     // One that is closing is no longer open.
     queued->GetComponent<BaseUI>()->OnCloseEvent();
     EXPECT_FALSE(Instantiate("UI/piggy/PiggyBank", Global().UIRoot)->IsDoomed());
+}
+
+TEST_F(Popups, WhatOpensInAScreensPlaceWhileItsCopyIsOpenLeavesTheScreenInView) {
+    Templates::Override("queued", kQueuedPopup);
+    // The screen that asks, and one already hidden under a popup that hands it on as it goes, as a purchase does.
+    for (const bool isHidden : {false, true}) {
+        SCOPED_TRACE(isHidden ? "hidden" : "in view");
+        const Ref<Object> open = Instantiate("queued", Global().UIRoot), screen = Show("<Popup><BaseUI/></Popup>");
+        screen->SetActive(!isHidden);
+        EXPECT_EQ(UIManager::OpenOver(screen, "queued", Global().UIRoot), open);
+        Step();
+        EXPECT_TRUE(screen->IsActive());
+        EXPECT_EQ(Global().UIRoot->Children().back(), open);
+        EXPECT_EQ(UIManager::OpenScreens().Count(), 2);
+        open->GetComponent<BaseUI>()->OnCloseEvent();
+        Pass(0.5);
+        EXPECT_TRUE(screen->IsActive());
+        EXPECT_EQ(UIManager::GetListCount(), 0) << "a hidden popup holds up the queue";
+        screen->Destroy();
+        Step();
+    }
 }
 
 TEST_F(Popups, QueuedOnesShowInTurnAndARewardHoldsTheQueue) {

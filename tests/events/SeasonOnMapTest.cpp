@@ -179,6 +179,48 @@ TEST_P(KilledFirstPassReward, IsClaimedOnceOrLeavesTheStartOwed) {
     EXPECT_EQ(SaveManager::GetWalletData().tool_bring_2.num, tnt + 1);
 }
 
+/// The levels that the season of June reached, and so what its end collects: at level 0, whose reward was claimed,
+/// nothing.
+class FinishAfterAFullLastDay : public SeasonOnMapTest, public testing::WithParamInterface<int> {};
+
+TEST_P(FinishAfterAFullLastDay, ShowsAtTheFirstLaunchOfTheMonthOrTheNext) {
+    const int passLv = GetParam();
+    Run(fmt::format(R"(clock "2027-06-30 10:00:00"
+                       set walletData.curLevel 45
+                       set walletData.removeAds true
+                       set vireoData.startMonth 6
+                       set vireoData.passLv {}
+                       launch
+                       wait 1)",
+                    passLv));
+    SeasonPass::ClaimList(Track::Free) = {0};
+    // The last day of June leaves four popups owed, which the first launch of July shows first.
+    for (const PopLayerName name : List<PopLayerName>(UIPopManager::Owed())) UIPopManager::RemovePopList(name);
+    for (const PopLayerName name :
+         {PopLayerName::PiggyBank, PopLayerName::Merge, PopLayerName::Bingo, PopLayerName::IcecreamMerge})
+        UIPopManager::AddPopList(name);
+    const int coins = SaveManager::GetWalletData().coin;
+    Run("quit\nclock \"2027-07-01 10:00:00\"\nlaunch\nwait 0.5");
+    const int paid = SaveManager::GetWalletData().coin - coins;
+    const std::string first = Ask("dismiss\nquit"), second = Ask("launch\ndismiss");
+    const auto showsTheFinish = [](const std::string& closed) {
+        return closed.find("closed UI/vireopass/VireoFinish") != std::string::npos;
+    };
+    EXPECT_TRUE(showsTheFinish(first) || showsTheFinish(second)) << "first launch:\n"
+                                                                 << first << "\nsecond launch:\n"
+                                                                 << second;
+    EXPECT_EQ(passLv > 0, paid > 0);
+    EXPECT_FALSE(UIPopManager::Owed().Contains(PopLayerName::VireoPassFinish));
+    EXPECT_FALSE(SeasonPass::IsEndToShow());
+    Run("quit\nlaunch\nwait 1");
+    EXPECT_FALSE(UIPopManager::Queued().Contains(PopLayerName::VireoPassFinish) || IsOpen());
+}
+
+INSTANTIATE_TEST_SUITE_P(Reached, FinishAfterAFullLastDay, testing::Values(0, 4),
+                         [](const testing::TestParamInfo<int>& info) {
+                             return info.param == 0 ? std::string("NothingCollected") : "SomethingCollected";
+                         });
+
 INSTANTIATE_TEST_SUITE_P(Writes, KilledFirstPassReward,
                          testing::Values("GameConfig.save", "prefs.json", "OwedPopups.save"),
                          [](const testing::TestParamInfo<const char*>& info) {

@@ -108,6 +108,10 @@ void BaseUI::RevealCovered() {
     IgnoreSecondTap(preObj);
 }
 
+Ref<Object> BaseUI::OpenInPlace(std::string_view path, const Ref<Object>& parent) {
+    return UIManager::OpenOver(this, path, parent);
+}
+
 void BaseUI::CloseAtOnce() {
     RevealCovered();
     Destroy();

@@ -23,14 +23,10 @@ public:
     bool IsClosing() const { return isClosing; }
 
     /// Opens another popup in this one's place, by default under `UIRoot`; closing that brings this one back. One that
-    /// is open already comes forward instead, and this one stays.
+    /// is open already comes forward instead, and this one stays (`UIManager::OpenOver`). Gives the copy that shows.
     template <class T = BaseUI>
     Ref<T> OpenOver(std::string_view path, const Ref<Object>& parent = Global().UIRoot) {
-        const Ref<T> popup = Instantiate<T>(path, parent);
-        if (popup->IsDoomed()) return popup;
-        popup->preObj = this;
-        SetActive(false);
-        return popup;
+        return RequireComponent<T>(OpenInPlace(path, parent));
     }
 
     /// Lets the screen take no taps for a moment, so that the second tap of a double tap that closed what lay above
@@ -63,6 +59,7 @@ protected:
     bool isClosing = false;
 
 private:
+    Ref<Object> OpenInPlace(std::string_view path, const Ref<Object>& parent);
     void CloseAtOnce();
 };
 

@@ -50,6 +50,43 @@ Ref<Object> UIManager::OpenFirst(std::string_view path) {
     return popup;
 }
 
+namespace {
+
+struct Shown {
+    Ref<Object> popup;
+    bool isOpenAlready = false;
+};
+
+Shown OpenShown(std::string_view path, const Ref<Object>& root) {
+    const Ref<Object> created = Instantiate(path, root);
+    if (!created->IsDoomed()) return {created};
+    if (const Ref<Object> open = UIManager::FindOpen(path)) return {open, true};
+    return {created};
+}
+
+}  // namespace
+
+Ref<Object> UIManager::Open(std::string_view path, const Ref<Object>& root) {
+    return OpenShown(path, root).popup;
+}
+
+Ref<Object> UIManager::OpenOver(const Ref<Object>& covered, std::string_view path, const Ref<Object>& root) {
+    const auto [popup, isOpenAlready] = OpenShown(path, root);
+    if (!covered || popup->IsDoomed()) return popup;
+    if (isOpenAlready) {
+        // Hidden, it would stay hidden for good: closing the open copy brings back only what that one covers.
+        Log::Info("{} stays in view", covered->Name());
+        if (!covered->IsActiveSelf()) {
+            covered->SetActive(true);
+            BaseUI::IgnoreSecondTap(covered);
+        }
+        return popup;
+    }
+    RequireComponent<BaseUI>(popup)->preObj = covered;
+    covered->SetActive(false);
+    return popup;
+}
+
 Ref<Object> UIManager::OpenOnce(std::string_view path, const Ref<Object>& root) {
     const Ref<Object> open = FindOpen(path);
     return open ? open : Instantiate(path, root);

@@ -31,6 +31,13 @@ public:
     static void AddUIFirst(const Ref<UIInterface>& ui);
     /// Creates a popup under `UIRoot`, before all that wait; one that is open already comes first instead.
     static Ref<Object> OpenFirst(std::string_view path);
+    /// Creates a popup under `root`, and gives the copy that shows: the new one, or the one that was open already
+    /// when the new one is discarded as it wakes (`KeepsToTheOpenCopy`). Whoever opens a screen acts on what it gives.
+    static Ref<Object> Open(std::string_view path, const Ref<Object>& root);
+    /// Opens a popup in `covered`'s place: a new copy hides `covered`, and shows it again as it closes. A copy that was
+    /// open already comes forward and brings back only what it covers itself, so `covered` stays in view, or comes
+    /// back when it was hidden for the new one. Gives the copy that shows.
+    static Ref<Object> OpenOver(const Ref<Object>& covered, std::string_view path, const Ref<Object>& root);
     /// The open copy of the template, or a new one under `root`: a second copy would act and pay twice.
     static Ref<Object> OpenOnce(std::string_view path, const Ref<Object>& root);
     /// A copy of the template ("UI/layer/StartLayer") that is open under either UI root and not closing.

@@ -1,6 +1,7 @@
 // The premium pass: its offer, the confirmation and the showcase of its perks.
 
 #include "core/Core.h"
+#include "core/popup/UIManager.h"
 #include "events/pass/SeasonPass.h"
 #include "team/TeamManager.h"
 
@@ -25,7 +26,7 @@ class BuyPassLayer : public BaseUI {
         SaveManager::GetVireoData().buyGoldPass = true;
         SeasonPass::OwePremiumLives();
 
-        Instantiate<BaseUI>("UI/vireopass/BuyPassCompleted", Global().UIRoot2)->preObj = preObj;
+        UIManager::OpenOver(preObj, "UI/vireopass/BuyPassCompleted", Global().UIRoot2);
         Destroy();
         Trigger(Event::RefreshBtn, kHomePage);
         TeamManager::UpdateGoldenPass(1);

@@ -16,6 +16,8 @@ namespace {
 constexpr const char* kSource = "vireo_pass";
 constexpr const char* kLivesOwedPref = "pass_lives_owed";
 constexpr const char* kGuideRunPref = "guide_pass_first";
+/// From the end of a season until its finish popup has shown it, whether the end paid anything or not.
+constexpr const char* kEndUnseenPref = "pass_end_unseen";
 
 /// Written in the frame that pays it, and emptied as the finish popup takes it to show.
 const SaveFile<SeasonPass::SeasonEnd> kSeasonEndSave{"SeasonEnd.save"};
@@ -155,13 +157,16 @@ void SeasonPass::EndSeason() {
     SaveManager::AddCoin(pigCoins, "pig_reward");
     SaveManager::ResetVireoData();
     pass.startMonth = DateTime::Now().Month();
+    Prefs::SetInt(kEndUnseenPref, 1);
 }
 
 bool SeasonPass::IsEndToShow() {
-    return !kSeasonEndSave->rewards.empty() || kSeasonEndSave->pigCoins > 0;
+    // An end written before the mark existed is known by what it paid.
+    return Prefs::HasKey(kEndUnseenPref) || !kSeasonEndSave->rewards.empty() || kSeasonEndSave->pigCoins > 0;
 }
 
 SeasonPass::SeasonEnd SeasonPass::TakeEndToShow() {
+    Prefs::DeleteKey(kEndUnseenPref);
     return std::exchange(*kSeasonEndSave, {});
 }
 

@@ -78,7 +78,7 @@ struct SeasonEnd {
 /// coins, clears the record and moves it to this month. What it paid is kept on disk for the finish popup to show, in
 /// this launch or a later one.
 void EndSeason();
-/// An end of a season has paid what the finish popup is still to show.
+/// An end of a season is still to be shown by the finish popup, whether it paid anything or nothing.
 bool IsEndToShow();
 /// What the ends of seasons paid and the finish popup has not shown, once; nothing when no season has ended.
 SeasonEnd TakeEndToShow();

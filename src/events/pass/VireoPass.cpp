@@ -1,6 +1,7 @@
 #include "events/pass/VireoPass.h"
 
 #include "core/Core.h"
+#include "core/popup/UIManager.h"
 #include "core/popup/UIPopManager.h"
 #include "events/album/PasterManager.h"
 
@@ -45,8 +46,7 @@ void VireoPass::OnCloseEvent() {
 
 void VireoPass::OpenOver(std::string_view path) {
     AudioManger::PlayButtonSound();
-    Instantiate<BaseUI>(path, Global().UIRoot)->preObj = this;
-    SetActive(false);
+    UIManager::OpenOver(this, path, Global().UIRoot);
 }
 
 void VireoPass::InitAdapt() {

@@ -93,7 +93,7 @@ private:
     /// That screen takes this one's place in the queue of popups.
     Ref<UIInterface> HandOverTo(std::string_view path) {
         GetComponent<UIInterface>()->SetIsReward(true);
-        const Ref<UIInterface> next = Instantiate<UIInterface>(path, Global().UIRoot);
+        const Ref<UIInterface> next = RequireComponent<UIInterface>(UIManager::Open(path, Global().UIRoot));
         next->SetFirst();
         return next;
     }

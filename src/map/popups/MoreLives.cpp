@@ -46,9 +46,8 @@ class MoreLives : public BaseUI {
 
     void OnPayEvent() {
         AudioManger::PlayButtonSound();
-        const Ref<PurchaseComplete> result = PurchaseComplete::Grant(ShopPackOf("vireofavor"));
+        PurchaseComplete::Grant(ShopPackOf("vireofavor"), Global().isGaming ? preObj : Ref<Object>());
         if (!Global().isGaming) return Leave();
-        result->preObj = preObj;
         LifeManager::AddLife(LifeManager::MaxLife());
         Destroy();
     }

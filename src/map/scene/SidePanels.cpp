@@ -61,7 +61,8 @@ class RightPanel : public LeftPanel {
             ShowUnclaimed(pass.passLv);
         } else {
             // The old season is paid out, and this month's begun, by the entry that finds the month changed: the
-            // finish popup only shows what was paid, whether it gets its turn in this launch or not.
+            // finish popup only shows what was paid, whether it gets its turn in this launch or not, and shows even
+            // when nothing was.
             SeasonPass::EndSeason();
             return UIPopManager::AddPopList(PopLayerName::VireoPassFinish);
         }

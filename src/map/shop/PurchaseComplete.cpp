@@ -1,6 +1,7 @@
 #include "map/shop/PurchaseComplete.h"
 
 #include "core/Core.h"
+#include "core/popup/UIManager.h"
 #include "engine/io/Prefs.h"
 #include "map/shop/ShopLayer.h"
 
@@ -8,12 +9,16 @@ namespace vireo {
 
 DEFINE_COMPONENT(PurchaseComplete)
 
-Ref<PurchaseComplete> PurchaseComplete::Open() {
-    return Instantiate<PurchaseComplete>("UI/layer/PurchaseComplete", Global().UIRoot);
+namespace {
+constexpr std::string_view kTemplate = "UI/layer/PurchaseComplete";
 }
 
-Ref<PurchaseComplete> PurchaseComplete::Grant(const RewardConfig& pack) {
-    const Ref<PurchaseComplete> popup = Open();
+Ref<PurchaseComplete> PurchaseComplete::Open() {
+    return RequireComponent<PurchaseComplete>(UIManager::Open(kTemplate, Global().UIRoot));
+}
+
+Ref<PurchaseComplete> PurchaseComplete::Grant(const RewardConfig& pack, const Ref<Object>& covered) {
+    const auto popup = RequireComponent<PurchaseComplete>(UIManager::OpenOver(covered, kTemplate, Global().UIRoot));
     popup->SetReward(pack);
     return popup;
 }

@@ -12,10 +12,11 @@ class PurchaseComplete : public BaseUI {
     COMPONENT(PurchaseComplete, BaseUI, m_continueBtn, m_closeBtn)
 
 public:
-    /// A new "UI/layer/PurchaseComplete" under `UIRoot`, which grants nothing.
+    /// "UI/layer/PurchaseComplete" under `UIRoot`, which grants nothing: the new copy, or the one that is open already.
     static Ref<PurchaseComplete> Open();
-    /// The same, after `SetReward`.
-    static Ref<PurchaseComplete> Grant(const RewardConfig& pack);
+    /// The same, after `SetReward`, in the place of `covered` (a screen hidden already, or one to hide), which it
+    /// brings back when it closes (`UIManager::OpenOver`).
+    static Ref<PurchaseComplete> Grant(const RewardConfig& pack, const Ref<Object>& covered = {});
 
     void SetReward(const RewardConfig& pack);
     /// Runs first when the popup is left.

@@ -137,7 +137,7 @@ void ShopLayer::OnPayEvent(std::string_view packId) {
         pack.coin = WithCoupon(pack.coin, std::exchange(progress.coupon_num, 0.f));
         Trigger(Event::ShowCouponTip);
     }
-    PurchaseComplete::Grant(pack)->preObj = preObj;
+    PurchaseComplete::Grant(pack, preObj);
     if (!m_isPage) return Destroy();
     TurnToPage(MapPage::Main);
     After(0.1f, &ShopLayer::BuyGoodSuccess);

@@ -24,11 +24,12 @@ void BoardScreen::OnCloseEvent() {
 
 Ref<Object> BoardScreen::OpenPopup(std::string_view path) {
     AudioManger::PlaySound("button");
-    return Instantiate(path, Global().UIRoot);
+    return UIManager::Open(path, Global().UIRoot);
 }
 
 void BoardScreen::OfferLevel(std::string_view path) {
-    RequireComponent<BaseUI>(OpenPopup(path))->preObj = this;
+    // A copy that was open already may have been offered by this board; one offered by another is left to that.
+    if (const Ref<BaseUI> offer = RequireComponent<BaseUI>(OpenPopup(path)); !offer->preObj) offer->preObj = this;
 }
 
 void BoardScreen::WhenShown(float delay, const Action& action) {

@@ -19,7 +19,7 @@ void OfferPopup::OnTap(const Ref<Button>& button, Action action) {
 }
 
 void OfferPopup::Sell(const RewardConfig& pack) {
-    PurchaseComplete::Grant(pack)->preObj = preObj;
+    PurchaseComplete::Grant(pack, preObj);
     LeaveRewarded();
 }
 

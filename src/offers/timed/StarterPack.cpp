@@ -90,16 +90,17 @@ void StarterPackPanel::Start() {
 void StarterPackPanel::Buy() {
     if (IsDoomed()) return;
     EndWindow();
-    const Ref<BaseUI> result = PurchaseComplete::Grant(m_pack);
     if (parent_is_page) {
+        PurchaseComplete::Grant(m_pack);
         TurnToPage(MapPage::Main);
     } else if (this_parent && Global().isGaming) {
-        this_parent->SetActive(false);
-        result->preObj = this_parent;
+        PurchaseComplete::Grant(m_pack, this_parent);
     } else if (this_parent) {
         // As after the shop's other packs, the screen that it covers comes back.
-        result->preObj = RequireComponent<BaseUI>(this_parent)->preObj;
+        PurchaseComplete::Grant(m_pack, RequireComponent<BaseUI>(this_parent)->preObj);
         this_parent->Destroy();
+    } else {
+        PurchaseComplete::Grant(m_pack);
     }
     Trigger(Event::HideStarterBtn);
 }

@@ -2,6 +2,7 @@
 
 #include "core/Core.h"
 #include "core/guide/GuideCtrl.h"
+#include "core/popup/UIManager.h"
 #include "core/popup/UIPopManager.h"
 #include "core/widgets/CountdownLabel.h"
 #include "engine/io/Prefs.h"
@@ -265,10 +266,7 @@ class LuckyBingo : public Component {
 
     // Leaving.
 
-    void Cover(std::string_view popup) {
-        Instantiate<BaseUI>(popup, Global().UIRoot)->preObj = this;
-        SetActive(false);
-    }
+    void Cover(std::string_view popup) { UIManager::OpenOver(this, popup, Global().UIRoot); }
 
     void OnInfoEvent() {
         if (startFliping) return;

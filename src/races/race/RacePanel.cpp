@@ -123,8 +123,9 @@ void RacePanel::OnJumpSkyRace() {
     if (!SkyRaceManager::GetSkyRaceData().isOpen) return;
     AudioManger::PlayButtonSound();
     // Ahead of the start screen, which may be in the queue itself.
-    RequireComponent<BaseUI>(UIManager::OpenFirst(RaceKind::Current().screen))->preObj = Parent();
-    Parent()->SetActive(false);
+    UIManager::OpenOver(Parent(), RaceKind::Current().screen, Global().UIRoot)
+        ->GetOrAddComponent<UIInterface>()
+        ->SetFirst();
 }
 
 }  // namespace vireo
