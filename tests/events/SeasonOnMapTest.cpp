@@ -22,6 +22,19 @@ protected:
         if (closingIt) Run("dismiss");
     }
 
+    /// Opens the finish as the queue does, the player closing what comes before it.
+    void BringTheFinishForward() {
+        Reach(PopLayerName::VireoPassFinish, false);
+        Global().popLayerNum = 0;
+        Trigger(Event::UiPopEvent, PopUIData::Condistion::keep);
+        for (int look = 0; look < 12; ++look) {
+            Pass(0.5);
+            const Ref<Object> finish = UIManager::FindOpen("UI/vireopass/VireoFinish");
+            if (finish && finish->IsActive()) break;
+            if (const Ref<Object> front = FrontPopup()) driver.Tap(WayOutOf(front));
+        }
+    }
+
     static bool IsOpen() {
         return Global().UIRoot->Find("VireoFinish(Clone)") || Global().UIRoot2->Find("VireoStart(Clone)");
     }
@@ -92,21 +105,29 @@ TEST_F(SeasonOnMapTest, TheFinishShowsWhatTheEndPaidAtALaterLaunch) {
            set vireoData.passLv 4)");
     Run("launch\nwait 1\nkill\nlaunch\nwait 0.5");
     const int coins = SaveManager::GetWalletData().coin;
-    // The player closes what comes before it.
-    Reach(PopLayerName::VireoPassFinish, false);
-    Global().popLayerNum = 0;
-    Trigger(Event::UiPopEvent, PopUIData::Condistion::keep);
-    for (int look = 0; look < 12; ++look) {
-        Pass(0.5);
-        const Ref<Object> finish = UIManager::FindOpen("UI/vireopass/VireoFinish");
-        if (finish && finish->IsActive()) break;
-        if (const Ref<Object> front = FrontPopup()) driver.Tap(WayOutOf(front));
-    }
+    BringTheFinishForward();
     Run("until \"Collect the rewards*\"\ntap \"Collect\"\nwait 0.5");
     // The rewards' display, which an empty end leaves out.
     EXPECT_TRUE(Global().UIRoot->Find("boxreward1(Clone)"));
     Run("dismiss\nkill\nlaunch\nwait 0.5");
     EXPECT_FALSE(UIPopManager::Owed().Contains(PopLayerName::VireoPassFinish));
+    EXPECT_FALSE(SeasonPass::IsEndToShow());
+    EXPECT_EQ(SaveManager::GetWalletData().coin, coins);
+}
+
+TEST_F(SeasonOnMapTest, AFinishWithNothingToCollectSaysSoAndItsButtonEndsIt) {
+    Run(R"(clock "2027-06-30 10:00:00"
+           set walletData.curLevel 41
+           set vireoData.startMonth 6
+           launch
+           wait 1)");
+    SeasonPass::ClaimList(Track::Free) = {0};
+    Run("quit\nclock \"2027-07-01 10:00:00\"\nlaunch\nwait 0.5");
+    const int coins = SaveManager::GetWalletData().coin;
+    BringTheFinishForward();
+    Run("until \"You claimed every reward of this season*\"\nexpect no \"Collect\"\ntap \"OK\"\nwait 0.5");
+    EXPECT_FALSE(Global().UIRoot->Find("boxreward1(Clone)"));
+    EXPECT_FALSE(IsOpen());
     EXPECT_FALSE(SeasonPass::IsEndToShow());
     EXPECT_EQ(SaveManager::GetWalletData().coin, coins);
 }

@@ -165,6 +165,11 @@ bool SeasonPass::IsEndToShow() {
     return Prefs::HasKey(kEndUnseenPref) || !kSeasonEndSave->rewards.empty() || kSeasonEndSave->pigCoins > 0;
 }
 
+bool SeasonPass::IsEndEmpty() {
+    return SaveManager::GetVireoData().startMonth == DateTime::Now().Month() && kSeasonEndSave->rewards.empty() &&
+           kSeasonEndSave->pigCoins == 0;
+}
+
 SeasonPass::SeasonEnd SeasonPass::TakeEndToShow() {
     Prefs::DeleteKey(kEndUnseenPref);
     return std::exchange(*kSeasonEndSave, {});

@@ -80,6 +80,8 @@ struct SeasonEnd {
 void EndSeason();
 /// An end of a season is still to be shown by the finish popup, whether it paid anything or nothing.
 bool IsEndToShow();
+/// The season's end has been made by a map entry and paid nothing: the finish popup has nothing to collect.
+bool IsEndEmpty();
 /// What the ends of seasons paid and the finish popup has not shown, once; nothing when no season has ended.
 SeasonEnd TakeEndToShow();
 

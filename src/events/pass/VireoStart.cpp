@@ -53,12 +53,23 @@ DEFINE_COMPONENT(PigReward)
 
 /// On "VireoStart", which opens the first season, and on "VireoFinish", which collects what was left unclaimed.
 class VireoStart : public BaseUI {
-    COMPONENT(VireoStart, BaseUI)
+    COMPONENT(VireoStart, BaseUI, isFinish, m_detailText, m_okText)
 
 public:
     ACTIONS(VireoStart, &VireoStart::OnOkShowVireoUI, &VireoStart::OnOkFinshEvent)
 
+    /// The finish popup, rather than the start's.
+    bool isFinish = false;
+
 private:
+    void Start() override {
+        BaseUI::Start();
+        // A season whose end paid nothing has nothing to collect, and the button only closes the popup.
+        if (!isFinish || !SeasonPass::IsEndEmpty()) return;
+        m_detailText->SetText("You claimed every reward of this season. A new season is on its way!");
+        m_okText->SetText("OK");
+    }
+
     /// Keeps the record: crowns and the premium pass may have been gained while this popup waited its turn.
     void OnOkShowVireoUI() {
         if (isClosing) return;
@@ -98,6 +109,7 @@ private:
         return next;
     }
 
+    Ref<Text> m_detailText, m_okText;
     SeasonPass::SeasonEnd m_end;
 };
 DEFINE_COMPONENT(VireoStart)
