@@ -190,7 +190,8 @@ TEST_F(SeasonPassTest, TheFinishPaysOnceAndMovesTheMonthOnInTheSameBooking) {
     EXPECT_EQ(Record().startMonth, DateTime::Now().Month());
     EXPECT_EQ(Record().passLv, 0);
     EXPECT_FALSE(Record().buyGoldPass);
-    Run(collect);
+    // Opened again, it has nothing to collect.
+    Run("open UI/vireopass/VireoFinish\nwait 0.5\ntap 10,10\nwait 0.5\ntap \"OK\"\nwait 1");
     Relaunch(true);
     EXPECT_EQ(Coins(), expected);
 
