@@ -1,6 +1,7 @@
 #include "standins/social/World.h"
 
 #include "standins/social/Limits.h"
+#include "standins/social/Seed.h"
 #include "standins/social/endpoints/Names.h"
 
 namespace vireo::social {
@@ -31,6 +32,7 @@ Id World::AddTeam(std::string_view name, const TeamSettings& settings) {
 
 void World::Join(Id userId, Id teamId) {
     db.Run("UPDATE players SET teamId = ?, joinTeamTime = ? WHERE id = ?", {teamId, Stamp(), userId});
+    db.Run("UPDATE teams SET leftSince = 0 WHERE id = ?", {teamId});
 }
 
 void World::Leave(Id userId, Id teamId) {
@@ -39,8 +41,33 @@ void World::Leave(Id userId, Id teamId) {
     const Id leader = db.Number(
         "SELECT id FROM players WHERE teamId = ? ORDER BY isLeader DESC, loginHash IS NULL, level DESC, id LIMIT 1",
         {teamId});
-    if (leader != 0) return MakeLeader(leader);
-    db.Run("DELETE FROM teams WHERE id = ?", {teamId});
+    if (leader == 0) return db.Run("DELETE FROM teams WHERE id = ?", {teamId});
+    MakeLeader(leader);
+    // A founded team that simulated members alone are left in goes after a while (Release).
+    if (teamId > SeededTeams() &&
+        db.Number("SELECT count(*) FROM players WHERE teamId = ? AND loginHash IS NOT NULL", {teamId}) == 0)
+        db.Run("UPDATE teams SET leftSince = ? WHERE id = ?", {now, teamId});
+}
+
+void World::Release(const LoginHashes& spared) {
+    const Seconds idleSince = now - kIdleTime;
+    const Records idle = db.All(
+        "SELECT id FROM players p WHERE loginHash IS NOT NULL AND teamId = 0 AND level = 0 AND helps = 0 "
+        "AND seenAt <= ? AND NOT (loginHash = ? AND secretHash IS ?) "
+        "AND NOT EXISTS (SELECT 1 FROM chat WHERE userId = p.id) AND NOT EXISTS (SELECT 1 FROM lives WHERE userId = "
+        "p.id) "
+        "AND NOT EXISTS (SELECT 1 FROM helps WHERE helpUserId = p.id) "
+        "AND NOT EXISTS (SELECT 1 FROM orders WHERE userId = p.id) ORDER BY seenAt LIMIT ?",
+        {idleSince, spared.login, spared.secret, kReleasedAtOnce});
+    for (const Record& player : idle) {
+        db.Run("DELETE FROM tokens WHERE userId = ?", {player.Int("id")});
+        db.Run("DELETE FROM players WHERE id = ?", {player.Int("id")});
+    }
+    for (const Record& team :
+         db.All("SELECT id FROM teams WHERE leftSince != 0 AND leftSince <= ? LIMIT ?", {idleSince, kReleasedAtOnce})) {
+        db.Run("DELETE FROM teams WHERE id = ?", {team.Int("id")});
+        db.Run("DELETE FROM players WHERE teamId = ? AND loginHash IS NULL", {team.Int("id")});
+    }
 }
 
 void World::MakeLeader(Id userId) {

@@ -25,6 +25,12 @@ struct TeamSettings {
     std::string country = {};
 };
 
+/// A login as it is stored: the hashes of the device's id and of the game's secret.
+struct LoginHashes {
+    std::string login;
+    std::string secret;
+};
+
 /// The stored world during one transaction, with the deeds that real and simulated players have in common.
 /// Whether a deed is allowed is for its caller to decide.
 struct World {
@@ -53,6 +59,10 @@ struct World {
     /// Counts the help among the helper's too.
     void Help(Id userId, Id livesId);
     bool HasHelped(Id userId, Id livesId);
+
+    /// Removes some of the players that have done nothing for a while, never `spared`, and of the founded teams that
+    /// no real player has been in for as long (kIdleTime), with their simulated members.
+    void Release(const LoginHashes& spared);
 };
 
 }  // namespace vireo::social

@@ -110,6 +110,26 @@ END;
 UPDATE teams SET nameKey = NULL;
 PRAGMA user_version = 4;
 )",
+    R"(
+-- Every list and every removal reads the rows of its team or player alone, and each of those that a removal must
+-- check (its references) is found by an index too.
+CREATE INDEX chatByTeam ON chat (teamId);
+CREATE INDEX chatByPlayer ON chat (userId);
+CREATE INDEX livesByTeam ON lives (teamId);
+CREATE INDEX livesByPlayer ON lives (userId);
+CREATE INDEX helpsByPlayer ON helps (helpUserId);
+CREATE INDEX ordersByTeam ON orders (teamId);
+CREATE INDEX ordersByPlayer ON orders (userId);
+CREATE INDEX tokensByPlayer ON tokens (userId);
+
+-- When a real player last logged in; 0 for before the count. One that has done nothing is removed after a while.
+ALTER TABLE players ADD COLUMN seenAt INTEGER NOT NULL DEFAULT 0;
+CREATE INDEX idlePlayers ON players (seenAt) WHERE loginHash IS NOT NULL AND teamId = 0 AND level = 0 AND helps = 0;
+-- Since when a founded team has had no real player in it; 0 while it has one, and for the seeded teams.
+ALTER TABLE teams ADD COLUMN leftSince INTEGER NOT NULL DEFAULT 0;
+CREATE INDEX leftTeams ON teams (leftSince) WHERE leftSince != 0;
+PRAGMA user_version = 5;
+)",
 };
 
 // Each view is one record of the protocol, column for member. None shows a login. A team's, TeamData, is made by
