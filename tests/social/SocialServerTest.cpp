@@ -209,7 +209,7 @@ TEST_F(SocialServerTest, BoardsAreSeededAndRanked) {
         {"%22", 0},         {"%22)%20OR", 0}, {"Ow", 5},        {"OWL", 1}, {"Nowhere", 0},
     };
     for (const auto& [word, found] : searches) EXPECT_EQ(Search(ann, word).size(), found) << word;
-    EXPECT_EQ(Get(ann, "team/list?pageNo=6&limit=200").status, 400);
+    EXPECT_EQ(Get(ann, "team/list?pageNo=11&limit=100").status, 400);
 
     // The board's score follows the members as they come, rise and go.
     Post(bob, "user/team/leave");
@@ -615,13 +615,16 @@ TEST_F(SocialServerTest, TeamKeepsItsNewestChatAndOrders) {
         Post(i % 2 ? ann : bob, "chat/save", {{"descn", "line " + to_string(i)}});
         if (i % 3 == 0) Post(ann, "order/save", gift);
     }
-    const Json chat = Get(ann, "chat/list/team/" + to_string(team) + "?pageNo=1&limit=200").Data();
+    const Json chat = Get(ann, "chat/list/team/" + to_string(team) + "?pageNo=1&limit=100").Data();
     EXPECT_EQ(chat.at("totalCount"), 300);
     EXPECT_TRUE(std::ranges::any_of(chat.at("list"), [](const Json& line) { return line.at("descn") == "line 319"; }));
-    const Json oldest = Get(ann, "chat/list/team/" + to_string(team) + "?pageNo=2&limit=200").List();
+    const Json oldest = Get(ann, "chat/list/team/" + to_string(team) + "?pageNo=3&limit=100").List();
+    EXPECT_EQ(oldest.size(), 100u);
     EXPECT_TRUE(std::ranges::none_of(oldest, [](const Json& line) { return line.at("descn") == "line 0"; }));
-    const Json orders = Get(bob, "order/list/teams/" + to_string(team) + "?pageNo=1&limit=200").Data();
+    const Json orders = Get(bob, "order/list/teams/" + to_string(team) + "?pageNo=1&limit=100").Data();
     EXPECT_EQ(orders.at("totalCount"), 100);
+    // A page is at most as long as the longest that the game shows.
+    EXPECT_EQ(Get(bob, "order/list/teams/" + to_string(team) + "?pageNo=1&limit=101").status, 400);
     // The simulated members' lines are kept within the same bound.
     Pass(3h);
     EXPECT_EQ(Get(ann, "chat/list/team/" + to_string(team) + "?pageNo=1&limit=1").Data().at("totalCount"), 300);
@@ -826,7 +829,7 @@ TEST_F(SocialServerTest, ANewPlayerHasANameFromItsFirstReply) {
     const Json members = Get(ann, "user/teams/list?pageNo=1&limit=50&teamId=" + to_string(team)).List();
     ASSERT_EQ(members.size(), 2u);
     for (const Json& member : members) EXPECT_NE(member.at("name"), "") << member;
-    const Json board = Get(ann, "user/list?pageNo=1&limit=200").List();
+    const Json board = Get(ann, "user/list?pageNo=1&limit=100").List();
     EXPECT_TRUE(std::ranges::none_of(board, [](const Json& player) { return player.at("name") == ""; }));
 }
 

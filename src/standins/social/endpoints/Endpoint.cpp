@@ -9,7 +9,8 @@ namespace vireo::social {
 namespace {
 
 constexpr int64_t kDefaultPageSize = 30;
-constexpr Range kPageSizeRange{1, 200};
+/// The longest page that the game asks for, the players' board.
+constexpr Range kPageSizeRange{1, 100};
 
 }  // namespace
 
