@@ -207,8 +207,9 @@ std::string Widest(int count) {
 }
 
 /// A server whose file is at every bound at once: 5,000 teams and 10,000 players with the longest names, descriptions
-/// and countries, 200 teams full, and a team of fifty whose chat, gifts and requests for lives are as long as they are
-/// kept. Two players are logged in: a member of that team, and one with no team.
+/// and countries, 200 teams full, every team's chat as long as it is kept (1.5 million lines), and a team of fifty
+/// whose chat of the widest lines, gifts and requests for lives are as long as they are kept. Two players are logged
+/// in: a member of that team, and one with no team.
 class FullServer {
 public:
     FullServer() {
@@ -280,6 +281,13 @@ private:
                 "SELECT ?1, (SELECT min(id) FROM players WHERE teamId = ?1 AND secretHash = 'full') + i % 49, "
                 "'2024-01-01 00:00:00', ?2 FROM n",
                 {m_team, line});
+            // Every other team's chat as long as it is kept too, in lines of a character, so that a list that read
+            // every team's would show.
+            db.Run(
+                "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 300) "
+                "INSERT INTO chat (teamId, userId, time, descn) "
+                "SELECT t.id, ?2, '2024-01-01 00:00:00', 'a' FROM teams t, n WHERE t.id != ?1",
+                {m_team, db.Number("SELECT min(id) FROM players WHERE teamId = ? AND secretHash = 'full'", {m_team})});
             db.Run(
                 "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 100) "
                 "INSERT INTO orders (teamId, userId, createTime, type, remark, amount) "
