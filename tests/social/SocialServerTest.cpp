@@ -430,7 +430,7 @@ TEST_F(SocialServerTest, NewPlayersAndATeamsChatAreLimitedAltogether) {
     const Player founder = LogIn("Founder");
     Alter(
         "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 10000) "
-        "INSERT INTO players (loginHash, secretHash, level) SELECT 'made ' || i, 'made', 1 FROM n "
+        "INSERT INTO players (loginHash, secretHash, level, acted) SELECT 'made ' || i, 'made', 1, 1 FROM n "
         "WHERE i <= 10000 - (SELECT count(*) FROM players WHERE loginHash IS NOT NULL); "
         "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 5000) "
         "INSERT INTO teams (teamName, nameKey, teamDescribe, teamType, requiredLevel, image, activity, country, "
@@ -1243,7 +1243,7 @@ TEST_F(SocialServerTest, FileOfTheFirstVersionIsUpgraded) {
     Alter(
         "DROP INDEX chatByTeam; DROP INDEX chatByPlayer; DROP INDEX livesByTeam; DROP INDEX livesByPlayer; "
         "DROP INDEX helpsByPlayer; DROP INDEX ordersByTeam; DROP INDEX ordersByPlayer; DROP INDEX tokensByPlayer; "
-        "DROP INDEX idlePlayers; ALTER TABLE players DROP COLUMN seenAt; "
+        "DROP INDEX idlePlayers; ALTER TABLE players DROP COLUMN seenAt; ALTER TABLE players DROP COLUMN acted; "
         "DROP INDEX leftTeams; ALTER TABLE teams DROP COLUMN leftSince; "
         "DROP TRIGGER scoreFollowsMembers; DROP TRIGGER scoreOfNewMember; "
         "DROP TRIGGER nameOfNewTeam; DROP TRIGGER nameOfDeletedTeam; DROP TABLE teamNames; "

@@ -265,10 +265,10 @@ private:
             const int64_t firstTeam = m_team + 1;
             db.Run(
                 "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?1) "
-                "INSERT INTO players (loginHash, secretHash, name, country, level, teamId, joinTeamTime) "
+                "INSERT INTO players (loginHash, secretHash, name, country, level, teamId, joinTeamTime, acted) "
                 "SELECT 'full ' || i, 'full', ?2 || i, ?3, 1 + i % 5000, "
                 "CASE WHEN i < 50 THEN ?4 WHEN i < 10000 - 50 * 198 THEN 0 ELSE ?5 + i % 199 END, "
-                "'2024-01-01 00:00:00' FROM n",
+                "'2024-01-01 00:00:00', 1 FROM n",
                 {social::kMostPlayers - db.Number("SELECT count(*) FROM players WHERE loginHash IS NOT NULL"), name,
                  label, m_team, firstTeam});
             db.Run(
@@ -359,6 +359,81 @@ void SocialEndpointAtItsBound(benchmark::State& state) {
     state.SetLabel(asked.label);
 }
 BENCHMARK(SocialEndpointAtItsBound)->DenseRange(0, 13)->Iterations(30)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+/// A new player's login that removes as much as one request removes: players that did nothing, with their tokens, and
+/// the last rows of a team left to its simulated members (the widest chat lines, and requests for lives with their
+/// helps), then the team and its fifty members.
+void SocialNewPlayerReleasingTheMost(benchmark::State& state) {
+    std::string folder = std::filesystem::temp_directory_path() / "vireo-social-bench-XXXXXX";
+    if (!mkdtemp(folder.data())) throw std::runtime_error("no temporary folder");
+    const std::string file = folder + "/social.db";
+    std::atomic<int64_t> ticks = 638'396'640'000'000'000;
+    std::optional<SocialServer> server;
+    server.emplace(
+        SocialServerOptions{.databaseFile = file, .clock = [&] { return ticks.load(); }, .teamMatesAct = false});
+    const std::string line = Widest(1000);
+    constexpr int64_t kLeftLines = 15;
+    int number = 0;
+    int64_t removed = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        ticks += social::kTicksPerSecond * 2 * social::kIdleTime;
+        {
+            social::Database db(file);
+            db.Transact([&] {
+                const int64_t before = db.Number("SELECT count(*) FROM players");
+                db.Run(
+                    "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?1) "
+                    "INSERT INTO players (loginHash, secretHash, name) SELECT 'idle ' || ?2 || ' ' || i, 'idle', "
+                    "'idle' FROM n",
+                    {social::kPlayersReleasedAtOnce, number});
+                db.Run(
+                    "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 5) "
+                    "INSERT INTO tokens (hash, userId, serial) SELECT 'token ' || id || ' ' || i, id, i "
+                    "FROM players, n WHERE secretHash = 'idle'");
+                db.Run(
+                    "INSERT INTO teams (teamName, nameKey, teamDescribe, teamType, requiredLevel, image, activity, "
+                    "country, joinedAt, leftSince) VALUES ('left ' || ?1, 'left ' || ?1, '', 'Open', 0, '', '', '', 0, "
+                    "1)",
+                    {number});
+                db.Run(
+                    "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 50) "
+                    "INSERT INTO players (name, level, teamId) SELECT 'mate', 30, t.id FROM teams t, n "
+                    "WHERE leftSince = 1");
+                db.Run(
+                    "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?2) "
+                    "INSERT INTO chat (teamId, userId, time, descn) SELECT t.id, "
+                    "(SELECT min(id) FROM players WHERE teamId = t.id), '2024-01-01 00:00:00', ?1 FROM teams t, n "
+                    "WHERE leftSince = 1",
+                    {line, kLeftLines});
+                db.Run(
+                    "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
+                    "INSERT INTO lives (teamId, userId, time, waitingSince) SELECT t.id, "
+                    "(SELECT max(id) FROM players WHERE teamId = t.id AND id <= "
+                    "(SELECT min(id) FROM players WHERE teamId = t.id) + i % 250), '2024-01-01 00:00:00', 0 "
+                    "FROM teams t, n WHERE leftSince = 1",
+                    {social::kRowsReleasedAtOnce - 1 - kLeftLines});
+                db.Run(
+                    "INSERT INTO helps (livesId, helpUserId, createTime) SELECT l.id, p.id, '2024-01-01 00:00:00' "
+                    "FROM lives l JOIN teams t ON t.id = l.teamId AND t.leftSince = 1 "
+                    "JOIN players p ON p.teamId = l.teamId AND p.id != l.userId AND p.id % 10 = l.id % 10");
+                db.Run("UPDATE teams SET leftSince = 2 WHERE leftSince = 1");
+                removed = db.Number("SELECT count(*) FROM players") - before;
+            });
+            // So that the login's commit does not copy these into the file, as a checkpoint would.
+            db.First("PRAGMA wal_checkpoint(TRUNCATE)");
+        }
+        const std::string login = fmt::format(R"({{"googleId":"fresh {}","secret":"bench"}})", number++);
+        state.ResumeTiming();
+        Exchange(server->Port(), "POST", "google/login", {}, login);
+    }
+    if (social::Database(file).Number("SELECT count(*) FROM players WHERE secretHash = 'idle' OR name = 'mate'") != 0)
+        throw std::runtime_error("a login left some of what it was to remove");
+    state.counters["players_removed"] = static_cast<double>(removed);
+    server.reset();
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(SocialNewPlayerReleasingTheMost)->Iterations(10)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 /// Floods that another program of the machine can send: each runs on threads of its own against 127.0.0.1 alone, for
 /// 30 s, and stops by itself.

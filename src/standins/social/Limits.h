@@ -34,8 +34,10 @@ inline constexpr int64_t kMostTeams = 5'000;
 /// not logged in for this long, and a team that no real player is in, unless it is one of the seeded, once it has been
 /// so for this long: so that a program's leftovers give their room back.
 inline constexpr Seconds kIdleTime = 24 * kHour;
-/// The most of either that one request removes.
-inline constexpr int64_t kReleasedAtOnce = 100;
+/// The most that one request removes: players, and rows of a team's chat, gifts and requests, after which the team
+/// goes with its simulated members.
+inline constexpr int64_t kPlayersReleasedAtOnce = 50;
+inline constexpr int64_t kRowsReleasedAtOnce = 20;
 
 /// The ids that one request for players by id may name, repeats aside: the longest page that the game shows.
 inline constexpr int64_t kMostIdsAsked = 100;

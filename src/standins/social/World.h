@@ -53,6 +53,8 @@ struct World {
     void Leave(Id userId, Id teamId);
     void MakeLeader(Id userId);
 
+    /// Notes that the player has done something that others see, so that it is never taken for one that did nothing.
+    void Acted(Id userId);
     /// Forgets the team's lines beyond the newest few hundred.
     Id Say(Id userId, Id teamId, std::string_view text);
     Id AskForLives(Id userId, Id teamId);
@@ -60,9 +62,15 @@ struct World {
     void Help(Id userId, Id livesId);
     bool HasHelped(Id userId, Id livesId);
 
-    /// Removes some of the players that have done nothing for a while, never `spared`, and of the founded teams that
-    /// no real player has been in for as long (kIdleTime), with their simulated members.
+    /// Removes some of the players that have done nothing and not logged in for a while, never `spared`, and of the
+    /// founded teams that no real player has been in for as long (kIdleTime), with their simulated members.
     void Release(const LoginHashes& spared);
+
+private:
+    /// Removes a slice of the team that has been left longest, if it was left by then, and the team once it is bare.
+    void ReleaseLeftTeam(Seconds leftBy);
+    /// Removes the player unless a row names it.
+    void RemoveUnnamed(Id userId);
 };
 
 }  // namespace vireo::social

@@ -99,6 +99,7 @@ Data SaveOrder(const Call& call) {
            {call.teamId, call.userId, call.world.Stamp(), ReadKey(body, "orderType", kLabelLength),
             ReadKey(body, "remark", {1, kLabelLength.max}), body.Int("amount", kAmountRange)});
     call.Limit("order", kOrdersPerMinute);
+    call.world.Acted(call.userId);
     db.Run(
         "DELETE FROM orders WHERE teamId = ?1 AND id <= "
         "(SELECT id FROM orders WHERE teamId = ?1 ORDER BY id DESC LIMIT 1 OFFSET ?2)",

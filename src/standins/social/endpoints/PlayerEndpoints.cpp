@@ -134,6 +134,7 @@ Data UpdateLevel(const Call& call) {
     // A lower level is a report overtaken by a later one.
     const int64_t level = call.ReadBody().Int("level", kPlayedLevelRange);
     call.world.db.Run("UPDATE players SET level = max(level, ?) WHERE id = ?", {level, call.userId});
+    call.world.Acted(call.userId);
     return {};
 }
 

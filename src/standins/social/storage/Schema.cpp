@@ -122,9 +122,15 @@ CREATE INDEX ordersByTeam ON orders (teamId);
 CREATE INDEX ordersByPlayer ON orders (userId);
 CREATE INDEX tokensByPlayer ON tokens (userId);
 
--- When a real player last logged in; 0 for before the count. One that has done nothing is removed after a while.
+-- When a real player last logged in, 0 for before the count, and whether it has done anything that others see: been in
+-- a team, reported a level, said a line, asked for lives, helped or ordered a gift. One that has not is removed after
+-- a while.
 ALTER TABLE players ADD COLUMN seenAt INTEGER NOT NULL DEFAULT 0;
-CREATE INDEX idlePlayers ON players (seenAt) WHERE loginHash IS NOT NULL AND teamId = 0 AND level = 0 AND helps = 0;
+ALTER TABLE players ADD COLUMN acted INTEGER NOT NULL DEFAULT 0;
+UPDATE players SET acted = 1 WHERE loginHash IS NOT NULL AND (teamId != 0 OR level != 0 OR helps != 0
+    OR id IN (SELECT userId FROM chat) OR id IN (SELECT userId FROM lives) OR id IN (SELECT helpUserId FROM helps)
+    OR id IN (SELECT userId FROM orders));
+CREATE INDEX idlePlayers ON players (seenAt) WHERE loginHash IS NOT NULL AND acted = 0;
 -- Since when a founded team has had no real player in it; 0 while it has one, and for the seeded teams.
 ALTER TABLE teams ADD COLUMN leftSince INTEGER NOT NULL DEFAULT 0;
 CREATE INDEX leftTeams ON teams (leftSince) WHERE leftSince != 0;
