@@ -84,11 +84,12 @@ void World::ReleaseLeftTeam(Seconds leftBy) {
 
 void World::RemoveUnnamed(Id userId) {
     db.Run(
-        "DELETE FROM players WHERE id = ?1 AND NOT EXISTS (SELECT 1 FROM chat WHERE userId = ?1) "
-        "AND NOT EXISTS (SELECT 1 FROM lives WHERE userId = ?1) AND NOT EXISTS (SELECT 1 FROM helps WHERE helpUserId = "
-        "?1) "
-        "AND NOT EXISTS (SELECT 1 FROM orders WHERE userId = ?1) AND NOT EXISTS (SELECT 1 FROM tokens WHERE userId = "
-        "?1)",
+        "DELETE FROM players WHERE id = ?1 "
+        "AND NOT EXISTS (SELECT 1 FROM chat WHERE userId = ?1) "
+        "AND NOT EXISTS (SELECT 1 FROM lives WHERE userId = ?1) "
+        "AND NOT EXISTS (SELECT 1 FROM helps WHERE helpUserId = ?1) "
+        "AND NOT EXISTS (SELECT 1 FROM orders WHERE userId = ?1) "
+        "AND NOT EXISTS (SELECT 1 FROM tokens WHERE userId = ?1)",
         {userId});
 }
 

@@ -57,11 +57,12 @@ Id FindLogin(const Call& call, const Body& body) {
     // players stops the game from making it again.
     if (call.ownLogin && login.login == call.ownLogin->login && login.secret == call.ownLogin->secret)
         return AddPlayer(call.world, login);
+    // Counted first, so that a flood past the minute's players costs no removing.
+    call.LimitOverall("new player", kNewPlayersPerMinute);
     call.world.Release(call.ownLogin ? *call.ownLogin : LoginHashes{});
     const int64_t players = call.world.db.Number(
         "SELECT count(*) FROM (SELECT 1 FROM players WHERE loginHash IS NOT NULL LIMIT ?)", {kMostPlayers});
     if (players >= kMostPlayers) throw Rejection(Status::TooManyRequests, "the server takes no more players");
-    call.LimitOverall("new player", kNewPlayersPerMinute);
     return AddPlayer(call.world, login);
 }
 
