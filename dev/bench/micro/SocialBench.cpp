@@ -21,6 +21,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <stdexcept>
 #include <thread>
 #include <vector>
@@ -159,7 +160,7 @@ public:
                 "SELECT 'junk ' || i, '', 'Open', 0, '', '', '', 0 FROM n",
                 {junkTeams});
         });
-        m_server.emplace(SocialServerOptions{.databaseFile = file, .teamMatesAct = false});
+        m_server = std::make_unique<SocialServer>(SocialServerOptions{.databaseFile = file, .teamMatesAct = false});
         m_token = TokenOf(Exchange(Port(), "POST", "google/login", {}, R"({"googleId":"bench","secret":"bench"})"));
     }
 
@@ -173,7 +174,7 @@ public:
 
 private:
     std::string m_folder;
-    std::optional<SocialServer> m_server;
+    std::unique_ptr<SocialServer> m_server;
     std::string m_token;
 };
 
@@ -246,7 +247,7 @@ public:
 
 private:
     void Open(const std::string& file) {
-        m_server.emplace(SocialServerOptions{
+        m_server = std::make_unique<SocialServer>(SocialServerOptions{
             .databaseFile = file, .clock = [this] { return m_ticks.load(); }, .teamMatesAct = false});
     }
 
@@ -311,7 +312,7 @@ private:
 
     std::string m_folder;
     std::atomic<int64_t> m_ticks = 638'396'640'000'000'000;
-    std::optional<SocialServer> m_server;
+    std::unique_ptr<SocialServer> m_server;
     std::string m_member, m_loner;
     int m_team = 0;
 };
