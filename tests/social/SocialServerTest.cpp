@@ -1238,7 +1238,8 @@ TEST_F(SocialServerTest, AnotherAccountCannotPlantAJournalBetweenTransactions) {
 
 TEST_F(SocialServerTest, FileOfTheFirstVersionIsUpgraded) {
     Start(false, File());
-    const Player ann = LogIn("Ann");
+    const Player ann = LogIn("Ann"), played = LogIn("Played");
+    const Player idle{Post({}, "google/login", Login("Idle")).Data().at("token")};
     const int team = Found(ann);
     Alter(
         "DROP INDEX chatByTeam; DROP INDEX chatByPlayer; DROP INDEX livesByTeam; DROP INDEX livesByPlayer; "
@@ -1274,6 +1275,11 @@ TEST_F(SocialServerTest, FileOfTheFirstVersionIsUpgraded) {
             << name;
     // What was stored then reads as it was, and is found by a search.
     EXPECT_EQ(Search(bob, "Team%207").at(0).at("teamName"), "Team 7\uFE0F");
+    // A player of then that had played stays; one that had done nothing goes a day later.
+    Pass(24h);
+    ASSERT_TRUE(Post({}, "google/login", Login("Late")).Succeeded());
+    EXPECT_EQ(Get(played, "user/info/me").status, 200);
+    EXPECT_EQ(Get(idle, "user/info/me").status, 401);
 }
 
 TEST_F(SocialServerTest, DamagedFileIsMovedAside) {
