@@ -112,10 +112,6 @@ void Seed(Database& db, Seconds now) {
     for (const SeededTeam& team : kTeams) AddSeededTeam(world, team);
 }
 
-Id SeededTeams() {
-    return std::ssize(kTeams);
-}
-
 Id AddSimulatedMember(World& world, Id teamId, int64_t requiredLevel, int64_t levelSpread, std::string_view joinTime) {
     const std::string name = NameFor(world.db.Number("SELECT max(id) FROM players"));
     int64_t level = std::max(requiredLevel, kLowestLevel) + world.dice.Roll(0, levelSpread);
@@ -124,6 +120,10 @@ Id AddSimulatedMember(World& world, Id teamId, int64_t requiredLevel, int64_t le
     return world.db.Insert(
         "INSERT INTO players (name, level, isGoldenPass, teamId, joinTeamTime) VALUES (?, ?, ?, ?, ?)",
         {name, level, hasPass, teamId, joinTime});
+}
+
+Id SeededTeams() {
+    return std::ssize(kTeams);
 }
 
 }  // namespace vireo::social
