@@ -122,11 +122,26 @@ void SocialRequestBesideSilentConnections(benchmark::State& state) {
 }
 BENCHMARK(SocialRequestBesideSilentConnections)->Iterations(20)->UseRealTime()->Unit(benchmark::kMillisecond);
 
+/// A folder of its own under the system's temporary one for a server's file, removed with all it holds.
+class BenchFolder {
+public:
+    BenchFolder() : m_path(std::filesystem::temp_directory_path() / "vireo-social-bench-XXXXXX") {
+        if (!mkdtemp(m_path.data())) throw std::runtime_error("no temporary folder");
+    }
+    ~BenchFolder() { std::filesystem::remove_all(m_path); }
+    BenchFolder(const BenchFolder&) = delete;
+    BenchFolder& operator=(const BenchFolder&) = delete;
+
+    std::string File() const { return m_path + "/social.db"; }
+
+private:
+    std::string m_path;
+};
+
 /// The game's launch: its embedded server opening the file that it kept, or seeding a new one at the first launch.
 void SocialServerStart(benchmark::State& state) {
-    std::string folder = std::filesystem::temp_directory_path() / "vireo-social-bench-XXXXXX";
-    if (!mkdtemp(folder.data())) throw std::runtime_error("no temporary folder");
-    const std::string file = folder + "/social.db";
+    const BenchFolder folder;
+    const std::string file = folder.File();
     const bool kept = state.range(0) == 1;
     if (kept) SocialServer(SocialServerOptions{.databaseFile = file}).Stop();
     for (auto _ : state) {
@@ -138,7 +153,6 @@ void SocialServerStart(benchmark::State& state) {
         SocialServer(SocialServerOptions{.databaseFile = file}).Stop();
     }
     state.SetLabel(kept ? "on its file" : "seeding a new file");
-    std::filesystem::remove_all(folder);
 }
 BENCHMARK(SocialServerStart)->DenseRange(0, 1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
@@ -146,10 +160,7 @@ BENCHMARK(SocialServerStart)->DenseRange(0, 1)->UseRealTime()->Unit(benchmark::k
 class CrowdedServer {
 public:
     explicit CrowdedServer(int junkTeams = kJunkTeams) {
-        const std::string folder = std::filesystem::temp_directory_path() / "vireo-social-bench-XXXXXX";
-        m_folder = folder;
-        if (!mkdtemp(m_folder.data())) throw std::runtime_error("no temporary folder");
-        const std::string file = m_folder + "/social.db";
+        const std::string file = m_folder.File();
         SocialServer(SocialServerOptions{.databaseFile = file}).Stop();
         social::Database db(file);
         db.Transact([&] {
@@ -164,16 +175,11 @@ public:
         m_token = TokenOf(Exchange(Port(), "POST", "google/login", {}, R"({"googleId":"bench","secret":"bench"})"));
     }
 
-    ~CrowdedServer() {
-        m_server.reset();
-        std::filesystem::remove_all(m_folder);
-    }
-
     int Port() const { return m_server->Port(); }
     const std::string& Token() const { return m_token; }
 
 private:
-    std::string m_folder;
+    BenchFolder m_folder;
     std::unique_ptr<SocialServer> m_server;
     std::string m_token;
 };
@@ -214,13 +220,8 @@ std::string Widest(int count) {
 class FullServer {
 public:
     FullServer() {
-        const std::string folder = std::filesystem::temp_directory_path() / "vireo-social-bench-XXXXXX";
-        m_folder = folder;
-        if (!mkdtemp(m_folder.data())) throw std::runtime_error("no temporary folder");
-        const std::string file = m_folder + "/social.db";
+        const std::string file = m_folder.File();
         Open(file);
-        m_member = TokenOf(Exchange(Port(), "POST", "google/login", {}, R"({"googleId":"member","secret":"bench"})"));
-        m_loner = TokenOf(Exchange(Port(), "POST", "google/login", {}, R"({"googleId":"loner","secret":"bench"})"));
         const std::string team =
             Exchange(Port(), "POST", "team/save", m_member, R"({"teamName":"Full","teamType":"Open"})");
         m_team = std::stoi(team.substr(team.find("\"id\":") + sizeof "\"id\":" - 1));
@@ -229,13 +230,6 @@ public:
         m_server.reset();
         Fill(file);
         Open(file);
-        m_member = TokenOf(Exchange(Port(), "POST", "google/login", {}, R"({"googleId":"member","secret":"bench"})"));
-        m_loner = TokenOf(Exchange(Port(), "POST", "google/login", {}, R"({"googleId":"loner","secret":"bench"})"));
-    }
-
-    ~FullServer() {
-        m_server.reset();
-        std::filesystem::remove_all(m_folder);
     }
 
     int Port() const { return m_server->Port(); }
@@ -246,9 +240,12 @@ public:
     void NextHour() { m_ticks += social::kTicksPerSecond * social::kHour; }
 
 private:
+    /// Starts the server on the file, and logs the two players in.
     void Open(const std::string& file) {
         m_server = std::make_unique<SocialServer>(SocialServerOptions{
             .databaseFile = file, .clock = [this] { return m_ticks.load(); }, .teamMatesAct = false});
+        m_member = TokenOf(Exchange(Port(), "POST", "google/login", {}, R"({"googleId":"member","secret":"bench"})"));
+        m_loner = TokenOf(Exchange(Port(), "POST", "google/login", {}, R"({"googleId":"loner","secret":"bench"})"));
     }
 
     void Fill(const std::string& file) const {
@@ -310,7 +307,7 @@ private:
         });
     }
 
-    std::string m_folder;
+    BenchFolder m_folder;
     std::atomic<int64_t> m_ticks = 638'396'640'000'000'000;
     std::unique_ptr<SocialServer> m_server;
     std::string m_member, m_loner;
@@ -365,9 +362,8 @@ BENCHMARK(SocialEndpointAtItsBound)->DenseRange(0, 13)->Iterations(30)->UseRealT
 /// the last rows of a team left to its simulated members (the widest chat lines, and requests for lives with their
 /// helps), then the team and its fifty members.
 void SocialNewPlayerReleasingTheMost(benchmark::State& state) {
-    std::string folder = std::filesystem::temp_directory_path() / "vireo-social-bench-XXXXXX";
-    if (!mkdtemp(folder.data())) throw std::runtime_error("no temporary folder");
-    const std::string file = folder + "/social.db";
+    const BenchFolder folder;
+    const std::string file = folder.File();
     std::atomic<int64_t> ticks = 638'396'640'000'000'000;
     std::optional<SocialServer> server;
     server.emplace(
@@ -431,8 +427,6 @@ void SocialNewPlayerReleasingTheMost(benchmark::State& state) {
     if (social::Database(file).Number("SELECT count(*) FROM players WHERE secretHash = 'idle' OR name = 'mate'") != 0)
         throw std::runtime_error("a login left some of what it was to remove");
     state.counters["players_removed"] = static_cast<double>(removed);
-    server.reset();
-    std::filesystem::remove_all(folder);
 }
 BENCHMARK(SocialNewPlayerReleasingTheMost)->Iterations(10)->UseRealTime()->Unit(benchmark::kMillisecond);
 
