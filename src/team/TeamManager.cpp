@@ -77,7 +77,7 @@ bool Deliver(const HttpReply& reply, Logging logging, const TeamManager::OnReply
 void Send(HttpRequest request, Logging logging, TeamManager::OnReply ok, Action fail) {
     SendRequest(&TeamManager::Instance(), std::move(request),
                 [logging, ok = std::move(ok), fail = std::move(fail)](const HttpReply& reply) {
-                    if (!Deliver(reply, logging, ok) && fail) fail();
+                    if (!Deliver(reply, logging, ok) && fail) TeamManager::Fail(fail, reply.status);
                 });
 }
 
@@ -91,6 +91,12 @@ void TeamManager::Awake() {
 
 std::string TeamManager::GetDeviceId() {
     return Global().team_prefix_string + "_" + Service<Device>().UniqueId();
+}
+
+void TeamManager::Fail(const Action& fail, int status) {
+    const int outer = std::exchange(Instance().failedStatus, status);
+    fail();
+    Instance().failedStatus = outer;
 }
 
 void TeamManager::GetNetDate(OnReply ok, Action fail) {

@@ -32,6 +32,11 @@ public:
     static bool IsRefused() { return Instance().isRefused; }
     /// Needs no login.
     static void GetNetDate(OnReply ok, Action fail = {});
+    /// The HTTP status of the reply whose failure is being reported, for a failure's callback: 429 when the server
+    /// has had too much of the player for the moment. 0 when no reply came, and outside a failure's callback.
+    static int FailedStatus() { return Instance().failedStatus; }
+    /// Calls `fail` with `status` as `FailedStatus` meanwhile; for the transport.
+    static void Fail(const Action& fail, int status);
 
     // Players.
     static void GetUserInfo(OnReply ok, Action fail = {});
@@ -95,6 +100,7 @@ private:
     /// A login is under way.
     bool isConnect = false;
     bool isRefused = false;
+    int failedStatus = 0;
 };
 
 }  // namespace vireo

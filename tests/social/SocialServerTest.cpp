@@ -10,6 +10,7 @@
 #include <fstream>
 #include <future>
 #include <nlohmann/json.hpp>
+#include <numeric>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -270,7 +271,7 @@ TEST_F(SocialServerTest, BoardsAreSeededAndRanked) {
         {"%22", 0},         {"%22)%20OR", 0}, {"Ow", 5},        {"OWL", 1}, {"Nowhere", 0},
     };
     for (const auto& [word, found] : searches) EXPECT_EQ(Search(ann, word).size(), found) << word;
-    EXPECT_EQ(Get(ann, "team/list?pageNo=6&limit=200").status, 400);
+    EXPECT_EQ(Get(ann, "team/list?pageNo=11&limit=100").status, 400);
 
     // The board's score follows the members as they come, rise and go.
     Post(bob, "user/team/leave");
@@ -438,7 +439,7 @@ TEST_F(SocialServerTest, FloodsAreRefusedForAMinute) {
         Player as, other;
         Json otherBody = body;
     } floods[] = {
-        {"chat/save", {{"descn", "spam"}}, 60, ann, bob},
+        {"chat/save", {{"descn", "spam"}}, 40, ann, bob},
         {"order/save", gift, 10, ann, bob},
         {"google/login", login, 20, {}, {}, Login("Cy")},
     };
@@ -453,47 +454,45 @@ TEST_F(SocialServerTest, FloodsAreRefusedForAMinute) {
     for (const auto& flood : floods) EXPECT_TRUE(Post(flood.as, flood.path, flood.body).Succeeded()) << flood.path;
 }
 
-TEST_F(SocialServerTest, NewPlayersNewTeamsAndATeamsChatAreLimitedAltogether) {
-    const Player ann = LogIn("Ann"), bob = LogIn("Bob"), cat = LogIn("Cat"), dan = LogIn("Dan");
+TEST_F(SocialServerTest, NewPlayersAndATeamsChatAreLimitedAltogether) {
+    const Player ann = LogIn("Ann"), bob = LogIn("Bob"), cat = LogIn("Cat"), dan = LogIn("Dan"), eve = LogIn("Eve");
     const int team = Found(ann);
-    Join(bob, team);
-    Join(cat, team);
+    for (const Player& member : {bob, cat, eve}) Join(member, team);
     Found(dan, "Others");
     Pass(1min);
     const auto isTooMany = [](const Answer& answer) { return answer.status == 429 && answer.Member("code") == 429; };
 
-    // However many programs ask, a minute makes 30 players and 10 teams; those there log in as before.
-    std::vector<Player> fresh;
-    for (int i = 0; i < 30; ++i)
-        fresh.push_back({Post({}, "google/login", Login("Fresh" + to_string(i))).Data().at("token")});
+    // However many programs ask, a minute makes 30 players; those there log in as before.
+    for (int i = 0; i < 30; ++i) ASSERT_TRUE(Post({}, "google/login", Login("Fresh" + to_string(i))).Succeeded());
     EXPECT_TRUE(isTooMany(Post({}, "google/login", Login("Late"))));
     EXPECT_TRUE(Post({}, "google/login", Login("Ann")).Succeeded());
-    for (int i = 0; i < 10; ++i) EXPECT_GT(Found(fresh[i], "Fresh team " + to_string(i)), 0) << i;
-    EXPECT_TRUE(isTooMany(Post(fresh[10], "team/save", {{"teamName", "Late team"}, {"teamType", "Open"}})));
-    // A team says 120 lines a minute, whichever members say them.
-    for (int i = 0; i < 120; ++i) ASSERT_TRUE(Post(i < 60 ? ann : bob, "chat/save", {{"descn", "spam"}}).Succeeded());
-    EXPECT_TRUE(isTooMany(Post(cat, "chat/save", {{"descn", "my first line"}})));
+    // A team says 120 lines a minute, a member at most a third of them; a member's first ten pass all the same.
+    const Player sayers[] = {ann, bob, cat};
+    for (int i = 0; i < 120; ++i) ASSERT_TRUE(Post(sayers[i / 40], "chat/save", {{"descn", "spam"}}).Succeeded()) << i;
+    EXPECT_TRUE(isTooMany(Post(ann, "chat/save", {{"descn", "one more"}})));
+    for (int i = 0; i < 10; ++i) ASSERT_TRUE(Post(eve, "chat/save", {{"descn", "heard anyway"}}).Succeeded()) << i;
+    EXPECT_TRUE(isTooMany(Post(eve, "chat/save", {{"descn", "one too many"}})));
     EXPECT_TRUE(Post(dan, "chat/save", {{"descn", "another team's"}}).Succeeded());
 
     Pass(1min);
     EXPECT_TRUE(Post({}, "google/login", Login("Late")).Succeeded());
-    EXPECT_GT(Found(fresh[10], "Late team"), 0);
-    EXPECT_TRUE(Post(cat, "chat/save", {{"descn", "my first line"}}).Succeeded());
+    EXPECT_TRUE(Post(ann, "chat/save", {{"descn", "my next line"}}).Succeeded());
 
     // A line that the team's limit refuses is not counted against its sender either.
     Pass(1min);
-    for (int i = 0; i < 120; ++i) ASSERT_TRUE(Post(i < 60 ? ann : bob, "chat/save", {{"descn", "spam"}}).Succeeded());
+    for (int i = 0; i < 120; ++i) ASSERT_TRUE(Post(sayers[i / 40], "chat/save", {{"descn", "spam"}}).Succeeded()) << i;
     Pass(30s);
-    for (int i = 0; i < 60; ++i) ASSERT_TRUE(isTooMany(Post(cat, "chat/save", {{"descn", "refused"}}))) << i;
+    for (int i = 0; i < 10; ++i) ASSERT_TRUE(Post(eve, "chat/save", {{"descn", "heard anyway"}}).Succeeded()) << i;
+    for (int i = 0; i < 40; ++i) ASSERT_TRUE(isTooMany(Post(eve, "chat/save", {{"descn", "refused"}}))) << i;
     Pass(30s);
-    EXPECT_TRUE(Post(cat, "chat/save", {{"descn", "heard at last"}}).Succeeded());
+    EXPECT_TRUE(Post(eve, "chat/save", {{"descn", "heard at last"}}).Succeeded());
 
-    // A database holds 10,000 players that log in and 5,000 teams.
+    // A database holds 10,000 players that log in and 5,000 teams: players that have played, and teams with players.
     Start(false, File());
     const Player founder = LogIn("Founder");
     Alter(
         "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 10000) "
-        "INSERT INTO players (loginHash, secretHash) SELECT 'made ' || i, 'made' FROM n "
+        "INSERT INTO players (loginHash, secretHash, level, acted) SELECT 'made ' || i, 'made', 1, 1 FROM n "
         "WHERE i <= 10000 - (SELECT count(*) FROM players WHERE loginHash IS NOT NULL); "
         "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 5000) "
         "INSERT INTO teams (teamName, nameKey, teamDescribe, teamType, requiredLevel, image, activity, country, "
@@ -509,6 +508,164 @@ TEST_F(SocialServerTest, NewPlayersNewTeamsAndATeamsChatAreLimitedAltogether) {
     EXPECT_EQ(noRoom.Member("msg"), "There is no room for another team. Join one instead!");
 }
 
+TEST_F(SocialServerTest, PlayersByIdTakeAPageOfDistinctIds) {
+    const Player ann = LogIn("Ann"), bob = LogIn("Bob");
+    const auto numbers = [](int from, int to) {
+        std::string list;
+        for (int id = from; id <= to; ++id) list += (id == from ? "" : "%2C") + to_string(id);
+        return list;
+    };
+    // The seeded players are the first; every page of them is taken, in the order named.
+    std::vector<int> hundred(100);
+    std::iota(hundred.begin(), hundred.end(), 1);
+    // As many of one id as a head holds, some two thousand, are answered once.
+    std::string repeated = "1";
+    while (repeated.size() < social::kLongestHead - 400) repeated += "%2C1";
+    const struct {
+        std::string ids;
+        int status;
+        std::vector<int> found;
+    } cases[] = {
+        {"", 200, {}},
+        {repeated, 200, {1}},
+        {to_string(bob.id) + "%2C" + to_string(ann.id) + "%2C" + to_string(bob.id) + "%2C999999",
+         200,
+         {bob.id, ann.id}},
+        {numbers(1, 100) + "%2C" + numbers(1, 100), 200, hundred},
+        {numbers(1, 101), 400, {}},
+        {to_string(bob.id) + "%2C%2C" + to_string(ann.id), 400, {}},
+    };
+    for (const auto& [ids, status, found] : cases) {
+        const Answer answer = Get(ann, "user/list/by_ids?userIds=" + ids);
+        ASSERT_EQ(answer.status, status) << ids.substr(0, 40);
+        if (status != 200) {
+            EXPECT_EQ(answer.Member("code"), status);
+            continue;
+        }
+        std::vector<int> named;
+        for (const Json& user : answer.Data()) named.push_back(user.at("id"));
+        EXPECT_EQ(named, found) << ids.substr(0, 40);
+    }
+    EXPECT_EQ(Get(ann, "user/list/by_ids?userIds=" + numbers(1, 101)).Member("msg"),
+              "invalid userIds: at most 100 players");
+}
+
+TEST_F(SocialServerTest, BudgetsArePerAccount) {
+    const Player leader = LogIn("Leader"), loud = LogIn("Loud"), louder = LogIn("Louder"), other = LogIn("Other");
+    const int team = Found(leader);
+    Join(loud, team);
+    Join(louder, team);
+    const auto say = [&](const Player& as, const std::string& line) {
+        return Post(as, "chat/save", {{"descn", line}});
+    };
+
+    // Two members who send all they can each minute leave the rest of the team its say.
+    for (int minute = 0; minute < 2; ++minute) {
+        int heard = 0;
+        for (int i = 0; i < 60; ++i) heard += say(loud, "spam").Succeeded() + say(louder, "spam").Succeeded();
+        EXPECT_EQ(heard, 2 * 40);
+        for (int i = 0; i < 12; ++i) {
+            ASSERT_TRUE(say(leader, "line " + to_string(minute * 12 + i)).Succeeded()) << minute << " " << i;
+            Pass(5s);
+        }
+    }
+    EXPECT_EQ(Chat(leader, team).at(0).at("descn"), "line 23");
+
+    // An account that founds and leaves as fast as it can spends its own foundings alone.
+    const Player program = LogIn("Program");
+    for (int i = 0; i < 10; ++i) {
+        const Answer founded =
+            Post(program, "team/save", {{"teamName", "Throwaway " + to_string(i)}, {"teamType", "Open"}});
+        EXPECT_EQ(founded.status, i < 2 ? 200 : 429) << i;
+        Post(program, "user/team/leave");
+    }
+    EXPECT_GT(Found(other, "Real team"), 0);
+    Pass(1min);
+    EXPECT_GT(Found(program, "Throwaway 2"), 0);
+
+    // So does a helper: thirty helps a minute, whoever asks.
+    Pass(1min);
+    std::vector<int> asked;
+    for (int i = 0; i < 31; ++i) {
+        if (i == 25) Pass(1min);  // The minute's new players.
+        const Player asker = LogIn("Asker" + to_string(i));
+        Join(asker, team);
+        asked.push_back(Ask(asker));
+    }
+    for (int i = 0; i < 30; ++i) ASSERT_TRUE(Help(loud, asked[i]).Succeeded()) << i;
+    EXPECT_EQ(Help(loud, asked[30]).status, 429);
+    EXPECT_TRUE(Help(louder, asked[30]).Succeeded());
+    Pass(1min);
+    EXPECT_TRUE(Help(loud, asked[30]).Succeeded());
+}
+
+TEST_F(SocialServerTest, TheGamesOwnFirstLoginWaitsForNoBudget) {
+    // A new device: its secret is not on disk yet as the server opens, and a program makes the minute's players first.
+    Start(false, {}, DeviceLogin{"device__Game", ""});
+    for (int i = 0; i < 30; ++i) ASSERT_TRUE(Post({}, "google/login", Login("Made" + to_string(i))).Succeeded());
+    EXPECT_EQ(Post({}, "google/login", Login("Another")).status, 429);
+    m_server->AdoptDeviceLogin({"device__Game", "kept by Game"});
+    const Answer game = Post({}, "google/login", Login("Game"));
+    ASSERT_TRUE(game.Succeeded());
+    EXPECT_GT(Me({game.Data().at("token")}).at("id"), 0);
+}
+
+TEST_F(SocialServerTest, IdlePlayersAndLeftTeamsGiveTheirRoomBack) {
+    Start(true, File(), DeviceLogin{"device__Game", "kept by Game"});
+    const auto logIn = [this](const std::string& name) {
+        return Player{Post({}, "google/login", Login(name)).Data().at("token")};
+    };
+    const int game = Me(logIn("Game")).at("id");
+    const Player idle = logIn("Idle"), returning = logIn("Returning"), talker = logIn("Talker");
+    const Player player = LogIn("Player"), founder = LogIn("Founder");
+    const int idleId = Me(idle).at("id");
+    const int sunny = Seeded(talker, "Sunny");
+    Join(talker, sunny);
+    Post(talker, "chat/save", {{"descn", "Hello and goodbye"}});
+    Post(talker, "user/team/leave");
+    const int kept = Found(player, "Still played");
+    const int left = Found(founder, "Left behind");
+    Pass(2min);
+    const Json mates = Get(founder, "user/teams/list?pageNo=1&limit=50&teamId=" + to_string(left)).List();
+    ASSERT_EQ(mates.size(), 3u);
+    Post(founder, "user/team/leave");
+    Pass(12h);
+    logIn("Returning");
+
+    auto trigger = [&, number = 0]() mutable {
+        const Player fresh = logIn("Trigger" + to_string(++number));
+        EXPECT_GT(Found(fresh, "Trigger team " + to_string(number)), 0);
+    };
+    Pass(12h - 2min - 1s);
+    trigger();
+    EXPECT_EQ(Get(idle, "user/info/me").status, 200);
+    EXPECT_FALSE(Team(player, left).is_null());
+    Pass(1s);
+    trigger();
+    EXPECT_EQ(Get(idle, "user/info/me").status, 401);
+    EXPECT_NE(Me(logIn("Idle")).at("id"), idleId);
+    for (const Player& stays : {returning, talker, player, founder}) EXPECT_EQ(Get(stays, "user/info/me").status, 200);
+    EXPECT_EQ(Me(logIn("Game")).at("id"), game);
+    // A day after it was left, the team goes with its simulated members; a seeded team and one with a player stay.
+    EXPECT_FALSE(Team(player, left).is_null());
+    Pass(2min);
+    trigger();
+    EXPECT_TRUE(Team(player, left).is_null());
+    std::string ids;
+    for (const Json& mate : mates)
+        if (mate.at("id") != founder.id) ids += (ids.empty() ? "" : ",") + to_string(mate.at("id").get<int>());
+    EXPECT_EQ(Get(player, "user/list/by_ids?userIds=" + ids).Data(), Json::array());
+    for (const int stays : {sunny, kept}) EXPECT_FALSE(Team(player, stays).is_null()) << stays;
+
+    // A file full of players that never did anything takes new ones as they go.
+    Alter(
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 10000) "
+        "INSERT INTO players (loginHash, secretHash) SELECT 'made ' || i, 'made' FROM n "
+        "WHERE i <= 10000 - (SELECT count(*) FROM players WHERE loginHash IS NOT NULL);");
+    Start(true, File(), DeviceLogin{"device__Game", "kept by Game"});
+    EXPECT_TRUE(Post({}, "google/login", Login("One more")).Succeeded());
+}
+
 TEST_F(SocialServerTest, TeamKeepsItsNewestChatAndOrders) {
     Start(true);
     const Player ann = LogIn("Ann"), bob = LogIn("Bob");
@@ -520,13 +677,16 @@ TEST_F(SocialServerTest, TeamKeepsItsNewestChatAndOrders) {
         Post(i % 2 ? ann : bob, "chat/save", {{"descn", "line " + to_string(i)}});
         if (i % 3 == 0) Post(ann, "order/save", gift);
     }
-    const Json chat = Get(ann, "chat/list/team/" + to_string(team) + "?pageNo=1&limit=200").Data();
+    const Json chat = Get(ann, "chat/list/team/" + to_string(team) + "?pageNo=1&limit=100").Data();
     EXPECT_EQ(chat.at("totalCount"), 300);
     EXPECT_TRUE(std::ranges::any_of(chat.at("list"), [](const Json& line) { return line.at("descn") == "line 319"; }));
-    const Json oldest = Get(ann, "chat/list/team/" + to_string(team) + "?pageNo=2&limit=200").List();
+    const Json oldest = Get(ann, "chat/list/team/" + to_string(team) + "?pageNo=3&limit=100").List();
+    EXPECT_EQ(oldest.size(), 100u);
     EXPECT_TRUE(std::ranges::none_of(oldest, [](const Json& line) { return line.at("descn") == "line 0"; }));
-    const Json orders = Get(bob, "order/list/teams/" + to_string(team) + "?pageNo=1&limit=200").Data();
+    const Json orders = Get(bob, "order/list/teams/" + to_string(team) + "?pageNo=1&limit=100").Data();
     EXPECT_EQ(orders.at("totalCount"), 100);
+    // A page is at most as long as the longest that the game shows.
+    EXPECT_EQ(Get(bob, "order/list/teams/" + to_string(team) + "?pageNo=1&limit=101").status, 400);
     // The simulated members' lines are kept within the same bound.
     Pass(3h);
     EXPECT_EQ(Get(ann, "chat/list/team/" + to_string(team) + "?pageNo=1&limit=1").Data().at("totalCount"), 300);
@@ -755,7 +915,7 @@ TEST_F(SocialServerTest, ANewPlayerHasANameFromItsFirstReply) {
     const Json members = Get(ann, "user/teams/list?pageNo=1&limit=50&teamId=" + to_string(team)).List();
     ASSERT_EQ(members.size(), 2u);
     for (const Json& member : members) EXPECT_NE(member.at("name"), "") << member;
-    const Json board = Get(ann, "user/list?pageNo=1&limit=200").List();
+    const Json board = Get(ann, "user/list?pageNo=1&limit=100").List();
     EXPECT_TRUE(std::ranges::none_of(board, [](const Json& player) { return player.at("name") == ""; }));
 }
 
@@ -1192,9 +1352,14 @@ TEST_F(SocialServerTest, BetweenRunsTheJournalAndTheLogAreEmptyAndTheFileHoldsAl
 
 TEST_F(SocialServerTest, FileOfTheFirstVersionIsUpgraded) {
     Start(false, File());
-    const Player ann = LogIn("Ann");
+    const Player ann = LogIn("Ann"), played = LogIn("Played");
+    const Player idle{Post({}, "google/login", Login("Idle")).Data().at("token")};
     const int team = Found(ann);
     Alter(
+        "DROP INDEX chatByTeam; DROP INDEX chatByPlayer; DROP INDEX livesByTeam; DROP INDEX livesByPlayer; "
+        "DROP INDEX helpsByPlayer; DROP INDEX ordersByTeam; DROP INDEX ordersByPlayer; DROP INDEX tokensByPlayer; "
+        "DROP INDEX idlePlayers; ALTER TABLE players DROP COLUMN seenAt; ALTER TABLE players DROP COLUMN acted; "
+        "DROP INDEX leftTeams; ALTER TABLE teams DROP COLUMN leftSince; "
         "DROP TRIGGER scoreFollowsMembers; DROP TRIGGER scoreOfNewMember; "
         "DROP TRIGGER nameOfNewTeam; DROP TRIGGER nameOfDeletedTeam; DROP TABLE teamNames; "
         "DROP VIEW TeamData; DROP INDEX teamsByScore; ALTER TABLE teams DROP COLUMN score; "
@@ -1224,6 +1389,11 @@ TEST_F(SocialServerTest, FileOfTheFirstVersionIsUpgraded) {
             << name;
     // What was stored then reads as it was, and is found by a search.
     EXPECT_EQ(Search(bob, "Team%207").at(0).at("teamName"), "Team 7\uFE0F");
+    // A player of then that had played stays; one that had done nothing goes a day later.
+    Pass(24h);
+    ASSERT_TRUE(Post({}, "google/login", Login("Late")).Succeeded());
+    EXPECT_EQ(Get(played, "user/info/me").status, 200);
+    EXPECT_EQ(Get(idle, "user/info/me").status, 401);
 }
 
 TEST_F(SocialServerTest, DamagedFileIsMovedAside) {

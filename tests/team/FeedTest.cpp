@@ -79,6 +79,25 @@ TEST_F(Feed, FailedPostsChangeNothingAndCanBeRepeated) {
     EXPECT_EQ(UserManager::GetUserConfig().requestLivesTime, DateTime());
 }
 
+TEST_F(Feed, OneTooManyForTheMinuteSaysToWaitAndALineWaitsInThePrompt) {
+    AnswerPage(kLives, R"({"id":1,"time":"10:02"})");
+    OpenPage(3);
+    Run("allow \"HTTP status 429\"");
+    const std::string tooMany = R"({"code":429,"msg":"too many requests; wait a minute","data":null})";
+    for (const char* path : {"chat/save", "lives/save", "lives/1/help"}) server.Answer(path, tooMany, 429);
+    Run("tap messageBtn\nwait 0.3\ntype hello\nkey enter\nuntil \"Too many lines at once*\"");
+    for (const char* taps : {"tap requestBtn", "tap helpBtn"})
+        Run(fmt::format("wait 2\n{}\nuntil \"Too much at once*\"\nwait 1\ntap \"Too much at once*\"", taps));
+    EXPECT_EQ(Rows(), "askingItem ");
+    EXPECT_EQ(Coins(), 0);
+
+    server.AnswerData("chat/save", R"({"id":"5","time":"10:01"})");
+    Run("wait 2\ntap messageBtn\nwait 0.3\nkey enter\nwait 0.5");
+    ASSERT_EQ(Sent("chat/save"), 2u);
+    EXPECT_NE(server.Received("chat/save").back().body.find("\"hello\""), std::string::npos);
+    EXPECT_EQ(Rows(), "askingItem chatItem_own ");
+}
+
 TEST_F(Feed, ARefusedMessageSaysWhyAndCanBeSentAgain) {
     OpenPage(3);
     server.Answer(

@@ -26,8 +26,10 @@ inline constexpr size_t kMaxBodyBytes = 16 * 1024;
 
 /// Connections still sending their request. At the cap the one that has waited longest is closed for a new one.
 inline constexpr size_t kMaxWaitingConnections = 256;
-/// Whole requests waiting for a worker; beyond them a request is answered 503 at once.
-inline constexpr size_t kMaxQueuedRequests = 256;
+/// Whole requests waiting for a worker; beyond them a request is answered 503 at once. More than a program's threads
+/// keep asking for at once, each as soon as it is answered, so that the game's request waits its turn among theirs
+/// rather than being turned away; at most 1024 of the longest requests, 24 MiB.
+inline constexpr size_t kMaxQueuedRequests = 1024;
 /// Workers serve only requests that have come whole, so a few are enough.
 inline constexpr size_t kWorkerCount = 32;
 /// The time for the whole of a request to come, from the moment its connection is taken. The game sends its request

@@ -25,6 +25,12 @@ void RateLimits::Count(std::span<const Deed> deeds, Seconds now) {
     if (m_deeds.size() >= m_sweepAt) Sweep(now);
 }
 
+int64_t RateLimits::Recent(const std::string& who, Seconds now) const {
+    const auto found = m_deeds.find(who);
+    if (found == m_deeds.end()) return 0;
+    return std::ranges::count_if(found->second, [now](Seconds time) { return IsRecent(time, now); });
+}
+
 void RateLimits::Sweep(Seconds now) {
     std::erase_if(m_deeds, [now](const auto& entry) {
         return std::ranges::none_of(entry.second, [now](Seconds deed) { return IsRecent(deed, now); });

@@ -128,4 +128,8 @@ Id AddSimulatedMember(World& world, Id teamId, int64_t requiredLevel, int64_t le
         {name, level, hasPass, teamId, joinTime});
 }
 
+Id SeededTeams() {
+    return std::ssize(kTeams);
+}
+
 }  // namespace vireo::social

@@ -97,7 +97,7 @@ void Service::AdoptDeviceLogin(const DeviceLogin& login) {
     if (login.secret.empty()) return;
     const std::lock_guard lock(m_mutex);
     World world{*m_db, m_dice, Now()};
-    m_db->Transact([&] { social::AdoptDeviceLogin(world, login.id, login.secret); });
+    m_db->Transact([&] { m_ownLogin = social::AdoptDeviceLogin(world, login.id, login.secret); });
 }
 
 Reply Service::Handle(const Request& request) {
@@ -126,6 +126,7 @@ Reply Service::Dispatch(const Request& request) {
     World world{*m_db, m_dice, Now()};
     Call call{world, request};
     call.limits = &m_limits;
+    call.ownLogin = &m_ownLogin;
     if (route->endpoint->kind != Endpoint::Kind::Public) Authenticate(call);
     if (!route->id.empty()) call.pathId = ParseNumber(route->id, kIdRange, "id");
     // Only reads let the team-mates catch up, so a post meets the team as its sender last saw it.

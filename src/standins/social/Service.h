@@ -7,6 +7,7 @@
 #include "standins/social/Protocol.h"
 #include "standins/social/ServerTime.h"
 #include "standins/social/SocialServer.h"
+#include "standins/social/World.h"
 #include "standins/social/storage/Database.h"
 
 namespace vireo::social {
@@ -34,6 +35,7 @@ private:
     SocialServerOptions m_options;
     Dice m_dice;
     RateLimits m_limits;
+    LoginHashes m_ownLogin;
     std::mutex m_mutex;
     std::unique_ptr<Database> m_db;
 };

@@ -13,6 +13,8 @@ namespace {
 constexpr int64_t kWantedMates = kHelpsPerRequest + 1;
 constexpr int64_t kRecruitLevelSpread = 80;
 constexpr int64_t kMostHeadStart = 3;
+/// The newest requests of a team that its simulated members look at: enough for every member's.
+constexpr int64_t kAnsweredRequests = 2 * kTeamCapacity;
 
 constexpr Seconds kJoinPause = 50;
 constexpr Seconds kHelpPause = 45;
@@ -93,8 +95,9 @@ private:
         for (const Record& lives :
              m_db.All("SELECT i.id, helpCount, waitingSince FROM LivesInfo i JOIN lives l ON l.id = i.id "
                       "JOIN players p ON p.id = i.userId "
-                      "WHERE i.teamId = ? AND helpCount < ? AND loginHash IS NOT NULL ORDER BY i.id",
-                      {m_teamId, kHelpsPerRequest}))
+                      "WHERE i.id IN (SELECT id FROM lives WHERE teamId = ?1 ORDER BY id DESC LIMIT ?3) "
+                      "AND helpCount < ?2 AND loginHash IS NOT NULL ORDER BY i.id",
+                      {m_teamId, kHelpsPerRequest, kAnsweredRequests}))
             Answer(lives);
     }
 

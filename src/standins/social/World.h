@@ -25,6 +25,12 @@ struct TeamSettings {
     std::string country = {};
 };
 
+/// A login as it is stored: the hashes of the device's id and of the game's secret.
+struct LoginHashes {
+    std::string login;
+    std::string secret;
+};
+
 /// The stored world during one transaction, with the deeds that real and simulated players have in common.
 /// Whether a deed is allowed is for its caller to decide.
 struct World {
@@ -47,12 +53,24 @@ struct World {
     void Leave(Id userId, Id teamId);
     void MakeLeader(Id userId);
 
+    /// Notes that the player has done something that others see, so that it is never taken for one that did nothing.
+    void Acted(Id userId);
     /// Forgets the team's lines beyond the newest few hundred.
     Id Say(Id userId, Id teamId, std::string_view text);
     Id AskForLives(Id userId, Id teamId);
     /// Counts the help among the helper's too.
     void Help(Id userId, Id livesId);
     bool HasHelped(Id userId, Id livesId);
+
+    /// Removes some of the players that have done nothing and not logged in for a while, never `spared`, and of the
+    /// founded teams that no real player has been in for as long (kIdleTime), with their simulated members.
+    void Release(const LoginHashes& spared);
+
+private:
+    /// Removes a slice of the team that has been left longest, if it was left by then, and the team once it is bare.
+    void ReleaseLeftTeam(Seconds leftBy);
+    /// Removes the player unless a row names it.
+    void RemoveUnnamed(Id userId);
 };
 
 }  // namespace vireo::social

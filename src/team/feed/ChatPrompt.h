@@ -13,6 +13,9 @@ public:
     /// The text as typed, on Enter or the send button.
     Signal<std::string> done;
 
+    /// Starts with `text` typed, such as a line that could not be sent.
+    void Prefill(std::string_view text) { m_input->SetText(text); }
+
 private:
     void Start() override;
     void Finish();

@@ -199,6 +199,7 @@ class MyTeamView : public Component {
     void OnMessageEvent() {
         AudioManger::PlaySound("button");
         m_keyboard = Instantiate<ChatPrompt>("team/ChatPrompt", Global().UIRoot2);
+        m_keyboard->Prefill(std::exchange(m_unsent, {}));
         m_keyboard->done.Add(this, &MyTeamView::SendMessage);
     }
 
@@ -220,9 +221,12 @@ class MyTeamView : public Component {
         ShowPosted(m_curChatInfo, ReadStored(body));
     }
 
+    /// The line waits in the prompt for the next tap on the button.
     void OnTeamChatFailed() {
         m_messageBtn->SetInteractable(true);
-        ShowNetworkFailure();
+        m_unsent = m_curChatInfo.descn;
+        if (!IsTooMany()) return ShowNetworkFailure();
+        TeamControl::ShowTip("Too many lines at once! Wait a minute and send yours again.", TeamControl::kBelowCentre);
     }
 
     void OnRequestLivesEvent() {
@@ -265,6 +269,8 @@ class MyTeamView : public Component {
     int teamId = 0;
     Ref<ChatPrompt> m_keyboard;
     MyTeam::ChatInfo m_curChatInfo;
+    /// A line that could not be sent, which the prompt offers again.
+    std::string m_unsent;
     // The lists that have arrived since the last merge.
     std::optional<List<MyTeam::ChatInfo>> m_messages;
     std::optional<List<MyTeam::LivesInfo>> m_requests;

@@ -1,6 +1,12 @@
 #include "team/widgets/Requests.h"
 
 namespace vireo {
+namespace {
+
+/// What the server answers a player who has done something too often in the last minute.
+constexpr int kTooManyStatus = 429;
+
+}  // namespace
 
 /// Marks the object that stands for a running request.
 class WebRequestInfo : public Component {
@@ -9,7 +15,12 @@ class WebRequestInfo : public Component {
 DEFINE_COMPONENT(WebRequestInfo)
 
 void ShowNetworkFailure() {
-    Utils::ShowGuideTip("Network request failed. Please try again later!");
+    Utils::ShowGuideTip(IsTooMany() ? "Too much at once! Please wait a minute and try again."
+                                    : "Network request failed. Please try again later!");
+}
+
+bool IsTooMany() {
+    return TeamManager::FailedStatus() == kTooManyStatus;
 }
 
 std::string ReasonOfRefusal(const std::string& body) {

@@ -22,7 +22,11 @@ inline bool IsErrorBody(const std::string& body) {
     return body == "error";
 }
 
+/// Says that a request failed, or, in the callback of one that the server refused as one too many for the minute, to
+/// wait a minute.
 void ShowNetworkFailure();
+/// In a failure's callback: the server refused the request as one too many for the minute.
+bool IsTooMany();
 
 /// The reason that the server gives the player inside an OK reply, such as a name that is taken or a message that
 /// holds a line break; empty for any other reply.

@@ -9,7 +9,8 @@ namespace vireo::social {
 namespace {
 
 constexpr int64_t kDefaultPageSize = 30;
-constexpr Range kPageSizeRange{1, 200};
+/// The longest page that the game asks for, the players' board.
+constexpr Range kPageSizeRange{1, 100};
 
 }  // namespace
 
@@ -33,13 +34,19 @@ Paging Call::ReadPaging() const {
     return paging;
 }
 
+std::string Call::DeedOf(std::string_view kind, std::string_view who) const {
+    return fmt::format("{} {}", kind, who.empty() ? std::to_string(userId) : who);
+}
+
 void Call::Limit(std::initializer_list<LimitedDeed> deeds) const {
     if (!limits) return;
     std::vector<Deed> named;
-    for (const LimitedDeed& deed : deeds)
-        named.push_back(
-            {fmt::format("{} {}", deed.kind, deed.who.empty() ? std::to_string(userId) : deed.who), deed.perMinute});
+    for (const LimitedDeed& deed : deeds) named.push_back({DeedOf(deed.kind, deed.who), deed.perMinute});
     limits->Count(named, world.now);
+}
+
+int64_t Call::Recent(std::string_view deed, std::string_view who) const {
+    return limits ? limits->Recent(DeedOf(deed, who), world.now) : 0;
 }
 
 void Call::RequireTeam() const {

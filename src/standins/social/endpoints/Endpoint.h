@@ -27,6 +27,8 @@ struct Call {
     Id teamId = kNoTeam;
     bool isLeader = false;
     RateLimits* limits = nullptr;
+    /// The login of the game that embeds the server, which no limit on new players stops; empty for none.
+    const LoginHashes* ownLogin = nullptr;
 
     Body ReadBody() const { return Body(request.body); }
     /// Empty when absent.
@@ -48,10 +50,15 @@ struct Call {
     }
     /// Counts a deed of everyone together; 429 past `perMinute` of them.
     void LimitOverall(std::string_view deed, int64_t perMinute) const { Limit(deed, perMinute, "everyone"); }
+    /// How many deeds of a kind `who`, the caller unless it is named, did in the last minute.
+    int64_t Recent(std::string_view deed, std::string_view who = {}) const;
 
     void RequireTeam() const;
     void RequireMemberOf(Id team) const;
     void RequireLeaderOf(Id team) const;
+
+private:
+    std::string DeedOf(std::string_view kind, std::string_view who) const;
 };
 
 struct Endpoint {
@@ -74,6 +81,7 @@ std::span<const Endpoint> FeedEndpoints();
 
 /// Binds the login of the game that embeds the server, before any request can come: a new player is made with its
 /// secret, and one from before secrets, whose device alone holds the save that names it, takes the secret.
-void AdoptDeviceLogin(World& world, std::string_view id, std::string_view secret);
+/// Returns the login as it is stored.
+LoginHashes AdoptDeviceLogin(World& world, std::string_view id, std::string_view secret);
 
 }  // namespace vireo::social

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <limits>
 
 #include "standins/social/endpoints/Endpoint.h"
 #include "standins/social/endpoints/Names.h"
@@ -10,12 +11,13 @@ constexpr Range kMessageLength{1, 1000};
 /// The client orders one gift at a time.
 constexpr Range kAmountRange{1, 1};
 
-/// One page of a team's feed, for members only. `list` takes the team, the page's size and its offset.
+/// One page of a team's feed, for members only. `count` takes the team and the most that it counts, `list` the team,
+/// the page's size and its offset.
 Page ListFeed(const Call& call, Id teamId, Sql count, Sql list) {
     call.RequireMemberOf(teamId);
     Database& db = call.world.db;
     const Paging paging = call.ReadPaging();
-    return {paging, db.Number(count, {teamId}), db.All(list, {teamId, paging.size, paging.Offset()})};
+    return {paging, db.Number(count, {teamId, kDeepestListed}), db.All(list, {teamId, paging.size, paging.Offset()})};
 }
 
 /// A post goes to the caller's own team; one addressed to another is refused rather than redirected.
@@ -33,13 +35,16 @@ Data SaveChat(const Call& call) {
     const Body body = call.ReadBody();
     RequireOwnTeam(call, body);
     const std::string message = ReadText(body, "descn", kMessageLength, "A message", Status::Ok);
-    call.Limit({{"chat", kChatLinesPerMinute}, {"team chat", kTeamChatLinesPerMinute, std::to_string(call.teamId)}});
+    // The member's first lines of the minute count for the team, but its count refuses none of them.
+    const int64_t teamMost =
+        call.Recent("chat") < kChatLinesHeardAnyway ? std::numeric_limits<int64_t>::max() : kTeamChatLinesPerMinute;
+    call.Limit({{"chat", kChatLinesPerMinute}, {"team chat", teamMost, std::to_string(call.teamId)}});
     const Id id = call.world.Say(call.userId, call.teamId, message);
     return Found(call.world.db.First("SELECT * FROM ChatInfo WHERE id = ?", {id}));
 }
 
 Data ListChat(const Call& call) {
-    return ListFeed(call, call.pathId, "SELECT count(*) FROM chat WHERE teamId = ?",
+    return ListFeed(call, call.pathId, "SELECT count(*) FROM (SELECT 1 FROM chat WHERE teamId = ? LIMIT ?)",
                     "SELECT * FROM ChatInfo WHERE teamId = ? ORDER BY id DESC LIMIT ? OFFSET ?");
 }
 
@@ -53,7 +58,8 @@ Data SaveLives(const Call& call) {
 }
 
 Data ListLives(const Call& call) {
-    return ListFeed(call, call.QueryId("teamId"), "SELECT count(*) FROM LivesInfo WHERE teamId = ?",
+    return ListFeed(call, call.QueryId("teamId"),
+                    "SELECT count(*) FROM (SELECT 1 FROM LivesInfo WHERE teamId = ? LIMIT ?)",
                     "SELECT * FROM LivesInfo WHERE teamId = ? ORDER BY id DESC LIMIT ? OFFSET ?");
 }
 
@@ -63,6 +69,7 @@ Data GiveHelp(const Call& call) {
     if (lives->Int("userId") == call.userId) throw PoliteRefusal("your own request");
     if (lives->Int("helpCount") >= kHelpsPerRequest) throw PoliteRefusal("the request is complete");
     if (call.world.HasHelped(call.userId, call.pathId)) throw PoliteRefusal("already helped");
+    call.Limit("help", kHelpsPerMinute);
     call.world.Help(call.userId, call.pathId);
     return {};
 }
@@ -92,6 +99,7 @@ Data SaveOrder(const Call& call) {
            {call.teamId, call.userId, call.world.Stamp(), ReadKey(body, "orderType", kLabelLength),
             ReadKey(body, "remark", {1, kLabelLength.max}), body.Int("amount", kAmountRange)});
     call.Limit("order", kOrdersPerMinute);
+    call.world.Acted(call.userId);
     db.Run(
         "DELETE FROM orders WHERE teamId = ?1 AND id <= "
         "(SELECT id FROM orders WHERE teamId = ?1 ORDER BY id DESC LIMIT 1 OFFSET ?2)",
@@ -100,7 +108,7 @@ Data SaveOrder(const Call& call) {
 }
 
 Data ListOrders(const Call& call) {
-    return ListFeed(call, call.pathId, "SELECT count(*) FROM orders WHERE teamId = ?",
+    return ListFeed(call, call.pathId, "SELECT count(*) FROM (SELECT 1 FROM orders WHERE teamId = ? LIMIT ?)",
                     "SELECT * FROM OrderInfo WHERE teamId = ? ORDER BY id DESC LIMIT ? OFFSET ?");
 }
 

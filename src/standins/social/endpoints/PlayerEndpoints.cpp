@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
-#include <sstream>
+#include <algorithm>
+#include <vector>
 
 #include "standins/social/Dice.h"
 #include "standins/social/Secrets.h"
@@ -28,11 +29,6 @@ Data GetDate(const Call& call) {
     return FormatTime(call.world.now);
 }
 
-struct LoginHashes {
-    std::string login;
-    std::string secret;
-};
-
 LoginHashes ReadLogin(const Body& body) {
     std::string login = HashSecret(body.Text("googleId", kLoginLength));
     const std::string secret = body.Text("secret", {0, kSecretLength.max});
@@ -57,7 +53,13 @@ Id AddPlayer(World& world, const LoginHashes& login) {
 Id FindLogin(const Call& call, const Body& body) {
     const LoginHashes login = ReadLogin(body);
     if (const Id known = FindPlayer(call.world.db, login)) return known;
+    // The embedding game's own player is made as the server opens; should it be missing, nobody else's flood of new
+    // players stops the game from making it again.
+    if (call.ownLogin && login.login == call.ownLogin->login && login.secret == call.ownLogin->secret)
+        return AddPlayer(call.world, login);
+    // Counted first, so that a flood past the minute's players costs no removing.
     call.LimitOverall("new player", kNewPlayersPerMinute);
+    call.world.Release(call.ownLogin ? *call.ownLogin : LoginHashes{});
     const int64_t players = call.world.db.Number(
         "SELECT count(*) FROM (SELECT 1 FROM players WHERE loginHash IS NOT NULL LIMIT ?)", {kMostPlayers});
     if (players >= kMostPlayers) throw Rejection(Status::TooManyRequests, "the server takes no more players");
@@ -70,6 +72,7 @@ Data LogIn(const Call& call) {
     // Counted by the player that the secret found, so that whoever has read the id in a log cannot use up the
     // player's own.
     call.Limit("login", kLoginsPerMinute, std::to_string(userId));
+    db.Run("UPDATE players SET seenAt = ? WHERE id = ?", {call.world.now, userId});
     // The last few tokens stay valid: the client logs in anew while its earlier requests are still on their way.
     const std::string token = NewToken();
     db.Run(
@@ -92,11 +95,21 @@ Data GetUser(const Call& call) {
     return user ? Data(*user) : Data();
 }
 
+/// The players named, in the order first named, each once; at most as many as the longest page that the game shows.
 Data GetUsersByIds(const Call& call) {
+    const std::string list = call.Query("userIds");
+    std::vector<Id> ids;
+    for (size_t start = 0; start < list.size();) {
+        const size_t end = std::min(list.find(',', start), list.size());
+        const Id id = ParseNumber(std::string_view(list).substr(start, end - start), kIdRange, "userIds");
+        if (std::ranges::find(ids, id) == ids.end()) ids.push_back(id);
+        if (std::ssize(ids) > kMostIdsAsked)
+            throw Rejection(Status::BadRequest, fmt::format("invalid userIds: at most {} players", kMostIdsAsked));
+        start = end + 1;
+    }
     Records users;
-    std::istringstream ids(call.Query("userIds"));
-    for (std::string id; std::getline(ids, id, ',');)
-        if (const auto user = call.world.FindUser(ParseNumber(id, kIdRange, "userIds"))) users.push_back(*user);
+    for (const Id id : ids)
+        if (const auto user = call.world.FindUser(id)) users.push_back(*user);
     return users;
 }
 
@@ -122,6 +135,7 @@ Data UpdateLevel(const Call& call) {
     // A lower level is a report overtaken by a later one.
     const int64_t level = call.ReadBody().Int("level", kPlayedLevelRange);
     call.world.db.Run("UPDATE players SET level = max(level, ?) WHERE id = ?", {level, call.userId});
+    call.world.Acted(call.userId);
     return {};
 }
 
@@ -155,14 +169,15 @@ std::span<const Endpoint> PlayerEndpoints() {
     return kEndpoints;
 }
 
-void AdoptDeviceLogin(World& world, std::string_view id, std::string_view secret) {
-    const LoginHashes login{HashSecret(id), HashSecret(secret)};
-    if (FindPlayer(world.db, login)) return;
+LoginHashes AdoptDeviceLogin(World& world, std::string_view id, std::string_view secret) {
+    LoginHashes login{HashSecret(id), HashSecret(secret)};
+    if (FindPlayer(world.db, login)) return login;
     const Id old = world.db.Number("SELECT id FROM players WHERE loginHash = ? AND secretHash IS NULL", {login.login});
     if (old == 0)
         AddPlayer(world, login);
     else
         world.db.Run("UPDATE players SET secretHash = ? WHERE id = ?", {login.secret, old});
+    return login;
 }
 
 }  // namespace vireo::social

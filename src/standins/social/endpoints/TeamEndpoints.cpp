@@ -122,9 +122,11 @@ Data CreateTeam(const Call& call) {
     const TeamSettings settings = ReadSettings(body);
     if (call.teamId != kNoTeam) throw Rejection(Status::Conflict, "already in a team");
     if (IsTeamNameTaken(call.world.db, name)) throw PoliteRefusal("A team with this name already exists.");
+    // Counted first, so that a flood of foundings costs no removing.
+    call.Limit("found", kTeamsFoundedPerMinute);
+    call.world.Release(call.ownLogin ? *call.ownLogin : LoginHashes{});
     if (call.world.db.Number("SELECT count(*) FROM (SELECT 1 FROM teams LIMIT ?)", {kMostTeams}) >= kMostTeams)
         throw PoliteRefusal("There is no room for another team. Join one instead!");
-    call.LimitOverall("new team", kNewTeamsPerMinute);
     const Id teamId = call.world.AddTeam(name, settings);
     call.world.Join(call.userId, teamId);
     call.world.MakeLeader(call.userId);

@@ -147,6 +147,35 @@ CREATE VIEW OrderInfo AS
     FROM orders o JOIN players p ON p.id = o.userId JOIN teams t ON t.id = o.teamId;
 )";
 
+// The indexes and columns of the per-player budgets and of what gives its room back. They are added to a file that
+// lacks them whatever its version says, rather than by a step of their own, so that a step that is played again
+// cannot meet them twice.
+constexpr Sql kBudgets = R"(
+-- Every list and every removal reads the rows of its team or player alone, and each of those that a removal must
+-- check (its references) is found by an index too.
+CREATE INDEX chatByTeam ON chat (teamId);
+CREATE INDEX chatByPlayer ON chat (userId);
+CREATE INDEX livesByTeam ON lives (teamId);
+CREATE INDEX livesByPlayer ON lives (userId);
+CREATE INDEX helpsByPlayer ON helps (helpUserId);
+CREATE INDEX ordersByTeam ON orders (teamId);
+CREATE INDEX ordersByPlayer ON orders (userId);
+CREATE INDEX tokensByPlayer ON tokens (userId);
+
+-- When a real player last logged in, 0 for before the count, and whether it has done anything that others see: been in
+-- a team, reported a level, said a line, asked for lives, helped or ordered a gift. One that has not is removed after
+-- a while.
+ALTER TABLE players ADD COLUMN seenAt INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE players ADD COLUMN acted INTEGER NOT NULL DEFAULT 0;
+UPDATE players SET acted = 1 WHERE loginHash IS NOT NULL AND (teamId != 0 OR level != 0 OR helps != 0
+    OR id IN (SELECT userId FROM chat) OR id IN (SELECT userId FROM lives) OR id IN (SELECT helpUserId FROM helps)
+    OR id IN (SELECT userId FROM orders));
+CREATE INDEX idlePlayers ON players (seenAt) WHERE loginHash IS NOT NULL AND acted = 0;
+-- Since when a founded team has had no real player in it; 0 while it has one, and for the seeded teams.
+ALTER TABLE teams ADD COLUMN leftSince INTEGER NOT NULL DEFAULT 0;
+CREATE INDEX leftTeams ON teams (leftSince) WHERE leftSince != 0;
+)";
+
 }  // namespace
 
 bool HasSchema(Database& db) {
@@ -164,6 +193,8 @@ void Upgrade(Database& db) {
     // Every version that was ever written is 1 or more; a file that says otherwise is damaged.
     if (version < 1) throw DamagedDatabase("social database: the file names no version");
     for (auto step = version; step <= std::ssize(kUpgrades); ++step) db.RunScript(kUpgrades[step - 1]);
+    if (db.Number("SELECT count(*) FROM pragma_table_info('players') WHERE name = 'acted'") == 0)
+        db.RunScript(kBudgets);
     // A script cannot find the key of a name.
     for (const Record& team : db.All("SELECT id, teamName FROM teams WHERE nameKey IS NULL"))
         db.Run("UPDATE teams SET nameKey = ? WHERE id = ?", {NameKey(team.Text("teamName")), team.Int("id")});
