@@ -60,6 +60,9 @@ struct Folder {
     /// What the writer could not put in place, for the next commit to hold, and why.
     List<Change> unfinished;
     std::exception_ptr failure;
+    /// Since the last commit that failed, until one reaches the disk.
+    SaveTrouble trouble = SaveTrouble::None;
+    std::string reason;
     std::string stopAfter;
     bool hasStopped = false;
     int64_t writes = 0;
@@ -186,6 +189,20 @@ std::optional<List<Change>> ReadJournal(std::string_view bytes) {
     return changes;
 }
 
+/// Notes why a commit failed. Under the lock.
+void Troubled(Folder& folder, const std::exception_ptr& failure) {
+    try {
+        std::rethrow_exception(failure);
+    } catch (const DiskError& error) {
+        folder.trouble =
+            error.code == ENOSPC || error.code == EDQUOT ? SaveTrouble::DiskFull : SaveTrouble::DiskFailing;
+        folder.reason = std::strerror(error.code);
+    } catch (const std::exception& error) {
+        folder.trouble = SaveTrouble::DiskFailing;
+        folder.reason = error.what();
+    }
+}
+
 /// Counts a step of a commit that has reached the disk, and stops the writes where a test asked for it. Under the lock.
 void Stepped(Folder& folder, std::string_view name) {
     ++folder.writes;
@@ -299,6 +316,9 @@ void FinishWork(Folder& folder) {
     if (failure) {
         folder.failure = failure;
         folder.unfinished = work->changes;
+        Troubled(folder, failure);
+    } else {
+        folder.trouble = SaveTrouble::None;
     }
     folder.work.reset();
     folder.changed.notify_all();
@@ -497,6 +517,7 @@ void Commit(const List<Change>& changes, CommitWait wait) {
         for (const Change* change : due) kept.push_back(*change);
         lock.lock();
         folder.unfinished = std::move(kept);
+        Troubled(folder, std::current_exception());
         lock.unlock();
         time();
         throw;
@@ -509,6 +530,10 @@ void Commit(const List<Change>& changes, CommitWait wait) {
     }
     time();
     if (failure) std::rethrow_exception(failure);
+    if (folder.durability == Durability::Cached) {
+        const std::lock_guard guard(folder.mutex);
+        folder.trouble = SaveTrouble::None;
+    }
 }
 
 void Write(std::string_view name, std::string_view bytes) {
@@ -532,6 +557,19 @@ bool IsInPlace(std::string_view name) {
         return std::ranges::find(changes, name, &Change::name) != changes.end();
     };
     return !folder.hasStopped && !(folder.work && holds(folder.work->changes)) && !holds(folder.unfinished);
+}
+
+SaveState State() {
+    Folder* folder = ExistingAppLocal<Folder>();
+    if (!folder) return {};
+    const std::lock_guard guard(folder->mutex);
+    SaveState state{.trouble = folder->trouble, .reason = folder->reason};
+    if (state.trouble == SaveTrouble::None) return state;
+    for (const Change& change : folder->unfinished) state.unsaved.push_back(change.name);
+    if (folder->work)
+        for (const Change& change : folder->work->changes)
+            if (!state.unsaved.Contains(change.name)) state.unsaved.push_back(change.name);
+    return state;
 }
 
 DiskCalls DiskCalls::operator-(const DiskCalls& other) const {
