@@ -75,7 +75,8 @@ void FaultyDisk::Delay() {
     {
         std::unique_lock lock(m_mutex);
         ++m_flushes;
-        m_released.wait(lock, [&] { return !m_isHolding; });
+        // Not for ever: a caller that waits for the flush would hang the test.
+        m_released.wait_for(lock, std::chrono::seconds(5), [&] { return !m_isHolding; });
         delay = m_delay;
     }
     if (delay > 0) std::this_thread::sleep_for(std::chrono::duration<double>(delay));

@@ -27,7 +27,7 @@ public:
     bool HasFailed() const;
     /// Each flush, of a file or of a folder, then takes so much longer.
     void SlowFlushes(double seconds);
-    /// While held, each flush waits until they are let go.
+    /// While held, each flush waits until they are let go, or for five seconds at most.
     void HoldFlushes(bool hold);
 
     void Write(const std::string& path, std::string_view bytes) override;
