@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "engine/base/Strings.h"
+#include "engine/io/CommitRecord.h"
 #include "engine/io/IoTest.h"
 #include "engine/io/Prefs.h"
 #include "engine/io/Resources.h"
@@ -310,9 +311,10 @@ TEST_F(Commits, TheMainThreadLeavesTheFlushesAndRenamesToTheWriter) {
     EXPECT_GT(here.bytes, 0);
     // Each record that the writer took holds all four files and puts them in place: two records when it took the first
     // frame's before the second came, one when the second replaced it. Each record is flushed, and so is the folder at
-    // the first use of each record's name; the durable commit then flushes the four files and the folder.
+    // the first use of each of the two names; the durable commit then flushes the four files and the folder.
     EXPECT_TRUE(writer.renames == 4 || writer.renames == 8) << writer.renames;
-    EXPECT_EQ(writer.fsyncs, 2 * (writer.renames / 4) + 5);
+    // And a record of nothing after them, in place of the older record, for the next launch to have nothing to do.
+    EXPECT_EQ(writer.fsyncs, writer.renames / 4 + 2 + 5 + 1);
     EXPECT_EQ(DataFolder::TakeWritten().Count(), 8);
     EXPECT_EQ(Found(), (List<int>{4, 4, 4, 4}));
 }
@@ -359,8 +361,8 @@ TEST_F(Commits, EachFileIsWrittenOnceACommitAndOnlyWhenItChanged) {
     EXPECT_EQ(DataFolder::TakeWritten(), (Names{"larder.save", "cellar.save", "attic.save", "prefs.json"}));
     const DataFolder::FolderCalls after = DataFolder::Calls();
     // The record's flush, the folder's for the record's new name, and for a commit that waits for the disk each file's
-    // and the folder's once more.
-    EXPECT_EQ(after.writer.fsyncs - before.writer.fsyncs, 7);
+    // and the folder's once more, then a record of nothing left to do, under the other name.
+    EXPECT_EQ(after.writer.fsyncs - before.writer.fsyncs, 9);
     EXPECT_EQ(after.writer.renames - before.writer.renames, 4);
 
     // Read and set to what they hold: nothing is written.
@@ -571,8 +573,9 @@ TEST_F(CommitFaults, ALaunchThatCannotPutARecordInPlaceGoesOnWithItsChanges) {
     faultyDisk.FailPaths("attic.save", EACCES);
     Relaunch(DataFolder::Keeping::Durable, faultyDisk);
     EXPECT_TRUE(Mentions(TakeWarnings(), "attic.save"));
+    // The launch has made a durable record of the changes: they are saved, though not in place.
     EXPECT_EQ(DataFolder::State().trouble, DataFolder::SaveTrouble::DiskFailing);
-    EXPECT_EQ(DataFolder::State().unsaved, Names{"attic.save"});
+    EXPECT_TRUE(DataFolder::IsInPlace("attic.save"));
     EXPECT_EQ((List<int>{m_larder->jars, m_cellar->jars, m_attic->jars, Prefs::GetInt("jars")}),
               (List<int>{2, 2, 2, 2}));
     EXPECT_FALSE(AnySaveFile::Commit());
@@ -584,8 +587,7 @@ TEST_F(CommitFaults, ALaunchThatCannotPutARecordInPlaceGoesOnWithItsChanges) {
 }
 
 // Every record of a commit that had put two of its four files in place is damaged: the launch puts the rest in place
-// as far as it can read them, says which it cannot, and keeps the records aside; one that cannot be read at all leaves
-// every file as the whole record before it had it.
+// as far as it can read them, says which it cannot, and keeps the records aside.
 TEST_F(Commits, ADamagedRecordIsSetAsideAndWhatItCannotPutBackIsSaid) {
     struct Damage {
         const char* name;
@@ -594,7 +596,8 @@ TEST_F(Commits, ADamagedRecordIsSetAsideAndWhatItCannotPutBackIsSaid) {
     };
     const Damage damages[] = {
         {"a byte flipped in its middle", [](std::string& bytes) { bytes[bytes.size() / 2] ^= 1; }, true},
-        {"another first line", [](std::string& bytes) { bytes[6] = 'X'; }, false},
+        {"another first line", [](std::string& bytes) { bytes[6] = 'X'; }, true},
+        {"nothing after its first line", [](std::string& bytes) { bytes.resize(15); }, false},
     };
     for (const Damage& damage : damages) {
         SCOPED_TRACE(damage.name);
@@ -607,11 +610,13 @@ TEST_F(Commits, ADamagedRecordIsSetAsideAndWhatItCannotPutBackIsSaid) {
         AnySaveFile::Commit();
         ASSERT_TRUE(DataFolder::HasStoppedWriting());
         Kill();
-        const std::string frames = Files::Read(JournalPath());
+        // The frame's record and the writer's, both of the commit.
+        const int64_t commit = *DataFolder::ParseRecord(Files::Read(JournalPath())).sequence;
         for (const std::string& name : Files::List(m_folder.Path())) {
             const std::string path = m_folder.Path(name);
-            if (!name.starts_with("commit.journal") || Files::Read(path) != frames) continue;
-            std::string bytes = frames;
+            if (!name.starts_with("commit.journal")) continue;
+            std::string bytes = Files::Read(path);
+            if (DataFolder::ParseRecord(bytes).sequence != commit) continue;
             damage.make(bytes);
             Files::Write(path, bytes);
         }
@@ -620,7 +625,8 @@ TEST_F(Commits, ADamagedRecordIsSetAsideAndWhatItCannotPutBackIsSaid) {
         EXPECT_TRUE(Mentions(warnings, "is damaged"));
         EXPECT_TRUE(Files::Exists(JournalPath() + ".damaged"));
         if (!damage.isReadable) {
-            EXPECT_EQ(found, (List<int>{1, 1, 1, 1}));
+            // Two files in place, two not, which nothing can tell: said.
+            EXPECT_TRUE(Mentions(warnings, "holds nothing that can be read"));
         } else {
             const Names names{"larder.save", "cellar.save", "attic.save", "prefs.json"};
             for (int i = 0; i < names.Count(); ++i)
