@@ -222,6 +222,17 @@ protected:
         return {m_larder->jars, m_cellar->jars, m_attic->jars, Prefs::GetInt("jars")};
     }
     std::string JournalPath() const { return m_folder.Path(std::string(DataFolder::kJournalName)); }
+    /// Every file at 1, durable, then a frame that sets them to 2 killed after so many steps of its commit.
+    void KillAfterSteps(int steps) {
+        Relaunch();
+        Change(1);
+        ASSERT_TRUE(AnySaveFile::Commit());
+        DataFolder::StopWritingAfterWrites(steps);
+        Change(2);
+        AnySaveFile::Commit();
+        ASSERT_TRUE(DataFolder::HasStoppedWriting());
+        Kill();
+    }
 
     const SaveFile<Pantry> m_larder{"larder.save"}, m_cellar{"cellar.save", SaveFormat::Json}, m_attic{"attic.save"};
 };
@@ -538,14 +549,8 @@ TEST_F(CommitFaults, FramesCommittedWhileTheWriterWaitsForTheDiskWaitForNothing)
 TEST_F(Commits, WhateverStandsWhereAFileGoesIsSetAsideAndTheLaunchGoesOn) {
     for (const char* name : {"attic.save", "commit.journal", "commit.journal.1", "commit.journal.tmp"}) {
         SCOPED_TRACE(name);
-        Relaunch();
-        Change(1);
-        ASSERT_TRUE(AnySaveFile::Commit());
         // Killed once the frame's record is written: the launch is to put it in place.
-        DataFolder::StopWritingAfterWrites(1);
-        Change(2);
-        AnySaveFile::Commit();
-        Kill();
+        KillAfterSteps(1);
         const std::string path = m_folder.Path(name);
         Files::Remove(path);
         Files::MakeFolders(path + "/inside");
@@ -565,11 +570,7 @@ TEST_F(Commits, WhateverStandsWhereAFileGoesIsSetAsideAndTheLaunchGoesOn) {
 // A file that the game may not replace, here at the launch: the launch goes on with the record's changes kept, the
 // saves hold them, and the commits put them in place once the disk lets them.
 TEST_F(CommitFaults, ALaunchThatCannotPutARecordInPlaceGoesOnWithItsChanges) {
-    Change(1);
-    ASSERT_TRUE(AnySaveFile::Commit());
-    DataFolder::StopWritingAfterWrites(1);
-    Change(2);
-    AnySaveFile::Commit();
+    KillAfterSteps(1);
     faultyDisk.FailPaths("attic.save", EACCES);
     Relaunch(DataFolder::Keeping::Durable, faultyDisk);
     EXPECT_TRUE(Mentions(TakeWarnings(), "attic.save"));
@@ -601,15 +602,8 @@ TEST_F(Commits, ADamagedRecordIsSetAsideAndWhatItCannotPutBackIsSaid) {
     };
     for (const Damage& damage : damages) {
         SCOPED_TRACE(damage.name);
-        Relaunch();
-        Change(1);
-        ASSERT_TRUE(AnySaveFile::Commit());
         // The frame's record, then two files put in place.
-        DataFolder::StopWritingAfterWrites(3);
-        Change(2);
-        AnySaveFile::Commit();
-        ASSERT_TRUE(DataFolder::HasStoppedWriting());
-        Kill();
+        KillAfterSteps(3);
         // The frame's record and the writer's, both of the commit.
         const int64_t commit = *DataFolder::ParseRecord(Files::Read(JournalPath())).sequence;
         for (const std::string& name : Files::List(m_folder.Path())) {
