@@ -33,9 +33,18 @@ double SecondsSince(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
+/// The frame's records, written in turn by the thread that commits, in place: a kill while one is written finds the
+/// other whole.
+constexpr std::array<std::string_view, 2> kFrameRecordNames = {kJournalName, "commit.journal.0"};
 /// The writer's records, written in turn: of the two, the newer whole one holds every change that is not yet durable
 /// in place, and the other stays whole until that one is durable.
 constexpr std::array<std::string_view, 2> kRecordNames = {"commit.journal.1", "commit.journal.2"};
+constexpr std::array<std::string_view, 4> kAllRecordNames = {kFrameRecordNames[0], kFrameRecordNames[1],
+                                                             kRecordNames[0], kRecordNames[1]};
+
+bool IsFrameRecord(std::string_view name) {
+    return std::ranges::find(kFrameRecordNames, name) != kFrameRecordNames.end();
+}
 /// Once a record holds so many bytes, the writer flushes the files that it has put in place, and the records after it
 /// hold only what changes from then on.
 constexpr size_t kCheckpointBytes = 64 << 10;
@@ -66,8 +75,9 @@ struct Folder {
     Keeping keeping = Keeping::Durable;
     Disk* disk = &Disk::System();
     int lock = -1;
-    /// Only the thread that commits uses these.
+    /// Only the thread that commits uses these: what it committed, and which of `kFrameRecordNames` it wrote last.
     List<std::string> written;
+    int frameRecord = 1;
     std::thread writer;
 
     /// The rest is shared with the writer.
@@ -239,11 +249,14 @@ void PutInPlace(Disk& disk, DiskCalls& calls, const std::string& path, const Cha
     }
 }
 
-/// Writes the frame's record beside the one before, which a rename then replaces: from then on a kill finds the frame
-/// whole, since the system keeps what was written. Nothing is flushed: a power cut may lose it, but it has changed no
-/// file yet.
+/// Writes the frame's record over the older of the two, in place, as one write: from then on a kill finds the frame
+/// whole, since the system keeps what was written, and a kill during the write finds the one before. Nothing is flushed
+/// and no name changes, which on some file systems would wait for the writer's flushes: a power cut may lose the
+/// record, but it has changed no file yet.
 void WriteFrameRecord(Folder& folder, const Record& record) {
-    Files::Write(folder.PathOf(kJournalName), record.frameBytes, Durability::Cached, *folder.disk);
+    const int index = 1 - folder.frameRecord;
+    Files::Overwrite(folder.PathOf(kFrameRecordNames[index]), record.frameBytes, Durability::Cached, *folder.disk);
+    folder.frameRecord = index;
     const std::lock_guard guard(folder.mutex);
     folder.calls.committer.bytes += std::ssize(record.frameBytes);
     Stepped(folder, kJournalName);
@@ -403,7 +416,8 @@ void PutHere(Folder& folder, const Record& record) {
         Stepped(folder, each.change.name);
     }
     if (HasStopped(folder)) return;
-    if (!isAlone) Files::Remove(folder.PathOf(kJournalName), *folder.disk);
+    if (!isAlone)
+        Files::Overwrite(folder.PathOf(kFrameRecordNames[folder.frameRecord]), "", Durability::Cached, *folder.disk);
     const std::lock_guard guard(folder.mutex);
     std::erase_if(folder.pending, [&](const Pending& each) { return each.sequence <= record.sequence; });
     folder.durable = record.sequence;
@@ -497,12 +511,9 @@ void AwaitTheDisk(Folder& folder) {
     folder.calls.waitSeconds += SecondsSince(start);
 }
 
-/// Whatever stands where a record goes and is no file is set aside, and a record's temporary file removed.
+/// Whatever stands where a record goes and is no file is set aside.
 void ClearTheRecordsWay(Disk& disk, Folder& folder) {
-    for (const std::string_view name : {kJournalName, kRecordNames[0], kRecordNames[1]})
-        SetAside(disk, folder.PathOf(name), false);
-    const std::string temporary = folder.PathOf(kJournalName) + ".tmp";
-    if (!SetAside(disk, temporary, false)) Files::Remove(temporary, disk);
+    for (const std::string_view name : kAllRecordNames) SetAside(disk, folder.PathOf(name), false);
 }
 
 struct FoundRecord {
@@ -528,16 +539,19 @@ bool HasBegun(Disk& disk, Folder& folder, const ReadRecord& damaged, const ReadR
 /// Reads the records that a kill or a power cut may have left.
 List<FoundRecord> ReadRecords(Disk& disk, Folder& folder) {
     List<FoundRecord> found;
-    for (const std::string_view name : {kJournalName, kRecordNames[0], kRecordNames[1]}) {
+    for (const std::string_view name : kAllRecordNames) {
         const std::string path = folder.PathOf(name);
         if (Files::Size(path, disk) == 0) continue;
         try {
             found.push_back({name, ParseRecord(Files::Read(path, disk))});
         } catch (const Error& error) {
             Log::Warning("{}; the commit that it holds may be torn", error.what());
+            continue;
         }
         if (found.back().record.sequence) folder.sequence = std::max(folder.sequence, *found.back().record.sequence);
     }
+    // In the order they were made, the frame's records among them.
+    std::ranges::stable_sort(found, {}, [](const FoundRecord& each) { return each.record.sequence.value_or(0); });
     return found;
 }
 
@@ -552,13 +566,13 @@ void Add(List<Pending>& pending, const Change& change, int64_t sequence) {
 }
 
 /// What the files are to hold after a kill or a power cut: what the writer's newest whole record holds, which is
-/// durable, and on top of it what the frame's record after it holds, and of a damaged record newer than it, what can
-/// still be read, once its commit had begun. A damaged record is set aside, and what it can no longer put back said.
-/// Those on top are numbered `newer`.
+/// durable, and on top of it, in order, what each whole frame's record after it holds, and of a damaged record newer
+/// than it, what can still be read, once its commit had begun. A damaged record is set aside, and what it can no longer
+/// put back said. Those on top are numbered `newer`.
 List<Pending> ChangesToPutBack(Disk& disk, Folder& folder, const List<FoundRecord>& found, int64_t newer) {
     const FoundRecord* base = nullptr;
     for (const FoundRecord& each : found)
-        if (each.record.kind == ReadRecord::Whole && each.name != kJournalName &&
+        if (each.record.kind == ReadRecord::Whole && !IsFrameRecord(each.name) &&
             (!base || *each.record.sequence > *base->record.sequence))
             base = &each;
     List<Pending> pending;
@@ -569,7 +583,7 @@ List<Pending> ChangesToPutBack(Disk& disk, Folder& folder, const List<FoundRecor
     }
     for (const FoundRecord& each : found) {
         const bool isNewer = !base || !each.record.sequence || *each.record.sequence > *base->record.sequence;
-        if (each.record.kind == ReadRecord::Whole && each.name == kJournalName && isNewer) {
+        if (each.record.kind == ReadRecord::Whole && IsFrameRecord(each.name) && isNewer) {
             for (const Change& change : each.record.changes) Add(pending, change, newer);
         }
         if (each.record.kind != ReadRecord::Damaged) continue;
@@ -644,8 +658,8 @@ void Recover(Folder& folder) {
         // Its commits put files in place without them, so that they would soon be out of date.
         for (const std::string_view name : kRecordNames) Files::Remove(folder.PathOf(name), disk);
     }
-    // What it held is now in a durable record, or in place.
-    Files::Remove(folder.PathOf(kJournalName), disk);
+    // What they held is now in a durable record, or in place.
+    for (const std::string_view name : kFrameRecordNames) Files::Remove(folder.PathOf(name), disk);
 }
 
 std::string Environment(const char* name) {

@@ -222,6 +222,14 @@ protected:
         return {m_larder->jars, m_cellar->jars, m_attic->jars, Prefs::GetInt("jars")};
     }
     std::string JournalPath() const { return m_folder.Path(std::string(DataFolder::kJournalName)); }
+    /// The frame's record written last, of the two.
+    std::string FrameRecordPath() const {
+        const std::string other = m_folder.Path("commit.journal.0");
+        const auto sequence = [](const std::string& path) {
+            return Files::Exists(path) ? DataFolder::ParseRecord(Files::Read(path)).sequence.value_or(-1) : -1;
+        };
+        return sequence(other) > sequence(JournalPath()) ? other : JournalPath();
+    }
     /// Every file at 1, durable, then a frame that sets them to 2 killed after so many steps of its commit.
     void KillAfterSteps(int steps) {
         Relaunch();
@@ -253,7 +261,7 @@ TEST_F(Commits, AKillAtAnyStepOfACommitFindsEveryFileOldOrEveryFileNew) {
         EXPECT_EQ(DataFolder::WritesMade() - before, steps);
         // Once the journal is on disk, the relaunch puts the rest in place before anything is read.
         EXPECT_EQ(Found(), (steps == 0 ? List<int>{1, 1, 1, 1} : List<int>{2, 2, 2, 2}));
-        EXPECT_EQ(Files::Size(JournalPath()), 0);
+        EXPECT_EQ(Files::Size(FrameRecordPath()), 0);
     }
 }
 
@@ -263,9 +271,9 @@ TEST_F(Commits, ATornJournalIsIgnoredAndEmptied) {
     DataFolder::StopWritingAfterWrites(1);
     Change(2);
     AnySaveFile::Commit();
-    const std::string whole = Files::Read(JournalPath());
+    const std::string path = FrameRecordPath(), whole = Files::Read(path);
     ASSERT_GT(whole.size(), 40u);
-    Files::Write(JournalPath(), "");
+    Files::Write(path, "");
     std::string flipped = whole;
     flipped[whole.size() / 2] ^= 1;
     // Cut anywhere, or with one bit changed.
@@ -273,9 +281,9 @@ TEST_F(Commits, ATornJournalIsIgnoredAndEmptied) {
     for (size_t size = 0; size < whole.size(); size += 1 + size / 3) torn.push_back(whole.substr(0, size));
     for (const std::string& journal : torn) {
         SCOPED_TRACE(fmt::format("{} bytes of {}", journal.size(), whole.size()));
-        Files::Write(JournalPath(), journal);
+        Files::Write(path, journal);
         EXPECT_EQ(Found(), (List<int>{1, 1, 1, 1}));
-        EXPECT_EQ(Files::Size(JournalPath()), 0);
+        EXPECT_EQ(Files::Size(path), 0);
     }
 }
 
@@ -295,14 +303,14 @@ TEST_F(Commits, AKillRightAfterTheJournalsWriteFindsEveryFileNew) {
         const bool isUntouched =
             after.committer.fsyncs == before.committer.fsyncs && after.committer.renames == before.committer.renames &&
             after.writer.fsyncs == before.writer.fsyncs && after.writer.renames == before.writer.renames;
-        _exit(isCommitted && isUntouched && Files::Size(JournalPath()) > 0 ? 0 : 1);
+        _exit(isCommitted && isUntouched && Files::Size(FrameRecordPath()) > 0 ? 0 : 1);
     }
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFEXITED(status)) << status;
     EXPECT_EQ(WEXITSTATUS(status), 0) << "the frame's commit flushed or renamed a file, or wrote no journal";
     EXPECT_EQ(Found(), (List<int>{2, 2, 2, 2}));
-    EXPECT_EQ(Files::Size(JournalPath()), 0);
+    EXPECT_EQ(Files::Size(FrameRecordPath()), 0);
 }
 
 // The main thread writes the frame's record and leaves the waits for the disk to the writer; the next frame's commit
@@ -547,17 +555,17 @@ TEST_F(CommitFaults, FramesCommittedWhileTheWriterWaitsForTheDiskWaitForNothing)
 // What stands where a save or a record goes and cannot be replaced is set aside, and the launch puts the record in
 // place all the same; a folder in place of the frame's record no longer keeps every commit from the disk.
 TEST_F(Commits, WhateverStandsWhereAFileGoesIsSetAsideAndTheLaunchGoesOn) {
-    for (const char* name : {"attic.save", "commit.journal", "commit.journal.1", "commit.journal.tmp"}) {
+    for (const char* name : {"attic.save", "commit.journal", "commit.journal.0", "commit.journal.1"}) {
         SCOPED_TRACE(name);
-        // Killed once the frame's record is written: the launch is to put it in place.
+        // Killed once the frame's record is written: the launch is to put it in place, unless the folder replaces it.
         KillAfterSteps(1);
         const std::string path = m_folder.Path(name);
+        const bool isFrameKept = !Files::Exists(path) || Files::Read(path) != Files::Read(FrameRecordPath());
         Files::Remove(path);
         Files::MakeFolders(path + "/inside");
         Relaunch();
         EXPECT_TRUE(Files::IsFolder(path + ".damaged"));
         EXPECT_TRUE(Mentions(TakeWarnings(), name));
-        const bool isFrameKept = std::string_view(name) != "commit.journal";
         EXPECT_EQ((List<int>{m_larder->jars, m_cellar->jars, m_attic->jars, Prefs::GetInt("jars")}),
                   (List<int>(4, isFrameKept ? 2 : 1)));
         Change(3);
@@ -605,7 +613,8 @@ TEST_F(Commits, ADamagedRecordIsSetAsideAndWhatItCannotPutBackIsSaid) {
         // The frame's record, then two files put in place.
         KillAfterSteps(3);
         // The frame's record and the writer's, both of the commit.
-        const int64_t commit = *DataFolder::ParseRecord(Files::Read(JournalPath())).sequence;
+        const std::string frame = FrameRecordPath();
+        const int64_t commit = *DataFolder::ParseRecord(Files::Read(frame)).sequence;
         for (const std::string& name : Files::List(m_folder.Path())) {
             const std::string path = m_folder.Path(name);
             if (!name.starts_with("commit.journal")) continue;
@@ -617,7 +626,7 @@ TEST_F(Commits, ADamagedRecordIsSetAsideAndWhatItCannotPutBackIsSaid) {
         const List<int> found = Found();
         const std::string warnings = TakeWarnings();
         EXPECT_TRUE(Mentions(warnings, "is damaged"));
-        EXPECT_TRUE(Files::Exists(JournalPath() + ".damaged"));
+        EXPECT_TRUE(Files::Exists(frame + ".damaged"));
         if (!damage.isReadable) {
             // Two files in place, two not, which nothing can tell: said.
             EXPECT_TRUE(Mentions(warnings, "holds nothing that can be read"));
