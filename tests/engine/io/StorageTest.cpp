@@ -287,6 +287,52 @@ TEST_F(Commits, ATornJournalIsIgnoredAndEmptied) {
     }
 }
 
+/// A journal as the game before numbered records left it: one commit's changes, each with a checksum, and one of all.
+std::string JournalOfTheFormBefore(const List<std::pair<std::string, std::string>>& files) {
+    const auto checksum = [](std::string_view bytes) {
+        uint32_t value = ~0u;
+        for (const char byte : bytes) {
+            value ^= static_cast<uint8_t>(byte);
+            for (int bit = 0; bit < 8; ++bit) value = value & 1 ? 0xEDB88320u ^ (value >> 1) : value >> 1;
+        }
+        return ~value;
+    };
+    const auto number = [](std::string& bytes, uint32_t value) {
+        for (int shift = 0; shift < 32; shift += 8) bytes += static_cast<char>((value >> shift) & 0xFF);
+    };
+    std::string journal = "VIREO-COMMIT-1\n";
+    number(journal, files.Count());
+    for (const auto& [name, content] : files) {
+        std::string entry = "w";
+        number(entry, name.size());
+        entry += name;
+        number(entry, content.size());
+        entry += content;
+        number(entry, checksum(entry));
+        journal += entry;
+    }
+    number(journal, checksum(journal));
+    return journal;
+}
+
+// An installed game may leave a journal of the form before, cut off after its first file: the launch puts it in place.
+TEST_F(Commits, AJournalOfTheFormBeforeIsPutInPlace) {
+    Change(2);
+    ASSERT_TRUE(AnySaveFile::Commit());
+    List<std::pair<std::string, std::string>> files;
+    for (const char* name : {"larder.save", "cellar.save", "attic.save", "prefs.json"})
+        files.push_back({name, Files::Read(m_folder.Path(name))});
+    Change(1);
+    ASSERT_TRUE(AnySaveFile::Commit());
+    Kill();
+    for (const std::string& name : Files::List(m_folder.Path()))
+        if (name.starts_with("commit.journal")) Files::Remove(m_folder.Path(name));
+    Files::Write(JournalPath(), JournalOfTheFormBefore(files));
+    Files::Write(m_folder.Path("larder.save"), files[0].second);
+    EXPECT_EQ(Found(), (List<int>{2, 2, 2, 2}));
+    EXPECT_EQ(Files::Size(JournalPath()), 0);
+}
+
 // A kill ends the process, not the system, which keeps what was written: a frame whose journal is written is whole
 // at the next launch, though the writer has neither flushed nor renamed anything.
 TEST_F(Commits, AKillRightAfterTheJournalsWriteFindsEveryFileNew) {
