@@ -457,7 +457,8 @@ List<const Change*> Due(Folder& folder, const List<Change>& changes) {
 /// and nothing to try again.
 std::shared_ptr<const Record> MakeRecord(Folder& folder, const List<const Change*>& due) {
     const std::lock_guard guard(folder.mutex);
-    if (due.empty() && !(folder.isFailing && !folder.handed && !folder.isWorking)) return nullptr;
+    const bool isRetry = folder.isFailing && !folder.handed && !folder.isWorking;
+    if (due.empty() && !isRetry) return nullptr;
     auto record = std::make_shared<Record>();
     record->sequence = ++folder.sequence;
     for (const Change* change : due) {
@@ -548,7 +549,8 @@ List<FoundRecord> ReadRecords(Disk& disk, Folder& folder) {
             Log::Warning("{}; the commit that it holds may be torn", error.what());
             continue;
         }
-        if (found.back().record.sequence) folder.sequence = std::max(folder.sequence, *found.back().record.sequence);
+        if (const std::optional<int64_t>& sequence = found.back().record.sequence)
+            folder.sequence = std::max(folder.sequence, *sequence);
     }
     // In the order they were made, the frame's records among them.
     std::ranges::stable_sort(found, {}, [](const FoundRecord& each) { return each.record.sequence.value_or(0); });

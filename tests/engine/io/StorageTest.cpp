@@ -660,7 +660,8 @@ TEST_F(Commits, ADamagedRecordIsSetAsideAndWhatItCannotPutBackIsSaid) {
         KillAfterSteps(3);
         // The frame's record and the writer's, both of the commit.
         const std::string frame = FrameRecordPath();
-        const int64_t commit = *DataFolder::ParseRecord(Files::Read(frame)).sequence;
+        const std::optional<int64_t> commit = DataFolder::ParseRecord(Files::Read(frame)).sequence;
+        ASSERT_TRUE(commit.has_value());
         for (const std::string& name : Files::List(m_folder.Path())) {
             const std::string path = m_folder.Path(name);
             if (!name.starts_with("commit.journal")) continue;

@@ -55,7 +55,8 @@ int FaultyDisk::Next(bool changes, bool frees, const std::string& path) {
         return m_pathCode;
     }
     // A full disk still lets a file go.
-    const bool isLasting = m_isLasting && changes && !(frees && (m_code == ENOSPC || m_code == EDQUOT));
+    const bool isFreed = frees && (m_code == ENOSPC || m_code == EDQUOT);
+    const bool isLasting = m_isLasting && changes && !isFreed;
     const bool fails = m_failing >= 0 && (call == m_failing || (isLasting && call > m_failing));
     if (!fails) return 0;
     m_hasFailed = true;

@@ -16,7 +16,7 @@ void PowerCutDisk::TakeAllAsDurable() {
         const std::string folder = folders.back();
         folders.pop_back();
         for (const std::string& name : m_inner.Names(folder)) {
-            const std::string path = folder + "/" + name;
+            const std::string path = fmt::format("{}/{}", folder, name);
             const DiskEntry entry = m_inner.Look(path);
             if (entry.kind == DiskEntry::Folder) folders.push_back(path);
             if (entry.kind != DiskEntry::File) continue;
