@@ -64,7 +64,7 @@ void Files::Write(const std::string& path, std::string_view bytes, Durability du
 }
 
 void Files::Overwrite(const std::string& path, std::string_view bytes, Durability durability, Disk& disk) {
-    disk.Write(path, bytes);
+    disk.WriteOver(path, bytes);
     if (durability == Durability::Flushed) disk.Flush(path);
 }
 

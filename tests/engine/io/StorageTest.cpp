@@ -5,7 +5,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 #include "engine/base/Strings.h"
 #include "engine/io/CommitRecord.h"
@@ -582,9 +584,12 @@ TEST_F(CommitFaults, FramesCommittedWhileTheWriterWaitsForTheDiskWaitForNothing)
         for (int jars = 2; jars <= 6; ++jars) {
             Change(jars);
             ASSERT_TRUE(AnySaveFile::Commit(DataFolder::CommitWait::ForTheJournal));
+            // Until the writer has come to the first frame's flush, where it is held.
+            for (int tries = 0; jars == 2 && faultyDisk.Flushes() == flushes && tries < 5000; ++tries)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         // The writer is held in the first record's flush, and waits there.
-        EXPECT_LE(faultyDisk.Flushes() - flushes, 1);
+        EXPECT_EQ(faultyDisk.Flushes() - flushes, 1);
         EXPECT_EQ(DataFolder::Calls().waits, before.waits);
         EXPECT_FALSE(DataFolder::IsInPlace("larder.save"));
         if (isKilled) DataFolder::StopWritingAfterWrites(0);

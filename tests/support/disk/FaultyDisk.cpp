@@ -91,6 +91,14 @@ void FaultyDisk::Write(const std::string& path, std::string_view bytes) {
     m_inner.Write(path, bytes);
 }
 
+void FaultyDisk::WriteOver(const std::string& path, std::string_view bytes) {
+    if (const int code = Next(true, false, path)) {
+        if (code == ENOSPC || code == EDQUOT || code == EIO) m_inner.WriteOver(path, bytes.substr(0, bytes.size() / 2));
+        throw DiskError("write", path, code);
+    }
+    m_inner.WriteOver(path, bytes);
+}
+
 void FaultyDisk::Flush(const std::string& path) {
     if (const int code = Next(true, false, path)) throw DiskError("flush", path, code);
     Delay();

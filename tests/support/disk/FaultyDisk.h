@@ -31,6 +31,7 @@ public:
     void HoldFlushes(bool hold);
 
     void Write(const std::string& path, std::string_view bytes) override;
+    void WriteOver(const std::string& path, std::string_view bytes) override;
     void Flush(const std::string& path) override;
     void FlushFolder(const std::string& path) override;
     void Rename(const std::string& from, const std::string& to) override;
