@@ -53,12 +53,13 @@ enum class CommitWait {
 
 /// Puts all the changes in place as one: however a kill or a power cut falls, the folder holds every one of them, or
 /// none, once it is next opened. The thread that commits keeps every change that is not yet durable in place, and
-/// makes a record of all of them, numbered, with a checksum for each and one of the whole: it writes it beside the
-/// frame's record before, and a rename replaces that one, so a kill from then on finds the whole commit. The folder's
-/// writer, a thread of its own, then makes the record durable with one flush, under the one of its two names that
-/// does not hold its newest durable record, which stays whole until then; only then does it put the files in place,
-/// unflushed, and from time to time (and for a commit that waits for the disk) it flushes them and their folders, after
-/// which the records need no longer hold them. A launch puts the newest whole record in place. The thread that commits
+/// writes the frame's record, numbered, with a checksum for each change and one of the whole, of those that the
+/// writer's newest durable record does not hold: in place, over the older of its two, so a kill from then on finds the
+/// whole commit. The folder's writer, a thread of its own, then makes a record of all of them durable with one flush,
+/// under the one of its two names that does not hold its newest durable record, which stays whole until then; only
+/// then does it put the files in place, unflushed, and from time to time (and for a commit that waits for the disk) it
+/// flushes them and their folders, after which the records need no longer hold them. A launch puts the writer's newest
+/// whole record in place, and the frame's records after it, in order. The thread that commits
 /// never waits for the writer: a commit that comes while it is at work only makes a newer record, which holds the
 /// frames before too. A change that would leave its file as it is counts for nothing. Unless the folder is durable,
 /// there is no writer: nothing is flushed, every step is taken here, and one file alone is written without a record.
