@@ -12,9 +12,10 @@ class Store {
 public:
     Store() {
         const std::string path = DataFolder::Path(kFileName);
-        DataFolder::Settle(kFileName);
-        if (!Files::Exists(path) || Guarded([&] { Load(path); })) return;
-        m_isInTheWay = !Guarded([&] { Files::MoveAside(path); });
+        std::optional<std::string> bytes;
+        if (Guarded([&] { bytes = DataFolder::Read(kFileName); }) && (!bytes || Guarded([&] { Load(*bytes, path); })))
+            return;
+        m_isInTheWay = !Guarded([&] { Files::MoveAside(path, DataFolder::Device()); });
     }
 
     const Json* Find(std::string_view key) const {
@@ -32,7 +33,7 @@ public:
 
     std::optional<std::string> Changes() {
         if (!m_changed) return std::nullopt;
-        if (m_isInTheWay) Files::MoveAside(DataFolder::Path(kFileName));
+        if (m_isInTheWay) Files::MoveAside(DataFolder::Path(kFileName), DataFolder::Device());
         m_isInTheWay = false;
         Json json = Json::Object();
         for (const auto& [key, value] : m_values) json.Add(key, value);
@@ -41,8 +42,8 @@ public:
     void Committed() { m_changed = false; }
 
 private:
-    void Load(const std::string& path) {
-        const Json json = Json::Parse(Files::Read(path), path);
+    void Load(const std::string& bytes, const std::string& path) {
+        const Json json = Json::Parse(bytes, path);
         if (!json.IsObject()) throw Error("{} does not hold preferences", path);
         for (int i = 0; i < json.Count(); ++i) m_values[json.KeyAt(i)] = json[i];
     }

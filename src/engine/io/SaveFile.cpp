@@ -20,8 +20,7 @@ List<const AnySaveFile*>& Declared() {
     return declared;
 }
 
-void Decode(const std::string& path, SaveFormat format, Value root) {
-    const std::string bytes = Files::Read(path);
+void Decode(const std::string& bytes, const std::string& path, SaveFormat format, Value root) {
     if (format == SaveFormat::Binary) return Nrbf::Read(bytes, root, path);
     const Json json = Json::Parse(bytes, path);
     if (json.IsNull()) throw Error("{} holds nothing", path);
@@ -119,7 +118,8 @@ struct AnySaveFile::State {
     }
 
     void ClearTheWay(const std::string& path) {
-        if (isInTheWay && Files::Exists(path)) Log::Warning("{} is kept as {}", path, Files::MoveAside(path));
+        if (isInTheWay && Files::Exists(path, DataFolder::Device()))
+            Log::Warning("{} is kept as {}", path, Files::MoveAside(path, DataFolder::Device()));
         isInTheWay = false;
     }
 };
@@ -160,10 +160,10 @@ AnySaveFile::Kept AnySaveFile::HowKept() const {
     const State& state = Loaded();
     if (state.isDue || state.isRemoved || !AreSame(state.Live(m_type), state.Committed(m_type)))
         return AppLocal<FailingCommits>().yes ? Kept::Failed : Kept::Due;
-    DataFolder::Settle(m_fileName);
     if (DataFolder::IsInPlace(m_fileName)) return Kept::OnDisk;
     // After a kill's stand-in nothing more reaches the disk, and nothing more is to be done, as after a kill.
-    return DataFolder::HasStoppedWriting() ? Kept::Due : Kept::Failed;
+    if (DataFolder::HasStoppedWriting()) return Kept::Due;
+    return DataFolder::State().trouble == DataFolder::SaveTrouble::None ? Kept::Due : Kept::Failed;
 }
 
 void AnySaveFile::Delete() const {
@@ -205,7 +205,7 @@ bool AnySaveFile::Commit(DataFolder::CommitWait wait) {
             written.push_back({&state, file});
         }
         const std::optional<std::string> prefs = Prefs::Changes();
-        if (prefs) changes.push_back({std::string(Prefs::kFileName), *prefs});
+        if (prefs) changes.push_back({std::string(Prefs::kFileName), prefs});
         // Called with none too: the writer's commit before may have failed, or a quit waits for it.
         DataFolder::Commit(changes, wait);
         for (int i = 0; i < written.Count(); ++i) {
@@ -242,10 +242,11 @@ AnySaveFile::State& AnySaveFile::Loaded() const {
 
 void AnySaveFile::Load(State& state) const {
     const std::string path = DataFolder::Path(m_fileName);
-    DataFolder::Settle(m_fileName);
-    if (Files::Exists(path)) {
+    std::optional<std::string> bytes;
+    const bool isRead = Guarded([&] { bytes = DataFolder::Read(m_fileName); });
+    if (!isRead || bytes) {
         std::shared_ptr<void> record = m_makeBlank();
-        if (Guarded([&] { Decode(path, m_format, {record.get(), &m_type}); })) {
+        if (isRead && Guarded([&] { Decode(*bytes, path, m_format, {record.get(), &m_type}); })) {
             state = {.record = std::move(record), .isNew = false};
             state.KeepCommitted(m_type, m_makeBlank);
             return;

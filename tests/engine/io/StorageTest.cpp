@@ -1,20 +1,30 @@
 #include <fcntl.h>
+#include <fmt/ranges.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+#include "engine/base/Strings.h"
+#include "engine/io/CommitRecord.h"
 #include "engine/io/IoTest.h"
 #include "engine/io/Prefs.h"
 #include "engine/io/Resources.h"
 #include "engine/io/SaveFile.h"
 #include "engine/io/Settings.h"
 #include "engine/time/DateTime.h"
+#include "support/disk/FaultyDisk.h"
+#include "support/disk/PowerCutDisk.h"
 
 namespace vireo {
 namespace {
 
 using Names = List<std::string>;
+using DataFolder::CommitWait;
 using Storage = IoTest;
 
 struct Pantry {
@@ -214,6 +224,25 @@ protected:
         return {m_larder->jars, m_cellar->jars, m_attic->jars, Prefs::GetInt("jars")};
     }
     std::string JournalPath() const { return m_folder.Path(std::string(DataFolder::kJournalName)); }
+    /// The frame's record written last, of the two.
+    std::string FrameRecordPath() const {
+        const std::string other = m_folder.Path("commit.journal.0");
+        const auto sequence = [](const std::string& path) {
+            return Files::Exists(path) ? DataFolder::ParseRecord(Files::Read(path)).sequence.value_or(-1) : -1;
+        };
+        return sequence(other) > sequence(JournalPath()) ? other : JournalPath();
+    }
+    /// Every file at 1, durable, then a frame that sets them to 2 killed after so many steps of its commit.
+    void KillAfterSteps(int steps) {
+        Relaunch();
+        Change(1);
+        ASSERT_TRUE(AnySaveFile::Commit());
+        DataFolder::StopWritingAfterWrites(steps);
+        Change(2);
+        AnySaveFile::Commit();
+        ASSERT_TRUE(DataFolder::HasStoppedWriting());
+        Kill();
+    }
 
     const SaveFile<Pantry> m_larder{"larder.save"}, m_cellar{"cellar.save", SaveFormat::Json}, m_attic{"attic.save"};
 };
@@ -234,7 +263,7 @@ TEST_F(Commits, AKillAtAnyStepOfACommitFindsEveryFileOldOrEveryFileNew) {
         EXPECT_EQ(DataFolder::WritesMade() - before, steps);
         // Once the journal is on disk, the relaunch puts the rest in place before anything is read.
         EXPECT_EQ(Found(), (steps == 0 ? List<int>{1, 1, 1, 1} : List<int>{2, 2, 2, 2}));
-        EXPECT_EQ(Files::Size(JournalPath()), 0);
+        EXPECT_EQ(Files::Size(FrameRecordPath()), 0);
     }
 }
 
@@ -244,9 +273,9 @@ TEST_F(Commits, ATornJournalIsIgnoredAndEmptied) {
     DataFolder::StopWritingAfterWrites(1);
     Change(2);
     AnySaveFile::Commit();
-    const std::string whole = Files::Read(JournalPath());
+    const std::string path = FrameRecordPath(), whole = Files::Read(path);
     ASSERT_GT(whole.size(), 40u);
-    Files::Write(JournalPath(), "");
+    Files::Write(path, "");
     std::string flipped = whole;
     flipped[whole.size() / 2] ^= 1;
     // Cut anywhere, or with one bit changed.
@@ -254,10 +283,56 @@ TEST_F(Commits, ATornJournalIsIgnoredAndEmptied) {
     for (size_t size = 0; size < whole.size(); size += 1 + size / 3) torn.push_back(whole.substr(0, size));
     for (const std::string& journal : torn) {
         SCOPED_TRACE(fmt::format("{} bytes of {}", journal.size(), whole.size()));
-        Files::Write(JournalPath(), journal);
+        Files::Write(path, journal);
         EXPECT_EQ(Found(), (List<int>{1, 1, 1, 1}));
-        EXPECT_EQ(Files::Size(JournalPath()), 0);
+        EXPECT_EQ(Files::Size(path), 0);
     }
+}
+
+/// A journal as the game before numbered records left it: one commit's changes, each with a checksum, and one of all.
+std::string JournalOfTheFormBefore(const List<std::pair<std::string, std::string>>& files) {
+    const auto checksum = [](std::string_view bytes) {
+        uint32_t value = ~0u;
+        for (const char byte : bytes) {
+            value ^= static_cast<uint8_t>(byte);
+            for (int bit = 0; bit < 8; ++bit) value = value & 1 ? 0xEDB88320u ^ (value >> 1) : value >> 1;
+        }
+        return ~value;
+    };
+    const auto number = [](std::string& bytes, uint32_t value) {
+        for (int shift = 0; shift < 32; shift += 8) bytes += static_cast<char>((value >> shift) & 0xFF);
+    };
+    std::string journal = "VIREO-COMMIT-1\n";
+    number(journal, files.Count());
+    for (const auto& [name, content] : files) {
+        std::string entry = "w";
+        number(entry, name.size());
+        entry += name;
+        number(entry, content.size());
+        entry += content;
+        number(entry, checksum(entry));
+        journal += entry;
+    }
+    number(journal, checksum(journal));
+    return journal;
+}
+
+// An installed game may leave a journal of the form before, cut off after its first file: the launch puts it in place.
+TEST_F(Commits, AJournalOfTheFormBeforeIsPutInPlace) {
+    Change(2);
+    ASSERT_TRUE(AnySaveFile::Commit());
+    List<std::pair<std::string, std::string>> files;
+    for (const char* name : {"larder.save", "cellar.save", "attic.save", "prefs.json"})
+        files.push_back({name, Files::Read(m_folder.Path(name))});
+    Change(1);
+    ASSERT_TRUE(AnySaveFile::Commit());
+    Kill();
+    for (const std::string& name : Files::List(m_folder.Path()))
+        if (name.starts_with("commit.journal")) Files::Remove(m_folder.Path(name));
+    Files::Write(JournalPath(), JournalOfTheFormBefore(files));
+    Files::Write(m_folder.Path("larder.save"), files[0].second);
+    EXPECT_EQ(Found(), (List<int>{2, 2, 2, 2}));
+    EXPECT_EQ(Files::Size(JournalPath()), 0);
 }
 
 // A kill ends the process, not the system, which keeps what was written: a frame whose journal is written is whole
@@ -276,18 +351,18 @@ TEST_F(Commits, AKillRightAfterTheJournalsWriteFindsEveryFileNew) {
         const bool isUntouched =
             after.committer.fsyncs == before.committer.fsyncs && after.committer.renames == before.committer.renames &&
             after.writer.fsyncs == before.writer.fsyncs && after.writer.renames == before.writer.renames;
-        _exit(isCommitted && isUntouched && Files::Size(JournalPath()) > 0 ? 0 : 1);
+        _exit(isCommitted && isUntouched && Files::Size(FrameRecordPath()) > 0 ? 0 : 1);
     }
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFEXITED(status)) << status;
     EXPECT_EQ(WEXITSTATUS(status), 0) << "the frame's commit flushed or renamed a file, or wrote no journal";
     EXPECT_EQ(Found(), (List<int>{2, 2, 2, 2}));
-    EXPECT_EQ(Files::Size(JournalPath()), 0);
+    EXPECT_EQ(Files::Size(FrameRecordPath()), 0);
 }
 
-// The main thread writes the frame's journal and leaves the waits for the disk to the writer; the next commit waits
-// for the writer before it writes its own journal, and an explicit one until it is durable.
+// The main thread writes the frame's record and leaves the waits for the disk to the writer; the next frame's commit
+// does not wait for it, and an explicit one waits until every file is durable.
 TEST_F(Commits, TheMainThreadLeavesTheFlushesAndRenamesToTheWriter) {
     const DataFolder::FolderCalls before = DataFolder::Calls();
     for (const int jars : {3, 4}) {
@@ -301,11 +376,46 @@ TEST_F(Commits, TheMainThreadLeavesTheFlushesAndRenamesToTheWriter) {
     EXPECT_EQ(here.renames, 0);
     EXPECT_EQ(here.files, 0);
     EXPECT_GT(here.bytes, 0);
-    // Each commit's journal and folder flushed, its four files put in place.
-    EXPECT_EQ(writer.fsyncs, 4);
-    EXPECT_EQ(writer.renames, 8);
+    // Each record that the writer took holds all four files and puts them in place: two records when it took the first
+    // frame's before the second came, one when the second replaced it. Each record is flushed, and so is the folder at
+    // the first use of each of the two names; the durable commit then flushes the four files and the folder.
+    EXPECT_TRUE(writer.renames == 4 || writer.renames == 8) << writer.renames;
+    // And a record of nothing after them, in place of the older record, for the next launch to have nothing to do.
+    EXPECT_EQ(writer.fsyncs, writer.renames / 4 + 2 + 5 + 1);
     EXPECT_EQ(DataFolder::TakeWritten().Count(), 8);
     EXPECT_EQ(Found(), (List<int>{4, 4, 4, 4}));
+}
+
+// On a folder that takes every step in turn, a frame's commit is in place when it returns, with the flushes that the
+// writer would have made, each of them a call on the folder's disk.
+TEST_F(Commits, InTurnEveryStepIsTakenInTheFrameWithEveryFlush) {
+    FaultyDisk disk;
+    Relaunch(DataFolder::Keeping::DurableInTurn, disk);
+    Change(1);
+    const int64_t flushes = disk.Flushes();
+    ASSERT_TRUE(AnySaveFile::Commit(DataFolder::CommitWait::ForTheJournal));
+    // The record's, and the folder's for its new name.
+    EXPECT_EQ(disk.Flushes() - flushes, 2);
+    EXPECT_EQ(DataFolder::Calls().writer.renames, 4);
+    EXPECT_EQ(DataFolder::Calls().waits, 0);
+    // A full disk fails the commit, which the next one, on a disk with room again, holds.
+    Change(2);
+    disk.FailAfter(0, ENOSPC, true);
+    EXPECT_FALSE(AnySaveFile::Commit(DataFolder::CommitWait::ForTheJournal));
+    EXPECT_TRUE(Mentions(TakeErrors(), "No space left on device"));
+    EXPECT_EQ(Found(), (List<int>{1, 1, 1, 1}));
+    Relaunch(DataFolder::Keeping::DurableInTurn, disk);
+    Change(2);
+    EXPECT_FALSE(AnySaveFile::Commit(DataFolder::CommitWait::ForTheJournal));
+    const DataFolder::SaveState state = DataFolder::State();
+    EXPECT_EQ(state.trouble, DataFolder::SaveTrouble::DiskFull);
+    EXPECT_EQ(state.reason, "No space left on device");
+    EXPECT_EQ(state.unsaved, (Names{"larder.save", "cellar.save", "attic.save", "prefs.json"}));
+    disk.Heal();
+    EXPECT_TRUE(Mentions(TakeErrors(), "No space left on device"));
+    ASSERT_TRUE(AnySaveFile::Commit());
+    EXPECT_EQ(DataFolder::State().trouble, DataFolder::SaveTrouble::None);
+    EXPECT_EQ(Found(), (List<int>{2, 2, 2, 2}));
 }
 
 TEST_F(Commits, EachFileIsWrittenOnceACommitAndOnlyWhenItChanged) {
@@ -317,8 +427,9 @@ TEST_F(Commits, EachFileIsWrittenOnceACommitAndOnlyWhenItChanged) {
     ASSERT_TRUE(AnySaveFile::Commit());
     EXPECT_EQ(DataFolder::TakeWritten(), (Names{"larder.save", "cellar.save", "attic.save", "prefs.json"}));
     const DataFolder::FolderCalls after = DataFolder::Calls();
-    // However many files: the journal's flush and the folder's.
-    EXPECT_EQ(after.writer.fsyncs - before.writer.fsyncs, 2);
+    // The record's flush, the folder's for the record's new name, and for a commit that waits for the disk each file's
+    // and the folder's once more, then a record of nothing left to do, under the other name.
+    EXPECT_EQ(after.writer.fsyncs - before.writer.fsyncs, 9);
     EXPECT_EQ(after.writer.renames - before.writer.renames, 4);
 
     // Read and set to what they hold: nothing is written.
@@ -343,6 +454,242 @@ TEST_F(Commits, ARemovedSaveIsPartOfTheCommit) {
     EXPECT_EQ(Found(), (List<int>{2, 0, 7, 1}));
     EXPECT_FALSE(Files::Exists(m_folder.Path("cellar.save")));
     EXPECT_TRUE(m_cellar.IsNew());
+}
+
+/// The frames of a commit's faults: each sets every file to its number.
+class CommitFaults : public WithFaultyDisk, public Commits {
+protected:
+    /// A folder of nothing but every file at 1, durable, as the app left it.
+    void StartAtOne() {
+        Kill();
+        for (const std::string& name : Files::List(m_folder.Path()))
+            if (name != ".lock") std::filesystem::remove_all(m_folder.Path(name));
+        Relaunch();
+        Change(1);
+        ASSERT_TRUE(AnySaveFile::Commit());
+        Kill();
+    }
+    /// Launched again on `disk`, taking each step in turn, with every file loaded: the calls from then on are the
+    /// commits'.
+    void LaunchOn(Disk& disk) {
+        Relaunch(DataFolder::Keeping::DurableInTurn, disk);
+        Change(1);
+    }
+    /// Whether a launch after a kill or a power cut finds the frame's every change.
+    static bool IsFrameDurable() {
+        return std::ranges::all_of(Names{"larder.save", "cellar.save", "attic.save", "prefs.json"},
+                                   DataFolder::IsInPlace);
+    }
+    /// A frame found whole, neither older than the last durable one nor newer than the last.
+    static void ExpectWhole(const List<int>& found, int durable, int last) {
+        EXPECT_TRUE(std::ranges::all_of(found, [&](int jars) { return jars == found[0]; }))
+            << fmt::format("{}", fmt::join(found, " "));
+        EXPECT_GE(found[0], durable);
+        EXPECT_LE(found[0], last);
+    }
+};
+
+enum class Ending { Healed, QuitOnTheFailingDisk, Killed };
+
+// Each call on the disk, from the first of the frames on, fails in turn: once, after which the disk is healthy again,
+// or for good, after which the game quits, trying once more, or is killed.
+TEST_F(CommitFaults, ADiskCallFailedAnywhereLeavesEveryFrameWholeAndLosesNothingOnceHealed) {
+    for (const int code : {ENOSPC, EIO}) {
+        for (const Ending ending : {Ending::Healed, Ending::QuitOnTheFailingDisk, Ending::Killed}) {
+            for (const int frames : {1, 3}) {
+                bool hasFailed = true;
+                for (int64_t call = 0; hasFailed; ++call) {
+                    SCOPED_TRACE(fmt::format("{}, ending {}, {} frames, call {}", std::strerror(code),
+                                             static_cast<int>(ending), frames, call));
+                    StartAtOne();
+                    LaunchOn(faultyDisk);
+                    faultyDisk.FailAfter(call, code, ending != Ending::Healed);
+                    const int last = 1 + frames;
+                    int durable = 1;
+                    for (int frame = 2; frame <= last; ++frame) {
+                        Change(frame);
+                        const bool isCommitted = AnySaveFile::Commit(DataFolder::CommitWait::ForTheJournal);
+                        if (isCommitted && IsFrameDurable()) durable = frame;
+                    }
+                    hasFailed = faultyDisk.HasFailed();
+                    if (ending == Ending::Healed) faultyDisk.Heal();
+                    if (ending != Ending::Killed) {
+                        // The first may tell of the failure before, once.
+                        const bool isCommitted = AnySaveFile::Commit() || AnySaveFile::Commit();
+                        EXPECT_EQ(isCommitted, ending == Ending::Healed);
+                        if (isCommitted) EXPECT_EQ(DataFolder::State().trouble, DataFolder::SaveTrouble::None);
+                    }
+                    if (hasFailed && ending != Ending::Healed) {
+                        EXPECT_NE(DataFolder::State().trouble, DataFolder::SaveTrouble::None);
+                        EXPECT_EQ(DataFolder::State().trouble == DataFolder::SaveTrouble::DiskFull, code == ENOSPC);
+                    }
+                    faultyDisk.Heal();
+                    const List<int> found = Found();
+                    ExpectWhole(found, ending == Ending::Healed ? last : durable, last);
+                    TakeErrors();
+                    TakeWarnings();
+                }
+            }
+        }
+    }
+}
+
+// A power cut at each call on the disk: of the launch, of frames left to the commit, of a durable commit, of a commit
+// whose call fails and of the next frame's, which tries again, and of the quit's. Whatever no flush covered is lost in
+// each of the ways a cut may lose it.
+TEST_F(CommitFaults, APowerCutAnywhereLeavesEveryFrameWholeAndKeepsWhatWasDurable) {
+    const CommitWait kFrame = DataFolder::CommitWait::ForTheJournal, kDurable = DataFolder::CommitWait::ForTheDisk;
+    const std::pair<int, CommitWait> frames[] = {{2, kFrame}, {3, kDurable}, {4, kFrame}, {5, kFrame}, {6, kDurable}};
+    bool isCut = true;
+    for (int64_t call = 0; isCut; ++call) {
+        for (const PowerCutDisk::Loss loss : PowerCutDisk::Losses()) {
+            SCOPED_TRACE(fmt::format("cut after {} calls, names undone {}, bytes torn {}", call, loss.namesUndone,
+                                     loss.bytesTorn));
+            StartAtOne();
+            PowerCutDisk power(m_folder.Path());
+            FaultyDisk disk(power);
+            power.CutAfter(call);
+            LaunchOn(disk);
+            int durable = 1;
+            for (const auto& [jars, wait] : frames) {
+                // The frame's second call on the disk fails, and the next frame tries again.
+                if (jars == 4) disk.FailAfter(1, EIO);
+                Change(jars);
+                const bool isCommitted = AnySaveFile::Commit(wait);
+                if (!power.IsOff() && isCommitted && IsFrameDurable()) durable = jars;
+            }
+            isCut = power.IsOff();
+            Kill();
+            power.Cut(loss);
+
+            ExpectWhole(Found(), isCut ? durable : 6, 6);
+            TakeErrors();
+            TakeWarnings();
+        }
+    }
+}
+
+// Frames that end while the writer waits for the disk are merged into the record after its own, and the main thread
+// never waits: a kill finds every one of them, and the writer puts them in place in one go.
+TEST_F(CommitFaults, FramesCommittedWhileTheWriterWaitsForTheDiskWaitForNothing) {
+    for (const bool isKilled : {false, true}) {
+        SCOPED_TRACE(isKilled ? "killed" : "left alone");
+        Relaunch();
+        Change(1);
+        ASSERT_TRUE(AnySaveFile::Commit());
+        Relaunch(DataFolder::Keeping::Durable, faultyDisk);
+        const DataFolder::FolderCalls before = DataFolder::Calls();
+        const int64_t flushes = faultyDisk.Flushes();
+        faultyDisk.HoldFlushes(true);
+        for (int jars = 2; jars <= 6; ++jars) {
+            Change(jars);
+            ASSERT_TRUE(AnySaveFile::Commit(DataFolder::CommitWait::ForTheJournal));
+            // Until the writer has come to the first frame's flush, where it is held.
+            for (int tries = 0; jars == 2 && faultyDisk.Flushes() == flushes && tries < 5000; ++tries)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        // The writer is held in the first record's flush, and waits there.
+        EXPECT_EQ(faultyDisk.Flushes() - flushes, 1);
+        EXPECT_EQ(DataFolder::Calls().waits, before.waits);
+        EXPECT_FALSE(DataFolder::IsInPlace("larder.save"));
+        if (isKilled) DataFolder::StopWritingAfterWrites(0);
+        faultyDisk.HoldFlushes(false);
+        if (!isKilled) {
+            ASSERT_TRUE(AnySaveFile::Commit());
+            // The first frame's record and the one that merged the four after it.
+            EXPECT_EQ(DataFolder::Calls().writer.renames - before.writer.renames, 8);
+        }
+        EXPECT_EQ(Found(), (List<int>{6, 6, 6, 6}));
+    }
+}
+
+// What stands where a save or a record goes and cannot be replaced is set aside, and the launch puts the record in
+// place all the same; a folder in place of the frame's record no longer keeps every commit from the disk.
+TEST_F(Commits, WhateverStandsWhereAFileGoesIsSetAsideAndTheLaunchGoesOn) {
+    for (const char* name : {"attic.save", "commit.journal", "commit.journal.0", "commit.journal.1"}) {
+        SCOPED_TRACE(name);
+        // Killed once the frame's record is written: the launch is to put it in place, unless the folder replaces it.
+        KillAfterSteps(1);
+        const std::string path = m_folder.Path(name);
+        const bool isFrameKept = !Files::Exists(path) || Files::Read(path) != Files::Read(FrameRecordPath());
+        Files::Remove(path);
+        Files::MakeFolders(path + "/inside");
+        Relaunch();
+        EXPECT_TRUE(Files::IsFolder(path + ".damaged"));
+        EXPECT_TRUE(Mentions(TakeWarnings(), name));
+        EXPECT_EQ((List<int>{m_larder->jars, m_cellar->jars, m_attic->jars, Prefs::GetInt("jars")}),
+                  (List<int>(4, isFrameKept ? 2 : 1)));
+        Change(3);
+        EXPECT_TRUE(AnySaveFile::Commit());
+        EXPECT_EQ(Found(), (List<int>{3, 3, 3, 3}));
+        std::filesystem::remove_all(path + ".damaged");
+    }
+}
+
+// A file that the game may not replace, here at the launch: the launch goes on with the record's changes kept, the
+// saves hold them, and the commits put them in place once the disk lets them.
+TEST_F(CommitFaults, ALaunchThatCannotPutARecordInPlaceGoesOnWithItsChanges) {
+    KillAfterSteps(1);
+    faultyDisk.FailPaths("attic.save", EACCES);
+    Relaunch(DataFolder::Keeping::Durable, faultyDisk);
+    EXPECT_TRUE(Mentions(TakeWarnings(), "attic.save"));
+    // The launch has made a durable record of the changes: they are saved, though not in place.
+    EXPECT_EQ(DataFolder::State().trouble, DataFolder::SaveTrouble::DiskFailing);
+    EXPECT_TRUE(DataFolder::IsInPlace("attic.save"));
+    EXPECT_EQ((List<int>{m_larder->jars, m_cellar->jars, m_attic->jars, Prefs::GetInt("jars")}),
+              (List<int>{2, 2, 2, 2}));
+    EXPECT_FALSE(AnySaveFile::Commit());
+    EXPECT_TRUE(Mentions(TakeErrors(), "Permission denied"));
+    faultyDisk.Heal();
+    EXPECT_TRUE(AnySaveFile::Commit());
+    EXPECT_EQ(DataFolder::State().trouble, DataFolder::SaveTrouble::None);
+    EXPECT_EQ(Found(), (List<int>{2, 2, 2, 2}));
+}
+
+// Every record of a commit that had put two of its four files in place is damaged: the launch puts the rest in place
+// as far as it can read them, says which it cannot, and keeps the records aside.
+TEST_F(Commits, ADamagedRecordIsSetAsideAndWhatItCannotPutBackIsSaid) {
+    struct Damage {
+        const char* name;
+        std::function<void(std::string&)> make;
+        bool isReadable;
+    };
+    const Damage damages[] = {
+        {"a byte flipped in its middle", [](std::string& bytes) { bytes[bytes.size() / 2] ^= 1; }, true},
+        {"another first line", [](std::string& bytes) { bytes[6] = 'X'; }, true},
+        {"nothing after its first line", [](std::string& bytes) { bytes.resize(15); }, false},
+    };
+    for (const Damage& damage : damages) {
+        SCOPED_TRACE(damage.name);
+        // The frame's record, then two files put in place.
+        KillAfterSteps(3);
+        // The frame's record and the writer's, both of the commit.
+        const std::string frame = FrameRecordPath();
+        const std::optional<int64_t> commit = DataFolder::ParseRecord(Files::Read(frame)).sequence;
+        ASSERT_TRUE(commit.has_value());
+        for (const std::string& name : Files::List(m_folder.Path())) {
+            const std::string path = m_folder.Path(name);
+            if (!name.starts_with("commit.journal")) continue;
+            std::string bytes = Files::Read(path);
+            if (DataFolder::ParseRecord(bytes).sequence != commit) continue;
+            damage.make(bytes);
+            Files::Write(path, bytes);
+        }
+        const List<int> found = Found();
+        const std::string warnings = TakeWarnings();
+        EXPECT_TRUE(Mentions(warnings, "is damaged"));
+        EXPECT_TRUE(Files::Exists(frame + ".damaged"));
+        if (!damage.isReadable) {
+            // Two files in place, two not, which nothing can tell: said.
+            EXPECT_TRUE(Mentions(warnings, "holds nothing that can be read"));
+        } else {
+            const Names names{"larder.save", "cellar.save", "attic.save", "prefs.json"};
+            for (int i = 0; i < names.Count(); ++i)
+                if (!Mentions(warnings, names[i])) EXPECT_EQ(found[i], 2) << names[i];
+        }
+        for (const std::string& name : Files::List(m_folder.Path()))
+            if (name.find(".damaged") != std::string::npos) Files::Remove(m_folder.Path(name));
+    }
 }
 
 struct Jar {
