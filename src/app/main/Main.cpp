@@ -3,6 +3,7 @@
 
 #include "app/App.h"
 #include "app/Terminal.h"
+#include "core/save/SaveNotice.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
 #include "engine/base/Version.h"
@@ -11,7 +12,8 @@
 namespace vireo {
 namespace {
 
-void Play(const AppOptions& options) {
+/// False when the quit left progress unsaved, which the terminal is told.
+bool Play(const AppOptions& options) {
     Log::SetConsoleLevel(Log::Level::Off);
     const TerminalReporter reporter(stderr);
     App app(options);
@@ -20,6 +22,10 @@ void Play(const AppOptions& options) {
     app.Boot();
     app.RunWindow("Vireo", Sprite::Load("app_icon"));
     app.Quit();
+    const std::string unsaved = UnsavedReport(DataFolder::State(), SaveNotice::TroubleSince());
+    // Not fmt::print, which throws once the terminal has been closed.
+    std::fputs(unsaved.c_str(), stderr);
+    return unsaved.empty();
 }
 
 }  // namespace
@@ -38,8 +44,7 @@ int main(int argc, char** argv) try {
         return cli.exit(request);
     }
     options.SetScreen(screen);
-    vireo::Play(options);
-    return 0;
+    return vireo::Play(options) ? 0 : 1;
 } catch (const std::exception& error) {
     fmt::print(stderr, "vireo: {}\n", error.what());
     return 1;

@@ -64,6 +64,7 @@ struct Folder {
     /// The count of writes after which none reaches the disk.
     std::optional<int64_t> lastWrite;
     FolderCalls calls;
+    SaveState state;
 
     ~Folder() {
         if (writer.joinable()) {
@@ -359,6 +360,18 @@ void Replay(Folder& folder) {
     Files::Overwrite(journal, "", folder.durability);
 }
 
+SaveState TroubleOf(const std::exception_ptr& failure, const List<Change>& unsaved) {
+    SaveState state{.trouble = SaveTrouble::DiskFailing};
+    try {
+        std::rethrow_exception(failure);
+    } catch (const std::exception& error) {
+        state.reason = error.what();
+    }
+    if (state.reason.find(std::strerror(ENOSPC)) != std::string::npos) state.trouble = SaveTrouble::DiskFull;
+    for (const Change& change : unsaved) state.unsaved.push_back(change.name);
+    return state;
+}
+
 std::string Environment(const char* name) {
     const char* value = std::getenv(name);
     return value ? value : "";
@@ -474,6 +487,7 @@ void Commit(const List<Change>& changes, CommitWait wait) {
         for (const Change* change : due) kept.push_back(*change);
         lock.lock();
         folder.unfinished = std::move(kept);
+        folder.state = TroubleOf(std::current_exception(), folder.unfinished);
         lock.unlock();
         time();
         throw;
@@ -485,7 +499,17 @@ void Commit(const List<Change>& changes, CommitWait wait) {
         lock.unlock();
     }
     time();
+    lock.lock();
+    folder.state = failure ? TroubleOf(failure, folder.unfinished) : SaveState{};
+    lock.unlock();
     if (failure) std::rethrow_exception(failure);
+}
+
+SaveState State() {
+    Folder* folder = ExistingAppLocal<Folder>();
+    if (!folder) return {};
+    const std::lock_guard guard(folder->mutex);
+    return folder->state;
 }
 
 void Write(std::string_view name, std::string_view bytes) {

@@ -54,6 +54,17 @@ void Settle(std::string_view name);
 /// due again, and the writes have not been stopped (`StopWritingAfter`), after which nothing is sure to be. Waits for
 /// nothing: `Settle` first.
 bool IsInPlace(std::string_view name);
+/// Why the folder's commits cannot reach the disk; None once a commit has reached it again.
+enum class SaveTrouble { None, DiskFull, DiskFailing };
+struct SaveState {
+    SaveTrouble trouble = SaveTrouble::None;
+    /// The system's own words, e.g. "No space left on device".
+    std::string reason;
+    /// The names of the files whose latest bytes are not yet durable.
+    List<std::string> unsaved;
+};
+/// Cheap: the main thread polls it each frame.
+SaveState State();
 /// The file of the commits' journal.
 inline constexpr std::string_view kJournalName = "commit.journal";
 
