@@ -21,6 +21,8 @@
 #include "engine/io/SaveFile.h"
 #include "engine/ui/Input.h"
 #include "soak/Runs.h"
+#include "support/disk/FaultyDisk.h"
+#include "support/disk/PowerCutDisk.h"
 #include "tune/WorkerPool.h"
 
 namespace vireo::soak {
@@ -244,6 +246,17 @@ const Skippable* SkippedIn(const Json& answer) {
     return found == std::end(kSkippables) ? nullptr : found;
 }
 
+/// A disk call of the folder that fails, or before which the power goes, counted from the window's start; and what
+/// follows it. A run with one plays on a disk of its own that takes every step of a commit in its frame, flushes and
+/// all, and so does the run left alone that it is compared with.
+struct Fault {
+    int64_t call = 0;
+    /// The errno of a failed call; none for a power cut.
+    int code = 0;
+    AfterFault after = AfterFault::Heal;
+    PowerCutDisk::Loss loss;
+};
+
 struct Run {
     Ending ending = Ending::Alone;
     /// Counted from the window's start.
@@ -253,6 +266,9 @@ struct Run {
     std::optional<DateTime> relaunchAt;
     /// Of a run left alone whose window starts at this moment: a player who came back then.
     std::optional<DateTime> returnAt;
+    /// On a disk of its own, which fails or loses power at `fault`.
+    bool isOnItsDisk = false;
+    std::optional<Fault> fault;
 };
 
 struct KilledHere {};
@@ -409,9 +425,27 @@ Json OwedNow() {
     return owed;
 }
 
+/// A data folder on a disk of its own, which fails a call or loses its power where a run asks, and outlives each launch.
+struct OwnDisk {
+    TempFolder folder;
+    FaultyDisk faulty;
+    PowerCutDisk power{folder.Path(), faulty};
+
+    /// Counted from now on.
+    void Arm(const Fault& fault) {
+        if (fault.after == AfterFault::Cut) return power.CutAfter(fault.call);
+        faulty.FailAfter(fault.call, fault.code, fault.after == AfterFault::Quit);
+    }
+    bool HasStruck() const { return faulty.HasFailed() || power.IsOff(); }
+};
+
 /// Plays the flow, ends it as the run asks, launches it again and gives what the saves hold, as JSON.
 std::string PlayFlow(const Flow& flow, const Run& run, uint64_t seed, bool trace) {
-    Driver driver(AppOptions{.seed = seed});
+    const std::unique_ptr<OwnDisk> disk = run.isOnItsDisk ? std::make_unique<OwnDisk>() : nullptr;
+    Driver driver(disk ? AppOptions{.dataFolder = disk->folder.Path(), .seed = seed, .stepsInTurn = true, .disk = &disk->power}
+                       : AppOptions{.seed = seed});
+    // The game logs a commit that fails, and tells the player.
+    if (run.fault && run.fault->code) driver.Errors().Allow(std::strerror(run.fault->code));
     // The popups of the queue that the player was shown: left alone, those that `dismiss` closed from the window on;
     // cut off, any that came on screen, though another covered it before the cut or no `dismiss` saw it.
     Json shown = Json::Array();
@@ -454,6 +488,11 @@ std::string PlayFlow(const Flow& flow, const Run& run, uint64_t seed, bool trace
     int64_t writesAtFrame = 0;
     const bool isBetween = run.ending == Ending::Kill && run.writes >= 0;
     int counted = -1, line = 0, lineStart = 0;
+    // The folder's disk calls before the window; whether the fault has struck, and what a kill at the frame before the
+    // current one would have cut short.
+    int64_t callsBefore = 0;
+    bool hasStruck = false;
+    const Skippable* skippableBefore = nullptr;
     const Skippable* skipDue = nullptr;
     bool hasBuiltABoard = false;
     // Between frames, as a driver's `set` does, or in one.
@@ -476,11 +515,24 @@ std::string PlayFlow(const Flow& flow, const Run& run, uint64_t seed, bool trace
             writesAtFrame = DataFolder::WritesMade();
         }
         if (counted >= 0) stopBetween(counted);
-        if (counted >= 0 && counted++ == run.frame) {
+        // A fault that leaves the disk failing, or the power off, ends the run at the next frame.
+        const bool strikes = disk && run.fault && !hasStruck && disk->HasStruck();
+        if (strikes) {
+            hasStruck = true;
+            answer.Set("faultFrame", counted - 1);
+        }
+        const bool endsAfterTheFault = strikes && run.fault->after != AfterFault::Heal;
+        const Skippable* skippableHere = disk && run.fault && counted >= 0 ? SkippableNow() : nullptr;
+        if (counted >= 0 && (counted++ == run.frame || endsAfterTheFault)) {
             skipDue = SkippableNow();
             if (skipDue) answer.Set("skippable", std::string(skipDue->name));
+            if (run.fault) {
+                answer.Set("killedAt", counted - 1);
+                if (skippableBefore) answer.Set("skippableBefore", std::string(skippableBefore->name));
+            }
             if (isCut) throw KilledHere();
         }
+        skippableBefore = skippableHere;
         if (skipDue && (!skipDue->isOn() || TapSkip(app, *skipDue))) skipDue = nullptr;
         app.Step();
         noteWrites();
@@ -502,6 +554,8 @@ std::string PlayFlow(const Flow& flow, const Run& run, uint64_t seed, bool trace
                 isInWindow = true;
                 writesMade = writesAtFrame = DataFolder::WritesMade();
                 stopBetween(-1);
+                if (disk) callsBefore = disk->faulty.Calls();
+                if (disk && run.fault) disk->Arm(*run.fault);
             }
             // What the starting command and the window change, so that a flow that books nothing shows. Read from a
             // stopped game, the saves would go through a launch of their own.
@@ -520,6 +574,7 @@ std::string PlayFlow(const Flow& flow, const Run& run, uint64_t seed, bool trace
         if (!isLeftInTheOffer) driver.Run("dismiss", flow.name + " after its end");
         driver.Wait(kSettleSeconds);
         answer.Set("frames", counted);
+        if (disk) answer.Set("calls", disk->faulty.Calls() - callsBefore);
         answer.Set("writes", writes);
         answer.Set("splits", splits);
         counted = -1;
@@ -535,6 +590,9 @@ std::string PlayFlow(const Flow& flow, const Run& run, uint64_t seed, bool trace
                            : fmt::format("kill at frame {}", run.frame));
             driver.Kill();
         }
+        // The disk comes back whole for the relaunch: as the power left it, or healed.
+        if (run.fault && run.fault->after == AfterFault::Cut) disk->power.Cut(run.fault->loss);
+        if (disk) disk->faulty.Heal();
     } catch (const std::exception& error) {
         answer.Set("error", error.what());
         return answer.Dump();
@@ -896,6 +954,218 @@ Figures Sweep(const SweepPlan& plan) {
             sweep.alone["splits"].Count(), isKnown ? std::to_string(changed) : "?", sweep.points,
             sweep.quits ? fmt::format(" and {} quit points", sweep.quits) : "", sweep.findings, sweep.betweens,
             kBetweensCounted, sweep.betweenFindings);
+    }
+    return figures;
+}
+
+namespace {
+
+constexpr std::string_view kAfterNames[] = {"heal", "quit", "kill", "cut"};
+/// Of a fault point, as the figures count them.
+constexpr std::string_view kAfterCounted[] = {
+    "fault points healed at once",
+    "fault points with the disk still failing and a quit",
+    "fault points with a kill at the next frame",
+    "power cuts",
+};
+
+std::string_view NameOf(AfterFault after) {
+    return kAfterNames[static_cast<int>(after)];
+}
+
+std::string ErrorName(int code) {
+    return code == ENOSPC ? "ENOSPC" : code == EIO ? "EIO" : std::to_string(code);
+}
+
+/// What a fault point did, for a finding and for the command that plays it again.
+std::string Describe(const Fault& fault) {
+    if (fault.after != AfterFault::Cut) return fmt::format("{}, then {}", ErrorName(fault.code), NameOf(fault.after));
+    return fmt::format("a power cut{}{}", fault.loss.namesUndone ? ", names undone" : "",
+                       fault.loss.bytesTorn ? ", bytes torn" : "");
+}
+
+std::string Replay(const std::string& flow, uint64_t seed, const Fault& fault) {
+    const List<PowerCutDisk::Loss> losses = PowerCutDisk::Losses();
+    const auto loss = std::ranges::find_if(losses, [&](const PowerCutDisk::Loss& each) {
+        return each.namesUndone == fault.loss.namesUndone && each.bytesTorn == fault.loss.bytesTorn;
+    });
+    return fmt::format("vireo-soak faults --flow {} --seed {} --call {} --after {}{} --trace", flow, seed, fault.call,
+                       NameOf(fault.after),
+                       fault.after == AfterFault::Cut ? fmt::format(" --loss {}", loss - losses.begin())
+                                                      : fmt::format(" --error {}", ErrorName(fault.code)));
+}
+
+/// Fault points whose saves differ in the same members, after the same kind of fault.
+struct FaultFinding {
+    List<int64_t> calls;
+    List<std::string> differences;
+    std::string where, replay;
+};
+
+struct FaultSwept {
+    Flow flow;
+    Json alone;
+    int points = 0, findings = 0, pending = 0;
+    std::map<std::string, FaultFinding> findingsByMembers;
+};
+
+/// Each call of the window, or a spread of `points` of them where the seed puts each.
+List<int64_t> FaultCalls(int64_t calls, int points, uint64_t seed) {
+    List<int64_t> chosen;
+    if (points <= 0 || calls <= points) {
+        for (int64_t call = 0; call < calls; ++call) chosen.push_back(call);
+        return chosen;
+    }
+    RandomSource dice(seed);
+    const double stretch = static_cast<double>(calls) / points;
+    for (int i = 0; i < points; ++i)
+        chosen.push_back(std::min(calls - 1, static_cast<int64_t>((i + dice.Value()) * stretch)));
+    return chosen;
+}
+
+/// The members that differ, and the popups never shown; nothing when the run is as `reference`.
+List<std::string> DifferencesFrom(const Json& reference, const Json& run) {
+    if (run.Has("error")) return {run["error"].AsString()};
+    if (reference.Has("error")) return {"the run it is compared with: " + reference["error"].AsString()};
+    List<std::string> differences = Differences(RunSaves(reference), RunSaves(run));
+    for (std::string& line : NeverShown(reference["shown"], run["shown"], run["owed"])) differences.push_back(line);
+    return differences;
+}
+
+void PrintFaultFindings(const FaultSwept& sweep) {
+    for (const auto& [members, finding] : sweep.findingsByMembers) {
+        List<std::string> calls;
+        for (const int64_t call : finding.calls) calls.push_back(std::to_string(call));
+        fmt::print("FINDING in {} at {} of {} fault points, {}, calls {} of {}:\n", sweep.flow.name,
+                   finding.calls.Count(), sweep.points, members.substr(members.rfind('|') + 1), Join(calls, ", "),
+                   sweep.alone["calls"].AsLong());
+        fmt::print("  first in {}\n", finding.where);
+        const int shown = std::min(finding.differences.Count(), kMostMembersShown);
+        for (int i = 0; i < shown; ++i) fmt::print("  {}\n", finding.differences[i]);
+        if (shown < finding.differences.Count())
+            fmt::print("  and {} more members\n", finding.differences.Count() - shown);
+        fmt::print("  again: {}\n", finding.replay);
+    }
+    std::fflush(stdout);
+}
+
+}  // namespace
+
+Figures SweepFaults(const FaultPlan& plan) {
+    List<FaultSwept> swept;
+    for (Flow& flow : ReadFlows(plan.flows)) swept.push_back({.flow = std::move(flow)});
+    Figures figures{.counts = {{"findings", 0}, {"flows", swept.Count()}, {"fault points", 0}, {"runs", 0}}};
+    levels::WorkerPool pool(plan.jobs);
+    const auto play = [&plan](const Flow& flow, Run run) {
+        run.isOnItsDisk = true;
+        return [&plan, &flow, run] { return PlayFlow(flow, run, plan.seed, plan.trace); };
+    };
+    const auto parsed = [](const std::optional<std::string>& answer) {
+        return answer ? Json::Parse(*answer) : Json::Object({{"error", "a crash or a hang"}});
+    };
+    const auto report = [&](FaultSwept& sweep, const Run& at, const Json& run, const List<std::string>& differences) {
+        ++sweep.findings;
+        ++figures.counts["findings"];
+        List<std::string> paths;
+        for (const std::string& line : differences) paths.push_back(line.substr(0, line.find(": ")));
+        FaultFinding& finding = sweep.findingsByMembers[Join(paths, " ") + "|" + Describe(*at.fault)];
+        finding.calls.push_back(at.fault->call);
+        if (finding.calls.Count() > 1) return;
+        finding.differences = differences;
+        finding.where = run.Has("where") ? run["where"].AsString() : "an unknown line";
+        finding.replay = Replay(sweep.flow.name, plan.seed, *at.fault);
+    };
+    const auto done = [&](FaultSwept& sweep) {
+        if (--sweep.pending == 0) PrintFaultFindings(sweep);
+    };
+    // The run that a kill at `frame` is compared with: the one left alone, or the same run skipped there when the kill
+    // cut short what the player could skip.
+    const auto withReference = [&](FaultSwept& sweep, const Run& at, int frame, const std::string& skippable,
+                                   std::function<void(const Json&)> then) {
+        if (skippable.empty() || frame < 0) return then(sweep.alone);
+        Run skip{.ending = Ending::Skip, .frame = frame, .relaunchAt = at.relaunchAt};
+        pool.AddFirst(play(sweep.flow, skip), [&, then](const std::optional<std::string>& answer) {
+            ++figures.counts["runs"];
+            then(parsed(answer));
+        });
+    };
+    // A run that the fault ended holds the frame that the fault struck in, whole, or the frame before it: it is
+    // compared as a kill at the frame after, then as one at the frame of the fault.
+    const auto compare = [&](FaultSwept& sweep, const Run& at, const std::optional<std::string>& answer) {
+        ++figures.counts["runs"];
+        const Json run = parsed(answer);
+        if (at.fault->after == AfterFault::Heal || !run.Has("killedAt")) {
+            if (const List<std::string> differences = DifferencesFrom(sweep.alone, run); !differences.empty())
+                report(sweep, at, run, differences);
+            return done(sweep);
+        }
+        const int frame = run["killedAt"].AsInt();
+        const auto skipOf = [&](std::string_view key) { return run.Has(key) ? run[key].AsString() : std::string(); };
+        const std::string skippableBefore = skipOf("skippableBefore");
+        withReference(sweep, at, frame, skipOf("skippable"), [&, at, run, frame, skippableBefore](const Json& after) {
+            List<std::string> differences = DifferencesFrom(after, run);
+            if (differences.empty() || run.Has("error")) {
+                if (!differences.empty()) report(sweep, at, run, differences);
+                return done(sweep);
+            }
+            withReference(sweep, at, frame - 1, skippableBefore, [&, at, run, differences](const Json& before) {
+                if (!DifferencesFrom(before, run).empty()) report(sweep, at, run, differences);
+                done(sweep);
+            });
+        });
+    };
+    const List<PowerCutDisk::Loss> losses = PowerCutDisk::Losses();
+    for (FaultSwept& sweep : swept) {
+        pool.Add(play(sweep.flow, {}), [&](const std::optional<std::string>& answer) {
+            ++figures.counts["runs"];
+            sweep.alone = parsed(answer);
+            if (sweep.alone.Has("error")) {
+                ++figures.counts["flows that do not run"];
+                ++figures.counts["findings"];
+                return fmt::print("FLOW {} DOES NOT RUN: {}\n", sweep.flow.name, sweep.alone["error"].AsString());
+            }
+            figures.counts["disk calls in the windows"] += sweep.alone["calls"].AsLong();
+            if (plan.isAloneOnly) return;
+            List<Run> runs;
+            const Run base{.relaunchAt = DateTime::Parse(sweep.alone["relaunch"].AsString())};
+            const List<int64_t> calls =
+                plan.call ? List<int64_t>{*plan.call} : FaultCalls(sweep.alone["calls"].AsLong(), plan.points, plan.seed);
+            for (const int64_t call : calls) {
+                for (const AfterFault after : plan.endings) {
+                    Run at = base;
+                    at.ending = after == AfterFault::Quit ? Ending::Quit
+                                : after == AfterFault::Heal ? Ending::Alone
+                                                            : Ending::Kill;
+                    if (after != AfterFault::Cut) {
+                        for (const int code : plan.errors) {
+                            at.fault = Fault{.call = call, .code = code, .after = after};
+                            runs.push_back(at);
+                        }
+                        continue;
+                    }
+                    for (int i = 0; i < losses.Count(); ++i) {
+                        if (plan.loss && *plan.loss != i) continue;
+                        at.fault = Fault{.call = call, .after = after, .loss = losses[i]};
+                        runs.push_back(at);
+                    }
+                }
+            }
+            for (const Run& at : runs) {
+                ++sweep.points;
+                ++sweep.pending;
+                ++figures.counts["fault points"];
+                ++figures.counts[std::string(kAfterCounted[static_cast<int>(at.fault->after)])];
+                pool.Add(play(sweep.flow, at),
+                         [&, at](const std::optional<std::string>& answer) { compare(sweep, at, answer); });
+            }
+        });
+    }
+    pool.Run();
+    for (const FaultSwept& sweep : swept) {
+        if (!sweep.alone.Has("calls")) continue;
+        fmt::print("{:>9} {}: {} frames, {} disk calls in the window, {} fault points, {} of them with findings\n", "",
+                   sweep.flow.name, sweep.alone["frames"].AsInt(), sweep.alone["calls"].AsLong(), sweep.points,
+                   sweep.findings);
     }
     return figures;
 }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "app/App.h"
+#include "core/save/SaveNotice.h"
 #include "engine/base/Strings.h"
 
 namespace vireo {
@@ -57,6 +59,15 @@ std::string UnsavedReport(const DataFolder::SaveState& state, std::optional<Date
         report += fmt::format("Not saved: {}.\n", Join(names, "; "));
     }
     return report;
+}
+
+bool QuitTelling(App& app, std::FILE* terminal) {
+    // The quit tries once more to save what the disk refused.
+    app.Quit();
+    const std::string unsaved = UnsavedReport(DataFolder::State(), SaveNotice::TroubleSince());
+    // Not fmt::print, which throws once the terminal has been closed.
+    std::fputs(unsaved.c_str(), terminal);
+    return unsaved.empty();
 }
 
 TerminalReporter::TerminalReporter(std::FILE* terminal)

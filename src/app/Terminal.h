@@ -22,6 +22,11 @@ private:
     Log::Watcher m_watcher;
 };
 
+class App;
+
+/// Quits, and tells the terminal what could not be saved; false then.
+bool QuitTelling(App& app, std::FILE* terminal);
+
 /// What the game could not save, in a few lines for the player as it ends, or nothing once everything is on disk.
 /// `since` is when saving began to fail, by the wall clock.
 std::string UnsavedReport(const DataFolder::SaveState& state, std::optional<DateTime> since);

@@ -3,7 +3,6 @@
 
 #include "app/App.h"
 #include "app/Terminal.h"
-#include "core/save/SaveNotice.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
 #include "engine/base/Version.h"
@@ -21,11 +20,7 @@ bool Play(const AppOptions& options) {
     Audio::Open();
     app.Boot();
     app.RunWindow("Vireo", Sprite::Load("app_icon"));
-    app.Quit();
-    const std::string unsaved = UnsavedReport(DataFolder::State(), SaveNotice::TroubleSince());
-    // Not fmt::print, which throws once the terminal has been closed.
-    std::fputs(unsaved.c_str(), stderr);
-    return unsaved.empty();
+    return QuitTelling(app, stderr);
 }
 
 }  // namespace
