@@ -26,7 +26,12 @@ void AppOptions::SetScreen(std::string_view size) {
 }
 
 App::App(const AppOptions& options) : Runtime(options.screenWidth, options.screenHeight) {
-    DataFolder::Open(options.dataFolder, options.durable);
+    using DataFolder::Keeping;
+    DataFolder::Open(options.dataFolder,
+                     !options.durable      ? Keeping::Cached
+                     : options.stepsInTurn ? Keeping::DurableInTurn
+                                           : Keeping::Durable,
+                     options.disk ? *options.disk : Disk::System());
     Settings::Load(DataFolder::Path(Settings::kFileName));
     Random::Seed(options.seed);
     if (options.now) WallClock::Set(*options.now);

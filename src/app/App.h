@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/Runtime.h"
+#include "engine/io/Disk.h"
 #include "engine/time/DateTime.h"
 
 namespace vireo {
@@ -18,6 +19,10 @@ struct AppOptions {
     std::optional<DateTime> now;
     /// Saves wait for the disk.
     bool durable = true;
+    /// With `durable`, every step of a commit is taken in its frame, in order, flushes and all.
+    bool stepsInTurn = false;
+    /// The disk that the data folder is on, which outlives the app; the system's when none.
+    Disk* disk = nullptr;
     /// Runs once the data folder is open, before any service is wired.
     std::function<void()> prepare;
 

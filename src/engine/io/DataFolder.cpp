@@ -43,6 +43,8 @@ struct Work {
 struct Folder {
     std::string path;
     Durability durability = Durability::Flushed;
+    Keeping keeping = Keeping::Durable;
+    Disk* disk = &Disk::System();
     int lock = -1;
     /// Only the thread that commits uses these.
     List<std::string> written;
@@ -203,18 +205,18 @@ bool HasStopped(Folder& folder) {
 }
 
 /// Counts into `calls`, which are the caller's own.
-void PutInPlace(DiskCalls& calls, const std::string& path, const Change& change, Durability durability) {
-    Files::MakeFolders(Files::FolderOf(path));
+void PutInPlace(Disk& disk, DiskCalls& calls, const std::string& path, const Change& change, Durability durability) {
+    Files::MakeFolders(Files::FolderOf(path), disk);
     if (change.bytes) {
-        Files::Write(path, *change.bytes, durability);
+        Files::Write(path, *change.bytes, durability, disk);
         ++calls.renames;
         calls.bytes += std::ssize(*change.bytes);
         // The file's and its folder's.
         if (durability == Durability::Flushed) calls.fsyncs += 2;
     } else {
-        Files::Remove(path);
+        Files::Remove(path, disk);
         if (durability == Durability::Flushed) {
-            Files::FlushFolder(Files::FolderOf(path));
+            Files::FlushFolder(Files::FolderOf(path), disk);
             ++calls.fsyncs;
         }
     }
@@ -238,25 +240,25 @@ void Put(Folder& folder, const List<const Change*>& changes) {
     DiskCalls calls;
     const auto count = [&] { Count(folder, folder.calls.committer, calls); };
     if (changes.Count() == 1) {
-        PutInPlace(calls, Path(changes[0]->name), *changes[0], Durability::Cached);
+        PutInPlace(*folder.disk, calls, Path(changes[0]->name), *changes[0], Durability::Cached);
         folder.written.push_back(changes[0]->name);
         count();
         return SteppedLocked(folder, changes[0]->name);
     }
     const std::string journal = Path(kJournalName), bytes = JournalOf(changes);
-    Files::Overwrite(journal, bytes, Durability::Cached);
+    Files::Overwrite(journal, bytes, Durability::Cached, *folder.disk);
     calls.bytes += std::ssize(bytes);
     count();
     SteppedLocked(folder, kJournalName);
     for (const Change* change : changes) {
         if (HasStopped(folder)) return;
-        PutInPlace(calls, Path(change->name), *change, Durability::Cached);
+        PutInPlace(*folder.disk, calls, Path(change->name), *change, Durability::Cached);
         folder.written.push_back(change->name);
         count();
         SteppedLocked(folder, change->name);
     }
     if (HasStopped(folder)) return;
-    Files::Overwrite(journal, "", Durability::Cached);
+    Files::Overwrite(journal, "", Durability::Cached, *folder.disk);
 }
 
 /// The writer's part of a commit, in the order that keeps a power cut from mixing old files and new: the journal made
@@ -265,20 +267,42 @@ void Put(Folder& folder, const List<const Change*>& changes) {
 void Finish(Folder& folder, const Work& work) {
     DiskCalls calls;
     const auto count = [&] { Count(folder, folder.calls.writer, calls); };
-    Files::Flush(work.journal);
+    Files::Flush(work.journal, *folder.disk);
     ++calls.fsyncs;
     count();
     for (int i = 0; i < work.changes.Count(); ++i) {
         if (HasStopped(folder)) return;
-        PutInPlace(calls, work.paths[i], work.changes[i], Durability::Cached);
+        PutInPlace(*folder.disk, calls, work.paths[i], work.changes[i], Durability::Cached);
         count();
         SteppedLocked(folder, work.changes[i].name);
     }
     if (HasStopped(folder)) return;
-    for (const std::string& each : work.folders) Files::FlushFolder(each);
+    for (const std::string& each : work.folders) Files::FlushFolder(each, *folder.disk);
     calls.fsyncs += std::ssize(work.folders);
-    Files::Overwrite(work.journal, "", Durability::Cached);
+    Files::Overwrite(work.journal, "", Durability::Cached, *folder.disk);
     count();
+}
+
+/// Takes the writer's part of the commit in its hands, keeping its failure for the next commit. Not under the lock.
+void FinishWork(Folder& folder) {
+    std::unique_lock lock(folder.mutex);
+    const std::shared_ptr<const Work> work = folder.work;
+    lock.unlock();
+    const auto start = Clock::now();
+    std::exception_ptr failure;
+    try {
+        Finish(folder, *work);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    lock.lock();
+    folder.calls.writer.seconds += SecondsSince(start);
+    if (failure) {
+        folder.failure = failure;
+        folder.unfinished = work->changes;
+    }
+    folder.work.reset();
+    folder.changed.notify_all();
 }
 
 void RunWriter(Folder& folder) {
@@ -286,23 +310,9 @@ void RunWriter(Folder& folder) {
     for (;;) {
         folder.changed.wait(lock, [&] { return folder.work || folder.isClosing; });
         if (!folder.work) return;
-        const std::shared_ptr<const Work> work = folder.work;
         lock.unlock();
-        const auto start = Clock::now();
-        std::exception_ptr failure;
-        try {
-            Finish(folder, *work);
-        } catch (...) {
-            failure = std::current_exception();
-        }
+        FinishWork(folder);
         lock.lock();
-        folder.calls.writer.seconds += SecondsSince(start);
-        if (failure) {
-            folder.failure = failure;
-            folder.unfinished = work->changes;
-        }
-        folder.work.reset();
-        folder.changed.notify_all();
     }
 }
 
@@ -326,7 +336,7 @@ void Hand(Folder& folder, const List<const Change*>& changes) {
         work.folders.insert(Files::FolderOf(work.paths.back()));
     }
     const std::string bytes = JournalOf(changes);
-    Files::Overwrite(work.journal, bytes, Durability::Cached);
+    Files::Overwrite(work.journal, bytes, Durability::Cached, *folder.disk);
     for (const Change* change : changes) folder.written.push_back(change->name);
     {
         const std::lock_guard guard(folder.mutex);
@@ -335,6 +345,7 @@ void Hand(Folder& folder, const List<const Change*>& changes) {
         if (folder.hasStopped) return;
         folder.work = std::make_shared<const Work>(std::move(work));
     }
+    if (folder.keeping == Keeping::DurableInTurn) return FinishWork(folder);
     if (!folder.writer.joinable()) folder.writer = std::thread([&folder] { RunWriter(folder); });
     folder.changed.notify_all();
 }
@@ -342,8 +353,9 @@ void Hand(Folder& folder, const List<const Change*>& changes) {
 /// Puts in place what a commit that a kill or a power cut interrupted had made durable, or drops a torn journal.
 void Replay(Folder& folder) {
     const std::string journal = Path(kJournalName);
-    if (Files::Size(journal) == 0) return;
-    const std::optional<List<Change>> changes = ReadJournal(Files::Read(journal));
+    Disk& disk = *folder.disk;
+    if (Files::Size(journal, disk) == 0) return;
+    const std::optional<List<Change>> changes = ReadJournal(Files::Read(journal, disk));
     if (!changes) {
         Log::Warning("{} is torn: the commit that it began never was", journal);
     } else {
@@ -351,13 +363,13 @@ void Replay(Folder& folder) {
         std::set<std::string> folders;
         for (const Change& change : *changes) {
             const std::string path = Path(change.name);
-            PutInPlace(folder.calls.committer, path, change, Durability::Cached);
+            PutInPlace(disk, folder.calls.committer, path, change, Durability::Cached);
             folders.insert(Files::FolderOf(path));
         }
         if (folder.durability == Durability::Flushed)
-            for (const std::string& each : folders) Files::FlushFolder(each);
+            for (const std::string& each : folders) Files::FlushFolder(each, disk);
     }
-    Files::Overwrite(journal, "", folder.durability);
+    Files::Overwrite(journal, "", folder.durability, disk);
 }
 
 SaveState TroubleOf(const std::exception_ptr& failure, const List<Change>& unsaved) {
@@ -386,18 +398,28 @@ std::string Default() {
 }
 
 void Open(const std::string& path, bool durable) {
+    Open(path, durable ? Keeping::Durable : Keeping::Cached);
+}
+
+void Open(const std::string& path, Keeping keeping, Disk& disk) {
     if (IsOpen()) throw Error("the data folder {} is open already", Path());
-    const bool made = !Files::Exists(path);
-    Files::MakeFolders(path);
+    const bool made = !Files::Exists(path, disk);
+    if (made) Files::MakeFolders(path, disk);
     // The files hold the social login, which is as good as the player's password.
     umask(S_IRWXG | S_IRWXO);
     KeepToOwner(path, made);
     Folder& folder = AppLocal<Folder>();
     folder.lock = Lock(path);
     folder.path = path;
-    folder.durability = durable ? Durability::Flushed : Durability::Cached;
+    folder.keeping = keeping;
+    folder.disk = &disk;
+    folder.durability = keeping == Keeping::Cached ? Durability::Cached : Durability::Flushed;
     Replay(folder);
     folder.written.clear();
+}
+
+Disk& Device() {
+    return *AppLocal<Folder>().disk;
 }
 
 bool IsOpen() {
@@ -450,9 +472,10 @@ void Commit(const List<Change>& changes, CommitWait wait) {
             isAsItIs = held->bytes == change.bytes;
         } else {
             const std::string path = Path(change.name);
-            isAsItIs = change.bytes ? Files::Size(path) == std::ssize(*change.bytes) && !change.bytes->empty() &&
-                                          Files::Read(path) == *change.bytes
-                                    : !Files::Exists(path);
+            Disk& disk = *folder.disk;
+            isAsItIs = change.bytes ? Files::Size(path, disk) == std::ssize(*change.bytes) && !change.bytes->empty() &&
+                                          Files::Read(path, disk) == *change.bytes
+                                    : !Files::Exists(path, disk);
         }
         if (!isAsItIs) due.push_back(&change);
     }
@@ -480,7 +503,7 @@ void Commit(const List<Change>& changes, CommitWait wait) {
         // others that left their files as they are (a save that went back to what it held).
         const bool isJournalWritten = folder.durability == Durability::Flushed ? !due.empty() : due.Count() > 1;
         if (isJournalLeft && !isJournalWritten && !HasStopped(folder))
-            Files::Overwrite(Path(kJournalName), "", folder.durability);
+            Files::Overwrite(Path(kJournalName), "", folder.durability, *folder.disk);
     } catch (...) {
         if (lock.owns_lock()) lock.unlock();
         List<Change> kept;

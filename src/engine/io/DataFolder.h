@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/base/Containers.h"
+#include "engine/io/Disk.h"
 
 /// The folder that holds the app's saves, preferences and settings.
 namespace vireo::DataFolder {
@@ -18,7 +19,21 @@ std::string Default();
 /// cut interrupted is put in place first (`Commit`).
 /// The folder and its files become the owner's alone, and so does every file that the process makes from then on.
 void Open(const std::string& path, bool durable = true);
+/// How a folder's commits reach the disk.
+enum class Keeping {
+    /// Every step on the thread that commits, and none waits for the disk: the bot's and the driver's.
+    Cached,
+    /// Every flush, and the steps that wait for the disk left to the folder's writer: the game's.
+    Durable,
+    /// Every flush that a durable folder makes, and every step of a commit on the thread that commits, in order: for
+    /// the tests that fail or cut the disk at each call.
+    DurableInTurn,
+};
+/// The same on `disk`, which outlives the app.
+void Open(const std::string& path, Keeping keeping, Disk& disk = Disk::System());
 bool IsOpen();
+/// The disk that the folder's files are on: every call on them goes there.
+Disk& Device();
 
 /// The path of a file in the folder; a leading slash is ignored and ".." refused.
 std::string Path(std::string_view name = "");

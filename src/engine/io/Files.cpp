@@ -22,125 +22,95 @@ constexpr int64_t kMaxFileBytes = 128 << 20;
     throw Error("cannot {} {}: {}", action, path, std::strerror(errno));
 }
 
-class OpenFile {
-public:
-    OpenFile(const std::string& path, int flags)
-        : m_path(path), m_descriptor(open(path.c_str(), flags | O_CLOEXEC, 0644)) {
-        if (m_descriptor < 0) ThrowSystemError("open", path);
-    }
-    ~OpenFile() { close(m_descriptor); }
-    OpenFile(const OpenFile&) = delete;
-    OpenFile& operator=(const OpenFile&) = delete;
-
-    std::string ReadAll() const {
-        std::string bytes;
-        char buffer[1 << 16];
-        while (const ssize_t count = read(m_descriptor, buffer, sizeof buffer)) {
-            if (count < 0 && errno != EINTR) ThrowSystemError("read", m_path);
-            if (count > 0) bytes.append(buffer, count);
-        }
-        return bytes;
-    }
-    void WriteAll(std::string_view bytes) const {
-        while (!bytes.empty()) {
-            const ssize_t count = write(m_descriptor, bytes.data(), bytes.size());
-            if (count < 0 && errno != EINTR) ThrowSystemError("write", m_path);
-            if (count > 0) bytes.remove_prefix(count);
-        }
-    }
-    void Flush() const {
-        // EINVAL: this file system has nothing to flush for such a file.
-        if (fsync(m_descriptor) != 0 && errno != EINVAL) ThrowSystemError("flush", m_path);
-    }
-
-private:
-    std::string m_path;
-    int m_descriptor;
-};
-
 }  // namespace
 
-bool Files::Exists(const std::string& path) {
-    return access(path.c_str(), F_OK) == 0;
+bool Files::Exists(const std::string& path, Disk& disk) {
+    return disk.Look(path).kind != DiskEntry::None;
 }
 
-bool Files::IsFolder(const std::string& path) {
-    std::error_code ignored;
-    return fs::is_directory(path, ignored);
+bool Files::IsFolder(const std::string& path, Disk& disk) {
+    return disk.Look(path).kind == DiskEntry::Folder;
 }
 
-int64_t Files::Size(const std::string& path) {
-    std::error_code error;
-    const auto size = fs::file_size(path, error);
-    return error ? 0 : static_cast<int64_t>(size);
+int64_t Files::Size(const std::string& path, Disk& disk) {
+    const DiskEntry entry = disk.Look(path);
+    return entry.kind == DiskEntry::File ? entry.size : 0;
 }
 
-std::string Files::Read(const std::string& path) {
+std::string Files::Read(const std::string& path, Disk& disk) {
     const CostStage cost("file reads");
-    if (Size(path) > kMaxFileBytes) throw Error("cannot read {}: it is too large", path);
-    return OpenFile(path, O_RDONLY).ReadAll();
+    if (Size(path, disk) > kMaxFileBytes) throw Error("cannot read {}: it is too large", path);
+    return disk.Read(path);
 }
 
-void Files::Write(const std::string& path, std::string_view bytes, Durability durability) {
+void Files::Write(const std::string& path, std::string_view bytes, Durability durability, Disk& disk) {
     const std::string temporary = path + ".tmp";
     try {
-        const OpenFile file(temporary, O_WRONLY | O_CREAT | O_TRUNC);
-        file.WriteAll(bytes);
-        if (durability == Durability::Flushed) file.Flush();
-        Move(temporary, path);
+        disk.Write(temporary, bytes);
+        if (durability == Durability::Flushed) disk.Flush(temporary);
+        disk.Rename(temporary, path);
     } catch (const Error&) {
-        unlink(temporary.c_str());
+        try {
+            disk.Remove(temporary);
+        } catch (const Error&) {
+            // The write's failure is the one to tell.
+        }
         throw;
     }
     // The new name is part of the folder, which has to reach the disk as well.
-    if (durability == Durability::Flushed) FlushFolder(FolderOf(path));
+    if (durability == Durability::Flushed) disk.FlushFolder(FolderOf(path));
 }
 
-void Files::Overwrite(const std::string& path, std::string_view bytes, Durability durability) {
-    const OpenFile file(path, O_WRONLY | O_CREAT | O_TRUNC);
-    file.WriteAll(bytes);
-    if (durability == Durability::Flushed) file.Flush();
+void Files::Overwrite(const std::string& path, std::string_view bytes, Durability durability, Disk& disk) {
+    disk.Write(path, bytes);
+    if (durability == Durability::Flushed) disk.Flush(path);
 }
 
-void Files::Flush(const std::string& path) {
-    OpenFile(path, O_RDONLY).Flush();
+void Files::Flush(const std::string& path, Disk& disk) {
+    disk.Flush(path);
 }
 
-void Files::FlushFolder(const std::string& folder) {
-    OpenFile(folder, O_RDONLY | O_DIRECTORY).Flush();
+void Files::FlushFolder(const std::string& folder, Disk& disk) {
+    disk.FlushFolder(folder);
 }
 
 void Files::Append(const std::string& path, std::string_view bytes) {
-    OpenFile(path, O_WRONLY | O_CREAT | O_APPEND).WriteAll(bytes);
+    const int descriptor = open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    if (descriptor < 0) ThrowSystemError("open", path);
+    while (!bytes.empty()) {
+        const ssize_t count = write(descriptor, bytes.data(), bytes.size());
+        if (count < 0 && errno != EINTR) {
+            const int error = errno;
+            close(descriptor);
+            errno = error;
+            ThrowSystemError("write", path);
+        }
+        if (count > 0) bytes.remove_prefix(count);
+    }
+    close(descriptor);
 }
 
-void Files::Move(const std::string& from, const std::string& to) {
-    if (rename(from.c_str(), to.c_str()) != 0) ThrowSystemError("write", to);
+void Files::Move(const std::string& from, const std::string& to, Disk& disk) {
+    disk.Rename(from, to);
 }
 
-std::string Files::MoveAside(const std::string& path) {
+std::string Files::MoveAside(const std::string& path, Disk& disk) {
     std::string aside = path + ".damaged";
-    for (int number = 2; Exists(aside); ++number) aside = fmt::format("{}.damaged{}", path, number);
-    Move(path, aside);
+    for (int number = 2; Exists(aside, disk); ++number) aside = fmt::format("{}.damaged{}", path, number);
+    Move(path, aside, disk);
     return aside;
 }
 
-void Files::Remove(const std::string& path) {
-    if (unlink(path.c_str()) != 0 && errno != ENOENT) ThrowSystemError("remove", path);
+void Files::Remove(const std::string& path, Disk& disk) {
+    disk.Remove(path);
 }
 
-List<std::string> Files::List(const std::string& folder) {
-    vireo::List<std::string> names;
-    std::error_code ignored;
-    for (const auto& entry : fs::directory_iterator(folder, ignored)) names.push_back(entry.path().filename());
-    std::sort(names.begin(), names.end());
-    return names;
+List<std::string> Files::List(const std::string& folder, Disk& disk) {
+    return disk.Names(folder);
 }
 
-void Files::MakeFolders(const std::string& path) {
-    std::error_code error;
-    fs::create_directories(path, error);
-    if (error) throw Error("cannot make the folder {}: {}", path, error.message());
+void Files::MakeFolders(const std::string& path, Disk& disk) {
+    disk.MakeFolders(path);
 }
 
 std::string Files::FolderOf(const std::string& path) {

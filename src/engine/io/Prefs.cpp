@@ -13,8 +13,8 @@ public:
     Store() {
         const std::string path = DataFolder::Path(kFileName);
         DataFolder::Settle(kFileName);
-        if (!Files::Exists(path) || Guarded([&] { Load(path); })) return;
-        m_isInTheWay = !Guarded([&] { Files::MoveAside(path); });
+        if (!Files::Exists(path, DataFolder::Device()) || Guarded([&] { Load(path); })) return;
+        m_isInTheWay = !Guarded([&] { Files::MoveAside(path, DataFolder::Device()); });
     }
 
     const Json* Find(std::string_view key) const {
@@ -32,7 +32,7 @@ public:
 
     std::optional<std::string> Changes() {
         if (!m_changed) return std::nullopt;
-        if (m_isInTheWay) Files::MoveAside(DataFolder::Path(kFileName));
+        if (m_isInTheWay) Files::MoveAside(DataFolder::Path(kFileName), DataFolder::Device());
         m_isInTheWay = false;
         Json json = Json::Object();
         for (const auto& [key, value] : m_values) json.Add(key, value);
@@ -42,7 +42,7 @@ public:
 
 private:
     void Load(const std::string& path) {
-        const Json json = Json::Parse(Files::Read(path), path);
+        const Json json = Json::Parse(Files::Read(path, DataFolder::Device()), path);
         if (!json.IsObject()) throw Error("{} does not hold preferences", path);
         for (int i = 0; i < json.Count(); ++i) m_values[json.KeyAt(i)] = json[i];
     }

@@ -21,7 +21,7 @@ List<const AnySaveFile*>& Declared() {
 }
 
 void Decode(const std::string& path, SaveFormat format, Value root) {
-    const std::string bytes = Files::Read(path);
+    const std::string bytes = Files::Read(path, DataFolder::Device());
     if (format == SaveFormat::Binary) return Nrbf::Read(bytes, root, path);
     const Json json = Json::Parse(bytes, path);
     if (json.IsNull()) throw Error("{} holds nothing", path);
@@ -119,7 +119,8 @@ struct AnySaveFile::State {
     }
 
     void ClearTheWay(const std::string& path) {
-        if (isInTheWay && Files::Exists(path)) Log::Warning("{} is kept as {}", path, Files::MoveAside(path));
+        if (isInTheWay && Files::Exists(path, DataFolder::Device()))
+            Log::Warning("{} is kept as {}", path, Files::MoveAside(path, DataFolder::Device()));
         isInTheWay = false;
     }
 };
@@ -243,7 +244,7 @@ AnySaveFile::State& AnySaveFile::Loaded() const {
 void AnySaveFile::Load(State& state) const {
     const std::string path = DataFolder::Path(m_fileName);
     DataFolder::Settle(m_fileName);
-    if (Files::Exists(path)) {
+    if (Files::Exists(path, DataFolder::Device())) {
         std::shared_ptr<void> record = m_makeBlank();
         if (Guarded([&] { Decode(path, m_format, {record.get(), &m_type}); })) {
             state = {.record = std::move(record), .isNew = false};

@@ -38,9 +38,12 @@ protected:
         Log::SetConsoleLevel(Log::Level::Warning);
     }
 
-    void Relaunch() {
+    /// Ends the app as a kill would and launches another on the same folder.
+    void Relaunch() { Relaunch(DataFolder::Keeping::Durable, Disk::System()); }
+    void Relaunch(DataFolder::Keeping keeping, Disk& disk) {
+        m_app.reset();
         m_app.emplace();
-        DataFolder::Open(m_folder.Path());
+        DataFolder::Open(m_folder.Path(), keeping, disk);
     }
     std::string TakeErrors() { return std::exchange(m_errors, ""); }
 

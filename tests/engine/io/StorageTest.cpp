@@ -10,6 +10,7 @@
 #include "engine/io/SaveFile.h"
 #include "engine/io/Settings.h"
 #include "engine/time/DateTime.h"
+#include "support/disk/FaultyDisk.h"
 
 namespace vireo {
 namespace {
@@ -306,6 +307,32 @@ TEST_F(Commits, TheMainThreadLeavesTheFlushesAndRenamesToTheWriter) {
     EXPECT_EQ(writer.renames, 8);
     EXPECT_EQ(DataFolder::TakeWritten().Count(), 8);
     EXPECT_EQ(Found(), (List<int>{4, 4, 4, 4}));
+}
+
+// On a folder that takes every step in turn, a frame's commit is in place when it returns, with the flushes that the
+// writer would have made, each of them a call on the folder's disk.
+TEST_F(Commits, InTurnEveryStepIsTakenInTheFrameWithEveryFlush) {
+    FaultyDisk disk;
+    Relaunch(DataFolder::Keeping::DurableInTurn, disk);
+    Change(1);
+    const int64_t flushes = disk.Flushes();
+    ASSERT_TRUE(AnySaveFile::Commit(DataFolder::CommitWait::ForTheJournal));
+    EXPECT_EQ(disk.Flushes() - flushes, 2);
+    EXPECT_EQ(Files::Size(JournalPath()), 0);
+    EXPECT_EQ(DataFolder::Calls().waits, 0);
+    // A full disk fails the commit, which the next one, on a disk with room again, holds.
+    Change(2);
+    disk.FailAfter(0, ENOSPC, true);
+    EXPECT_FALSE(AnySaveFile::Commit(DataFolder::CommitWait::ForTheJournal));
+    EXPECT_TRUE(Mentions(TakeErrors(), "No space left on device"));
+    EXPECT_EQ(Found(), (List<int>{1, 1, 1, 1}));
+    Relaunch(DataFolder::Keeping::DurableInTurn, disk);
+    Change(2);
+    EXPECT_FALSE(AnySaveFile::Commit(DataFolder::CommitWait::ForTheJournal));
+    disk.Heal();
+    EXPECT_TRUE(Mentions(TakeErrors(), "No space left on device"));
+    ASSERT_TRUE(AnySaveFile::Commit());
+    EXPECT_EQ(Found(), (List<int>{2, 2, 2, 2}));
 }
 
 TEST_F(Commits, EachFileIsWrittenOnceACommitAndOnlyWhenItChanged) {

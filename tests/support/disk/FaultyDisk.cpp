@@ -1,0 +1,113 @@
+#include "support/disk/FaultyDisk.h"
+
+#include <cerrno>
+#include <chrono>
+#include <thread>
+
+namespace vireo {
+
+int64_t FaultyDisk::Calls() const {
+    const std::lock_guard guard(m_mutex);
+    return m_calls;
+}
+
+int64_t FaultyDisk::Flushes() const {
+    const std::lock_guard guard(m_mutex);
+    return m_flushes;
+}
+
+void FaultyDisk::FailAfter(int64_t calls, int code, bool lasting) {
+    const std::lock_guard guard(m_mutex);
+    m_failing = m_calls + calls;
+    m_code = code;
+    m_isLasting = lasting;
+    m_hasFailed = false;
+}
+
+void FaultyDisk::Heal() {
+    const std::lock_guard guard(m_mutex);
+    m_failing = -1;
+    m_isLasting = false;
+}
+
+bool FaultyDisk::HasFailed() const {
+    const std::lock_guard guard(m_mutex);
+    return m_hasFailed;
+}
+
+void FaultyDisk::SlowFlushes(double seconds) {
+    const std::lock_guard guard(m_mutex);
+    m_delay = seconds;
+}
+
+int FaultyDisk::Next(bool changes) {
+    const std::lock_guard guard(m_mutex);
+    const int64_t call = m_calls++;
+    const bool fails = m_failing >= 0 && (call == m_failing || (m_isLasting && changes && call > m_failing));
+    if (!fails) return 0;
+    m_hasFailed = true;
+    return m_code;
+}
+
+void FaultyDisk::Delay() {
+    double delay = 0;
+    {
+        const std::lock_guard guard(m_mutex);
+        ++m_flushes;
+        delay = m_delay;
+    }
+    if (delay > 0) std::this_thread::sleep_for(std::chrono::duration<double>(delay));
+}
+
+void FaultyDisk::Write(const std::string& path, std::string_view bytes) {
+    if (const int code = Next(true)) {
+        if (code == ENOSPC || code == EDQUOT || code == EIO) m_inner.Write(path, bytes.substr(0, bytes.size() / 2));
+        throw DiskError("write", path, code);
+    }
+    m_inner.Write(path, bytes);
+}
+
+void FaultyDisk::Flush(const std::string& path) {
+    if (const int code = Next(true)) throw DiskError("flush", path, code);
+    Delay();
+    m_inner.Flush(path);
+}
+
+void FaultyDisk::FlushFolder(const std::string& path) {
+    if (const int code = Next(true)) throw DiskError("flush", path, code);
+    Delay();
+    m_inner.FlushFolder(path);
+}
+
+void FaultyDisk::Rename(const std::string& from, const std::string& to) {
+    if (const int code = Next(true)) throw DiskError("write", to, code);
+    m_inner.Rename(from, to);
+}
+
+void FaultyDisk::Remove(const std::string& path) {
+    if (const int code = Next(true)) throw DiskError("remove", path, code);
+    m_inner.Remove(path);
+}
+
+void FaultyDisk::MakeFolders(const std::string& path) {
+    if (const int code = Next(true)) throw DiskError("make the folder", path, code);
+    m_inner.MakeFolders(path);
+}
+
+DiskEntry FaultyDisk::Look(const std::string& path) {
+    // A look that fails finds nothing there.
+    if (Next(false)) return {};
+    return m_inner.Look(path);
+}
+
+std::string FaultyDisk::Read(const std::string& path) {
+    if (const int code = Next(false)) throw DiskError("read", path, code);
+    return m_inner.Read(path);
+}
+
+vireo::List<std::string> FaultyDisk::Names(const std::string& folder) {
+    if (Next(false)) return {};
+    return m_inner.Names(folder);
+}
+
+}  // namespace vireo
