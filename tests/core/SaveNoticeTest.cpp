@@ -4,6 +4,7 @@
 
 #include "app/Terminal.h"
 #include "core/save/SaveNotice.h"
+#include "core/widgets/Utils.h"
 #include "engine/io/DataFolder.h"
 #include "engine/io/Files.h"
 #include "support/EngineTest.h"
@@ -39,13 +40,14 @@ TEST_F(FullDisk, IsToldOnEveryScreenWhilePlayGoesOnAndUntilACommitLands) {
     const struct {
         int code;
         std::string_view told;
-    } kCases[] = {{ENOSPC, kFull}, {EIO, kFailing}};
-    for (const auto& [code, told] : kCases) {
+        int coins;
+    } kCases[] = {{ENOSPC, kFull, 4321}, {EIO, kFailing, 5432}};
+    for (const auto& [code, told, coins] : kCases) {
         SCOPED_TRACE(std::strerror(code));
         Run("set walletData.curLevel 12\nlaunch\ndismiss");
         EXPECT_EQ(SaveNotice::Shown(), "");
         Fail(code);
-        Run("set walletData.coin 4321");
+        Run(fmt::format("set walletData.coin {}", coins));
         Step(2);
         EXPECT_EQ(SaveNotice::Shown(), told);
         // The level opens and spends its life, and the notice goes with the player.
@@ -57,7 +59,7 @@ TEST_F(FullDisk, IsToldOnEveryScreenWhilePlayGoesOnAndUntilACommitLands) {
         Pass(Utils::ReadingSeconds(kSavedAgain) + 1);
         EXPECT_EQ(SaveNotice::Shown(), "");
         // What the disk refused reached it once it could.
-        Run("kill\nexpect walletData.coin 4321\nexpect walletData.energy 4\nset walletData.energy 5");
+        Run(fmt::format("kill\nexpect walletData.coin {}\nexpect walletData.energy 4\nset walletData.energy 5", coins));
     }
 }
 

@@ -10,6 +10,11 @@
 namespace vireo {
 namespace {
 
+/// Outlives the notice, which a quit ends before the terminal is told.
+struct TroubleStart {
+    std::optional<DateTime> since;
+};
+
 constexpr float kPopSeconds = 0.2f, kFadeSeconds = 0.4f;
 
 }  // namespace
@@ -27,8 +32,7 @@ std::string SaveNotice::Shown() {
 }
 
 std::optional<DateTime> SaveNotice::TroubleSince() {
-    const Ref<SaveNotice> watcher = AppLocal<Ref<SaveNotice>>();
-    return watcher ? watcher->m_since : std::nullopt;
+    return AppLocal<TroubleStart>().since;
 }
 
 void SaveNotice::Awake() {
@@ -39,10 +43,11 @@ void SaveNotice::Update() {
     using enum DataFolder::SaveTrouble;
     const DataFolder::SaveTrouble trouble = DataFolder::State().trouble;
     if (trouble == m_told) return;
-    if (m_told == None) m_since = DateTime::Now();
+    std::optional<DateTime>& since = AppLocal<TroubleStart>().since;
+    if (m_told == None) since = DateTime::Now();
     m_told = trouble;
     if (trouble != None) return Show(trouble == DiskFull ? fullText : failingText);
-    m_since.reset();
+    since.reset();
     Show(savedText);
     // Unscaled, as the notice itself is there while an ad stops the game's time.
     Tween(toast)

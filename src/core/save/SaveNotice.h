@@ -33,7 +33,6 @@ private:
     Ref<Object> toast;
     Ref<Text> noticeText;
     DataFolder::SaveTrouble m_told = DataFolder::SaveTrouble::None;
-    std::optional<DateTime> m_since;
 };
 
 }  // namespace vireo

@@ -376,10 +376,12 @@ SaveState TroubleOf(const std::exception_ptr& failure, const List<Change>& unsav
     SaveState state{.trouble = SaveTrouble::DiskFailing};
     try {
         std::rethrow_exception(failure);
+    } catch (const DiskError& error) {
+        state.reason = std::strerror(error.code);
+        if (error.code == ENOSPC || error.code == EDQUOT) state.trouble = SaveTrouble::DiskFull;
     } catch (const std::exception& error) {
         state.reason = error.what();
     }
-    if (state.reason.find(std::strerror(ENOSPC)) != std::string::npos) state.trouble = SaveTrouble::DiskFull;
     for (const Change& change : unsaved) state.unsaved.push_back(change.name);
     return state;
 }
