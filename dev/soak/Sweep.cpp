@@ -6,6 +6,7 @@
 // bonus phase or while a rewarded video plays is compared with the same run skipped there, since a kill counts as the
 // player's skip.
 
+#include <atomic>
 #include <set>
 
 #include "board/GameControl.h"
@@ -370,14 +371,15 @@ void Flatten(const Json& json, const std::string& path, std::map<std::string, st
     }
 }
 
-Json ReadSaves(Driver& driver) {
+/// With `only`, of those files alone.
+Json ReadSaves(Driver& driver, const std::set<std::string>* only = nullptr) {
     std::map<std::string, std::string> members;
     driver.WithApp([&] {
         for (const AnySaveFile* file : AnySaveFile::All()) {
             const std::string& name = file->FileName();
             // The popups still owed wait for their turns: a killed run that owes more of them has shown them later,
             // and lost none.
-            if (name == kOwedPopupsFile) continue;
+            if (name == kOwedPopupsFile || (only && !only->contains(name))) continue;
             Flatten(WriteJson(file->Root()), name.substr(0, name.rfind('.')), members);
         }
     });
@@ -386,6 +388,33 @@ Json ReadSaves(Driver& driver) {
     Json json = Json::Object();
     for (const auto& [path, value] : members) json.Add(path, value);
     return json;
+}
+
+/// Each member of the saves on disk that neither the frame's start nor its end held, as "path: before B, after A, on
+/// disk D", together with those that the frame changed; nothing when the disk holds the one or the other whole.
+List<std::string> TornMembers(const Json& before, const Json& after, const Json& onDisk) {
+    if (onDisk.Dump() == before.Dump() || onDisk.Dump() == after.Dump()) return {};
+    std::set<std::string> paths;
+    for (const Json* saves : {&before, &after, &onDisk})
+        for (int i = 0; i < saves->Count(); ++i) paths.insert(saves->KeyAt(i));
+    const auto valueIn = [](const Json& saves, const std::string& path) {
+        return saves.Has(path) ? saves[path].AsString() : std::string("absent");
+    };
+    List<std::string> lines;
+    for (const std::string& path : paths) {
+        const std::string old = valueIn(before, path), now = valueIn(after, path), disk = valueIn(onDisk, path);
+        if (old != now || (disk != old && disk != now))
+            lines.push_back(fmt::format("{}: before {}, after {}, on disk {}", path, old, now, disk));
+    }
+    return lines;
+}
+
+/// The saves that the running game has read: a look at the others would read them sooner than the game does.
+std::set<std::string> LoadedSaves() {
+    std::set<std::string> names;
+    for (const AnySaveFile* file : AnySaveFile::All())
+        if (file->IsLoaded()) names.insert(file->FileName());
+    return names;
 }
 
 bool IsShownLine(std::string_view line) {
@@ -425,11 +454,53 @@ Json OwedNow() {
     return owed;
 }
 
-/// A data folder on a disk of its own, which fails a call or loses its power where a run asks, and outlives each launch.
+/// Forwards every call until a kill is due: then the next write reaches the disk half done, as a kill in the middle of
+/// it leaves it, and nothing after it changes the disk, though every call seems to.
+class KilledMidWrite final : public Disk {
+public:
+    explicit KilledMidWrite(Disk& inner) : m_inner(inner) {}
+
+    void KillAtTheNextWrite() { m_isDue = true; }
+    bool HasKilled() const { return m_isDead; }
+    /// For the relaunch.
+    void Revive() { m_isDue = m_isDead = false; }
+
+    void Write(const std::string& path, std::string_view bytes) override {
+        if (m_isDead) return;
+        m_isDead = m_isDue.load();
+        m_inner.Write(path, m_isDead ? bytes.substr(0, bytes.size() / 2) : bytes);
+    }
+    void Flush(const std::string& path) override {
+        if (!m_isDead) m_inner.Flush(path);
+    }
+    void FlushFolder(const std::string& path) override {
+        if (!m_isDead) m_inner.FlushFolder(path);
+    }
+    void Rename(const std::string& from, const std::string& to) override {
+        if (!m_isDead) m_inner.Rename(from, to);
+    }
+    void Remove(const std::string& path) override {
+        if (!m_isDead) m_inner.Remove(path);
+    }
+    void MakeFolders(const std::string& path) override {
+        if (!m_isDead) m_inner.MakeFolders(path);
+    }
+    DiskEntry Look(const std::string& path) override { return m_inner.Look(path); }
+    std::string Read(const std::string& path) override { return m_inner.Read(path); }
+    List<std::string> Names(const std::string& folder) override { return m_inner.Names(folder); }
+
+private:
+    Disk& m_inner;
+    std::atomic<bool> m_isDue = false, m_isDead = false;
+};
+
+/// A data folder on a disk of its own, which fails a call, loses its power or sees the process killed where a run asks,
+/// and outlives each launch.
 struct OwnDisk {
     TempFolder folder;
     FaultyDisk faulty;
-    PowerCutDisk power{folder.Path(), faulty};
+    KilledMidWrite killer{faulty};
+    PowerCutDisk power{folder.Path(), killer};
 
     /// Counted from now on.
     void Arm(const Fault& fault) {
@@ -437,6 +508,12 @@ struct OwnDisk {
         faulty.FailAfter(fault.call, fault.code, fault.after == AfterFault::Quit);
     }
     bool HasStruck() const { return faulty.HasFailed() || power.IsOff(); }
+    /// The disk as the fault left it, with the power back, healed, for the next launch.
+    void Restore(const Fault& fault) {
+        if (fault.after == AfterFault::Cut) power.Cut(fault.loss);
+        faulty.Heal();
+        killer.Revive();
+    }
 };
 
 /// Plays the flow, ends it as the run asks, launches it again and gives what the saves hold, as JSON.
@@ -488,11 +565,15 @@ std::string PlayFlow(const Flow& flow, const Run& run, uint64_t seed, bool trace
     int64_t writesAtFrame = 0;
     const bool isBetween = run.ending == Ending::Kill && run.writes >= 0;
     int counted = -1, line = 0, lineStart = 0;
-    // The folder's disk calls before the window; whether the fault has struck, and what a kill at the frame before the
-    // current one would have cut short.
-    int64_t callsBefore = 0;
-    bool hasStruck = false;
-    const Skippable* skippableBefore = nullptr;
+    bool isArmed = false;
+    // The folder's disk calls before the starting command, and whether the fault has struck. Until it does, a run that
+    // ends with it keeps what its saves held at the end of the last frame that called the disk, and at the end of the
+    // one before: once it strikes, those are what it held before and after the frame that it struck in, and the disk
+    // must hold one of them.
+    int64_t callsBefore = 0, callsAtSnapshot = -1;
+    bool hasStruck = false, isFlowDone = false;
+    Json older, newer;
+    std::set<std::string> snapshotFiles;
     const Skippable* skipDue = nullptr;
     bool hasBuiltABoard = false;
     // Between frames, as a driver's `set` does, or in one.
@@ -515,24 +596,29 @@ std::string PlayFlow(const Flow& flow, const Run& run, uint64_t seed, bool trace
             writesAtFrame = DataFolder::WritesMade();
         }
         if (counted >= 0) stopBetween(counted);
-        // A fault that leaves the disk failing, or the power off, ends the run at the next frame.
-        const bool strikes = disk && run.fault && !hasStruck && disk->HasStruck();
-        if (strikes) {
-            hasStruck = true;
-            answer.Set("faultFrame", counted - 1);
+        // A fault ends the run at the next frame, but for a kill, which comes in the middle of the next write; a disk
+        // that heals at once lets the run go on.
+        if (disk && run.fault && isArmed && run.fault->after != AfterFault::Heal) {
+            const bool strikes = !hasStruck && disk->HasStruck();
+            if (!isFlowDone && (strikes || (!hasStruck && disk->faulty.Calls() != callsAtSnapshot))) {
+                // Of the files that the game has read so far, the only ones that a frame can change.
+                snapshotFiles = LoadedSaves();
+                older = std::exchange(newer, ReadSaves(driver, &snapshotFiles));
+                callsAtSnapshot = disk->faulty.Calls();
+            }
+            if (strikes) {
+                hasStruck = true;
+                answer.Set("faultFrame", counted);
+                if (run.fault->after != AfterFault::Kill) throw KilledHere();
+                disk->killer.KillAtTheNextWrite();
+            }
+            if (!isFlowDone && disk->killer.HasKilled()) throw KilledHere();
         }
-        const bool endsAfterTheFault = strikes && run.fault->after != AfterFault::Heal;
-        const Skippable* skippableHere = disk && run.fault && counted >= 0 ? SkippableNow() : nullptr;
-        if (counted >= 0 && (counted++ == run.frame || endsAfterTheFault)) {
+        if (counted >= 0 && counted++ == run.frame) {
             skipDue = SkippableNow();
             if (skipDue) answer.Set("skippable", std::string(skipDue->name));
-            if (run.fault) {
-                answer.Set("killedAt", counted - 1);
-                if (skippableBefore) answer.Set("skippableBefore", std::string(skippableBefore->name));
-            }
             if (isCut) throw KilledHere();
         }
-        skippableBefore = skippableHere;
         if (skipDue && (!skipDue->isOn() || TapSkip(app, *skipDue))) skipDue = nullptr;
         app.Step();
         noteWrites();
@@ -554,13 +640,17 @@ std::string PlayFlow(const Flow& flow, const Run& run, uint64_t seed, bool trace
                 isInWindow = true;
                 writesMade = writesAtFrame = DataFolder::WritesMade();
                 stopBetween(-1);
-                if (disk) callsBefore = disk->faulty.Calls();
-                if (disk && run.fault) disk->Arm(*run.fault);
             }
             // What the starting command and the window change, so that a flow that books nothing shows. Read from a
             // stopped game, the saves would go through a launch of their own.
             if (line == flow.start && run.ending == Ending::Alone && driver.IsRunning())
                 answer.Set("before", ReadSaves(driver));
+            // The calls of the starting command count: a tap's booking is committed in the frame of the tap.
+            if (line == flow.start && disk) {
+                callsBefore = disk->faulty.Calls();
+                if (run.fault) disk->Arm(*run.fault);
+                isArmed = true;
+            }
             lineStart = std::max(counted, 0);
             if (!Trim(flow.lines[line]).empty()) note(Trim(flow.lines[line]));
             play(flow.lines[line], flow.name, line + 1);
@@ -579,9 +669,15 @@ std::string PlayFlow(const Flow& flow, const Run& run, uint64_t seed, bool trace
         answer.Set("splits", splits);
         counted = -1;
         if (answer.Has("before")) answer.Set("after", ReadSaves(driver));
+        isFlowDone = true;
         driver.Quit();
+        // Killed in the middle of the quit's commit.
+        if (run.fault && disk->killer.HasKilled()) throw KilledHere();
     } catch (const KilledHere&) {
-        if (run.ending == Ending::Quit) {
+        if (run.fault) {
+            note(fmt::format("{} after the fault", run.ending == Ending::Quit ? "quit" : "end"));
+            if (driver.IsRunning()) run.ending == Ending::Quit ? driver.Quit() : driver.Kill();
+        } else if (run.ending == Ending::Quit) {
             note(fmt::format("quit at frame {}", run.frame));
             driver.Quit();
         } else {
@@ -590,11 +686,25 @@ std::string PlayFlow(const Flow& flow, const Run& run, uint64_t seed, bool trace
                            : fmt::format("kill at frame {}", run.frame));
             driver.Kill();
         }
-        // The disk comes back whole for the relaunch: as the power left it, or healed.
-        if (run.fault && run.fault->after == AfterFault::Cut) disk->power.Cut(run.fault->loss);
-        if (disk) disk->faulty.Heal();
     } catch (const std::exception& error) {
         answer.Set("error", error.what());
+        return answer.Dump();
+    }
+    // The disk comes back whole for the relaunch: as the power left it, or healed. What the launch finds there is what
+    // was saved, which must be a frame whole.
+    if (run.fault && hasStruck && run.fault->after != AfterFault::Heal) {
+        answer.Set("where", line < flow.lines.Count() ? fmt::format("line {}: {}", line + 1, Trim(flow.lines[line]))
+                                                      : std::string("the dismiss after the flow's end"));
+        try {
+            disk->Restore(*run.fault);
+            note("launch on the disk as the fault left it");
+            Json torn = Json::Array();
+            for (const std::string& member : TornMembers(older, newer, ReadSaves(driver, &snapshotFiles)))
+                torn.Add(member);
+            answer.Set("torn", torn);
+        } catch (const std::exception& error) {
+            answer.Set("error", error.what());
+        }
         return answer.Dump();
     }
     if (run.ending == Ending::Quit) answer.Set("quit", true);
@@ -965,7 +1075,7 @@ constexpr std::string_view kAfterNames[] = {"heal", "quit", "kill", "cut"};
 constexpr std::string_view kAfterCounted[] = {
     "fault points healed at once",
     "fault points with the disk still failing and a quit",
-    "fault points with a kill at the next frame",
+    "fault points with a kill in the next write",
     "power cuts",
 };
 
@@ -1034,8 +1144,10 @@ List<std::string> DifferencesFrom(const Json& reference, const Json& run) {
 
 void PrintFaultFindings(const FaultSwept& sweep) {
     for (const auto& [members, finding] : sweep.findingsByMembers) {
+        List<int64_t> sorted = finding.calls;
+        std::ranges::sort(sorted);
         List<std::string> calls;
-        for (const int64_t call : finding.calls) calls.push_back(std::to_string(call));
+        for (const int64_t call : sorted) calls.push_back(std::to_string(call));
         fmt::print("FINDING in {} at {} of {} fault points, {}, calls {} of {}:\n", sweep.flow.name,
                    finding.calls.Count(), sweep.points, members.substr(members.rfind('|') + 1), Join(calls, ", "),
                    sweep.alone["calls"].AsLong());
@@ -1075,44 +1187,21 @@ Figures SweepFaults(const FaultPlan& plan) {
         finding.where = run.Has("where") ? run["where"].AsString() : "an unknown line";
         finding.replay = Replay(sweep.flow.name, plan.seed, *at.fault);
     };
-    const auto done = [&](FaultSwept& sweep) {
-        if (--sweep.pending == 0) PrintFaultFindings(sweep);
-    };
-    // The run that a kill at `frame` is compared with: the one left alone, or the same run skipped there when the kill
-    // cut short what the player could skip.
-    const auto withReference = [&](FaultSwept& sweep, const Run& at, int frame, const std::string& skippable,
-                                   std::function<void(const Json&)> then) {
-        if (skippable.empty() || frame < 0) return then(sweep.alone);
-        Run skip{.ending = Ending::Skip, .frame = frame, .relaunchAt = at.relaunchAt};
-        pool.AddFirst(play(sweep.flow, skip), [&, then](const std::optional<std::string>& answer) {
-            ++figures.counts["runs"];
-            then(parsed(answer));
-        });
-    };
-    // A run that the fault ended holds the frame that the fault struck in, whole, or the frame before it: it is
-    // compared as a kill at the frame after, then as one at the frame of the fault.
+    // A run whose disk healed at once must lose nothing; any other must find a frame whole on disk.
     const auto compare = [&](FaultSwept& sweep, const Run& at, const std::optional<std::string>& answer) {
         ++figures.counts["runs"];
         const Json run = parsed(answer);
-        if (at.fault->after == AfterFault::Heal || !run.Has("killedAt")) {
-            if (const List<std::string> differences = DifferencesFrom(sweep.alone, run); !differences.empty())
-                report(sweep, at, run, differences);
-            return done(sweep);
+        List<std::string> differences;
+        if (at.fault->after == AfterFault::Heal || run.Has("error")) {
+            differences = DifferencesFrom(sweep.alone, run);
+        } else if (!run.Has("torn")) {
+            // No write came after the fault to be killed in.
+            differences = DifferencesFrom(sweep.alone, run);
+        } else {
+            for (const Json& line : run["torn"]) differences.push_back(line.AsString());
         }
-        const int frame = run["killedAt"].AsInt();
-        const auto skipOf = [&](std::string_view key) { return run.Has(key) ? run[key].AsString() : std::string(); };
-        const std::string skippableBefore = skipOf("skippableBefore");
-        withReference(sweep, at, frame, skipOf("skippable"), [&, at, run, frame, skippableBefore](const Json& after) {
-            List<std::string> differences = DifferencesFrom(after, run);
-            if (differences.empty() || run.Has("error")) {
-                if (!differences.empty()) report(sweep, at, run, differences);
-                return done(sweep);
-            }
-            withReference(sweep, at, frame - 1, skippableBefore, [&, at, run, differences](const Json& before) {
-                if (!DifferencesFrom(before, run).empty()) report(sweep, at, run, differences);
-                done(sweep);
-            });
-        });
+        if (!differences.empty()) report(sweep, at, run, differences);
+        if (--sweep.pending == 0) PrintFaultFindings(sweep);
     };
     const List<PowerCutDisk::Loss> losses = PowerCutDisk::Losses();
     for (FaultSwept& sweep : swept) {

@@ -149,6 +149,13 @@ Value AnySaveFile::Root() const {
     return {Loaded().record.get(), &m_type};
 }
 
+bool AnySaveFile::IsLoaded() const {
+    const States* states = ExistingAppLocal<States>();
+    if (!states) return false;
+    const auto found = states->find(m_fileName);
+    return found != states->end() && found->second.record != nullptr;
+}
+
 bool AnySaveFile::IsNew() const {
     return Loaded().isNew;
 }
