@@ -60,13 +60,15 @@ struct Folder {
     /// What the writer could not put in place, for the next commit to hold, and why.
     List<Change> unfinished;
     std::exception_ptr failure;
+    /// Since the last commit that failed, until one reaches the disk.
+    SaveTrouble trouble = SaveTrouble::None;
+    std::string reason;
     std::string stopAfter;
     bool hasStopped = false;
     int64_t writes = 0;
     /// The count of writes after which none reaches the disk.
     std::optional<int64_t> lastWrite;
     FolderCalls calls;
-    SaveState state;
 
     ~Folder() {
         if (writer.joinable()) {
@@ -187,6 +189,20 @@ std::optional<List<Change>> ReadJournal(std::string_view bytes) {
     return changes;
 }
 
+/// Notes why a commit failed. Under the lock.
+void Troubled(Folder& folder, const std::exception_ptr& failure) {
+    try {
+        std::rethrow_exception(failure);
+    } catch (const DiskError& error) {
+        folder.trouble =
+            error.code == ENOSPC || error.code == EDQUOT ? SaveTrouble::DiskFull : SaveTrouble::DiskFailing;
+        folder.reason = std::strerror(error.code);
+    } catch (const std::exception& error) {
+        folder.trouble = SaveTrouble::DiskFailing;
+        folder.reason = error.what();
+    }
+}
+
 /// Counts a step of a commit that has reached the disk, and stops the writes where a test asked for it. Under the lock.
 void Stepped(Folder& folder, std::string_view name) {
     ++folder.writes;
@@ -300,6 +316,9 @@ void FinishWork(Folder& folder) {
     if (failure) {
         folder.failure = failure;
         folder.unfinished = work->changes;
+        Troubled(folder, failure);
+    } else {
+        folder.trouble = SaveTrouble::None;
     }
     folder.work.reset();
     folder.changed.notify_all();
@@ -370,20 +389,6 @@ void Replay(Folder& folder) {
             for (const std::string& each : folders) Files::FlushFolder(each, disk);
     }
     Files::Overwrite(journal, "", folder.durability, disk);
-}
-
-SaveState TroubleOf(const std::exception_ptr& failure, const List<Change>& unsaved) {
-    SaveState state{.trouble = SaveTrouble::DiskFailing};
-    try {
-        std::rethrow_exception(failure);
-    } catch (const DiskError& error) {
-        state.reason = std::strerror(error.code);
-        if (error.code == ENOSPC || error.code == EDQUOT) state.trouble = SaveTrouble::DiskFull;
-    } catch (const std::exception& error) {
-        state.reason = error.what();
-    }
-    for (const Change& change : unsaved) state.unsaved.push_back(change.name);
-    return state;
 }
 
 std::string Environment(const char* name) {
@@ -512,7 +517,7 @@ void Commit(const List<Change>& changes, CommitWait wait) {
         for (const Change* change : due) kept.push_back(*change);
         lock.lock();
         folder.unfinished = std::move(kept);
-        folder.state = TroubleOf(std::current_exception(), folder.unfinished);
+        Troubled(folder, std::current_exception());
         lock.unlock();
         time();
         throw;
@@ -524,17 +529,11 @@ void Commit(const List<Change>& changes, CommitWait wait) {
         lock.unlock();
     }
     time();
-    lock.lock();
-    folder.state = failure ? TroubleOf(failure, folder.unfinished) : SaveState{};
-    lock.unlock();
     if (failure) std::rethrow_exception(failure);
-}
-
-SaveState State() {
-    Folder* folder = ExistingAppLocal<Folder>();
-    if (!folder) return {};
-    const std::lock_guard guard(folder->mutex);
-    return folder->state;
+    if (folder.durability == Durability::Cached) {
+        const std::lock_guard guard(folder.mutex);
+        folder.trouble = SaveTrouble::None;
+    }
 }
 
 void Write(std::string_view name, std::string_view bytes) {
@@ -558,6 +557,19 @@ bool IsInPlace(std::string_view name) {
         return std::ranges::find(changes, name, &Change::name) != changes.end();
     };
     return !folder.hasStopped && !(folder.work && holds(folder.work->changes)) && !holds(folder.unfinished);
+}
+
+SaveState State() {
+    Folder* folder = ExistingAppLocal<Folder>();
+    if (!folder) return {};
+    const std::lock_guard guard(folder->mutex);
+    SaveState state{.trouble = folder->trouble, .reason = folder->reason};
+    if (state.trouble == SaveTrouble::None) return state;
+    for (const Change& change : folder->unfinished) state.unsaved.push_back(change.name);
+    if (folder->work)
+        for (const Change& change : folder->work->changes)
+            if (!state.unsaved.Contains(change.name)) state.unsaved.push_back(change.name);
+    return state;
 }
 
 DiskCalls DiskCalls::operator-(const DiskCalls& other) const {

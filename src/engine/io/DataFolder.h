@@ -78,8 +78,9 @@ struct SaveState {
     /// The names of the files whose latest bytes are not yet durable.
     List<std::string> unsaved;
 };
-/// Cheap: the main thread polls it each frame.
+/// Cheap: the main thread asks each frame. A commit that fails keeps its changes for the next, which tries again.
 SaveState State();
+
 /// The file of the commits' journal.
 inline constexpr std::string_view kJournalName = "commit.journal";
 

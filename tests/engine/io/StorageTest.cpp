@@ -329,9 +329,14 @@ TEST_F(Commits, InTurnEveryStepIsTakenInTheFrameWithEveryFlush) {
     Relaunch(DataFolder::Keeping::DurableInTurn, disk);
     Change(2);
     EXPECT_FALSE(AnySaveFile::Commit(DataFolder::CommitWait::ForTheJournal));
+    const DataFolder::SaveState state = DataFolder::State();
+    EXPECT_EQ(state.trouble, DataFolder::SaveTrouble::DiskFull);
+    EXPECT_EQ(state.reason, "No space left on device");
+    EXPECT_EQ(state.unsaved, (Names{"larder.save", "cellar.save", "attic.save", "prefs.json"}));
     disk.Heal();
     EXPECT_TRUE(Mentions(TakeErrors(), "No space left on device"));
     ASSERT_TRUE(AnySaveFile::Commit());
+    EXPECT_EQ(DataFolder::State().trouble, DataFolder::SaveTrouble::None);
     EXPECT_EQ(Found(), (List<int>{2, 2, 2, 2}));
 }
 
