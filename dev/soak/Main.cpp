@@ -107,7 +107,8 @@ int Main(int argc, char** argv) {
     faults->add_option("--flow", options.faults.flows, "As the sweep's");
     List<std::string> errors{"ENOSPC", "EIO"}, endings{"heal", "quit", "kill", "cut"};
     faults->add_option("--error", errors, "ENOSPC, EIO")->check(CLI::IsMember({"ENOSPC", "EIO"}));
-    faults->add_option("--after", endings, "heal, quit, kill, cut")->check(CLI::IsMember({"heal", "quit", "kill", "cut"}));
+    faults->add_option("--after", endings, "heal, quit, kill, cut")
+        ->check(CLI::IsMember({"heal", "quit", "kill", "cut"}));
     faults->add_option("--points", options.faults.points, "A spread of the disk calls of each flow; 0 for every one");
     faults->add_option("--call", options.faults.call, "One call of the window, to play a finding again");
     faults->add_option("--loss", options.faults.loss, "With a cut: one kind of loss, 0 to 3")->check(CLI::Range(0, 3));
@@ -127,11 +128,11 @@ int Main(int argc, char** argv) {
     options.faults.seed = options.seed;
     options.faults.jobs = options.jobs;
     options.faults.trace = options.trace;
-    Figures figures = *kill    ? KillWhileSaving(options.seed, options.kills)
-                      : *disk  ? MeasureDisk(options.trace)
-                      : *sweep ? Sweep(options.sweep)
+    Figures figures = *kill     ? KillWhileSaving(options.seed, options.kills)
+                      : *disk   ? MeasureDisk(options.trace)
+                      : *sweep  ? Sweep(options.sweep)
                       : *faults ? SweepFaults(options.faults)
-                               : PlayRuns(options, life->parsed());
+                                : PlayRuns(options, life->parsed());
     Print(figures);
     return figures.counts["findings"] == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }

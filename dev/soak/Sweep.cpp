@@ -519,8 +519,9 @@ struct OwnDisk {
 /// Plays the flow, ends it as the run asks, launches it again and gives what the saves hold, as JSON.
 std::string PlayFlow(const Flow& flow, const Run& run, uint64_t seed, bool trace) {
     const std::unique_ptr<OwnDisk> disk = run.isOnItsDisk ? std::make_unique<OwnDisk>() : nullptr;
-    Driver driver(disk ? AppOptions{.dataFolder = disk->folder.Path(), .seed = seed, .stepsInTurn = true, .disk = &disk->power}
-                       : AppOptions{.seed = seed});
+    Driver driver(
+        disk ? AppOptions{.dataFolder = disk->folder.Path(), .seed = seed, .stepsInTurn = true, .disk = &disk->power}
+             : AppOptions{.seed = seed});
     // The game logs a commit that fails, and tells the player.
     if (run.fault && run.fault->code) driver.Errors().Allow(std::strerror(run.fault->code));
     // The popups of the queue that the player was shown: left alone, those that `dismiss` closed from the window on;
@@ -588,6 +589,9 @@ std::string PlayFlow(const Flow& flow, const Run& run, uint64_t seed, bool trace
     const auto stopBetween = [&](int frame) {
         if (isBetween && frame == run.frame - 1) DataFolder::StopWritingAfterWrites(run.writes);
     };
+    const auto note = [&](std::string_view what) {
+        if (trace) fmt::print(stderr, "{} {}\n", driver.Now().ToString(), what);
+    };
     driver.runFrame = [&](App& app) {
         noteWrites();
         if (counted >= 0 && run.ending == Ending::Alone) {
@@ -609,6 +613,7 @@ std::string PlayFlow(const Flow& flow, const Run& run, uint64_t seed, bool trace
             if (strikes) {
                 hasStruck = true;
                 answer.Set("faultFrame", counted);
+                note(run.fault->after == AfterFault::Cut ? "the power has gone" : "the disk call has failed");
                 if (run.fault->after != AfterFault::Kill) throw KilledHere();
                 disk->killer.KillAtTheNextWrite();
             }
@@ -628,9 +633,6 @@ std::string PlayFlow(const Flow& flow, const Run& run, uint64_t seed, bool trace
             NoteOpenedInPlace(openedInPlace);
         }
         if (GameControl::Current()) hasBuiltABoard = true;
-    };
-    const auto note = [&](std::string_view what) {
-        if (trace) fmt::print(stderr, "{} {}\n", driver.Now().ToString(), what);
     };
     try {
         for (; line < flow.lines.Count(); ++line) {
@@ -1217,12 +1219,12 @@ Figures SweepFaults(const FaultPlan& plan) {
             if (plan.isAloneOnly) return;
             List<Run> runs;
             const Run base{.relaunchAt = DateTime::Parse(sweep.alone["relaunch"].AsString())};
-            const List<int64_t> calls =
-                plan.call ? List<int64_t>{*plan.call} : FaultCalls(sweep.alone["calls"].AsLong(), plan.points, plan.seed);
+            const List<int64_t> calls = plan.call ? List<int64_t>{*plan.call}
+                                                  : FaultCalls(sweep.alone["calls"].AsLong(), plan.points, plan.seed);
             for (const int64_t call : calls) {
                 for (const AfterFault after : plan.endings) {
                     Run at = base;
-                    at.ending = after == AfterFault::Quit ? Ending::Quit
+                    at.ending = after == AfterFault::Quit   ? Ending::Quit
                                 : after == AfterFault::Heal ? Ending::Alone
                                                             : Ending::Kill;
                     if (after != AfterFault::Cut) {

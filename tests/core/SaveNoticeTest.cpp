@@ -13,7 +13,8 @@
 namespace vireo {
 namespace {
 
-constexpr std::string_view kFull = "Your progress can't be saved: the disk is full. Free some space and it will be saved.";
+constexpr std::string_view kFull =
+    "Your progress can't be saved: the disk is full. Free some space and it will be saved.";
 constexpr std::string_view kFailing =
     "Your progress can't be saved: the disk has a fault. It will be saved as soon as it can be.";
 constexpr std::string_view kSavedAgain = "Your progress is saved again.";
