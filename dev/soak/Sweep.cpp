@@ -904,6 +904,14 @@ std::string MembersOf(const List<std::string>& differences, const Skippable* ski
            (isQuit ? " quit" : "") + (isBetween ? " between" : "");
 }
 
+/// Of a finding's first point: where it was cut, and the members that differ, the first few of them.
+void PrintDifferences(const std::string& where, const List<std::string>& differences) {
+    fmt::print("  first in {}\n", where);
+    const int shown = std::min(differences.Count(), kMostMembersShown);
+    for (int i = 0; i < shown; ++i) fmt::print("  {}\n", differences[i]);
+    if (shown < differences.Count()) fmt::print("  and {} more members\n", differences.Count() - shown);
+}
+
 void PrintFindings(const Swept& sweep, const SweepPlan& plan) {
     for (const auto& [members, finding] : sweep.findingsByMembers) {
         List<std::pair<int, int>> sorted = finding.points;
@@ -924,11 +932,7 @@ void PrintFindings(const Swept& sweep, const SweepPlan& plan) {
                    finding.skipped    ? ", " + std::string(finding.skipped->reported)
                    : finding.isReturn ? ", " + std::string(kReturnReported)
                                       : "");
-        fmt::print("  first in {}\n", finding.where);
-        const int shown = std::min(finding.differences.Count(), kMostMembersShown);
-        for (int i = 0; i < shown; ++i) fmt::print("  {}\n", finding.differences[i]);
-        if (shown < finding.differences.Count())
-            fmt::print("  and {} more members\n", finding.differences.Count() - shown);
+        PrintDifferences(finding.where, finding.differences);
         const auto [frame, writes] = finding.points[0];
         fmt::print("  again: vireo-soak sweep --flow {} --seed {} --at {}{}{} --trace\n", sweep.flow.name, plan.seed,
                    frame, finding.isQuit ? " --quit" : "",
@@ -1153,11 +1157,7 @@ void PrintFaultFindings(const FaultSwept& sweep) {
         fmt::print("FINDING in {} at {} of {} fault points, {}, calls {} of {}:\n", sweep.flow.name,
                    finding.calls.Count(), sweep.points, members.substr(members.rfind('|') + 1), Join(calls, ", "),
                    sweep.alone["calls"].AsLong());
-        fmt::print("  first in {}\n", finding.where);
-        const int shown = std::min(finding.differences.Count(), kMostMembersShown);
-        for (int i = 0; i < shown; ++i) fmt::print("  {}\n", finding.differences[i]);
-        if (shown < finding.differences.Count())
-            fmt::print("  and {} more members\n", finding.differences.Count() - shown);
+        PrintDifferences(finding.where, finding.differences);
         fmt::print("  again: {}\n", finding.replay);
     }
     std::fflush(stdout);
