@@ -1163,6 +1163,36 @@ void PrintFaultFindings(const FaultSwept& sweep) {
     std::fflush(stdout);
 }
 
+/// Of a flow whose run left alone is `alone`: each fault point, with each error, or each power cut's loss.
+List<Run> FaultRuns(const FaultPlan& plan, const Json& alone) {
+    const List<PowerCutDisk::Loss> losses = PowerCutDisk::Losses();
+    List<Run> runs;
+    const Run base{.relaunchAt = DateTime::Parse(alone["relaunch"].AsString())};
+    const List<int64_t> calls =
+        plan.call ? List<int64_t>{*plan.call} : FaultCalls(alone["calls"].AsLong(), plan.points, plan.seed);
+    for (const int64_t call : calls) {
+        for (const AfterFault after : plan.endings) {
+            Run at = base;
+            at.ending = after == AfterFault::Quit   ? Ending::Quit
+                        : after == AfterFault::Heal ? Ending::Alone
+                                                    : Ending::Kill;
+            if (after != AfterFault::Cut) {
+                for (const int code : plan.errors) {
+                    at.fault = Fault{.call = call, .code = code, .after = after};
+                    runs.push_back(at);
+                }
+                continue;
+            }
+            for (int i = 0; i < losses.Count(); ++i) {
+                if (plan.loss && *plan.loss != i) continue;
+                at.fault = Fault{.call = call, .after = after, .loss = losses[i]};
+                runs.push_back(at);
+            }
+        }
+    }
+    return runs;
+}
+
 }  // namespace
 
 Figures SweepFaults(const FaultPlan& plan) {
@@ -1193,11 +1223,10 @@ Figures SweepFaults(const FaultPlan& plan) {
     const auto compare = [&](FaultSwept& sweep, const Run& at, const std::optional<std::string>& answer) {
         ++figures.counts["runs"];
         const Json run = parsed(answer);
+        // A run with no torn members to tell is one whose disk healed, or in which no write came after the fault to
+        // be killed in.
         List<std::string> differences;
-        if (at.fault->after == AfterFault::Heal || run.Has("error")) {
-            differences = DifferencesFrom(sweep.alone, run);
-        } else if (!run.Has("torn")) {
-            // No write came after the fault to be killed in.
+        if (at.fault->after == AfterFault::Heal || run.Has("error") || !run.Has("torn")) {
             differences = DifferencesFrom(sweep.alone, run);
         } else {
             for (const Json& line : run["torn"]) differences.push_back(line.AsString());
@@ -1205,7 +1234,6 @@ Figures SweepFaults(const FaultPlan& plan) {
         if (!differences.empty()) report(sweep, at, run, differences);
         if (--sweep.pending == 0) PrintFaultFindings(sweep);
     };
-    const List<PowerCutDisk::Loss> losses = PowerCutDisk::Losses();
     for (FaultSwept& sweep : swept) {
         pool.Add(play(sweep.flow, {}), [&](const std::optional<std::string>& answer) {
             ++figures.counts["runs"];
@@ -1217,30 +1245,7 @@ Figures SweepFaults(const FaultPlan& plan) {
             }
             figures.counts["disk calls in the windows"] += sweep.alone["calls"].AsLong();
             if (plan.isAloneOnly) return;
-            List<Run> runs;
-            const Run base{.relaunchAt = DateTime::Parse(sweep.alone["relaunch"].AsString())};
-            const List<int64_t> calls = plan.call ? List<int64_t>{*plan.call}
-                                                  : FaultCalls(sweep.alone["calls"].AsLong(), plan.points, plan.seed);
-            for (const int64_t call : calls) {
-                for (const AfterFault after : plan.endings) {
-                    Run at = base;
-                    at.ending = after == AfterFault::Quit   ? Ending::Quit
-                                : after == AfterFault::Heal ? Ending::Alone
-                                                            : Ending::Kill;
-                    if (after != AfterFault::Cut) {
-                        for (const int code : plan.errors) {
-                            at.fault = Fault{.call = call, .code = code, .after = after};
-                            runs.push_back(at);
-                        }
-                        continue;
-                    }
-                    for (int i = 0; i < losses.Count(); ++i) {
-                        if (plan.loss && *plan.loss != i) continue;
-                        at.fault = Fault{.call = call, .after = after, .loss = losses[i]};
-                        runs.push_back(at);
-                    }
-                }
-            }
+            const List<Run> runs = FaultRuns(plan, sweep.alone);
             for (const Run& at : runs) {
                 ++sweep.points;
                 ++sweep.pending;
