@@ -9,11 +9,13 @@
 #include "engine/io/Settings.h"
 #include "engine/io/net/Crypto.h"
 #include "support/UiTest.h"
+#include "support/disk/FaultyDisk.h"
 
 namespace vireo {
 namespace {
 
 struct MainSave : UiTest {
+    explicit MainSave(AppOptions options = {}) : UiTest(std::move(options)) {}
     static std::string Path() { return DataFolder::Path("GameConfig.save"); }
     static int& Coins() { return SaveManager::GetWalletData().coin; }
     static void SaveCoins(int coins) { Coins() = coins; }
@@ -135,12 +137,17 @@ TEST_F(MainSave, AnUnreadableFileIsMovedAsideAndTheGameStartsAfresh) {
     }
 }
 
-TEST_F(MainSave, AFailedWriteIsTriedAgainAtQuit) {
+/// On a disk that fails what a test asks it to.
+struct MainSaveOnAFaultyDisk : WithFaultyDisk, MainSave {
+    MainSaveOnAFaultyDisk() : MainSave({.disk = &faultyDisk}) {}
+};
+
+TEST_F(MainSaveOnAFaultyDisk, AFailedWriteIsTriedAgainAtQuit) {
     ExpectError("GameConfig.save");
     SaveCoins(7);
-    Files::MakeFolders(Path());
+    faultyDisk.FailPaths("GameConfig.save", EIO);
     Pass(0.2);
-    Files::Move(Path(), Path() + ".folder");
+    faultyDisk.Heal();
     Relaunch();
     EXPECT_EQ(Coins(), 7);
 }

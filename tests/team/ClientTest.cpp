@@ -5,6 +5,7 @@
 #include "engine/io/Json.h"
 #include "engine/io/nrbf/Nrbf.h"
 #include "standins/social/TeamLogos.h"
+#include "support/disk/FaultyDisk.h"
 #include "team/TeamLogo.h"
 #include "team/TeamTest.h"
 
@@ -154,12 +155,16 @@ TEST_F(SocialClient, ARefusedLoginIsToldOnTheTeamPageWithWhatToDoAndNothingWaits
     EXPECT_EQ(server.Received("user/info/me").at(0).token, "s3cret");
 }
 
-TEST_F(SocialClient, NoLoginGoesWithoutASecretAndTheOtherSavesAreKeptAllTheSame) {
+/// On a disk that fails what a test asks it to.
+struct SocialClientOnAFaultyDisk : WithFaultyDisk, TeamTest {
+    SocialClientOnAFaultyDisk() : TeamTest({.disk = &faultyDisk}) {}
+};
+
+TEST_F(SocialClientOnAFaultyDisk, NoLoginGoesWithoutASecretAndTheOtherSavesAreKeptAllTheSame) {
     ExpectError("No secret can be kept");
     ExpectError("team-login.json");
-    // A folder where the file is written first: the commit of the secret fails.
-    const std::string inTheWay = DataFolder::Path("team-login.json.tmp");
-    std::filesystem::create_directory(inTheWay);
+    // The disk fails the file's writes: the commit of the secret fails.
+    faultyDisk.FailPaths("team-login.json", EIO);
     OpenPage(0);
     Run("until \"Team locked\"\nexpect no LoadTeam");
     EXPECT_EQ(Sent("google/login"), 0u);
@@ -174,7 +179,7 @@ TEST_F(SocialClient, NoLoginGoesWithoutASecretAndTheOtherSavesAreKeptAllTheSame)
     EXPECT_FALSE(Files::Exists(DataFolder::Path("team-login.json")));
 
     // Once the file can be written, the next login makes a secret and sends it.
-    std::filesystem::remove(inTheWay);
+    faultyDisk.Heal();
     Global().curLevel = 120;
     TeamManager::ContinueNet();
     Pass(0.2);

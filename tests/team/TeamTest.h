@@ -12,7 +12,7 @@ class TeamTest : public UiTest {
 protected:
     static constexpr const char* kNetworkNotice = "\"Network request failed.*\"";
 
-    TeamTest() {
+    explicit TeamTest(AppOptions options = {}) : UiTest(std::move(options)) {
         Run("setting server.address " + server.Address());
         Global().curLevel = SaveManager::GetWalletData().curLevel = 120;
         server.AnswerData("google/login", R"({"expire":1,"token":"s3cret"})");

@@ -20,6 +20,8 @@
 
 #include "engine/base/AppLocal.h"
 #include "engine/base/Log.h"
+#include "engine/base/Strings.h"
+#include "engine/io/CommitRecord.h"
 #include "engine/io/Files.h"
 
 namespace vireo::DataFolder {
@@ -31,18 +33,35 @@ double SecondsSince(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-/// A commit whose journal is written, for the writer to finish.
-struct Work {
-    List<Change> changes;
-    /// The paths of the journal, of each change's file and of their folders.
-    std::string journal;
-    List<std::string> paths;
-    std::set<std::string> folders;
+/// The writer's records, written in turn: of the two, the newer whole one holds every change that is not yet durable
+/// in place, and the other stays whole until that one is durable.
+constexpr std::array<std::string_view, 2> kRecordNames = {"commit.journal.1", "commit.journal.2"};
+/// Once a record holds so many bytes, the writer flushes the files that it has put in place, and the records after it
+/// hold only what changes from then on.
+constexpr size_t kCheckpointBytes = 64 << 10;
+
+/// A file's latest change that is not yet durable in place.
+struct Pending {
+    Change change;
+    /// Of the record that first held these bytes.
+    int64_t sequence = 0;
+};
+
+/// A record of every change that is not yet durable in place, as the thread that commits made it.
+struct Record {
+    int64_t sequence = 0;
+    List<Pending> pending;
+    std::string bytes;
+};
+
+/// A file that the writer has put in place and not flushed yet.
+struct Placed {
+    int64_t sequence = 0;
+    bool isFile = false;
 };
 
 struct Folder {
     std::string path;
-    Durability durability = Durability::Flushed;
     Keeping keeping = Keeping::Durable;
     Disk* disk = &Disk::System();
     int lock = -1;
@@ -52,15 +71,24 @@ struct Folder {
 
     /// The rest is shared with the writer.
     std::mutex mutex;
-    /// A commit is handed to the writer, the writer is done with one, or the folder closes.
+    /// Work is handed to the writer, the writer is done with it, or the folder closes.
     std::condition_variable changed;
-    /// The commit in the writer's hands, which it neither changes nor drops until it is done.
-    std::shared_ptr<const Work> work;
-    bool isClosing = false;
-    /// What the writer could not put in place, for the next commit to hold, and why.
-    List<Change> unfinished;
+    /// Every change that is not yet durable in place, in the order first made.
+    List<Pending> pending;
+    /// The sequence number of the last record made, and of the newest durable one.
+    int64_t sequence = 0, durable = 0;
+    /// Which of `kRecordNames` holds the newest durable record, and whose names are durable since the folder opened.
+    int durableRecord = 1;
+    std::array<bool, 2> isNameFlushed{};
+    std::map<std::string, Placed> placed;
+    /// The newest record for the writer to take, which holds all that the ones before it held.
+    std::shared_ptr<const Record> handed;
+    /// Whether the writer is to flush every file in place, as a durable commit needs, and whether it is at work.
+    bool isCheckpointDue = false, isWorking = false, isClosing = false;
+    /// Whether the last try failed, so that the next commit makes a record of everything again; the failure, until the
+    /// thread that commits has heard of it; and why, until a commit reaches the disk.
+    bool isFailing = false;
     std::exception_ptr failure;
-    /// Since the last commit that failed, until one reaches the disk.
     SaveTrouble trouble = SaveTrouble::None;
     std::string reason;
     std::string stopAfter;
@@ -69,6 +97,8 @@ struct Folder {
     /// The count of writes after which none reaches the disk.
     std::optional<int64_t> lastWrite;
     FolderCalls calls;
+
+    std::string PathOf(std::string_view name) const { return fmt::format("{}/{}", path, name); }
 
     ~Folder() {
         if (writer.joinable()) {
@@ -112,85 +142,20 @@ void KeepToOwner(const std::string& path, bool made) {
     }
 }
 
-constexpr std::string_view kJournalStart = "VIREO-COMMIT-1\n";
-
-uint32_t Checksum(std::string_view bytes) {
-    static constexpr auto kTable = [] {
-        std::array<uint32_t, 256> table{};
-        for (uint32_t i = 0; i < 256; ++i) {
-            uint32_t value = i;
-            for (int bit = 0; bit < 8; ++bit) value = value & 1 ? 0xEDB88320u ^ (value >> 1) : value >> 1;
-            table[i] = value;
-        }
-        return table;
-    }();
-    uint32_t value = ~0u;
-    for (const char byte : bytes) value = kTable[(value ^ static_cast<uint8_t>(byte)) & 0xFF] ^ (value >> 8);
-    return ~value;
+const Pending* Find(const List<Pending>& pending, std::string_view name) {
+    const auto found = std::ranges::find(pending, name, [](const Pending& each) { return each.change.name; });
+    return found == pending.end() ? nullptr : &*found;
 }
 
-void AddNumber(std::string& bytes, uint32_t number) {
-    for (int shift = 0; shift < 32; shift += 8) bytes += static_cast<char>((number >> shift) & 0xFF);
-}
-
-/// The journal's form: its start, the count of changes, each change with a checksum of its own, and a checksum of all
-/// that comes before it.
-std::string JournalOf(const List<const Change*>& changes) {
-    std::string bytes(kJournalStart);
-    AddNumber(bytes, changes.Count());
-    for (const Change* change : changes) {
-        std::string entry(1, change->bytes ? 'w' : 'r');
-        AddNumber(entry, change->name.size());
-        entry += change->name;
-        const std::string_view content = change->bytes ? std::string_view(*change->bytes) : std::string_view();
-        AddNumber(entry, content.size());
-        entry += content;
-        AddNumber(entry, Checksum(entry));
-        bytes += entry;
-    }
-    AddNumber(bytes, Checksum(bytes));
-    return bytes;
-}
-
-/// Reads a journal; none when it is torn, or anything but a whole journal.
-std::optional<List<Change>> ReadJournal(std::string_view bytes) {
-    size_t at = 0;
-    bool isTorn = false;
-    const auto take = [&](size_t count) {
-        if (bytes.size() - at < count) {
-            isTorn = true;
-            count = bytes.size() - at;
-        }
-        at += count;
-        return bytes.substr(at - count, count);
-    };
-    const auto number = [&] {
-        const std::string_view digits = take(4);
-        uint32_t value = 0;
-        for (size_t i = 0; i < digits.size(); ++i)
-            value |= static_cast<uint32_t>(static_cast<uint8_t>(digits[i])) << 8 * i;
-        return value;
-    };
-    if (take(kJournalStart.size()) != kJournalStart) return std::nullopt;
+List<Change> ChangesOf(const List<Pending>& pending) {
     List<Change> changes;
-    for (uint32_t count = number(); count > 0 && !isTorn; --count) {
-        const size_t entryStart = at;
-        const bool isWrite = take(1) == "w";
-        Change change{.name = std::string(take(number()))};
-        const std::string_view content = take(number());
-        if (isWrite) change.bytes = std::string(content);
-        if (change.name.empty() || Files::ClimbsOut(change.name)) return std::nullopt;
-        if (isTorn || number() != Checksum(bytes.substr(entryStart, at - 4 - entryStart))) return std::nullopt;
-        changes.push_back(std::move(change));
-    }
-    const size_t end = at;
-    const uint32_t whole = number();
-    if (isTorn || at != bytes.size() || whole != Checksum(bytes.substr(0, end))) return std::nullopt;
+    for (const Pending& each : pending) changes.push_back(each.change);
     return changes;
 }
 
 /// Notes why a commit failed. Under the lock.
 void Troubled(Folder& folder, const std::exception_ptr& failure) {
+    folder.isFailing = true;
     try {
         std::rethrow_exception(failure);
     } catch (const DiskError& error) {
@@ -203,6 +168,13 @@ void Troubled(Folder& folder, const std::exception_ptr& failure) {
     }
 }
 
+/// Notes that a commit has reached the disk. Under the lock.
+void Untroubled(Folder& folder) {
+    folder.isFailing = false;
+    folder.trouble = SaveTrouble::None;
+    folder.reason.clear();
+}
+
 /// Counts a step of a commit that has reached the disk, and stops the writes where a test asked for it. Under the lock.
 void Stepped(Folder& folder, std::string_view name) {
     ++folder.writes;
@@ -210,33 +182,9 @@ void Stepped(Folder& folder, std::string_view name) {
     if (!folder.stopAfter.empty() && name == folder.stopAfter) folder.hasStopped = true;
 }
 
-void SteppedLocked(Folder& folder, std::string_view name) {
-    const std::lock_guard guard(folder.mutex);
-    Stepped(folder, name);
-}
-
 bool HasStopped(Folder& folder) {
     const std::lock_guard guard(folder.mutex);
     return folder.hasStopped;
-}
-
-/// Counts into `calls`, which are the caller's own.
-void PutInPlace(Disk& disk, DiskCalls& calls, const std::string& path, const Change& change, Durability durability) {
-    Files::MakeFolders(Files::FolderOf(path), disk);
-    if (change.bytes) {
-        Files::Write(path, *change.bytes, durability, disk);
-        ++calls.renames;
-        calls.bytes += std::ssize(*change.bytes);
-        // The file's and its folder's.
-        if (durability == Durability::Flushed) calls.fsyncs += 2;
-    } else {
-        Files::Remove(path, disk);
-        if (durability == Durability::Flushed) {
-            Files::FlushFolder(Files::FolderOf(path), disk);
-            ++calls.fsyncs;
-        }
-    }
-    ++calls.files;
 }
 
 /// Adds the calls that a thread has counted on its own to one of the folder's tallies, and starts them again.
@@ -249,146 +197,414 @@ void Count(Folder& folder, DiskCalls& total, DiskCalls& calls) {
     calls = {};
 }
 
-/// The steps of a commit of changes that all change their files, in a folder that does not wait for the disk: all of
-/// them here.
-void Put(Folder& folder, const List<const Change*>& changes) {
-    if (changes.empty()) return;
-    DiskCalls calls;
-    const auto count = [&] { Count(folder, folder.calls.committer, calls); };
-    if (changes.Count() == 1) {
-        PutInPlace(*folder.disk, calls, Path(changes[0]->name), *changes[0], Durability::Cached);
-        folder.written.push_back(changes[0]->name);
-        count();
-        return SteppedLocked(folder, changes[0]->name);
-    }
-    const std::string journal = Path(kJournalName), bytes = JournalOf(changes);
-    Files::Overwrite(journal, bytes, Durability::Cached, *folder.disk);
-    calls.bytes += std::ssize(bytes);
-    count();
-    SteppedLocked(folder, kJournalName);
-    for (const Change* change : changes) {
-        if (HasStopped(folder)) return;
-        PutInPlace(*folder.disk, calls, Path(change->name), *change, Durability::Cached);
-        folder.written.push_back(change->name);
-        count();
-        SteppedLocked(folder, change->name);
-    }
-    if (HasStopped(folder)) return;
-    Files::Overwrite(journal, "", Durability::Cached, *folder.disk);
+/// Whether a failure to put a file in place may come of what stands there: a folder, or a file the game may not
+/// replace.
+bool IsInTheWay(int code) {
+    return code == EISDIR || code == ENOTEMPTY || code == EEXIST || code == ENOTDIR || code == EACCES || code == EPERM;
 }
 
-/// The writer's part of a commit, in the order that keeps a power cut from mixing old files and new: the journal made
-/// durable, each file put in place, the folders made durable, the journal emptied. A step that a test stopped the
-/// writes before is never taken, as after a kill.
-void Finish(Folder& folder, const Work& work) {
-    DiskCalls calls;
-    const auto count = [&] { Count(folder, folder.calls.writer, calls); };
-    Files::Flush(work.journal, *folder.disk);
+/// Sets aside whatever stands at `path` and is no file, or any file when `anything`. Whether something was.
+bool SetAside(Disk& disk, const std::string& path, bool anything) {
+    const DiskEntry::Kind kind = disk.Look(path).kind;
+    if (kind == DiskEntry::None || (kind == DiskEntry::File && !anything)) return false;
+    const std::string aside = Files::MoveAside(path, disk);
+    Log::Warning("{} could not be replaced, and is kept as {}", path, aside);
+    return true;
+}
+
+/// Puts a change in place, unflushed: a temporary file renamed over the file, or the file removed. Whatever stands in
+/// the way and cannot be replaced is set aside as damaged, and the change is made again once.
+void PutInPlace(Disk& disk, DiskCalls& calls, const std::string& path, const Change& change) {
+    const auto put = [&] {
+        if (change.name.find('/') != std::string::npos) Files::MakeFolders(Files::FolderOf(path), disk);
+        if (change.bytes) {
+            Files::Write(path, *change.bytes, Durability::Cached, disk);
+        } else {
+            Files::Remove(path, disk);
+        }
+    };
+    try {
+        put();
+    } catch (const DiskError& error) {
+        if (!IsInTheWay(error.code)) throw;
+        const bool isTemporaryAside = SetAside(disk, path + ".tmp", false);
+        if (!SetAside(disk, path, error.code == EACCES || error.code == EPERM) && !isTemporaryAside) throw;
+        put();
+    }
+    ++calls.files;
+    if (change.bytes) {
+        ++calls.renames;
+        calls.bytes += std::ssize(*change.bytes);
+    }
+}
+
+/// Writes the frame's record beside the one before, which a rename then replaces: from then on a kill finds the frame
+/// whole, since the system keeps what was written. Nothing is flushed: a power cut may lose it, but it has changed no
+/// file yet.
+void WriteFrameRecord(Folder& folder, const Record& record) {
+    Files::Write(folder.PathOf(kJournalName), record.bytes, Durability::Cached, *folder.disk);
+    const std::lock_guard guard(folder.mutex);
+    folder.calls.committer.bytes += std::ssize(record.bytes);
+    Stepped(folder, kJournalName);
+}
+
+/// The writer's first step: the record made durable under the name that does not hold the newest durable one, which
+/// stays whole until then, with one flush (and one of the folder the first time each name is written).
+void KeepRecord(Folder& folder, const Record& record, DiskCalls& calls) {
+    Disk& disk = *folder.disk;
+    int index = 0;
+    {
+        const std::lock_guard guard(folder.mutex);
+        index = 1 - folder.durableRecord;
+    }
+    Files::Overwrite(folder.PathOf(kRecordNames[index]), record.bytes, Durability::Flushed, disk);
     ++calls.fsyncs;
-    count();
-    for (int i = 0; i < work.changes.Count(); ++i) {
-        if (HasStopped(folder)) return;
-        PutInPlace(*folder.disk, calls, work.paths[i], work.changes[i], Durability::Cached);
-        count();
-        SteppedLocked(folder, work.changes[i].name);
+    calls.bytes += std::ssize(record.bytes);
+    if (!folder.isNameFlushed[index]) {
+        Files::FlushFolder(folder.path, disk);
+        ++calls.fsyncs;
+        folder.isNameFlushed[index] = true;
     }
-    if (HasStopped(folder)) return;
-    for (const std::string& each : work.folders) Files::FlushFolder(each, *folder.disk);
-    calls.fsyncs += std::ssize(work.folders);
-    Files::Overwrite(work.journal, "", Durability::Cached, *folder.disk);
-    count();
+    const std::lock_guard guard(folder.mutex);
+    folder.durable = record.sequence;
+    folder.durableRecord = index;
 }
 
-/// Takes the writer's part of the commit in its hands, keeping its failure for the next commit. Not under the lock.
-void FinishWork(Folder& folder) {
+/// The writer's second step: each file of the record that is not in place as it holds it, put in place unflushed.
+void PlaceRecord(Folder& folder, const Record& record, DiskCalls& calls) {
+    for (const Pending& each : record.pending) {
+        {
+            const std::lock_guard guard(folder.mutex);
+            if (folder.hasStopped) return;
+            const auto placed = folder.placed.find(each.change.name);
+            if (placed != folder.placed.end() && placed->second.sequence >= each.sequence) continue;
+        }
+        PutInPlace(*folder.disk, calls, folder.PathOf(each.change.name), each.change);
+        const std::lock_guard guard(folder.mutex);
+        folder.placed[each.change.name] = {each.sequence, each.change.bytes.has_value()};
+        Stepped(folder, each.change.name);
+    }
+}
+
+/// The writer's last step, when due: every file that the records have put in place flushed, then their folders. From
+/// then on no record needs to hold them, and the next ones do not.
+void Checkpoint(Folder& folder, DiskCalls& calls) {
+    std::map<std::string, Placed> placed;
+    {
+        const std::lock_guard guard(folder.mutex);
+        placed = folder.placed;
+    }
+    std::set<std::string> folders;
+    for (const auto& [name, each] : placed) {
+        if (HasStopped(folder)) return;
+        const std::string path = folder.PathOf(name);
+        if (each.isFile) {
+            Files::Flush(path, *folder.disk);
+            ++calls.fsyncs;
+        }
+        folders.insert(Files::FolderOf(path));
+    }
+    for (const std::string& each : folders) {
+        if (HasStopped(folder)) return;
+        Files::FlushFolder(each, *folder.disk);
+        ++calls.fsyncs;
+    }
+    const std::lock_guard guard(folder.mutex);
+    for (const auto& [name, each] : placed) {
+        if (const auto now = folder.placed.find(name);
+            now != folder.placed.end() && now->second.sequence == each.sequence)
+            folder.placed.erase(now);
+        std::erase_if(folder.pending,
+                      [&](const Pending& due) { return due.change.name == name && due.sequence <= each.sequence; });
+    }
+}
+
+/// One turn of the writer, in the order that keeps a power cut from mixing old files and new: the newest record made
+/// durable, its files put in place, and when due, the files flushed. A step that a test stopped the writes before is
+/// never taken, as after a kill.
+void Work(Folder& folder) {
     std::unique_lock lock(folder.mutex);
-    const std::shared_ptr<const Work> work = folder.work;
+    const std::shared_ptr<const Record> record = std::exchange(folder.handed, {});
+    const bool isCheckpointWanted = std::exchange(folder.isCheckpointDue, false);
+    folder.isWorking = true;
     lock.unlock();
     const auto start = Clock::now();
+    DiskCalls calls;
     std::exception_ptr failure;
     try {
-        Finish(folder, *work);
+        if (record && !HasStopped(folder)) {
+            KeepRecord(folder, *record, calls);
+            PlaceRecord(folder, *record, calls);
+        }
+        if (!HasStopped(folder) && (isCheckpointWanted || (record && record->bytes.size() >= kCheckpointBytes)))
+            Checkpoint(folder, calls);
     } catch (...) {
         failure = std::current_exception();
     }
+    Count(folder, folder.calls.writer, calls);
     lock.lock();
     folder.calls.writer.seconds += SecondsSince(start);
     if (failure) {
         folder.failure = failure;
-        folder.unfinished = work->changes;
         Troubled(folder, failure);
-    } else {
-        folder.trouble = SaveTrouble::None;
+    } else if (!folder.hasStopped) {
+        Untroubled(folder);
     }
-    folder.work.reset();
+    folder.isWorking = false;
     folder.changed.notify_all();
 }
 
 void RunWriter(Folder& folder) {
     std::unique_lock lock(folder.mutex);
     for (;;) {
-        folder.changed.wait(lock, [&] { return folder.work || folder.isClosing; });
-        if (!folder.work) return;
+        folder.changed.wait(lock, [&] { return folder.handed || folder.isCheckpointDue || folder.isClosing; });
+        if (!folder.handed && !folder.isCheckpointDue) return;
         lock.unlock();
-        FinishWork(folder);
+        Work(folder);
         lock.lock();
     }
 }
 
-/// Until the writer is done with the commit before, counting the wait. Under the lock.
-void AwaitWriter(Folder& folder, std::unique_lock<std::mutex>& lock) {
-    if (!folder.work) return;
-    const auto start = Clock::now();
-    folder.changed.wait(lock, [&] { return !folder.work; });
-    ++folder.calls.waits;
-    folder.calls.waitSeconds += SecondsSince(start);
-}
-
-/// The steps of a commit of changes that all change their files, in a durable folder: the journal written here, at
-/// once, and the rest left to the writer.
-void Hand(Folder& folder, const List<const Change*>& changes) {
-    if (changes.empty()) return;
-    Work work{.journal = Path(kJournalName)};
-    for (const Change* change : changes) {
-        work.changes.push_back(*change);
-        work.paths.push_back(Path(change->name));
-        work.folders.insert(Files::FolderOf(work.paths.back()));
-    }
-    const std::string bytes = JournalOf(changes);
-    Files::Overwrite(work.journal, bytes, Durability::Cached, *folder.disk);
-    for (const Change* change : changes) folder.written.push_back(change->name);
-    {
-        const std::lock_guard guard(folder.mutex);
-        folder.calls.committer.bytes += std::ssize(bytes);
-        Stepped(folder, kJournalName);
-        if (folder.hasStopped) return;
-        folder.work = std::make_shared<const Work>(std::move(work));
-    }
-    if (folder.keeping == Keeping::DurableInTurn) return FinishWork(folder);
+/// Has the writer take what it has been handed: here, in a folder that takes every step in turn.
+void Wake(Folder& folder) {
+    if (folder.keeping == Keeping::DurableInTurn) return Work(folder);
     if (!folder.writer.joinable()) folder.writer = std::thread([&folder] { RunWriter(folder); });
     folder.changed.notify_all();
 }
 
-/// Puts in place what a commit that a kill or a power cut interrupted had made durable, or drops a torn journal.
-void Replay(Folder& folder) {
-    const std::string journal = Path(kJournalName);
+/// The steps of a commit in a folder that does not wait for the disk, all of them here: the record, each file put in
+/// place, the record removed. A record of one file alone is the file itself.
+void PutHere(Folder& folder, const Record& record) {
+    DiskCalls calls;
+    const bool isAlone = record.pending.Count() == 1;
+    if (!isAlone) WriteFrameRecord(folder, record);
+    for (const Pending& each : record.pending) {
+        if (HasStopped(folder)) return;
+        PutInPlace(*folder.disk, calls, folder.PathOf(each.change.name), each.change);
+        Count(folder, folder.calls.committer, calls);
+        const std::lock_guard guard(folder.mutex);
+        Stepped(folder, each.change.name);
+    }
+    if (HasStopped(folder)) return;
+    if (!isAlone) Files::Remove(folder.PathOf(kJournalName), *folder.disk);
+    const std::lock_guard guard(folder.mutex);
+    std::erase_if(folder.pending, [&](const Pending& each) { return each.sequence <= record.sequence; });
+    folder.durable = record.sequence;
+    Untroubled(folder);
+}
+
+/// The changes that leave their files other than the commits before left them. A file that a change not yet durable
+/// holds is compared with it; any other with what is on disk, which the writer does not touch. Many saves change
+/// nothing, and reading a file back is far quicker than waiting for the disk.
+List<const Change*> Due(Folder& folder, const List<Change>& changes) {
+    List<const Change*> due, onDisk;
+    {
+        const std::lock_guard guard(folder.mutex);
+        for (const Change& change : changes) {
+            const Pending* pending = Find(folder.pending, change.name);
+            if (!pending) {
+                onDisk.push_back(&change);
+            } else if (pending->change.bytes != change.bytes) {
+                due.push_back(&change);
+            }
+        }
+    }
     Disk& disk = *folder.disk;
-    if (Files::Size(journal, disk) == 0) return;
-    const std::optional<List<Change>> changes = ReadJournal(Files::Read(journal, disk));
-    if (!changes) {
-        Log::Warning("{} is torn: the commit that it began never was", journal);
-    } else {
-        Log::Info("putting in place the {} files of a commit that was cut off", changes->Count());
+    for (const Change* change : onDisk) {
+        const std::string path = folder.PathOf(change->name);
+        const bool isAsItIs = change->bytes ? Files::Size(path, disk) == std::ssize(*change->bytes) &&
+                                                  !change->bytes->empty() && Files::Read(path, disk) == *change->bytes
+                                            : !Files::Exists(path, disk);
+        if (!isAsItIs) due.push_back(change);
+    }
+    // In the order of the commit.
+    std::ranges::sort(due, {}, [&](const Change* change) { return change - changes.data(); });
+    return due;
+}
+
+/// Adds the due changes to what is not yet durable, and makes a record of all of it; none when there is nothing new
+/// and nothing to try again.
+std::shared_ptr<const Record> MakeRecord(Folder& folder, const List<const Change*>& due) {
+    const std::lock_guard guard(folder.mutex);
+    if (due.empty() && !(folder.isFailing && !folder.handed && !folder.isWorking)) return nullptr;
+    auto record = std::make_shared<Record>();
+    record->sequence = ++folder.sequence;
+    for (const Change* change : due) {
+        const auto same =
+            std::ranges::find(folder.pending, change->name, [](const Pending& each) { return each.change.name; });
+        if (same == folder.pending.end()) {
+            folder.pending.push_back({*change, record->sequence});
+        } else {
+            *same = {*change, record->sequence};
+        }
+    }
+    record->pending = folder.pending;
+    record->bytes = RecordOf(record->sequence, ChangesOf(folder.pending));
+    return record;
+}
+
+/// Hands a record over to be put in place; in a durable folder, once the frame's record is written.
+void Hand(Folder& folder, const std::shared_ptr<const Record>& record, CommitWait wait) {
+    if (folder.keeping == Keeping::Cached) return PutHere(folder, *record);
+    WriteFrameRecord(folder, *record);
+    {
+        const std::lock_guard guard(folder.mutex);
+        if (folder.hasStopped) return;
+        folder.handed = record;
+        if (wait == CommitWait::ForTheDisk) folder.isCheckpointDue = true;
+    }
+    Wake(folder);
+}
+
+/// Until every change is durable in place, or has failed. The only wait for the writer.
+void AwaitTheDisk(Folder& folder) {
+    if (folder.keeping == Keeping::Cached) return;
+    std::unique_lock lock(folder.mutex);
+    const bool isAnyToFlush = !folder.placed.empty() || !folder.pending.empty() || folder.handed || folder.isWorking;
+    if (!folder.hasStopped && isAnyToFlush && !folder.isCheckpointDue) {
+        folder.isCheckpointDue = true;
+        lock.unlock();
+        Wake(folder);
+        lock.lock();
+    }
+    const auto isIdle = [&] { return !folder.handed && !folder.isWorking && !folder.isCheckpointDue; };
+    if (isIdle()) return;
+    const auto start = Clock::now();
+    folder.changed.wait(lock, isIdle);
+    ++folder.calls.waits;
+    folder.calls.waitSeconds += SecondsSince(start);
+}
+
+/// Whatever stands where a record goes and is no file is set aside, and a record's temporary file removed.
+void ClearTheRecordsWay(Disk& disk, Folder& folder) {
+    for (const std::string_view name : {kJournalName, kRecordNames[0], kRecordNames[1]})
+        SetAside(disk, folder.PathOf(name), false);
+    const std::string temporary = folder.PathOf(kJournalName) + ".tmp";
+    if (!SetAside(disk, temporary, false)) Files::Remove(temporary, disk);
+}
+
+/// After the files hold what the records held: a record newer than the writer's, or a damaged one, leaves an older
+/// whole record of the writer's that no longer agrees with them, and which a later launch must not put back.
+void DropRecords(Disk& disk, Folder& folder, bool isWritersOlder) {
+    if (isWritersOlder) {
+        for (const std::string_view name : kRecordNames) Files::Remove(folder.PathOf(name), disk);
+        if (folder.keeping != Keeping::Cached) {
+            Files::FlushFolder(folder.path, disk);
+            ++folder.calls.committer.fsyncs;
+        }
+        folder.durableRecord = 1;
+    }
+    Files::Remove(folder.PathOf(kJournalName), disk);
+}
+
+struct FoundRecord {
+    std::string_view name;
+    ReadRecord record;
+};
+
+/// Whether a damaged record's commit had begun to put files in place: a file holds what the record holds for it, and
+/// the whole record before it did not.
+bool HasBegun(Disk& disk, Folder& folder, const ReadRecord& damaged, const ReadRecord* before) {
+    for (const Change& change : damaged.changes) {
+        if (!change.bytes) continue;
+        const auto older =
+            before ? std::ranges::find(before->changes, change.name, &Change::name) : damaged.changes.end();
+        if (before && older != before->changes.end() && older->bytes == change.bytes) continue;
+        const std::string path = folder.PathOf(change.name);
+        if (Files::Size(path, disk) == std::ssize(*change.bytes) && Files::Read(path, disk) == *change.bytes)
+            return true;
+    }
+    return false;
+}
+
+/// Puts in place what the newest whole record holds, which a kill or a power cut left unfinished, before anything reads
+/// a file; and of a damaged record newer than it, what can still be read, once its commit had begun. A damaged record
+/// is set aside, and what it can no longer put back said. What cannot be put in place is kept for the commits to try
+/// again, and the launch goes on.
+void Recover(Folder& folder) {
+    Disk& disk = *folder.disk;
+    ClearTheRecordsWay(disk, folder);
+    List<FoundRecord> found;
+    for (const std::string_view name : {kJournalName, kRecordNames[0], kRecordNames[1]}) {
+        const std::string path = folder.PathOf(name);
+        if (Files::Size(path, disk) == 0) continue;
+        try {
+            found.push_back({name, ParseRecord(Files::Read(path, disk))});
+        } catch (const Error& error) {
+            Log::Warning("{}; the commit that it holds may be torn", error.what());
+        }
+    }
+    const FoundRecord* base = nullptr;
+    for (const FoundRecord& each : found) {
+        if (each.record.sequence) folder.sequence = std::max(folder.sequence, *each.record.sequence);
+        if (each.record.kind == ReadRecord::Whole && (!base || *each.record.sequence > *base->record.sequence))
+            base = &each;
+    }
+    for (size_t i = 0; i < kRecordNames.size(); ++i)
+        if (base && base->name == kRecordNames[i]) folder.durableRecord = static_cast<int>(i);
+    List<Change> changes = base ? base->record.changes : List<Change>{};
+    bool isDamaged = false;
+    for (const FoundRecord& each : found) {
+        if (each.record.kind != ReadRecord::Damaged) continue;
+        isDamaged = true;
+        const std::string aside = Files::MoveAside(folder.PathOf(each.name), disk);
+        const bool isNewer = !base || !each.record.sequence || *each.record.sequence > *base->record.sequence;
+        if (!isNewer) {
+            Log::Info("{} is damaged, and a whole record after it holds all that it held; it is kept as {}", each.name,
+                      aside);
+        } else if (!HasBegun(disk, folder, each.record, base ? &base->record : nullptr)) {
+            Log::Warning(
+                "{} is damaged, but its commit had changed no file: the files are as before it; it is kept as {}",
+                each.name, aside);
+        } else {
+            for (const Change& change : each.record.changes) {
+                const auto same = std::ranges::find(changes, change.name, &Change::name);
+                if (same == changes.end()) {
+                    changes.push_back(change);
+                } else {
+                    *same = change;
+                }
+            }
+            // Left as they are: put in place already or not, which nothing tells.
+            std::erase_if(changes, [&](const Change& change) { return each.record.unreadable.Contains(change.name); });
+            Log::Warning(
+                "{} is damaged: {} files of its commit are put in place, but {} cannot be read, and may hold "
+                "what they held before it; it is kept as {}",
+                each.name, each.record.changes.Count(),
+                each.record.unreadable.empty() ? "the rest" : Join(each.record.unreadable, ", "), aside);
+        }
+    }
+    DiskCalls& calls = folder.calls.committer;
+    List<std::string> written;
+    for (const Change& change : changes) {
+        const std::string path = folder.PathOf(change.name);
+        const bool isAsItIs = change.bytes ? Files::Size(path, disk) == std::ssize(*change.bytes) &&
+                                                 Files::Read(path, disk) == *change.bytes
+                                           : !Files::Exists(path, disk);
+        if (isAsItIs) continue;
+        try {
+            PutInPlace(disk, calls, path, change);
+            written.push_back(path);
+        } catch (const Error& error) {
+            Log::Warning("{}; it is kept to be written again", error.what());
+            folder.pending.push_back({change, folder.sequence + 1});
+            Troubled(folder, std::current_exception());
+        }
+    }
+    if (!written.empty()) Log::Info("put in place the {} files of a commit that was cut off", written.Count());
+    if (folder.keeping != Keeping::Cached && !written.empty()) {
         std::set<std::string> folders;
-        for (const Change& change : *changes) {
-            const std::string path = Path(change.name);
-            PutInPlace(disk, folder.calls.committer, path, change, Durability::Cached);
+        for (const std::string& path : written) {
+            if (Files::Exists(path, disk)) {
+                Files::Flush(path, disk);
+                ++calls.fsyncs;
+            }
             folders.insert(Files::FolderOf(path));
         }
-        if (folder.durability == Durability::Flushed)
-            for (const std::string& each : folders) Files::FlushFolder(each, disk);
+        for (const std::string& each : folders) Files::FlushFolder(each, disk);
+        calls.fsyncs += std::ssize(folders);
     }
-    Files::Overwrite(journal, "", folder.durability, disk);
+    if (folder.pending.empty()) DropRecords(disk, folder, (base && base->name == kJournalName) || isDamaged);
 }
 
 std::string Environment(const char* name) {
@@ -420,8 +636,13 @@ void Open(const std::string& path, Keeping keeping, Disk& disk) {
     folder.path = path;
     folder.keeping = keeping;
     folder.disk = &disk;
-    folder.durability = keeping == Keeping::Cached ? Durability::Cached : Durability::Flushed;
-    Replay(folder);
+    try {
+        Recover(folder);
+    } catch (const Error& error) {
+        // The records stay for the next launch, and the game goes on with the files as they are.
+        Log::Warning("{}: what a commit that was cut off holds may not be in place", error.what());
+        Troubled(folder, std::current_exception());
+    }
     folder.written.clear();
 }
 
@@ -449,114 +670,54 @@ void Commit(const List<Change>& changes, CommitWait wait) {
         const std::lock_guard guard(folder.mutex);
         folder.calls.committer.seconds += SecondsSince(start);
     };
-    std::unique_lock lock(folder.mutex);
-    if (folder.hasStopped) {
-        if (wait == CommitWait::ForTheDisk) AwaitWriter(folder, lock);
-        return;
+    std::exception_ptr failure;
+    {
+        const std::lock_guard guard(folder.mutex);
+        if (!folder.hasStopped) failure = std::exchange(folder.failure, {});
     }
-    // What the writer could not put in place is due again; it is not at work then.
-    std::exception_ptr failure = std::exchange(folder.failure, {});
-    List<Change> all = std::exchange(folder.unfinished, {});
-    // The journal of a commit that failed is still whole, and a launch would put it in place again.
-    const bool isJournalLeft = !all.empty();
-    const std::shared_ptr<const Work> working = folder.work;
-    lock.unlock();
-    for (const Change& change : changes) {
-        const auto same = std::ranges::find(all, change.name, &Change::name);
-        if (same == all.end()) {
-            all.push_back(change);
-        } else {
-            *same = change;
-        }
-    }
-    // Many saves change nothing, and reading a file back is far quicker than waiting for the disk. A file of the
-    // commit that the writer is finishing is compared with what it puts in place; it uses no other.
-    List<const Change*> due;
-    for (const Change& change : all) {
-        const auto held = working ? std::ranges::find(working->changes, change.name, &Change::name) : all.end();
-        bool isAsItIs = false;
-        if (working && held != working->changes.end()) {
-            isAsItIs = held->bytes == change.bytes;
-        } else {
-            const std::string path = Path(change.name);
-            Disk& disk = *folder.disk;
-            isAsItIs = change.bytes ? Files::Size(path, disk) == std::ssize(*change.bytes) && !change.bytes->empty() &&
-                                          Files::Read(path, disk) == *change.bytes
-                                    : !Files::Exists(path, disk);
-        }
-        if (!isAsItIs) due.push_back(&change);
-    }
-    List<Change> unfinished;
     try {
-        if (!due.empty()) {
-            // The writer uses the journal and the files of the commit before until it is done.
-            lock.lock();
-            AwaitWriter(folder, lock);
-            if (folder.failure) {
-                // Then what was taken to be as it is may not be: the writer's commit is due again, whole.
-                failure = std::exchange(folder.failure, {});
-                unfinished = std::exchange(folder.unfinished, {});
-                for (const Change& change : unfinished)
-                    if (std::ranges::find(due, change.name, &Change::name) == due.end()) due.push_back(&change);
-            }
-            lock.unlock();
+        if (!HasStopped(folder)) {
+            const List<const Change*> due = Due(folder, changes);
+            for (const Change* change : due) folder.written.push_back(change->name);
+            if (const std::shared_ptr<const Record> record = MakeRecord(folder, due)) Hand(folder, record, wait);
         }
-        if (folder.durability == Durability::Flushed) {
-            Hand(folder, due);
-        } else {
-            Put(folder, due);
-        }
-        // Unless a journal of this commit has taken its place, that one's changes are now in place, or given up for
-        // others that left their files as they are (a save that went back to what it held).
-        const bool isJournalWritten = folder.durability == Durability::Flushed ? !due.empty() : due.Count() > 1;
-        if (isJournalLeft && !isJournalWritten && !HasStopped(folder))
-            Files::Overwrite(Path(kJournalName), "", folder.durability, *folder.disk);
+        if (wait == CommitWait::ForTheDisk) AwaitTheDisk(folder);
     } catch (...) {
-        if (lock.owns_lock()) lock.unlock();
-        List<Change> kept;
-        for (const Change* change : due) kept.push_back(*change);
-        lock.lock();
-        folder.unfinished = std::move(kept);
-        Troubled(folder, std::current_exception());
-        lock.unlock();
+        {
+            const std::lock_guard guard(folder.mutex);
+            Troubled(folder, std::current_exception());
+        }
         time();
         throw;
     }
-    if (wait == CommitWait::ForTheDisk) {
-        lock.lock();
-        AwaitWriter(folder, lock);
-        if (folder.failure) failure = std::exchange(folder.failure, {});
-        lock.unlock();
+    {
+        const std::lock_guard guard(folder.mutex);
+        if (!failure && wait == CommitWait::ForTheDisk) failure = std::exchange(folder.failure, {});
     }
     time();
     if (failure) std::rethrow_exception(failure);
-    if (folder.durability == Durability::Cached) {
-        const std::lock_guard guard(folder.mutex);
-        folder.trouble = SaveTrouble::None;
-    }
 }
 
 void Write(std::string_view name, std::string_view bytes) {
     Commit({{std::string(name), std::string(bytes)}});
 }
 
-void Settle(std::string_view name) {
+std::optional<std::string> Read(std::string_view name) {
     Folder& folder = AppLocal<Folder>();
-    std::unique_lock lock(folder.mutex);
-    if (!folder.work || std::ranges::find(folder.work->changes, name, &Change::name) == folder.work->changes.end())
-        return;
-    const auto start = Clock::now();
-    AwaitWriter(folder, lock);
-    folder.calls.committer.seconds += SecondsSince(start);
+    {
+        const std::lock_guard guard(folder.mutex);
+        if (const Pending* pending = Find(folder.pending, name)) return pending->change.bytes;
+    }
+    const std::string path = Path(name);
+    if (!Files::Exists(path, *folder.disk)) return std::nullopt;
+    return Files::Read(path, *folder.disk);
 }
 
 bool IsInPlace(std::string_view name) {
     Folder& folder = AppLocal<Folder>();
     const std::lock_guard guard(folder.mutex);
-    const auto holds = [&](const List<Change>& changes) {
-        return std::ranges::find(changes, name, &Change::name) != changes.end();
-    };
-    return !folder.hasStopped && !(folder.work && holds(folder.work->changes)) && !holds(folder.unfinished);
+    const Pending* pending = Find(folder.pending, name);
+    return !folder.hasStopped && (!pending || pending->sequence <= folder.durable);
 }
 
 SaveState State() {
@@ -564,11 +725,8 @@ SaveState State() {
     if (!folder) return {};
     const std::lock_guard guard(folder->mutex);
     SaveState state{.trouble = folder->trouble, .reason = folder->reason};
-    if (state.trouble == SaveTrouble::None) return state;
-    for (const Change& change : folder->unfinished) state.unsaved.push_back(change.name);
-    if (folder->work)
-        for (const Change& change : folder->work->changes)
-            if (!state.unsaved.Contains(change.name)) state.unsaved.push_back(change.name);
+    for (const Pending& each : folder->pending)
+        if (each.sequence > folder->durable) state.unsaved.push_back(each.change.name);
     return state;
 }
 

@@ -15,8 +15,8 @@ namespace vireo::DataFolder {
 std::string Default();
 
 /// Makes the folder and holds it against other processes until the app ends. Throws one line for the player when it
-/// cannot be written or is taken. Unless `durable`, writes do not wait for the disk. A commit that a kill or a power
-/// cut interrupted is put in place first (`Commit`).
+/// cannot be written or is taken. Unless `durable`, writes do not wait for the disk. What a kill or a power cut left
+/// of the commits is put in place first (`Commit`), and whatever stands in its way set aside: every launch opens.
 /// The folder and its files become the owner's alone, and so does every file that the process makes from then on.
 void Open(const std::string& path, bool durable = true);
 /// How a folder's commits reach the disk.
@@ -47,27 +47,31 @@ struct Change {
 enum class CommitWait {
     /// Until every change is durable in place, as a quit or a tool needs.
     ForTheDisk,
-    /// Until its journal is written: from then on a kill finds the whole commit. As each frame ends.
+    /// For nothing: from its return a kill finds the whole commit. As each frame ends.
     ForTheJournal,
 };
 
 /// Puts all the changes in place as one: however a kill or a power cut falls, the folder holds every one of them, or
-/// none, once it is next opened. They go first into a journal of their own, with a checksum, written at once; then the
-/// folder's writer, a thread of its own, makes the journal durable with one flush, replaces each file, makes the folder
-/// durable with one more and empties the journal. A kill after the journal's write finds every change, since the
-/// system keeps what was written; a power cut before its flush may lose the commit, whole. `Open` puts a whole journal
-/// in place before anything reads a file, and drops a torn one. A commit first waits for the one before to be done. A
-/// change that would leave its file as it is counts for nothing. Unless the folder is durable, there is no writer:
-/// nothing waits for the disk, and one file is written alone. Throws on failure, here or of the commit before, whose
-/// changes the next commit then holds too: the files are all old, or all new once the journal has been put in place.
+/// none, once it is next opened. The thread that commits keeps every change that is not yet durable in place, and
+/// makes a record of all of them, numbered, with a checksum for each and one of the whole: it writes it beside the
+/// frame's record before, and a rename replaces that one, so a kill from then on finds the whole commit. The folder's
+/// writer, a thread of its own, then makes the record durable with one flush, under the one of its two names that
+/// does not hold its newest durable record, which stays whole until then; only then does it put the files in place,
+/// unflushed, and from time to time (and for a commit that waits for the disk) it flushes them and their folders, after
+/// which the records need no longer hold them. A launch puts the newest whole record in place. The thread that commits
+/// never waits for the writer: a commit that comes while it is at work only makes a newer record, which holds the
+/// frames before too. A change that would leave its file as it is counts for nothing. Unless the folder is durable,
+/// there is no writer: nothing is flushed, every step is taken here, and one file alone is written without a record.
+/// Throws on failure, here or of the writer's work before; every change is kept, and the next commit tries again.
 void Commit(const List<Change>& changes, CommitWait wait = CommitWait::ForTheDisk);
 /// A durable commit of one file, making its folder if need be.
 void Write(std::string_view name, std::string_view bytes);
-/// Waits until the writer has put `name` in place, if a commit holds it: before a file of the folder is read directly.
-void Settle(std::string_view name);
-/// Whether every commit that has held `name` is durable in place: none is left to the writer, none has failed and is
-/// due again, and the writes have not been stopped (`StopWritingAfter`), after which nothing is sure to be. Waits for
-/// nothing: `Settle` first.
+/// What `name` holds as the commits have left it, though the writer may not have put it in place yet; none when there
+/// is no such file. Waits for nothing. Throws when it cannot be read.
+std::optional<std::string> Read(std::string_view name);
+/// Whether the latest bytes that a commit gave `name` are durable, so that a launch after a kill or a power cut finds
+/// them, and the writes have not been stopped (`StopWritingAfter`), after which nothing is sure to be. Waits for
+/// nothing.
 bool IsInPlace(std::string_view name);
 /// Why the folder's commits cannot reach the disk; None once a commit has reached it again.
 enum class SaveTrouble { None, DiskFull, DiskFailing };
@@ -81,7 +85,7 @@ struct SaveState {
 /// Cheap: the main thread asks each frame. A commit that fails keeps its changes for the next, which tries again.
 SaveState State();
 
-/// The file of the commits' journal.
+/// The file of the frame's record, which the thread that commits writes.
 inline constexpr std::string_view kJournalName = "commit.journal";
 
 /// How many steps of commits have reached the disk since the folder was opened: each journal, each file put in place or
@@ -100,7 +104,8 @@ struct DiskCalls {
 struct FolderCalls {
     /// Since the folder was opened: on the thread that commits (the main thread), and on the folder's writer.
     DiskCalls committer, writer;
-    /// How often the thread that commits waited for the writer to finish the commit before, and how long in all.
+    /// How often the thread that commits waited for the writer, and how long in all: only a commit that waits for the
+    /// disk does, as the quit's and a tool's.
     int64_t waits = 0;
     double waitSeconds = 0;
 };

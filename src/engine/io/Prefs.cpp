@@ -12,8 +12,9 @@ class Store {
 public:
     Store() {
         const std::string path = DataFolder::Path(kFileName);
-        DataFolder::Settle(kFileName);
-        if (!Files::Exists(path, DataFolder::Device()) || Guarded([&] { Load(path); })) return;
+        std::optional<std::string> bytes;
+        if (Guarded([&] { bytes = DataFolder::Read(kFileName); }) && (!bytes || Guarded([&] { Load(*bytes, path); })))
+            return;
         m_isInTheWay = !Guarded([&] { Files::MoveAside(path, DataFolder::Device()); });
     }
 
@@ -41,8 +42,8 @@ public:
     void Committed() { m_changed = false; }
 
 private:
-    void Load(const std::string& path) {
-        const Json json = Json::Parse(Files::Read(path, DataFolder::Device()), path);
+    void Load(const std::string& bytes, const std::string& path) {
+        const Json json = Json::Parse(bytes, path);
         if (!json.IsObject()) throw Error("{} does not hold preferences", path);
         for (int i = 0; i < json.Count(); ++i) m_values[json.KeyAt(i)] = json[i];
     }

@@ -20,8 +20,7 @@ List<const AnySaveFile*>& Declared() {
     return declared;
 }
 
-void Decode(const std::string& path, SaveFormat format, Value root) {
-    const std::string bytes = Files::Read(path, DataFolder::Device());
+void Decode(const std::string& bytes, const std::string& path, SaveFormat format, Value root) {
     if (format == SaveFormat::Binary) return Nrbf::Read(bytes, root, path);
     const Json json = Json::Parse(bytes, path);
     if (json.IsNull()) throw Error("{} holds nothing", path);
@@ -168,10 +167,10 @@ AnySaveFile::Kept AnySaveFile::HowKept() const {
     const State& state = Loaded();
     if (state.isDue || state.isRemoved || !AreSame(state.Live(m_type), state.Committed(m_type)))
         return AppLocal<FailingCommits>().yes ? Kept::Failed : Kept::Due;
-    DataFolder::Settle(m_fileName);
     if (DataFolder::IsInPlace(m_fileName)) return Kept::OnDisk;
     // After a kill's stand-in nothing more reaches the disk, and nothing more is to be done, as after a kill.
-    return DataFolder::HasStoppedWriting() ? Kept::Due : Kept::Failed;
+    if (DataFolder::HasStoppedWriting()) return Kept::Due;
+    return DataFolder::State().trouble == DataFolder::SaveTrouble::None ? Kept::Due : Kept::Failed;
 }
 
 void AnySaveFile::Delete() const {
@@ -250,10 +249,11 @@ AnySaveFile::State& AnySaveFile::Loaded() const {
 
 void AnySaveFile::Load(State& state) const {
     const std::string path = DataFolder::Path(m_fileName);
-    DataFolder::Settle(m_fileName);
-    if (Files::Exists(path, DataFolder::Device())) {
+    std::optional<std::string> bytes;
+    const bool isRead = Guarded([&] { bytes = DataFolder::Read(m_fileName); });
+    if (!isRead || bytes) {
         std::shared_ptr<void> record = m_makeBlank();
-        if (Guarded([&] { Decode(path, m_format, {record.get(), &m_type}); })) {
+        if (isRead && Guarded([&] { Decode(*bytes, path, m_format, {record.get(), &m_type}); })) {
             state = {.record = std::move(record), .isNew = false};
             state.KeepCommitted(m_type, m_makeBlank);
             return;

@@ -287,8 +287,8 @@ TEST_F(Commits, AKillRightAfterTheJournalsWriteFindsEveryFileNew) {
     EXPECT_EQ(Files::Size(JournalPath()), 0);
 }
 
-// The main thread writes the frame's journal and leaves the waits for the disk to the writer; the next commit waits
-// for the writer before it writes its own journal, and an explicit one until it is durable.
+// The main thread writes the frame's record and leaves the waits for the disk to the writer; the next frame's commit
+// does not wait for it, and an explicit one waits until every file is durable.
 TEST_F(Commits, TheMainThreadLeavesTheFlushesAndRenamesToTheWriter) {
     const DataFolder::FolderCalls before = DataFolder::Calls();
     for (const int jars : {3, 4}) {
@@ -302,9 +302,11 @@ TEST_F(Commits, TheMainThreadLeavesTheFlushesAndRenamesToTheWriter) {
     EXPECT_EQ(here.renames, 0);
     EXPECT_EQ(here.files, 0);
     EXPECT_GT(here.bytes, 0);
-    // Each commit's journal and folder flushed, its four files put in place.
-    EXPECT_EQ(writer.fsyncs, 4);
-    EXPECT_EQ(writer.renames, 8);
+    // Each record that the writer took holds all four files and puts them in place: two records when it took the first
+    // frame's before the second came, one when the second replaced it. Each record is flushed, and so is the folder at
+    // the first use of each record's name; the durable commit then flushes the four files and the folder.
+    EXPECT_TRUE(writer.renames == 4 || writer.renames == 8) << writer.renames;
+    EXPECT_EQ(writer.fsyncs, 2 * (writer.renames / 4) + 5);
     EXPECT_EQ(DataFolder::TakeWritten().Count(), 8);
     EXPECT_EQ(Found(), (List<int>{4, 4, 4, 4}));
 }
@@ -317,8 +319,9 @@ TEST_F(Commits, InTurnEveryStepIsTakenInTheFrameWithEveryFlush) {
     Change(1);
     const int64_t flushes = disk.Flushes();
     ASSERT_TRUE(AnySaveFile::Commit(DataFolder::CommitWait::ForTheJournal));
+    // The record's, and the folder's for its new name.
     EXPECT_EQ(disk.Flushes() - flushes, 2);
-    EXPECT_EQ(Files::Size(JournalPath()), 0);
+    EXPECT_EQ(DataFolder::Calls().writer.renames, 4);
     EXPECT_EQ(DataFolder::Calls().waits, 0);
     // A full disk fails the commit, which the next one, on a disk with room again, holds.
     Change(2);
@@ -349,8 +352,9 @@ TEST_F(Commits, EachFileIsWrittenOnceACommitAndOnlyWhenItChanged) {
     ASSERT_TRUE(AnySaveFile::Commit());
     EXPECT_EQ(DataFolder::TakeWritten(), (Names{"larder.save", "cellar.save", "attic.save", "prefs.json"}));
     const DataFolder::FolderCalls after = DataFolder::Calls();
-    // However many files: the journal's flush and the folder's.
-    EXPECT_EQ(after.writer.fsyncs - before.writer.fsyncs, 2);
+    // The record's flush, the folder's for the record's new name, and for a commit that waits for the disk each file's
+    // and the folder's once more.
+    EXPECT_EQ(after.writer.fsyncs - before.writer.fsyncs, 7);
     EXPECT_EQ(after.writer.renames - before.writer.renames, 4);
 
     // Read and set to what they hold: nothing is written.

@@ -24,8 +24,15 @@ void FaultyDisk::FailAfter(int64_t calls, int code, bool lasting) {
     m_hasFailed = false;
 }
 
+void FaultyDisk::FailPaths(std::string part, int code) {
+    const std::lock_guard guard(m_mutex);
+    m_failingPaths = std::move(part);
+    m_pathCode = code;
+}
+
 void FaultyDisk::Heal() {
     const std::lock_guard guard(m_mutex);
+    m_failingPaths.clear();
     m_failing = -1;
     m_isLasting = false;
 }
@@ -40,10 +47,16 @@ void FaultyDisk::SlowFlushes(double seconds) {
     m_delay = seconds;
 }
 
-int FaultyDisk::Next(bool changes) {
+int FaultyDisk::Next(bool changes, bool frees, const std::string& path) {
     const std::lock_guard guard(m_mutex);
     const int64_t call = m_calls++;
-    const bool fails = m_failing >= 0 && (call == m_failing || (m_isLasting && changes && call > m_failing));
+    if (changes && !m_failingPaths.empty() && path.find(m_failingPaths) != std::string::npos) {
+        m_hasFailed = true;
+        return m_pathCode;
+    }
+    // A full disk still lets a file go.
+    const bool isLasting = m_isLasting && changes && !(frees && (m_code == ENOSPC || m_code == EDQUOT));
+    const bool fails = m_failing >= 0 && (call == m_failing || (isLasting && call > m_failing));
     if (!fails) return 0;
     m_hasFailed = true;
     return m_code;
@@ -60,7 +73,7 @@ void FaultyDisk::Delay() {
 }
 
 void FaultyDisk::Write(const std::string& path, std::string_view bytes) {
-    if (const int code = Next(true)) {
+    if (const int code = Next(true, false, path)) {
         if (code == ENOSPC || code == EDQUOT || code == EIO) m_inner.Write(path, bytes.substr(0, bytes.size() / 2));
         throw DiskError("write", path, code);
     }
@@ -68,7 +81,7 @@ void FaultyDisk::Write(const std::string& path, std::string_view bytes) {
 }
 
 void FaultyDisk::Flush(const std::string& path) {
-    if (const int code = Next(true)) throw DiskError("flush", path, code);
+    if (const int code = Next(true, false, path)) throw DiskError("flush", path, code);
     Delay();
     m_inner.Flush(path);
 }
@@ -80,17 +93,17 @@ void FaultyDisk::FlushFolder(const std::string& path) {
 }
 
 void FaultyDisk::Rename(const std::string& from, const std::string& to) {
-    if (const int code = Next(true)) throw DiskError("write", to, code);
+    if (const int code = Next(true, false, from + "\n" + to)) throw DiskError("write", to, code);
     m_inner.Rename(from, to);
 }
 
 void FaultyDisk::Remove(const std::string& path) {
-    if (const int code = Next(true)) throw DiskError("remove", path, code);
+    if (const int code = Next(true, true, path)) throw DiskError("remove", path, code);
     m_inner.Remove(path);
 }
 
 void FaultyDisk::MakeFolders(const std::string& path) {
-    if (const int code = Next(true)) throw DiskError("make the folder", path, code);
+    if (const int code = Next(true, false, path)) throw DiskError("make the folder", path, code);
     m_inner.MakeFolders(path);
 }
 

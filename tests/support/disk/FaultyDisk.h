@@ -19,6 +19,8 @@ public:
     /// would change the disk, until `Heal`. A write that fails for a full or failing disk leaves the file holding the
     /// first half of its bytes, as a disk that gave out halfway.
     void FailAfter(int64_t calls, int code, bool lasting = false);
+    /// Fails with errno `code` every call that would change a path that holds `part`, until `Heal`.
+    void FailPaths(std::string part, int code);
     void Heal();
     /// Whether a call has failed since the last `FailAfter`.
     bool HasFailed() const;
@@ -36,17 +38,24 @@ public:
     vireo::List<std::string> Names(const std::string& folder) override;
 
 private:
-    /// Counts a call; the errno that it is to fail with, or 0.
-    int Next(bool changes);
+    /// Counts a call, which `changes` the disk or not, and may free some of it; the errno that it is to fail with, or
+    /// 0.
+    int Next(bool changes, bool frees = false, const std::string& path = "");
     void Delay();
 
     Disk& m_inner;
     mutable std::mutex m_mutex;
     int64_t m_calls = 0, m_flushes = 0;
     int64_t m_failing = -1;
-    int m_code = 0;
+    int m_code = 0, m_pathCode = 0;
+    std::string m_failingPaths;
     bool m_isLasting = false, m_hasFailed = false;
     double m_delay = 0;
+};
+
+/// A faulty disk of a test's own, made before the app that it is given to and ended after it.
+struct WithFaultyDisk {
+    FaultyDisk faultyDisk;
 };
 
 }  // namespace vireo

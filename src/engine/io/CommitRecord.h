@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "engine/io/DataFolder.h"
+
+/// The form of a commit's record on disk: a start that names the form, the record's sequence number, the count of
+/// changes, each change with a checksum of its own, and a checksum of all that comes before it. The first form had no
+/// sequence number; it is still read, as the oldest of records.
+namespace vireo::DataFolder {
+
+std::string RecordOf(int64_t sequence, const List<Change>& changes);
+
+struct ReadRecord {
+    enum Kind {
+        /// No bytes at all.
+        Empty,
+        Whole,
+        /// Cut short, or with a byte that is not as it was written.
+        Damaged,
+    } kind = Empty;
+    /// None when it cannot be read.
+    std::optional<int64_t> sequence;
+    /// Every change, when whole; when damaged, those that can still be read, each whole by its own checksum.
+    List<Change> changes;
+    /// Of a damaged record: the names of the changes whose bytes cannot be read, as far as they can be.
+    List<std::string> unreadable;
+};
+ReadRecord ParseRecord(std::string_view bytes);
+
+}  // namespace vireo::DataFolder
