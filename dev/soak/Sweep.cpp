@@ -19,6 +19,7 @@
 #include "engine/base/Strings.h"
 #include "engine/io/DataFolder.h"
 #include "engine/io/Json.h"
+#include "engine/io/Prefs.h"
 #include "engine/io/SaveFile.h"
 #include "engine/ui/Input.h"
 #include "soak/Runs.h"
@@ -382,24 +383,32 @@ Json ReadSaves(Driver& driver, const std::set<std::string>* only = nullptr) {
             if (name == kOwedPopupsFile || (only && !only->contains(name))) continue;
             Flatten(WriteJson(file->Root()), name.substr(0, name.rfind('.')), members);
         }
+        // As the game holds them, which a failed commit has not yet put on disk.
+        Flatten(Json::Parse(Prefs::Bytes()), "pref", members);
     });
-    const std::string prefs = driver.DataFolderPath() + "/prefs.json";
-    if (Files::Exists(prefs)) Flatten(Json::Parse(Files::Read(prefs)), "pref", members);
     Json json = Json::Object();
     for (const auto& [path, value] : members) json.Add(path, value);
     return json;
 }
 
 /// Each member of the saves on disk that neither the frame's start nor its end held, as "path: before B, after A, on
-/// disk D", together with those that the frame changed; nothing when the disk holds the one or the other whole.
+/// disk D", together with those that the frame changed; nothing when the disk holds the one or the other whole. A save
+/// that the game had not read at the frame's start (its launch was later) may hold anything that it held then.
 List<std::string> TornMembers(const Json& before, const Json& after, const Json& onDisk) {
-    if (onDisk.Dump() == before.Dump() || onDisk.Dump() == after.Dump()) return {};
-    std::set<std::string> paths;
+    std::set<std::string> paths, readBefore;
     for (const Json* saves : {&before, &after, &onDisk})
         for (int i = 0; i < saves->Count(); ++i) paths.insert(saves->KeyAt(i));
+    for (int i = 0; i < before.Count(); ++i) readBefore.insert(before.KeyAt(i).substr(0, before.KeyAt(i).find('.')));
     const auto valueIn = [](const Json& saves, const std::string& path) {
         return saves.Has(path) ? saves[path].AsString() : std::string("absent");
     };
+    bool isOld = true, isNew = true;
+    for (const std::string& path : paths) {
+        const std::string disk = valueIn(onDisk, path);
+        isNew = isNew && disk == valueIn(after, path);
+        isOld = isOld && (!readBefore.contains(path.substr(0, path.find('.'))) || disk == valueIn(before, path));
+    }
+    if (isOld || isNew) return {};
     List<std::string> lines;
     for (const std::string& path : paths) {
         const std::string old = valueIn(before, path), now = valueIn(after, path), disk = valueIn(onDisk, path);
@@ -645,7 +654,7 @@ std::string PlayFlow(const Flow& flow, const Run& run, uint64_t seed, bool trace
             }
             // What the starting command and the window change, so that a flow that books nothing shows. Read from a
             // stopped game, the saves would go through a launch of their own.
-            if (line == flow.start && run.ending == Ending::Alone && driver.IsRunning())
+            if (line == flow.start && (run.ending == Ending::Alone || disk) && driver.IsRunning())
                 answer.Set("before", ReadSaves(driver));
             // The calls of the starting command count: a tap's booking is committed in the frame of the tap.
             if (line == flow.start && disk) {
