@@ -64,6 +64,9 @@ std::string RecordOf(int64_t sequence, const List<Change>& changes) {
     std::string bytes(kStart);
     AddNumber(bytes, sequence, 8);
     AddNumber(bytes, changes.Count());
+    // Each change's checksum covers the record's number too: a change of an older record that a torn write left in
+    // place is no change of this one.
+    const std::string number = bytes.substr(kStart.size(), 8);
     for (const Change& change : changes) {
         std::string entry(1, change.bytes ? 'w' : 'r');
         AddNumber(entry, change.name.size());
@@ -71,7 +74,7 @@ std::string RecordOf(int64_t sequence, const List<Change>& changes) {
         const std::string_view content = change.bytes ? std::string_view(*change.bytes) : std::string_view();
         AddNumber(entry, content.size());
         entry += content;
-        AddNumber(entry, Checksum(entry));
+        AddNumber(entry, Checksum(number + entry));
         bytes += entry;
     }
     AddNumber(bytes, Checksum(bytes));
@@ -84,7 +87,10 @@ ReadRecord ParseRecord(std::string_view bytes) {
     record.kind = ReadRecord::Damaged;
     Reader reader{bytes};
     const std::string_view start = reader.Take(kStart.size());
+    // What each change's checksum covers besides the change, which the first form did not have.
+    std::string number;
     if (start == kStart) {
+        number = std::string(bytes.substr(reader.at, 8));
         record.sequence = static_cast<int64_t>(reader.Number(8));
     } else if (start == kFirstFormStart) {
         record.sequence = 0;
@@ -99,8 +105,9 @@ ReadRecord ParseRecord(std::string_view bytes) {
         const char kind = kindByte.empty() ? '\0' : kindByte.front();
         const std::string_view name = reader.Take(reader.Number());
         const std::string_view content = reader.Take(reader.Number());
-        const bool isSound = !reader.isShort && (kind == 'w' || kind == 'r') && IsPlausibleName(name) &&
-                             reader.Number() == Checksum(bytes.substr(entryStart, reader.at - 4 - entryStart));
+        const bool isSound =
+            !reader.isShort && (kind == 'w' || kind == 'r') && IsPlausibleName(name) &&
+            reader.Number() == Checksum(number + std::string(bytes.substr(entryStart, reader.at - 4 - entryStart)));
         if (!isSound || reader.isShort) {
             isWhole = false;
             if (IsPlausibleName(name)) record.unreadable.push_back(std::string(name));

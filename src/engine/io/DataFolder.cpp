@@ -537,7 +537,8 @@ void Recover(Folder& folder) {
     const FoundRecord* base = nullptr;
     for (const FoundRecord& each : found) {
         if (each.record.sequence) folder.sequence = std::max(folder.sequence, *each.record.sequence);
-        if (each.record.kind == ReadRecord::Whole && (!base || *each.record.sequence > *base->record.sequence))
+        // Of two alike, the writer's, which comes later: it is durable.
+        if (each.record.kind == ReadRecord::Whole && (!base || *each.record.sequence >= *base->record.sequence))
             base = &each;
     }
     for (size_t i = 0; i < kRecordNames.size(); ++i)

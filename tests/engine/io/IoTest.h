@@ -45,14 +45,18 @@ protected:
         m_app.emplace();
         DataFolder::Open(m_folder.Path(), keeping, disk);
     }
+    /// Ends the app as a kill would, till the next `Relaunch`.
+    void Kill() { m_app.reset(); }
     std::string TakeErrors() { return std::exchange(m_errors, ""); }
+    std::string TakeWarnings() { return std::exchange(m_warnings, ""); }
 
     TempFolder m_folder;
 
 private:
-    std::string m_errors;
+    std::string m_errors, m_warnings;
     Log::Watcher m_watcher{[this](Log::Level level, std::string_view line) {
         if (level == Log::Level::Error) m_errors += line;
+        if (level == Log::Level::Warning) (m_warnings += line) += '\n';
     }};
     std::optional<AppScope> m_app;
 };

@@ -1,9 +1,13 @@
 #include <fcntl.h>
+#include <fmt/ranges.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <filesystem>
+
+#include "engine/base/Strings.h"
 #include "engine/io/IoTest.h"
 #include "engine/io/Prefs.h"
 #include "engine/io/Resources.h"
@@ -11,11 +15,13 @@
 #include "engine/io/Settings.h"
 #include "engine/time/DateTime.h"
 #include "support/disk/FaultyDisk.h"
+#include "support/disk/PowerCutDisk.h"
 
 namespace vireo {
 namespace {
 
 using Names = List<std::string>;
+using DataFolder::CommitWait;
 using Storage = IoTest;
 
 struct Pantry {
@@ -379,6 +385,250 @@ TEST_F(Commits, ARemovedSaveIsPartOfTheCommit) {
     EXPECT_EQ(Found(), (List<int>{2, 0, 7, 1}));
     EXPECT_FALSE(Files::Exists(m_folder.Path("cellar.save")));
     EXPECT_TRUE(m_cellar.IsNew());
+}
+
+/// The frames of a commit's faults: each sets every file to its number.
+class CommitFaults : public WithFaultyDisk, public Commits {
+protected:
+    /// A folder of nothing but every file at 1, durable, as the app left it.
+    void StartAtOne() {
+        Kill();
+        for (const std::string& name : Files::List(m_folder.Path()))
+            if (name != ".lock") std::filesystem::remove_all(m_folder.Path(name));
+        Relaunch();
+        Change(1);
+        ASSERT_TRUE(AnySaveFile::Commit());
+        Kill();
+    }
+    /// Launched again on `disk`, taking each step in turn, with every file loaded: the calls from then on are the
+    /// commits'.
+    void LaunchOn(Disk& disk) {
+        Relaunch(DataFolder::Keeping::DurableInTurn, disk);
+        Change(1);
+    }
+    /// Whether a launch after a kill or a power cut finds the frame's every change.
+    static bool IsFrameDurable() {
+        return std::ranges::all_of(Names{"larder.save", "cellar.save", "attic.save", "prefs.json"},
+                                   DataFolder::IsInPlace);
+    }
+    /// A frame found whole, neither older than the last durable one nor newer than the last.
+    static void ExpectWhole(const List<int>& found, int durable, int last) {
+        EXPECT_TRUE(std::ranges::all_of(found, [&](int jars) { return jars == found[0]; }))
+            << fmt::format("{}", fmt::join(found, " "));
+        EXPECT_GE(found[0], durable);
+        EXPECT_LE(found[0], last);
+    }
+};
+
+enum class Ending { Healed, QuitOnTheFailingDisk, Killed };
+
+// Each call on the disk, from the first of the frames on, fails in turn: once, after which the disk is healthy again,
+// or for good, after which the game quits, trying once more, or is killed.
+TEST_F(CommitFaults, ADiskCallFailedAnywhereLeavesEveryFrameWholeAndLosesNothingOnceHealed) {
+    for (const int code : {ENOSPC, EIO}) {
+        for (const Ending ending : {Ending::Healed, Ending::QuitOnTheFailingDisk, Ending::Killed}) {
+            for (const int frames : {1, 3}) {
+                bool hasFailed = true;
+                for (int64_t call = 0; hasFailed; ++call) {
+                    SCOPED_TRACE(fmt::format("{}, ending {}, {} frames, call {}", std::strerror(code),
+                                             static_cast<int>(ending), frames, call));
+                    StartAtOne();
+                    LaunchOn(faultyDisk);
+                    faultyDisk.FailAfter(call, code, ending != Ending::Healed);
+                    const int last = 1 + frames;
+                    int durable = 1;
+                    for (int frame = 2; frame <= last; ++frame) {
+                        Change(frame);
+                        const bool isCommitted = AnySaveFile::Commit(DataFolder::CommitWait::ForTheJournal);
+                        if (isCommitted && IsFrameDurable()) durable = frame;
+                    }
+                    hasFailed = faultyDisk.HasFailed();
+                    if (ending == Ending::Healed) faultyDisk.Heal();
+                    if (ending != Ending::Killed) {
+                        // The first may tell of the failure before, once.
+                        const bool isCommitted = AnySaveFile::Commit() || AnySaveFile::Commit();
+                        EXPECT_EQ(isCommitted, ending == Ending::Healed);
+                        if (isCommitted) EXPECT_EQ(DataFolder::State().trouble, DataFolder::SaveTrouble::None);
+                    }
+                    if (hasFailed && ending != Ending::Healed) {
+                        EXPECT_NE(DataFolder::State().trouble, DataFolder::SaveTrouble::None);
+                        EXPECT_EQ(DataFolder::State().trouble == DataFolder::SaveTrouble::DiskFull, code == ENOSPC);
+                    }
+                    faultyDisk.Heal();
+                    const List<int> found = Found();
+                    ExpectWhole(found, ending == Ending::Healed ? last : durable, last);
+                    TakeErrors();
+                    TakeWarnings();
+                }
+            }
+        }
+    }
+}
+
+// A power cut at each call on the disk: of the launch, of frames left to the commit, of a durable commit, of a commit
+// whose call fails and of the next frame's, which tries again, and of the quit's. Whatever no flush covered is lost in
+// each of the ways a cut may lose it.
+TEST_F(CommitFaults, APowerCutAnywhereLeavesEveryFrameWholeAndKeepsWhatWasDurable) {
+    const CommitWait kFrame = DataFolder::CommitWait::ForTheJournal, kDurable = DataFolder::CommitWait::ForTheDisk;
+    const std::pair<int, CommitWait> frames[] = {{2, kFrame}, {3, kDurable}, {4, kFrame}, {5, kFrame}, {6, kDurable}};
+    bool isCut = true;
+    for (int64_t call = 0; isCut; ++call) {
+        for (const PowerCutDisk::Loss loss : PowerCutDisk::Losses()) {
+            SCOPED_TRACE(fmt::format("cut after {} calls, names undone {}, bytes torn {}", call, loss.namesUndone,
+                                     loss.bytesTorn));
+            StartAtOne();
+            PowerCutDisk power(m_folder.Path());
+            FaultyDisk disk(power);
+            power.CutAfter(call);
+            LaunchOn(disk);
+            int durable = 1;
+            for (const auto& [jars, wait] : frames) {
+                // The frame's second call on the disk fails, and the next frame tries again.
+                if (jars == 4) disk.FailAfter(1, EIO);
+                Change(jars);
+                const bool isCommitted = AnySaveFile::Commit(wait);
+                if (!power.IsOff() && isCommitted && IsFrameDurable()) durable = jars;
+            }
+            isCut = power.IsOff();
+            Kill();
+            power.Cut(loss);
+
+            ExpectWhole(Found(), isCut ? durable : 6, 6);
+            TakeErrors();
+            TakeWarnings();
+        }
+    }
+}
+
+// Frames that end while the writer waits for the disk are merged into the record after its own, and the main thread
+// never waits: a kill finds every one of them, and the writer puts them in place in one go.
+TEST_F(CommitFaults, FramesCommittedWhileTheWriterWaitsForTheDiskWaitForNothing) {
+    for (const bool isKilled : {false, true}) {
+        SCOPED_TRACE(isKilled ? "killed" : "left alone");
+        Relaunch();
+        Change(1);
+        ASSERT_TRUE(AnySaveFile::Commit());
+        Relaunch(DataFolder::Keeping::Durable, faultyDisk);
+        const DataFolder::FolderCalls before = DataFolder::Calls();
+        const int64_t flushes = faultyDisk.Flushes();
+        faultyDisk.HoldFlushes(true);
+        for (int jars = 2; jars <= 6; ++jars) {
+            Change(jars);
+            ASSERT_TRUE(AnySaveFile::Commit(DataFolder::CommitWait::ForTheJournal));
+        }
+        // The writer is held in the first record's flush, and waits there.
+        EXPECT_LE(faultyDisk.Flushes() - flushes, 1);
+        EXPECT_EQ(DataFolder::Calls().waits, before.waits);
+        EXPECT_FALSE(DataFolder::IsInPlace("larder.save"));
+        if (isKilled) DataFolder::StopWritingAfterWrites(0);
+        faultyDisk.HoldFlushes(false);
+        if (!isKilled) {
+            ASSERT_TRUE(AnySaveFile::Commit());
+            // The first frame's record and the one that merged the four after it.
+            EXPECT_EQ(DataFolder::Calls().writer.renames - before.writer.renames, 8);
+        }
+        EXPECT_EQ(Found(), (List<int>{6, 6, 6, 6}));
+    }
+}
+
+// What stands where a save or a record goes and cannot be replaced is set aside, and the launch puts the record in
+// place all the same; a folder in place of the frame's record no longer keeps every commit from the disk.
+TEST_F(Commits, WhateverStandsWhereAFileGoesIsSetAsideAndTheLaunchGoesOn) {
+    for (const char* name : {"attic.save", "commit.journal", "commit.journal.1", "commit.journal.tmp"}) {
+        SCOPED_TRACE(name);
+        Relaunch();
+        Change(1);
+        ASSERT_TRUE(AnySaveFile::Commit());
+        // Killed once the frame's record is written: the launch is to put it in place.
+        DataFolder::StopWritingAfterWrites(1);
+        Change(2);
+        AnySaveFile::Commit();
+        Kill();
+        const std::string path = m_folder.Path(name);
+        Files::Remove(path);
+        Files::MakeFolders(path + "/inside");
+        Relaunch();
+        EXPECT_TRUE(Files::IsFolder(path + ".damaged"));
+        EXPECT_TRUE(Mentions(TakeWarnings(), name));
+        const bool isFrameKept = std::string_view(name) != "commit.journal";
+        EXPECT_EQ((List<int>{m_larder->jars, m_cellar->jars, m_attic->jars, Prefs::GetInt("jars")}),
+                  (List<int>(4, isFrameKept ? 2 : 1)));
+        Change(3);
+        EXPECT_TRUE(AnySaveFile::Commit());
+        EXPECT_EQ(Found(), (List<int>{3, 3, 3, 3}));
+        std::filesystem::remove_all(path + ".damaged");
+    }
+}
+
+// A file that the game may not replace, here at the launch: the launch goes on with the record's changes kept, the
+// saves hold them, and the commits put them in place once the disk lets them.
+TEST_F(CommitFaults, ALaunchThatCannotPutARecordInPlaceGoesOnWithItsChanges) {
+    Change(1);
+    ASSERT_TRUE(AnySaveFile::Commit());
+    DataFolder::StopWritingAfterWrites(1);
+    Change(2);
+    AnySaveFile::Commit();
+    faultyDisk.FailPaths("attic.save", EACCES);
+    Relaunch(DataFolder::Keeping::Durable, faultyDisk);
+    EXPECT_TRUE(Mentions(TakeWarnings(), "attic.save"));
+    EXPECT_EQ(DataFolder::State().trouble, DataFolder::SaveTrouble::DiskFailing);
+    EXPECT_EQ(DataFolder::State().unsaved, Names{"attic.save"});
+    EXPECT_EQ((List<int>{m_larder->jars, m_cellar->jars, m_attic->jars, Prefs::GetInt("jars")}),
+              (List<int>{2, 2, 2, 2}));
+    EXPECT_FALSE(AnySaveFile::Commit());
+    EXPECT_TRUE(Mentions(TakeErrors(), "Permission denied"));
+    faultyDisk.Heal();
+    EXPECT_TRUE(AnySaveFile::Commit());
+    EXPECT_EQ(DataFolder::State().trouble, DataFolder::SaveTrouble::None);
+    EXPECT_EQ(Found(), (List<int>{2, 2, 2, 2}));
+}
+
+// Every record of a commit that had put two of its four files in place is damaged: the launch puts the rest in place
+// as far as it can read them, says which it cannot, and keeps the records aside; one that cannot be read at all leaves
+// every file as the whole record before it had it.
+TEST_F(Commits, ADamagedRecordIsSetAsideAndWhatItCannotPutBackIsSaid) {
+    struct Damage {
+        const char* name;
+        std::function<void(std::string&)> make;
+        bool isReadable;
+    };
+    const Damage damages[] = {
+        {"a byte flipped in its middle", [](std::string& bytes) { bytes[bytes.size() / 2] ^= 1; }, true},
+        {"another first line", [](std::string& bytes) { bytes[6] = 'X'; }, false},
+    };
+    for (const Damage& damage : damages) {
+        SCOPED_TRACE(damage.name);
+        Relaunch();
+        Change(1);
+        ASSERT_TRUE(AnySaveFile::Commit());
+        // The frame's record, then two files put in place.
+        DataFolder::StopWritingAfterWrites(3);
+        Change(2);
+        AnySaveFile::Commit();
+        ASSERT_TRUE(DataFolder::HasStoppedWriting());
+        Kill();
+        const std::string frames = Files::Read(JournalPath());
+        for (const std::string& name : Files::List(m_folder.Path())) {
+            const std::string path = m_folder.Path(name);
+            if (!name.starts_with("commit.journal") || Files::Read(path) != frames) continue;
+            std::string bytes = frames;
+            damage.make(bytes);
+            Files::Write(path, bytes);
+        }
+        const List<int> found = Found();
+        const std::string warnings = TakeWarnings();
+        EXPECT_TRUE(Mentions(warnings, "is damaged"));
+        EXPECT_TRUE(Files::Exists(JournalPath() + ".damaged"));
+        if (!damage.isReadable) {
+            EXPECT_EQ(found, (List<int>{1, 1, 1, 1}));
+        } else {
+            const Names names{"larder.save", "cellar.save", "attic.save", "prefs.json"};
+            for (int i = 0; i < names.Count(); ++i)
+                if (!Mentions(warnings, names[i])) EXPECT_EQ(found[i], 2) << names[i];
+        }
+        for (const std::string& name : Files::List(m_folder.Path()))
+            if (name.find(".damaged") != std::string::npos) Files::Remove(m_folder.Path(name));
+    }
 }
 
 struct Jar {

@@ -62,11 +62,20 @@ int FaultyDisk::Next(bool changes, bool frees, const std::string& path) {
     return m_code;
 }
 
+void FaultyDisk::HoldFlushes(bool hold) {
+    {
+        const std::lock_guard guard(m_mutex);
+        m_isHolding = hold;
+    }
+    m_released.notify_all();
+}
+
 void FaultyDisk::Delay() {
     double delay = 0;
     {
-        const std::lock_guard guard(m_mutex);
+        std::unique_lock lock(m_mutex);
         ++m_flushes;
+        m_released.wait(lock, [&] { return !m_isHolding; });
         delay = m_delay;
     }
     if (delay > 0) std::this_thread::sleep_for(std::chrono::duration<double>(delay));
@@ -87,7 +96,7 @@ void FaultyDisk::Flush(const std::string& path) {
 }
 
 void FaultyDisk::FlushFolder(const std::string& path) {
-    if (const int code = Next(true)) throw DiskError("flush", path, code);
+    if (const int code = Next(true, false, path)) throw DiskError("flush", path, code);
     Delay();
     m_inner.FlushFolder(path);
 }
@@ -109,17 +118,17 @@ void FaultyDisk::MakeFolders(const std::string& path) {
 
 DiskEntry FaultyDisk::Look(const std::string& path) {
     // A look that fails finds nothing there.
-    if (Next(false)) return {};
+    if (Next(false, false, path)) return {};
     return m_inner.Look(path);
 }
 
 std::string FaultyDisk::Read(const std::string& path) {
-    if (const int code = Next(false)) throw DiskError("read", path, code);
+    if (const int code = Next(false, false, path)) throw DiskError("read", path, code);
     return m_inner.Read(path);
 }
 
 vireo::List<std::string> FaultyDisk::Names(const std::string& folder) {
-    if (Next(false)) return {};
+    if (Next(false, false, folder)) return {};
     return m_inner.Names(folder);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <condition_variable>
 #include <mutex>
 
 #include "engine/io/Disk.h"
@@ -26,6 +27,8 @@ public:
     bool HasFailed() const;
     /// Each flush, of a file or of a folder, then takes so much longer.
     void SlowFlushes(double seconds);
+    /// While held, each flush waits until they are let go.
+    void HoldFlushes(bool hold);
 
     void Write(const std::string& path, std::string_view bytes) override;
     void Flush(const std::string& path) override;
@@ -45,6 +48,8 @@ private:
 
     Disk& m_inner;
     mutable std::mutex m_mutex;
+    std::condition_variable m_released;
+    bool m_isHolding = false;
     int64_t m_calls = 0, m_flushes = 0;
     int64_t m_failing = -1;
     int m_code = 0, m_pathCode = 0;
