@@ -613,7 +613,10 @@ std::string PlayFlow(const Flow& flow, const Run& run, uint64_t seed, bool trace
         // that heals at once lets the run go on.
         if (disk && run.fault && isArmed && run.fault->after != AfterFault::Heal) {
             const bool strikes = !hasStruck && disk->HasStruck();
-            if (!isFlowDone && (strikes || (!hasStruck && disk->faulty.Calls() != callsAtSnapshot))) {
+            // A kill comes with the next write, which may be frames later, after a failed read: until then the saves
+            // are followed as before the fault.
+            const bool isFollowed = !hasStruck || run.fault->after == AfterFault::Kill;
+            if (!isFlowDone && (strikes || (isFollowed && disk->faulty.Calls() != callsAtSnapshot))) {
                 // Of the files that the game has read so far, the only ones that a frame can change.
                 snapshotFiles = LoadedSaves();
                 older = std::exchange(newer, ReadSaves(driver, &snapshotFiles));
