@@ -391,27 +391,29 @@ Json ReadSaves(Driver& driver, const std::set<std::string>* only = nullptr) {
     return json;
 }
 
-/// Each member of the saves on disk that neither the frame's start nor its end held, as "path: before B, after A, on
-/// disk D", together with those that the frame changed; nothing when the disk holds the one or the other whole. A save
-/// that the game had not read at the frame's start (its launch was later) may hold anything that it held then.
-List<std::string> TornMembers(const Json& before, const Json& after, const Json& onDisk) {
-    std::set<std::string> paths, readBefore;
-    for (const Json* saves : {&before, &after, &onDisk})
-        for (int i = 0; i < saves->Count(); ++i) paths.insert(saves->KeyAt(i));
-    for (int i = 0; i < before.Count(); ++i) readBefore.insert(before.KeyAt(i).substr(0, before.KeyAt(i).find('.')));
+/// Each member of the saves on disk that none of the frames' ends held, as "path: before B, after A, on disk D" with
+/// the first of them and the last, together with those that they changed; nothing when the disk holds one of them
+/// whole. A save that the game had not read by a frame's end (its launch was later) may hold anything there.
+List<std::string> TornMembers(const List<Json>& frames, const Json& onDisk) {
+    std::set<std::string> paths;
+    for (const Json& saves : frames)
+        for (int i = 0; i < saves.Count(); ++i) paths.insert(saves.KeyAt(i));
+    for (int i = 0; i < onDisk.Count(); ++i) paths.insert(onDisk.KeyAt(i));
     const auto valueIn = [](const Json& saves, const std::string& path) {
         return saves.Has(path) ? saves[path].AsString() : std::string("absent");
     };
-    bool isOld = true, isNew = true;
-    for (const std::string& path : paths) {
-        const std::string disk = valueIn(onDisk, path);
-        isNew = isNew && disk == valueIn(after, path);
-        isOld = isOld && (!readBefore.contains(path.substr(0, path.find('.'))) || disk == valueIn(before, path));
-    }
-    if (isOld || isNew) return {};
+    const auto isHeldWhole = [&](const Json& frame) {
+        std::set<std::string> read;
+        for (int i = 0; i < frame.Count(); ++i) read.insert(frame.KeyAt(i).substr(0, frame.KeyAt(i).find('.')));
+        return std::ranges::all_of(paths, [&](const std::string& path) {
+            return !read.contains(path.substr(0, path.find('.'))) || valueIn(onDisk, path) == valueIn(frame, path);
+        });
+    };
+    if (frames.empty() || std::ranges::any_of(frames, isHeldWhole)) return {};
     List<std::string> lines;
     for (const std::string& path : paths) {
-        const std::string old = valueIn(before, path), now = valueIn(after, path), disk = valueIn(onDisk, path);
+        const std::string old = valueIn(frames.front(), path), now = valueIn(frames.back(), path);
+        const std::string disk = valueIn(onDisk, path);
         if (old != now || (disk != old && disk != now))
             lines.push_back(fmt::format("{}: before {}, after {}, on disk {}", path, old, now, disk));
     }
@@ -579,10 +581,11 @@ std::string PlayFlow(const Flow& flow, const Run& run, uint64_t seed, bool trace
     // The folder's disk calls before the starting command, and whether the fault has struck. Until it does, a run that
     // ends with it keeps what its saves held at the end of the last frame that called the disk, and at the end of the
     // one before: once it strikes, those are what it held before and after the frame that it struck in, and the disk
-    // must hold one of them.
+    // must hold one of them, or for a kill, one of what they held at the end of each frame since.
     int64_t callsBefore = 0, callsAtSnapshot = -1;
     bool hasStruck = false, isFlowDone = false;
     Json older, newer;
+    List<Json> wholeFrames;
     std::set<std::string> snapshotFiles;
     const Skippable* skipDue = nullptr;
     bool hasBuiltABoard = false;
@@ -621,8 +624,10 @@ std::string PlayFlow(const Flow& flow, const Run& run, uint64_t seed, bool trace
                 snapshotFiles = LoadedSaves();
                 older = std::exchange(newer, ReadSaves(driver, &snapshotFiles));
                 callsAtSnapshot = disk->faulty.Calls();
+                if (hasStruck) wholeFrames.push_back(newer);
             }
             if (strikes) {
+                wholeFrames = {older, newer};
                 hasStruck = true;
                 answer.Set("faultFrame", counted);
                 note(run.fault->after == AfterFault::Cut ? "the power has gone" : "the disk call has failed");
@@ -713,7 +718,7 @@ std::string PlayFlow(const Flow& flow, const Run& run, uint64_t seed, bool trace
             disk->Restore(*run.fault);
             note("launch on the disk as the fault left it");
             Json torn = Json::Array();
-            for (const std::string& member : TornMembers(older, newer, ReadSaves(driver, &snapshotFiles)))
+            for (const std::string& member : TornMembers(wholeFrames, ReadSaves(driver, &snapshotFiles)))
                 torn.Add(member);
             answer.Set("torn", torn);
         } catch (const std::exception& error) {
