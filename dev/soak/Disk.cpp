@@ -11,6 +11,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Screen.h"
 #include "soak/Runs.h"
+#include "support/disk/FaultyDisk.h"
 
 namespace vireo::soak {
 namespace {
@@ -97,16 +98,18 @@ struct Tally {
         counts["fsyncs"] = calls.committer.fsyncs + calls.writer.fsyncs;
         counts["bytes written"] = calls.committer.bytes + calls.writer.bytes;
         counts["writer: microseconds in disk calls"] = std::llround(calls.writer.seconds * 1e6);
-        counts["waits for the commit before"] = calls.waits;
-        counts["microseconds waiting for the commit before"] = std::llround(calls.waitSeconds * 1e6);
+        counts["waits for the disk, the quit's included"] = calls.waits;
+        counts["microseconds waiting for the disk, the quit's included"] = std::llround(calls.waitSeconds * 1e6);
     }
 };
 
 }  // namespace
 
-Figures MeasureDisk(bool trace) {
+Figures MeasureDisk(bool trace, double slowerFlushSeconds) {
     const TempFolder folder;
-    Driver driver({.dataFolder = folder.Path(), .durable = true});
+    FaultyDisk disk;
+    disk.SlowFlushes(slowerFlushSeconds);
+    Driver driver({.dataFolder = folder.Path(), .durable = true, .disk = &disk});
     if (!trace) driver.print = [](std::string_view) {};
     driver.Run(kBefore, "the play-through's start");
     Figures figures;
@@ -122,8 +125,14 @@ Figures MeasureDisk(bool trace) {
                        std::chrono::steady_clock::now());
         tally.Take(false);
         const bool wasMap = Scene::Name() == kMapScene;
+        const auto start = std::chrono::steady_clock::now();
         app.Step();
+        const auto microseconds =
+            std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start).count();
+        int64_t& longest = figures.counts["main thread: the longest frame, microseconds"];
+        longest = std::max<int64_t>(longest, microseconds);
         const DataFolder::DiskCalls made = tally.Take(true);
+        if (tally.waited > 0) ++figures.counts["frames that waited for the disk"];
         if (mapFrames == 0 && !wasMap && Scene::Name() == kMapScene) mapFrames = 1;
         if (mapFrames == 0 || mapFrames > 2) return;
         const std::string_view which = mapFrames++ == 1 ? "the frame that loads the map" : "the map's first frame";
@@ -131,7 +140,7 @@ Figures MeasureDisk(bool trace) {
         figures.counts[fmt::format("{}: fsyncs on the main thread", which)] = made.fsyncs;
         figures.counts[fmt::format("{}: microseconds in disk calls on the main thread", which)] =
             std::llround(made.seconds * 1e6);
-        figures.counts[fmt::format("{}: microseconds of those waiting for the commit before", which)] =
+        figures.counts[fmt::format("{}: microseconds of those waiting for the disk", which)] =
             std::llround(tally.waited * 1e6);
     };
     driver.Run(kPlayThrough, "the play-through");

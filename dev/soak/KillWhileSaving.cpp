@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "engine/base/Strings.h"
+#include "engine/io/CommitRecord.h"
 #include "engine/io/DataFolder.h"
 #include "engine/io/Json.h"
 #include "engine/io/Prefs.h"
@@ -77,10 +78,17 @@ bool Holds(const std::string& loaded, const AnySaveFile& file, int edition) {
 }
 
 void CheckFiles(const AppOptions& options, int finished, Figures& figures) {
-    // Before the launch puts in place what the journal of a commit cut off holds.
+    // Before the launch puts in place what the frame's record of a commit cut off holds: a file left to rename, or
+    // one that is not yet as the record has it.
     const auto isUnfinished = [](const std::string& name) { return name.ends_with(".tmp"); };
-    const bool isInsideACommit = std::ranges::any_of(Files::List(options.dataFolder), isUnfinished) ||
-                                 Files::Size(options.dataFolder + "/" + std::string(DataFolder::kJournalName)) > 0;
+    const std::string journal = options.dataFolder + "/" + std::string(DataFolder::kJournalName);
+    const DataFolder::ReadRecord record = DataFolder::ParseRecord(Files::Exists(journal) ? Files::Read(journal) : "");
+    const bool isInsideACommit =
+        std::ranges::any_of(Files::List(options.dataFolder), isUnfinished) ||
+        std::ranges::any_of(record.changes, [&](const DataFolder::Change& change) {
+            const std::string path = options.dataFolder + "/" + change.name;
+            return change.bytes ? !Files::Exists(path) || Files::Read(path) != *change.bytes : Files::Exists(path);
+        });
     figures.counts["kills inside a commit"] += isInsideACommit;
     const App app(options);
     std::map<bool, List<std::string>> byState;

@@ -92,6 +92,9 @@ int Main(int argc, char** argv) {
     CLI::App* kill = cli.add_subcommand("kill", "SIGKILLs during saving");
     kill->add_option("--kills", options.kills, "How many");
     CLI::App* disk = cli.add_subcommand("disk", "Counts the disk's calls of each frame over a short play-through");
+    double slowerFlushes = 0;
+    disk->add_option("--slower-flushes", slowerFlushes, "Seconds that each fsync takes longer")
+        ->check(CLI::NonNegativeNumber);
     CLI::App* sweep = cli.add_subcommand("sweep", "Kills each flow at a spread of frames, and compares the saves");
     sweep->add_option("--flow", options.sweep.flows, "A name in dev/soak/flows, NAME@slow, or a file; all if none");
     sweep->add_option("--points", options.sweep.points, "Kill points of each flow")->check(CLI::PositiveNumber);
@@ -129,7 +132,7 @@ int Main(int argc, char** argv) {
     options.faults.jobs = options.jobs;
     options.faults.trace = options.trace;
     Figures figures = *kill     ? KillWhileSaving(options.seed, options.kills)
-                      : *disk   ? MeasureDisk(options.trace)
+                      : *disk   ? MeasureDisk(options.trace, slowerFlushes)
                       : *sweep  ? Sweep(options.sweep)
                       : *faults ? SweepFaults(options.faults)
                                 : PlayRuns(options, life->parsed());

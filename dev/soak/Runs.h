@@ -18,8 +18,8 @@ void Monkey(Player& player, int actions);
 
 /// Plays a launch, a won level, the shop's video and a quit with saves that wait for the disk, and counts the disk's
 /// calls: files written, renames, fsyncs, files written twice in one frame, and the map's first frames after the
-/// launch.
-Figures MeasureDisk(bool trace);
+/// launch. Each flush of the disk takes `slowerFlushSeconds` longer, as on a busy disk or a slow card.
+Figures MeasureDisk(bool trace, double slowerFlushSeconds = 0);
 
 /// Kills a process that does nothing but save, that many times, and checks every file after each.
 Figures KillWhileSaving(uint64_t seed, int kills);

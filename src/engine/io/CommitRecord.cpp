@@ -60,9 +60,10 @@ bool IsPlausibleName(std::string_view name) {
 
 }  // namespace
 
-std::string RecordOf(int64_t sequence, const List<Change>& changes) {
+std::string RecordOf(int64_t sequence, int64_t base, const List<Change>& changes) {
     std::string bytes(kStart);
     AddNumber(bytes, sequence, 8);
+    AddNumber(bytes, base, 8);
     AddNumber(bytes, changes.Count());
     // Each change's checksum covers the record's number too: a change of an older record that a torn write left in
     // place is no change of this one.
@@ -89,16 +90,16 @@ ReadRecord ParseRecord(std::string_view bytes) {
     const std::string_view start = reader.Take(kStart.size());
     // What each change's checksum covers besides the change, which the first form did not have.
     std::string number;
-    if (start == kStart) {
-        number = std::string(bytes.substr(reader.at, 8));
-        record.sequence = static_cast<int64_t>(reader.Number(8));
-    } else if (start == kFirstFormStart) {
+    if (start == kFirstFormStart) {
         record.sequence = 0;
     } else {
-        return record;
+        // A damaged start is read as the present form's: the changes' own checksums tell whether it is one.
+        number = std::string(bytes.substr(reader.at, 8));
+        record.sequence = static_cast<int64_t>(reader.Number(8));
+        record.base = static_cast<int64_t>(reader.Number(8));
     }
+    bool isWhole = start == kFirstFormStart || start == kStart;
     if (reader.isShort) record.sequence.reset();
-    bool isWhole = true;
     for (uint64_t count = reader.Number(); count > 0 && !reader.isShort; --count) {
         const size_t entryStart = reader.at;
         const std::string_view kindByte = reader.Take(1);
@@ -118,6 +119,8 @@ ReadRecord ParseRecord(std::string_view bytes) {
         if (kind == 'w') change.bytes = std::string(content);
         record.changes.push_back(std::move(change));
     }
+    // Unless a change has shown it to be one, the record's number is none.
+    if (start != kStart && start != kFirstFormStart && record.changes.empty()) record.sequence.reset();
     const size_t end = reader.at;
     const uint32_t whole = reader.Number();
     if (isWhole && !reader.isShort && reader.at == bytes.size() && whole == Checksum(bytes.substr(0, end)))

@@ -33,9 +33,18 @@ double SecondsSince(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
+/// The frame's records, written in turn by the thread that commits, in place: a kill while one is written finds the
+/// other whole.
+constexpr std::array<std::string_view, 2> kFrameRecordNames = {kJournalName, "commit.journal.0"};
 /// The writer's records, written in turn: of the two, the newer whole one holds every change that is not yet durable
 /// in place, and the other stays whole until that one is durable.
 constexpr std::array<std::string_view, 2> kRecordNames = {"commit.journal.1", "commit.journal.2"};
+constexpr std::array<std::string_view, 4> kAllRecordNames = {kFrameRecordNames[0], kFrameRecordNames[1],
+                                                             kRecordNames[0], kRecordNames[1]};
+
+bool IsFrameRecord(std::string_view name) {
+    return std::ranges::find(kFrameRecordNames, name) != kFrameRecordNames.end();
+}
 /// Once a record holds so many bytes, the writer flushes the files that it has put in place, and the records after it
 /// hold only what changes from then on.
 constexpr size_t kCheckpointBytes = 64 << 10;
@@ -47,11 +56,12 @@ struct Pending {
     int64_t sequence = 0;
 };
 
-/// A record of every change that is not yet durable in place, as the thread that commits made it.
+/// A record of every change that is not yet durable in place, as the thread that commits made it, for the writer to
+/// write whole, and the frame's record: of those, what the newest durable record does not hold.
 struct Record {
     int64_t sequence = 0;
     List<Pending> pending;
-    std::string bytes;
+    std::string frameBytes;
 };
 
 /// A file that the writer has put in place and not flushed yet.
@@ -65,8 +75,9 @@ struct Folder {
     Keeping keeping = Keeping::Durable;
     Disk* disk = &Disk::System();
     int lock = -1;
-    /// Only the thread that commits uses these.
+    /// Only the thread that commits uses these: what it committed, and which of `kFrameRecordNames` it wrote last.
     List<std::string> written;
+    int frameRecord = 1;
     std::thread writer;
 
     /// The rest is shared with the writer.
@@ -238,28 +249,33 @@ void PutInPlace(Disk& disk, DiskCalls& calls, const std::string& path, const Cha
     }
 }
 
-/// Writes the frame's record beside the one before, which a rename then replaces: from then on a kill finds the frame
-/// whole, since the system keeps what was written. Nothing is flushed: a power cut may lose it, but it has changed no
-/// file yet.
+/// Writes the frame's record over the older of the two, in place, as one write: from then on a kill finds the frame
+/// whole, since the system keeps what was written, and a kill during the write finds the one before. Nothing is flushed
+/// and no name changes, which on some file systems would wait for the writer's flushes: a power cut may lose the
+/// record, but it has changed no file yet.
 void WriteFrameRecord(Folder& folder, const Record& record) {
-    Files::Write(folder.PathOf(kJournalName), record.bytes, Durability::Cached, *folder.disk);
+    const int index = 1 - folder.frameRecord;
+    Files::Overwrite(folder.PathOf(kFrameRecordNames[index]), record.frameBytes, Durability::Cached, *folder.disk);
+    folder.frameRecord = index;
     const std::lock_guard guard(folder.mutex);
-    folder.calls.committer.bytes += std::ssize(record.bytes);
+    folder.calls.committer.bytes += std::ssize(record.frameBytes);
     Stepped(folder, kJournalName);
 }
 
 /// The writer's first step: the record made durable under the name that does not hold the newest durable one, which
 /// stays whole until then, with one flush (and one of the folder the first time each name is written).
-void KeepRecord(Folder& folder, const Record& record, DiskCalls& calls) {
+/// Gives the record's size.
+size_t KeepRecord(Folder& folder, const Record& record, DiskCalls& calls) {
     Disk& disk = *folder.disk;
     int index = 0;
     {
         const std::lock_guard guard(folder.mutex);
         index = 1 - folder.durableRecord;
     }
-    Files::Overwrite(folder.PathOf(kRecordNames[index]), record.bytes, Durability::Flushed, disk);
+    const std::string bytes = RecordOf(record.sequence, 0, ChangesOf(record.pending));
+    Files::Overwrite(folder.PathOf(kRecordNames[index]), bytes, Durability::Flushed, disk);
     ++calls.fsyncs;
-    calls.bytes += std::ssize(record.bytes);
+    calls.bytes += std::ssize(bytes);
     if (!folder.isNameFlushed[index]) {
         Files::FlushFolder(folder.path, disk);
         ++calls.fsyncs;
@@ -268,6 +284,7 @@ void KeepRecord(Folder& folder, const Record& record, DiskCalls& calls) {
     const std::lock_guard guard(folder.mutex);
     folder.durable = record.sequence;
     folder.durableRecord = index;
+    return bytes.size();
 }
 
 /// The writer's second step: each file of the record that is not in place as it holds it, put in place unflushed.
@@ -319,6 +336,18 @@ void Checkpoint(Folder& folder, DiskCalls& calls) {
     }
 }
 
+/// Once a durable commit has flushed every file: a record of nothing, newer than the rest, so that the next launch has
+/// nothing to put in place, nor to flush.
+void NoteAllInPlace(Folder& folder, DiskCalls& calls) {
+    Record record;
+    {
+        const std::lock_guard guard(folder.mutex);
+        if (!folder.pending.empty() || folder.handed) return;
+        record.sequence = ++folder.sequence;
+    }
+    KeepRecord(folder, record, calls);
+}
+
 /// One turn of the writer, in the order that keeps a power cut from mixing old files and new: the newest record made
 /// durable, its files put in place, and when due, the files flushed. A step that a test stopped the writes before is
 /// never taken, as after a kill.
@@ -332,12 +361,13 @@ void Work(Folder& folder) {
     DiskCalls calls;
     std::exception_ptr failure;
     try {
+        size_t size = 0;
         if (record && !HasStopped(folder)) {
-            KeepRecord(folder, *record, calls);
+            size = KeepRecord(folder, *record, calls);
             PlaceRecord(folder, *record, calls);
         }
-        if (!HasStopped(folder) && (isCheckpointWanted || (record && record->bytes.size() >= kCheckpointBytes)))
-            Checkpoint(folder, calls);
+        if (!HasStopped(folder) && (isCheckpointWanted || size >= kCheckpointBytes)) Checkpoint(folder, calls);
+        if (isCheckpointWanted && !HasStopped(folder)) NoteAllInPlace(folder, calls);
     } catch (...) {
         failure = std::current_exception();
     }
@@ -386,7 +416,8 @@ void PutHere(Folder& folder, const Record& record) {
         Stepped(folder, each.change.name);
     }
     if (HasStopped(folder)) return;
-    if (!isAlone) Files::Remove(folder.PathOf(kJournalName), *folder.disk);
+    if (!isAlone)
+        Files::Overwrite(folder.PathOf(kFrameRecordNames[folder.frameRecord]), "", Durability::Cached, *folder.disk);
     const std::lock_guard guard(folder.mutex);
     std::erase_if(folder.pending, [&](const Pending& each) { return each.sequence <= record.sequence; });
     folder.durable = record.sequence;
@@ -426,7 +457,8 @@ List<const Change*> Due(Folder& folder, const List<Change>& changes) {
 /// and nothing to try again.
 std::shared_ptr<const Record> MakeRecord(Folder& folder, const List<const Change*>& due) {
     const std::lock_guard guard(folder.mutex);
-    if (due.empty() && !(folder.isFailing && !folder.handed && !folder.isWorking)) return nullptr;
+    const bool isRetry = folder.isFailing && !folder.handed && !folder.isWorking;
+    if (due.empty() && !isRetry) return nullptr;
     auto record = std::make_shared<Record>();
     record->sequence = ++folder.sequence;
     for (const Change* change : due) {
@@ -439,7 +471,12 @@ std::shared_ptr<const Record> MakeRecord(Folder& folder, const List<const Change
         }
     }
     record->pending = folder.pending;
-    record->bytes = RecordOf(record->sequence, ChangesOf(folder.pending));
+    // The frame's record adds to the newest durable one what it does not hold yet; without a writer, there is none.
+    const int64_t base = folder.keeping == Keeping::Cached ? 0 : folder.durable;
+    List<Change> frame;
+    for (const Pending& each : folder.pending)
+        if (each.sequence > base) frame.push_back(each.change);
+    record->frameBytes = RecordOf(record->sequence, base, frame);
     return record;
 }
 
@@ -475,26 +512,9 @@ void AwaitTheDisk(Folder& folder) {
     folder.calls.waitSeconds += SecondsSince(start);
 }
 
-/// Whatever stands where a record goes and is no file is set aside, and a record's temporary file removed.
+/// Whatever stands where a record goes and is no file is set aside.
 void ClearTheRecordsWay(Disk& disk, Folder& folder) {
-    for (const std::string_view name : {kJournalName, kRecordNames[0], kRecordNames[1]})
-        SetAside(disk, folder.PathOf(name), false);
-    const std::string temporary = folder.PathOf(kJournalName) + ".tmp";
-    if (!SetAside(disk, temporary, false)) Files::Remove(temporary, disk);
-}
-
-/// After the files hold what the records held: a record newer than the writer's, or a damaged one, leaves an older
-/// whole record of the writer's that no longer agrees with them, and which a later launch must not put back.
-void DropRecords(Disk& disk, Folder& folder, bool isWritersOlder) {
-    if (isWritersOlder) {
-        for (const std::string_view name : kRecordNames) Files::Remove(folder.PathOf(name), disk);
-        if (folder.keeping != Keeping::Cached) {
-            Files::FlushFolder(folder.path, disk);
-            ++folder.calls.committer.fsyncs;
-        }
-        folder.durableRecord = 1;
-    }
-    Files::Remove(folder.PathOf(kJournalName), disk);
+    for (const std::string_view name : kAllRecordNames) SetAside(disk, folder.PathOf(name), false);
 }
 
 struct FoundRecord {
@@ -517,57 +537,76 @@ bool HasBegun(Disk& disk, Folder& folder, const ReadRecord& damaged, const ReadR
     return false;
 }
 
-/// Puts in place what the newest whole record holds, which a kill or a power cut left unfinished, before anything reads
-/// a file; and of a damaged record newer than it, what can still be read, once its commit had begun. A damaged record
-/// is set aside, and what it can no longer put back said. What cannot be put in place is kept for the commits to try
-/// again, and the launch goes on.
-void Recover(Folder& folder) {
-    Disk& disk = *folder.disk;
-    ClearTheRecordsWay(disk, folder);
+/// Reads the records that a kill or a power cut may have left.
+List<FoundRecord> ReadRecords(Disk& disk, Folder& folder) {
     List<FoundRecord> found;
-    for (const std::string_view name : {kJournalName, kRecordNames[0], kRecordNames[1]}) {
+    for (const std::string_view name : kAllRecordNames) {
         const std::string path = folder.PathOf(name);
         if (Files::Size(path, disk) == 0) continue;
         try {
             found.push_back({name, ParseRecord(Files::Read(path, disk))});
         } catch (const Error& error) {
             Log::Warning("{}; the commit that it holds may be torn", error.what());
+            continue;
         }
+        if (const std::optional<int64_t>& sequence = found.back().record.sequence)
+            folder.sequence = std::max(folder.sequence, *sequence);
     }
+    // In the order they were made, the frame's records among them.
+    std::ranges::stable_sort(found, {}, [](const FoundRecord& each) { return each.record.sequence.value_or(0); });
+    return found;
+}
+
+/// Sets a change, once the records are read, to be put in place.
+void Add(List<Pending>& pending, const Change& change, int64_t sequence) {
+    const auto same = std::ranges::find(pending, change.name, [](const Pending& each) { return each.change.name; });
+    if (same == pending.end()) {
+        pending.push_back({change, sequence});
+    } else {
+        *same = {change, sequence};
+    }
+}
+
+/// What the files are to hold after a kill or a power cut: what the writer's newest whole record holds, which is
+/// durable, and on top of it, in order, what each whole frame's record after it holds, and of a damaged record newer
+/// than it, what can still be read, once its commit had begun. A damaged record is set aside, and what it can no longer
+/// put back said. Those on top are numbered `newer`.
+List<Pending> ChangesToPutBack(Disk& disk, Folder& folder, const List<FoundRecord>& found, int64_t newer) {
     const FoundRecord* base = nullptr;
-    for (const FoundRecord& each : found) {
-        if (each.record.sequence) folder.sequence = std::max(folder.sequence, *each.record.sequence);
-        // Of two alike, the writer's, which comes later: it is durable.
-        if (each.record.kind == ReadRecord::Whole && (!base || *each.record.sequence >= *base->record.sequence))
+    for (const FoundRecord& each : found)
+        if (each.record.kind == ReadRecord::Whole && !IsFrameRecord(each.name) &&
+            (!base || *each.record.sequence > *base->record.sequence))
             base = &each;
+    List<Pending> pending;
+    if (base) {
+        for (const Change& change : base->record.changes) Add(pending, change, *base->record.sequence);
+        folder.durable = *base->record.sequence;
+        folder.durableRecord = base->name == kRecordNames[0] ? 0 : 1;
     }
-    for (size_t i = 0; i < kRecordNames.size(); ++i)
-        if (base && base->name == kRecordNames[i]) folder.durableRecord = static_cast<int>(i);
-    List<Change> changes = base ? base->record.changes : List<Change>{};
-    bool isDamaged = false;
     for (const FoundRecord& each : found) {
-        if (each.record.kind != ReadRecord::Damaged) continue;
-        isDamaged = true;
-        const std::string aside = Files::MoveAside(folder.PathOf(each.name), disk);
         const bool isNewer = !base || !each.record.sequence || *each.record.sequence > *base->record.sequence;
+        if (each.record.kind == ReadRecord::Whole && IsFrameRecord(each.name) && isNewer) {
+            for (const Change& change : each.record.changes) Add(pending, change, newer);
+        }
+        if (each.record.kind != ReadRecord::Damaged) continue;
+        const std::string aside = Files::MoveAside(folder.PathOf(each.name), disk);
         if (!isNewer) {
             Log::Info("{} is damaged, and a whole record after it holds all that it held; it is kept as {}", each.name,
                       aside);
+        } else if (each.record.changes.empty()) {
+            Log::Warning(
+                "{} is damaged and holds nothing that can be read: the files of its commit may hold what they "
+                "held before it or after it; it is kept as {}",
+                each.name, aside);
         } else if (!HasBegun(disk, folder, each.record, base ? &base->record : nullptr)) {
             Log::Warning(
                 "{} is damaged, but its commit had changed no file: the files are as before it; it is kept as {}",
                 each.name, aside);
         } else {
-            for (const Change& change : each.record.changes) {
-                const auto same = std::ranges::find(changes, change.name, &Change::name);
-                if (same == changes.end()) {
-                    changes.push_back(change);
-                } else {
-                    *same = change;
-                }
-            }
+            for (const Change& change : each.record.changes) Add(pending, change, newer);
             // Left as they are: put in place already or not, which nothing tells.
-            std::erase_if(changes, [&](const Change& change) { return each.record.unreadable.Contains(change.name); });
+            std::erase_if(pending,
+                          [&](const Pending& due) { return each.record.unreadable.Contains(due.change.name); });
             Log::Warning(
                 "{} is damaged: {} files of its commit are put in place, but {} cannot be read, and may hold "
                 "what they held before it; it is kept as {}",
@@ -575,37 +614,54 @@ void Recover(Folder& folder) {
                 each.record.unreadable.empty() ? "the rest" : Join(each.record.unreadable, ", "), aside);
         }
     }
+    return pending;
+}
+
+/// Puts in place what a kill or a power cut left unfinished, before anything reads a file. What is not in the writer's
+/// newest durable record is made durable first, as a commit would; then each file is put in place, and in a durable
+/// folder flushed. What cannot be is kept for the commits to try again, and the launch goes on.
+void Recover(Folder& folder) {
+    Disk& disk = *folder.disk;
+    ClearTheRecordsWay(disk, folder);
+    const List<FoundRecord> found = ReadRecords(disk, folder);
+    const int64_t newer = folder.sequence + 1;
+    folder.pending = ChangesToPutBack(disk, folder, found, newer);
+    const bool isAnyNewer =
+        std::ranges::any_of(folder.pending, [&](const Pending& each) { return each.sequence == newer; });
+    if (isAnyNewer) folder.sequence = newer;
     DiskCalls& calls = folder.calls.committer;
-    List<std::string> written;
-    for (const Change& change : changes) {
-        const std::string path = folder.PathOf(change.name);
-        const bool isAsItIs = change.bytes ? Files::Size(path, disk) == std::ssize(*change.bytes) &&
-                                                 Files::Read(path, disk) == *change.bytes
-                                           : !Files::Exists(path, disk);
-        if (isAsItIs) continue;
-        try {
-            PutInPlace(disk, calls, path, change);
-            written.push_back(path);
-        } catch (const Error& error) {
-            Log::Warning("{}; it is kept to be written again", error.what());
-            folder.pending.push_back({change, folder.sequence + 1});
-            Troubled(folder, std::current_exception());
-        }
-    }
-    if (!written.empty()) Log::Info("put in place the {} files of a commit that was cut off", written.Count());
-    if (folder.keeping != Keeping::Cached && !written.empty()) {
-        std::set<std::string> folders;
-        for (const std::string& path : written) {
-            if (Files::Exists(path, disk)) {
-                Files::Flush(path, disk);
-                ++calls.fsyncs;
+    try {
+        if (isAnyNewer && folder.keeping != Keeping::Cached)
+            KeepRecord(folder, {.sequence = newer, .pending = folder.pending}, calls);
+        int written = 0;
+        for (const Pending& each : folder.pending) {
+            const Change& change = each.change;
+            const std::string path = folder.PathOf(change.name);
+            const bool isAsItIs = change.bytes ? Files::Size(path, disk) == std::ssize(*change.bytes) &&
+                                                     Files::Read(path, disk) == *change.bytes
+                                               : !Files::Exists(path, disk);
+            if (!isAsItIs) {
+                PutInPlace(disk, calls, path, change);
+                ++written;
             }
-            folders.insert(Files::FolderOf(path));
+            folder.placed[change.name] = {each.sequence, change.bytes.has_value()};
         }
-        for (const std::string& each : folders) Files::FlushFolder(each, disk);
-        calls.fsyncs += std::ssize(folders);
+        if (written > 0) Log::Info("put in place the {} files of a commit that was cut off", written);
+        if (folder.keeping != Keeping::Cached) Checkpoint(folder, calls);
+    } catch (const Error& error) {
+        Log::Warning("{}; what a commit that was cut off holds is kept to be written again", error.what());
+        Troubled(folder, std::current_exception());
+        return;
     }
-    if (folder.pending.empty()) DropRecords(disk, folder, (base && base->name == kJournalName) || isDamaged);
+    if (folder.keeping == Keeping::Cached) {
+        folder.pending.clear();
+        folder.placed.clear();
+        folder.durable = folder.sequence;
+        // Its commits put files in place without them, so that they would soon be out of date.
+        for (const std::string_view name : kRecordNames) Files::Remove(folder.PathOf(name), disk);
+    }
+    // What they held is now in a durable record, or in place.
+    for (const std::string_view name : kFrameRecordNames) Files::Remove(folder.PathOf(name), disk);
 }
 
 std::string Environment(const char* name) {

@@ -85,7 +85,7 @@ struct SaveState {
 /// Cheap: the main thread asks each frame. A commit that fails keeps its changes for the next, which tries again.
 SaveState State();
 
-/// The file of the frame's record, which the thread that commits writes.
+/// The first of the files of the frame's records, which the thread that commits writes.
 inline constexpr std::string_view kJournalName = "commit.journal";
 
 /// How many steps of commits have reached the disk since the folder was opened: each journal, each file put in place or

@@ -32,6 +32,18 @@ public:
         }
         return bytes;
     }
+    /// Over the file's start, then cut to their length.
+    void WriteOver(std::string_view bytes) const {
+        for (off_t at = 0; at < std::ssize(bytes);) {
+            const ssize_t count = pwrite(m_descriptor, bytes.data() + at, bytes.size() - at, at);
+            if (count < 0 && errno != EINTR) throw DiskError("write", m_path, errno);
+            if (count > 0) at += count;
+        }
+        struct stat status {};
+        if (fstat(m_descriptor, &status) != 0) throw DiskError("write", m_path, errno);
+        if (status.st_size > std::ssize(bytes) && ftruncate(m_descriptor, std::ssize(bytes)) != 0)
+            throw DiskError("write", m_path, errno);
+    }
     void WriteAll(std::string_view bytes) const {
         while (!bytes.empty()) {
             const ssize_t count = write(m_descriptor, bytes.data(), bytes.size());
@@ -53,6 +65,9 @@ class SystemDisk final : public Disk {
 public:
     void Write(const std::string& path, std::string_view bytes) override {
         OpenFile(path, O_WRONLY | O_CREAT | O_TRUNC).WriteAll(bytes);
+    }
+    void WriteOver(const std::string& path, std::string_view bytes) override {
+        OpenFile(path, O_WRONLY | O_CREAT).WriteOver(bytes);
     }
     void Flush(const std::string& path) override { OpenFile(path, O_RDONLY).Flush(); }
     void FlushFolder(const std::string& path) override { OpenFile(path, O_RDONLY | O_DIRECTORY).Flush(); }

@@ -34,6 +34,9 @@ public:
 
     /// Opens the file, making it if need be and cutting it to nothing, and writes all of `bytes`.
     virtual void Write(const std::string& path, std::string_view bytes) = 0;
+    /// Writes `bytes` over the start of the file in place, making it if need be, and cuts off what is left after them.
+    /// Unlike cutting it to nothing first, this leaves the system no cause to start writing the file out at once.
+    virtual void WriteOver(const std::string& path, std::string_view bytes) = 0;
     /// Makes a file's bytes durable (fsync).
     virtual void Flush(const std::string& path) = 0;
     /// Makes the names in a folder durable: what was renamed, made or removed in it.

@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "engine/base/FrameCosts.h"
+#include "engine/base/Log.h"
 #include "engine/base/Strings.h"
 
 namespace vireo {
@@ -52,8 +53,9 @@ void Files::Write(const std::string& path, std::string_view bytes, Durability du
     } catch (const Error&) {
         try {
             disk.Remove(temporary);
-        } catch (const Error&) {
+        } catch (const Error& removal) {
             // The write's failure is the one to tell.
+            Log::Info("{}", removal.what());
         }
         throw;
     }
@@ -62,7 +64,7 @@ void Files::Write(const std::string& path, std::string_view bytes, Durability du
 }
 
 void Files::Overwrite(const std::string& path, std::string_view bytes, Durability durability, Disk& disk) {
-    disk.Write(path, bytes);
+    disk.WriteOver(path, bytes);
     if (durability == Durability::Flushed) disk.Flush(path);
 }
 

@@ -217,7 +217,7 @@ bool AnySaveFile::Commit(DataFolder::CommitWait wait) {
             written.push_back({&state, file});
         }
         const std::optional<std::string> prefs = Prefs::Changes();
-        if (prefs) changes.push_back({std::string(Prefs::kFileName), *prefs});
+        if (prefs) changes.push_back({std::string(Prefs::kFileName), prefs});
         // Called with none too: the writer's commit before may have failed, or a quit waits for it.
         DataFolder::Commit(changes, wait);
         for (int i = 0; i < written.Count(); ++i) {

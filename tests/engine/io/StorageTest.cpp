@@ -5,9 +5,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 #include "engine/base/Strings.h"
+#include "engine/io/CommitRecord.h"
 #include "engine/io/IoTest.h"
 #include "engine/io/Prefs.h"
 #include "engine/io/Resources.h"
@@ -221,6 +224,25 @@ protected:
         return {m_larder->jars, m_cellar->jars, m_attic->jars, Prefs::GetInt("jars")};
     }
     std::string JournalPath() const { return m_folder.Path(std::string(DataFolder::kJournalName)); }
+    /// The frame's record written last, of the two.
+    std::string FrameRecordPath() const {
+        const std::string other = m_folder.Path("commit.journal.0");
+        const auto sequence = [](const std::string& path) {
+            return Files::Exists(path) ? DataFolder::ParseRecord(Files::Read(path)).sequence.value_or(-1) : -1;
+        };
+        return sequence(other) > sequence(JournalPath()) ? other : JournalPath();
+    }
+    /// Every file at 1, durable, then a frame that sets them to 2 killed after so many steps of its commit.
+    void KillAfterSteps(int steps) {
+        Relaunch();
+        Change(1);
+        ASSERT_TRUE(AnySaveFile::Commit());
+        DataFolder::StopWritingAfterWrites(steps);
+        Change(2);
+        AnySaveFile::Commit();
+        ASSERT_TRUE(DataFolder::HasStoppedWriting());
+        Kill();
+    }
 
     const SaveFile<Pantry> m_larder{"larder.save"}, m_cellar{"cellar.save", SaveFormat::Json}, m_attic{"attic.save"};
 };
@@ -241,7 +263,7 @@ TEST_F(Commits, AKillAtAnyStepOfACommitFindsEveryFileOldOrEveryFileNew) {
         EXPECT_EQ(DataFolder::WritesMade() - before, steps);
         // Once the journal is on disk, the relaunch puts the rest in place before anything is read.
         EXPECT_EQ(Found(), (steps == 0 ? List<int>{1, 1, 1, 1} : List<int>{2, 2, 2, 2}));
-        EXPECT_EQ(Files::Size(JournalPath()), 0);
+        EXPECT_EQ(Files::Size(FrameRecordPath()), 0);
     }
 }
 
@@ -251,9 +273,9 @@ TEST_F(Commits, ATornJournalIsIgnoredAndEmptied) {
     DataFolder::StopWritingAfterWrites(1);
     Change(2);
     AnySaveFile::Commit();
-    const std::string whole = Files::Read(JournalPath());
+    const std::string path = FrameRecordPath(), whole = Files::Read(path);
     ASSERT_GT(whole.size(), 40u);
-    Files::Write(JournalPath(), "");
+    Files::Write(path, "");
     std::string flipped = whole;
     flipped[whole.size() / 2] ^= 1;
     // Cut anywhere, or with one bit changed.
@@ -261,10 +283,56 @@ TEST_F(Commits, ATornJournalIsIgnoredAndEmptied) {
     for (size_t size = 0; size < whole.size(); size += 1 + size / 3) torn.push_back(whole.substr(0, size));
     for (const std::string& journal : torn) {
         SCOPED_TRACE(fmt::format("{} bytes of {}", journal.size(), whole.size()));
-        Files::Write(JournalPath(), journal);
+        Files::Write(path, journal);
         EXPECT_EQ(Found(), (List<int>{1, 1, 1, 1}));
-        EXPECT_EQ(Files::Size(JournalPath()), 0);
+        EXPECT_EQ(Files::Size(path), 0);
     }
+}
+
+/// A journal as the game before numbered records left it: one commit's changes, each with a checksum, and one of all.
+std::string JournalOfTheFormBefore(const List<std::pair<std::string, std::string>>& files) {
+    const auto checksum = [](std::string_view bytes) {
+        uint32_t value = ~0u;
+        for (const char byte : bytes) {
+            value ^= static_cast<uint8_t>(byte);
+            for (int bit = 0; bit < 8; ++bit) value = value & 1 ? 0xEDB88320u ^ (value >> 1) : value >> 1;
+        }
+        return ~value;
+    };
+    const auto number = [](std::string& bytes, uint32_t value) {
+        for (int shift = 0; shift < 32; shift += 8) bytes += static_cast<char>((value >> shift) & 0xFF);
+    };
+    std::string journal = "VIREO-COMMIT-1\n";
+    number(journal, files.Count());
+    for (const auto& [name, content] : files) {
+        std::string entry = "w";
+        number(entry, name.size());
+        entry += name;
+        number(entry, content.size());
+        entry += content;
+        number(entry, checksum(entry));
+        journal += entry;
+    }
+    number(journal, checksum(journal));
+    return journal;
+}
+
+// An installed game may leave a journal of the form before, cut off after its first file: the launch puts it in place.
+TEST_F(Commits, AJournalOfTheFormBeforeIsPutInPlace) {
+    Change(2);
+    ASSERT_TRUE(AnySaveFile::Commit());
+    List<std::pair<std::string, std::string>> files;
+    for (const char* name : {"larder.save", "cellar.save", "attic.save", "prefs.json"})
+        files.push_back({name, Files::Read(m_folder.Path(name))});
+    Change(1);
+    ASSERT_TRUE(AnySaveFile::Commit());
+    Kill();
+    for (const std::string& name : Files::List(m_folder.Path()))
+        if (name.starts_with("commit.journal")) Files::Remove(m_folder.Path(name));
+    Files::Write(JournalPath(), JournalOfTheFormBefore(files));
+    Files::Write(m_folder.Path("larder.save"), files[0].second);
+    EXPECT_EQ(Found(), (List<int>{2, 2, 2, 2}));
+    EXPECT_EQ(Files::Size(JournalPath()), 0);
 }
 
 // A kill ends the process, not the system, which keeps what was written: a frame whose journal is written is whole
@@ -283,14 +351,14 @@ TEST_F(Commits, AKillRightAfterTheJournalsWriteFindsEveryFileNew) {
         const bool isUntouched =
             after.committer.fsyncs == before.committer.fsyncs && after.committer.renames == before.committer.renames &&
             after.writer.fsyncs == before.writer.fsyncs && after.writer.renames == before.writer.renames;
-        _exit(isCommitted && isUntouched && Files::Size(JournalPath()) > 0 ? 0 : 1);
+        _exit(isCommitted && isUntouched && Files::Size(FrameRecordPath()) > 0 ? 0 : 1);
     }
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFEXITED(status)) << status;
     EXPECT_EQ(WEXITSTATUS(status), 0) << "the frame's commit flushed or renamed a file, or wrote no journal";
     EXPECT_EQ(Found(), (List<int>{2, 2, 2, 2}));
-    EXPECT_EQ(Files::Size(JournalPath()), 0);
+    EXPECT_EQ(Files::Size(FrameRecordPath()), 0);
 }
 
 // The main thread writes the frame's record and leaves the waits for the disk to the writer; the next frame's commit
@@ -310,9 +378,10 @@ TEST_F(Commits, TheMainThreadLeavesTheFlushesAndRenamesToTheWriter) {
     EXPECT_GT(here.bytes, 0);
     // Each record that the writer took holds all four files and puts them in place: two records when it took the first
     // frame's before the second came, one when the second replaced it. Each record is flushed, and so is the folder at
-    // the first use of each record's name; the durable commit then flushes the four files and the folder.
+    // the first use of each of the two names; the durable commit then flushes the four files and the folder.
     EXPECT_TRUE(writer.renames == 4 || writer.renames == 8) << writer.renames;
-    EXPECT_EQ(writer.fsyncs, 2 * (writer.renames / 4) + 5);
+    // And a record of nothing after them, in place of the older record, for the next launch to have nothing to do.
+    EXPECT_EQ(writer.fsyncs, writer.renames / 4 + 2 + 5 + 1);
     EXPECT_EQ(DataFolder::TakeWritten().Count(), 8);
     EXPECT_EQ(Found(), (List<int>{4, 4, 4, 4}));
 }
@@ -359,8 +428,8 @@ TEST_F(Commits, EachFileIsWrittenOnceACommitAndOnlyWhenItChanged) {
     EXPECT_EQ(DataFolder::TakeWritten(), (Names{"larder.save", "cellar.save", "attic.save", "prefs.json"}));
     const DataFolder::FolderCalls after = DataFolder::Calls();
     // The record's flush, the folder's for the record's new name, and for a commit that waits for the disk each file's
-    // and the folder's once more.
-    EXPECT_EQ(after.writer.fsyncs - before.writer.fsyncs, 7);
+    // and the folder's once more, then a record of nothing left to do, under the other name.
+    EXPECT_EQ(after.writer.fsyncs - before.writer.fsyncs, 9);
     EXPECT_EQ(after.writer.renames - before.writer.renames, 4);
 
     // Read and set to what they hold: nothing is written.
@@ -515,9 +584,12 @@ TEST_F(CommitFaults, FramesCommittedWhileTheWriterWaitsForTheDiskWaitForNothing)
         for (int jars = 2; jars <= 6; ++jars) {
             Change(jars);
             ASSERT_TRUE(AnySaveFile::Commit(DataFolder::CommitWait::ForTheJournal));
+            // Until the writer has come to the first frame's flush, where it is held.
+            for (int tries = 0; jars == 2 && faultyDisk.Flushes() == flushes && tries < 5000; ++tries)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         // The writer is held in the first record's flush, and waits there.
-        EXPECT_LE(faultyDisk.Flushes() - flushes, 1);
+        EXPECT_EQ(faultyDisk.Flushes() - flushes, 1);
         EXPECT_EQ(DataFolder::Calls().waits, before.waits);
         EXPECT_FALSE(DataFolder::IsInPlace("larder.save"));
         if (isKilled) DataFolder::StopWritingAfterWrites(0);
@@ -534,23 +606,17 @@ TEST_F(CommitFaults, FramesCommittedWhileTheWriterWaitsForTheDiskWaitForNothing)
 // What stands where a save or a record goes and cannot be replaced is set aside, and the launch puts the record in
 // place all the same; a folder in place of the frame's record no longer keeps every commit from the disk.
 TEST_F(Commits, WhateverStandsWhereAFileGoesIsSetAsideAndTheLaunchGoesOn) {
-    for (const char* name : {"attic.save", "commit.journal", "commit.journal.1", "commit.journal.tmp"}) {
+    for (const char* name : {"attic.save", "commit.journal", "commit.journal.0", "commit.journal.1"}) {
         SCOPED_TRACE(name);
-        Relaunch();
-        Change(1);
-        ASSERT_TRUE(AnySaveFile::Commit());
-        // Killed once the frame's record is written: the launch is to put it in place.
-        DataFolder::StopWritingAfterWrites(1);
-        Change(2);
-        AnySaveFile::Commit();
-        Kill();
+        // Killed once the frame's record is written: the launch is to put it in place, unless the folder replaces it.
+        KillAfterSteps(1);
         const std::string path = m_folder.Path(name);
+        const bool isFrameKept = !Files::Exists(path) || Files::Read(path) != Files::Read(FrameRecordPath());
         Files::Remove(path);
         Files::MakeFolders(path + "/inside");
         Relaunch();
         EXPECT_TRUE(Files::IsFolder(path + ".damaged"));
         EXPECT_TRUE(Mentions(TakeWarnings(), name));
-        const bool isFrameKept = std::string_view(name) != "commit.journal";
         EXPECT_EQ((List<int>{m_larder->jars, m_cellar->jars, m_attic->jars, Prefs::GetInt("jars")}),
                   (List<int>(4, isFrameKept ? 2 : 1)));
         Change(3);
@@ -563,16 +629,13 @@ TEST_F(Commits, WhateverStandsWhereAFileGoesIsSetAsideAndTheLaunchGoesOn) {
 // A file that the game may not replace, here at the launch: the launch goes on with the record's changes kept, the
 // saves hold them, and the commits put them in place once the disk lets them.
 TEST_F(CommitFaults, ALaunchThatCannotPutARecordInPlaceGoesOnWithItsChanges) {
-    Change(1);
-    ASSERT_TRUE(AnySaveFile::Commit());
-    DataFolder::StopWritingAfterWrites(1);
-    Change(2);
-    AnySaveFile::Commit();
+    KillAfterSteps(1);
     faultyDisk.FailPaths("attic.save", EACCES);
     Relaunch(DataFolder::Keeping::Durable, faultyDisk);
     EXPECT_TRUE(Mentions(TakeWarnings(), "attic.save"));
+    // The launch has made a durable record of the changes: they are saved, though not in place.
     EXPECT_EQ(DataFolder::State().trouble, DataFolder::SaveTrouble::DiskFailing);
-    EXPECT_EQ(DataFolder::State().unsaved, Names{"attic.save"});
+    EXPECT_TRUE(DataFolder::IsInPlace("attic.save"));
     EXPECT_EQ((List<int>{m_larder->jars, m_cellar->jars, m_attic->jars, Prefs::GetInt("jars")}),
               (List<int>{2, 2, 2, 2}));
     EXPECT_FALSE(AnySaveFile::Commit());
@@ -584,8 +647,7 @@ TEST_F(CommitFaults, ALaunchThatCannotPutARecordInPlaceGoesOnWithItsChanges) {
 }
 
 // Every record of a commit that had put two of its four files in place is damaged: the launch puts the rest in place
-// as far as it can read them, says which it cannot, and keeps the records aside; one that cannot be read at all leaves
-// every file as the whole record before it had it.
+// as far as it can read them, says which it cannot, and keeps the records aside.
 TEST_F(Commits, ADamagedRecordIsSetAsideAndWhatItCannotPutBackIsSaid) {
     struct Damage {
         const char* name;
@@ -594,33 +656,32 @@ TEST_F(Commits, ADamagedRecordIsSetAsideAndWhatItCannotPutBackIsSaid) {
     };
     const Damage damages[] = {
         {"a byte flipped in its middle", [](std::string& bytes) { bytes[bytes.size() / 2] ^= 1; }, true},
-        {"another first line", [](std::string& bytes) { bytes[6] = 'X'; }, false},
+        {"another first line", [](std::string& bytes) { bytes[6] = 'X'; }, true},
+        {"nothing after its first line", [](std::string& bytes) { bytes.resize(15); }, false},
     };
     for (const Damage& damage : damages) {
         SCOPED_TRACE(damage.name);
-        Relaunch();
-        Change(1);
-        ASSERT_TRUE(AnySaveFile::Commit());
         // The frame's record, then two files put in place.
-        DataFolder::StopWritingAfterWrites(3);
-        Change(2);
-        AnySaveFile::Commit();
-        ASSERT_TRUE(DataFolder::HasStoppedWriting());
-        Kill();
-        const std::string frames = Files::Read(JournalPath());
+        KillAfterSteps(3);
+        // The frame's record and the writer's, both of the commit.
+        const std::string frame = FrameRecordPath();
+        const std::optional<int64_t> commit = DataFolder::ParseRecord(Files::Read(frame)).sequence;
+        ASSERT_TRUE(commit.has_value());
         for (const std::string& name : Files::List(m_folder.Path())) {
             const std::string path = m_folder.Path(name);
-            if (!name.starts_with("commit.journal") || Files::Read(path) != frames) continue;
-            std::string bytes = frames;
+            if (!name.starts_with("commit.journal")) continue;
+            std::string bytes = Files::Read(path);
+            if (DataFolder::ParseRecord(bytes).sequence != commit) continue;
             damage.make(bytes);
             Files::Write(path, bytes);
         }
         const List<int> found = Found();
         const std::string warnings = TakeWarnings();
         EXPECT_TRUE(Mentions(warnings, "is damaged"));
-        EXPECT_TRUE(Files::Exists(JournalPath() + ".damaged"));
+        EXPECT_TRUE(Files::Exists(frame + ".damaged"));
         if (!damage.isReadable) {
-            EXPECT_EQ(found, (List<int>{1, 1, 1, 1}));
+            // Two files in place, two not, which nothing can tell: said.
+            EXPECT_TRUE(Mentions(warnings, "holds nothing that can be read"));
         } else {
             const Names names{"larder.save", "cellar.save", "attic.save", "prefs.json"};
             for (int i = 0; i < names.Count(); ++i)

@@ -55,7 +55,8 @@ int FaultyDisk::Next(bool changes, bool frees, const std::string& path) {
         return m_pathCode;
     }
     // A full disk still lets a file go.
-    const bool isLasting = m_isLasting && changes && !(frees && (m_code == ENOSPC || m_code == EDQUOT));
+    const bool isFreed = frees && (m_code == ENOSPC || m_code == EDQUOT);
+    const bool isLasting = m_isLasting && changes && !isFreed;
     const bool fails = m_failing >= 0 && (call == m_failing || (isLasting && call > m_failing));
     if (!fails) return 0;
     m_hasFailed = true;
@@ -75,7 +76,8 @@ void FaultyDisk::Delay() {
     {
         std::unique_lock lock(m_mutex);
         ++m_flushes;
-        m_released.wait(lock, [&] { return !m_isHolding; });
+        // Not for ever: a caller that waits for the flush would hang the test.
+        m_released.wait_for(lock, std::chrono::seconds(5), [&] { return !m_isHolding; });
         delay = m_delay;
     }
     if (delay > 0) std::this_thread::sleep_for(std::chrono::duration<double>(delay));
@@ -87,6 +89,14 @@ void FaultyDisk::Write(const std::string& path, std::string_view bytes) {
         throw DiskError("write", path, code);
     }
     m_inner.Write(path, bytes);
+}
+
+void FaultyDisk::WriteOver(const std::string& path, std::string_view bytes) {
+    if (const int code = Next(true, false, path)) {
+        if (code == ENOSPC || code == EDQUOT || code == EIO) m_inner.WriteOver(path, bytes.substr(0, bytes.size() / 2));
+        throw DiskError("write", path, code);
+    }
+    m_inner.WriteOver(path, bytes);
 }
 
 void FaultyDisk::Flush(const std::string& path) {

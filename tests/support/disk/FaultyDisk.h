@@ -27,10 +27,11 @@ public:
     bool HasFailed() const;
     /// Each flush, of a file or of a folder, then takes so much longer.
     void SlowFlushes(double seconds);
-    /// While held, each flush waits until they are let go.
+    /// While held, each flush waits until they are let go, or for five seconds at most.
     void HoldFlushes(bool hold);
 
     void Write(const std::string& path, std::string_view bytes) override;
+    void WriteOver(const std::string& path, std::string_view bytes) override;
     void Flush(const std::string& path) override;
     void FlushFolder(const std::string& path) override;
     void Rename(const std::string& from, const std::string& to) override;

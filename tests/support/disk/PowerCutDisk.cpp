@@ -16,7 +16,7 @@ void PowerCutDisk::TakeAllAsDurable() {
         const std::string folder = folders.back();
         folders.pop_back();
         for (const std::string& name : m_inner.Names(folder)) {
-            const std::string path = folder + "/" + name;
+            const std::string path = fmt::format("{}/{}", folder, name);
             const DiskEntry entry = m_inner.Look(path);
             if (entry.kind == DiskEntry::Folder) folders.push_back(path);
             if (entry.kind != DiskEntry::File) continue;
@@ -61,6 +61,17 @@ void PowerCutDisk::Write(const std::string& path, std::string_view bytes) {
     const std::lock_guard guard(m_mutex);
     if (!IsOn()) return;
     m_inner.Write(path, bytes);
+    Wrote(path, bytes);
+}
+
+void PowerCutDisk::WriteOver(const std::string& path, std::string_view bytes) {
+    const std::lock_guard guard(m_mutex);
+    if (!IsOn()) return;
+    m_inner.WriteOver(path, bytes);
+    Wrote(path, bytes);
+}
+
+void PowerCutDisk::Wrote(const std::string& path, std::string_view bytes) {
     if (!IsFollowed(path)) return;
     const auto found = m_live.find(path);
     if (found != m_live.end()) {

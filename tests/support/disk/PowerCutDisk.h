@@ -38,6 +38,7 @@ public:
     void Cut(Loss loss);
 
     void Write(const std::string& path, std::string_view bytes) override;
+    void WriteOver(const std::string& path, std::string_view bytes) override;
     void Flush(const std::string& path) override;
     void FlushFolder(const std::string& path) override;
     void Rename(const std::string& from, const std::string& to) override;
@@ -56,6 +57,8 @@ private:
     /// Counts a call; false when the power is off.
     bool IsOn();
     bool IsFollowed(const std::string& path) const;
+    /// The live bytes of a file after a write. Under the lock.
+    void Wrote(const std::string& path, std::string_view bytes);
     void TakeAllAsDurable();
 
     std::string m_root;
