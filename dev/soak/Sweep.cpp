@@ -481,6 +481,11 @@ public:
         m_isDead = m_isDue.load();
         m_inner.Write(path, m_isDead ? bytes.substr(0, bytes.size() / 2) : bytes);
     }
+    void WriteOver(const std::string& path, std::string_view bytes) override {
+        if (m_isDead) return;
+        m_isDead = m_isDue.load();
+        m_inner.WriteOver(path, m_isDead ? bytes.substr(0, bytes.size() / 2) : bytes);
+    }
     void Flush(const std::string& path) override {
         if (!m_isDead) m_inner.Flush(path);
     }
