@@ -14,6 +14,7 @@ struct Options {
     int level = 0;
     int days = 90, taps = 1000, kills = 1000;
     SweepPlan sweep;
+    FaultPlan faults;
     std::string pictures = ".";
     bool trace = false;
 };
@@ -105,16 +106,36 @@ int Main(int argc, char** argv) {
         ->check(CLI::PositiveNumber);
     sweep->add_flag("--alone", options.sweep.isAloneOnly, "Only the runs left alone: does each flow run on this seed");
     sweep->add_flag("--spread-only", options.sweep.isSpreadOnly, "No kill points at the frames that write a file");
+    CLI::App* faults = cli.add_subcommand("faults", "Fails each disk call of each flow, or cuts the power there");
+    faults->add_option("--flow", options.faults.flows, "As the sweep's");
+    List<std::string> errors{"ENOSPC", "EIO"}, endings{"heal", "quit", "kill", "cut"};
+    faults->add_option("--error", errors, "ENOSPC, EIO")->check(CLI::IsMember({"ENOSPC", "EIO"}));
+    faults->add_option("--after", endings, "heal, quit, kill, cut")
+        ->check(CLI::IsMember({"heal", "quit", "kill", "cut"}));
+    faults->add_option("--points", options.faults.points, "A spread of the disk calls of each flow; 0 for every one");
+    faults->add_option("--call", options.faults.call, "One call of the window, to play a finding again");
+    faults->add_option("--loss", options.faults.loss, "With a cut: one kind of loss, 0 to 3")->check(CLI::Range(0, 3));
+    faults->add_flag("--alone", options.faults.isAloneOnly, "Only the runs left alone, with their disk calls");
     CLI11_PARSE(cli, argc, argv);
+    for (const std::string& error : errors) options.faults.errors.push_back(error == "EIO" ? EIO : ENOSPC);
+    for (const std::string& ending : endings)
+        options.faults.endings.push_back(ending == "heal"   ? AfterFault::Heal
+                                         : ending == "quit" ? AfterFault::Quit
+                                         : ending == "kill" ? AfterFault::Kill
+                                                            : AfterFault::Cut);
     Log::SetConsoleLevel(options.trace ? Log::Level::Warning : Log::Level::Off);
 
     options.sweep.seed = options.seed;
     options.sweep.jobs = options.jobs;
     options.sweep.trace = options.trace;
-    Figures figures = *kill    ? KillWhileSaving(options.seed, options.kills)
-                      : *disk  ? MeasureDisk(options.trace, slowerFlushes)
-                      : *sweep ? Sweep(options.sweep)
-                               : PlayRuns(options, life->parsed());
+    options.faults.seed = options.seed;
+    options.faults.jobs = options.jobs;
+    options.faults.trace = options.trace;
+    Figures figures = *kill     ? KillWhileSaving(options.seed, options.kills)
+                      : *disk   ? MeasureDisk(options.trace, slowerFlushes)
+                      : *sweep  ? Sweep(options.sweep)
+                      : *faults ? SweepFaults(options.faults)
+                                : PlayRuns(options, life->parsed());
     Print(figures);
     return figures.counts["findings"] == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }

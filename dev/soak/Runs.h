@@ -50,4 +50,32 @@ struct SweepPlan {
 /// that it keeps from the player.
 Figures Sweep(const SweepPlan& plan);
 
+/// What follows a failed disk call: the disk heals at once and play goes on; it stays failing and the player quits at
+/// the next frame; the game is killed at the next frame; or, in place of a failure, the power goes at that call.
+enum class AfterFault { Heal, Quit, Kill, Cut };
+
+struct FaultPlan {
+    /// As the sweep's.
+    List<std::string> flows;
+    /// The errnos that a call fails with: ENOSPC, EIO.
+    List<int> errors;
+    List<AfterFault> endings;
+    /// A spread of this many of each flow's disk calls; 0 for every one.
+    int points = 0;
+    /// One call alone, counted from the window's start, to play a finding again; with a cut, one kind of loss alone
+    /// (an index of `PowerCutDisk::Losses`).
+    std::optional<int64_t> call;
+    std::optional<int> loss;
+    /// Only the runs left alone, with their count of disk calls.
+    bool isAloneOnly = false;
+    uint64_t seed = 1;
+    int jobs = 1;
+    bool trace = false;
+};
+/// Plays each flow left alone on a disk that takes every step of a commit in its frame, then again for each disk call
+/// of the folder in its window, failing that call or cutting the power there, and then healing, quitting, killing or
+/// relaunching after the cut. A run whose disk healed must end with the saves of the run left alone; every other one
+/// with those of a run killed at the frame after the fault or at the frame before it: each frame all old or all new.
+Figures SweepFaults(const FaultPlan& plan);
+
 }  // namespace vireo::soak

@@ -6,6 +6,7 @@
 // bonus phase or while a rewarded video plays is compared with the same run skipped there, since a kill counts as the
 // player's skip.
 
+#include <atomic>
 #include <set>
 
 #include "board/GameControl.h"
@@ -18,9 +19,12 @@
 #include "engine/base/Strings.h"
 #include "engine/io/DataFolder.h"
 #include "engine/io/Json.h"
+#include "engine/io/Prefs.h"
 #include "engine/io/SaveFile.h"
 #include "engine/ui/Input.h"
 #include "soak/Runs.h"
+#include "support/disk/FaultyDisk.h"
+#include "support/disk/PowerCutDisk.h"
 #include "tune/WorkerPool.h"
 
 namespace vireo::soak {
@@ -245,6 +249,17 @@ const Skippable* SkippedIn(const Json& answer) {
     return found == std::end(kSkippables) ? nullptr : found;
 }
 
+/// A disk call of the folder that fails, or before which the power goes, counted from the window's start; and what
+/// follows it. A run with one plays on a disk of its own that takes every step of a commit in its frame, flushes and
+/// all, and so does the run left alone that it is compared with.
+struct Fault {
+    int64_t call = 0;
+    /// The errno of a failed call; none for a power cut.
+    int code = 0;
+    AfterFault after = AfterFault::Heal;
+    PowerCutDisk::Loss loss;
+};
+
 struct Run {
     Ending ending = Ending::Alone;
     /// Counted from the window's start.
@@ -254,6 +269,9 @@ struct Run {
     std::optional<DateTime> relaunchAt;
     /// Of a run left alone whose window starts at this moment: a player who came back then.
     std::optional<DateTime> returnAt;
+    /// On a disk of its own, which fails or loses power at `fault`.
+    bool isOnItsDisk = false;
+    std::optional<Fault> fault;
 };
 
 struct KilledHere {};
@@ -355,22 +373,60 @@ void Flatten(const Json& json, const std::string& path, std::map<std::string, st
     }
 }
 
-Json ReadSaves(Driver& driver) {
+/// With `only`, of those files alone.
+Json ReadSaves(Driver& driver, const std::set<std::string>* only = nullptr) {
     std::map<std::string, std::string> members;
     driver.WithApp([&] {
         for (const AnySaveFile* file : AnySaveFile::All()) {
             const std::string& name = file->FileName();
             // The popups still owed wait for their turns: a killed run that owes more of them has shown them later,
             // and lost none.
-            if (name == kOwedPopupsFile) continue;
+            if (name == kOwedPopupsFile || (only && !only->contains(name))) continue;
             Flatten(WriteJson(file->Root()), name.substr(0, name.rfind('.')), members);
         }
+        // As the game holds them, which a failed commit has not yet put on disk.
+        Flatten(Json::Parse(Prefs::Bytes()), "pref", members);
     });
-    const std::string prefs = driver.DataFolderPath() + "/prefs.json";
-    if (Files::Exists(prefs)) Flatten(Json::Parse(Files::Read(prefs)), "pref", members);
     Json json = Json::Object();
     for (const auto& [path, value] : members) json.Add(path, value);
     return json;
+}
+
+/// Each member of the saves on disk that none of the frames' ends held, as "path: before B, after A, on disk D" with
+/// the first of them and the last, together with those that they changed; nothing when the disk holds one of them
+/// whole. A save that the game had not read by a frame's end (its launch was later) may hold anything there.
+List<std::string> TornMembers(const List<Json>& frames, const Json& onDisk) {
+    std::set<std::string> paths;
+    for (const Json& saves : frames)
+        for (int i = 0; i < saves.Count(); ++i) paths.insert(saves.KeyAt(i));
+    for (int i = 0; i < onDisk.Count(); ++i) paths.insert(onDisk.KeyAt(i));
+    const auto valueIn = [](const Json& saves, const std::string& path) {
+        return saves.Has(path) ? saves[path].AsString() : std::string("absent");
+    };
+    const auto isHeldWhole = [&](const Json& frame) {
+        std::set<std::string> read;
+        for (int i = 0; i < frame.Count(); ++i) read.insert(frame.KeyAt(i).substr(0, frame.KeyAt(i).find('.')));
+        return std::ranges::all_of(paths, [&](const std::string& path) {
+            return !read.contains(path.substr(0, path.find('.'))) || valueIn(onDisk, path) == valueIn(frame, path);
+        });
+    };
+    if (frames.empty() || std::ranges::any_of(frames, isHeldWhole)) return {};
+    List<std::string> lines;
+    for (const std::string& path : paths) {
+        const std::string old = valueIn(frames.front(), path), now = valueIn(frames.back(), path);
+        const std::string disk = valueIn(onDisk, path);
+        if (old != now || (disk != old && disk != now))
+            lines.push_back(fmt::format("{}: before {}, after {}, on disk {}", path, old, now, disk));
+    }
+    return lines;
+}
+
+/// The saves that the running game has read: a look at the others would read them sooner than the game does.
+std::set<std::string> LoadedSaves() {
+    std::set<std::string> names;
+    for (const AnySaveFile* file : AnySaveFile::All())
+        if (file->IsLoaded()) names.insert(file->FileName());
+    return names;
 }
 
 bool IsShownLine(std::string_view line) {
@@ -410,9 +466,81 @@ Json OwedNow() {
     return owed;
 }
 
+/// Forwards every call until a kill is due: then the next write reaches the disk half done, as a kill in the middle of
+/// it leaves it, and nothing after it changes the disk, though every call seems to.
+class KilledMidWrite final : public Disk {
+public:
+    explicit KilledMidWrite(Disk& inner) : m_inner(inner) {}
+
+    void KillAtTheNextWrite() { m_isDue = true; }
+    bool HasKilled() const { return m_isDead; }
+    /// For the relaunch.
+    void Revive() { m_isDue = m_isDead = false; }
+
+    void Write(const std::string& path, std::string_view bytes) override {
+        if (m_isDead) return;
+        m_isDead = m_isDue.load();
+        m_inner.Write(path, m_isDead ? bytes.substr(0, bytes.size() / 2) : bytes);
+    }
+    void WriteOver(const std::string& path, std::string_view bytes) override {
+        if (m_isDead) return;
+        m_isDead = m_isDue.load();
+        m_inner.WriteOver(path, m_isDead ? bytes.substr(0, bytes.size() / 2) : bytes);
+    }
+    void Flush(const std::string& path) override {
+        if (!m_isDead) m_inner.Flush(path);
+    }
+    void FlushFolder(const std::string& path) override {
+        if (!m_isDead) m_inner.FlushFolder(path);
+    }
+    void Rename(const std::string& from, const std::string& to) override {
+        if (!m_isDead) m_inner.Rename(from, to);
+    }
+    void Remove(const std::string& path) override {
+        if (!m_isDead) m_inner.Remove(path);
+    }
+    void MakeFolders(const std::string& path) override {
+        if (!m_isDead) m_inner.MakeFolders(path);
+    }
+    DiskEntry Look(const std::string& path) override { return m_inner.Look(path); }
+    std::string Read(const std::string& path) override { return m_inner.Read(path); }
+    List<std::string> Names(const std::string& folder) override { return m_inner.Names(folder); }
+
+private:
+    Disk& m_inner;
+    std::atomic<bool> m_isDue = false, m_isDead = false;
+};
+
+/// A data folder on a disk of its own, which fails a call, loses its power or sees the process killed where a run asks,
+/// and outlives each launch.
+struct OwnDisk {
+    TempFolder folder;
+    FaultyDisk faulty;
+    KilledMidWrite killer{faulty};
+    PowerCutDisk power{folder.Path(), killer};
+
+    /// Counted from now on.
+    void Arm(const Fault& fault) {
+        if (fault.after == AfterFault::Cut) return power.CutAfter(fault.call);
+        faulty.FailAfter(fault.call, fault.code, fault.after == AfterFault::Quit);
+    }
+    bool HasStruck() const { return faulty.HasFailed() || power.IsOff(); }
+    /// The disk as the fault left it, with the power back, healed, for the next launch.
+    void Restore(const Fault& fault) {
+        if (fault.after == AfterFault::Cut) power.Cut(fault.loss);
+        faulty.Heal();
+        killer.Revive();
+    }
+};
+
 /// Plays the flow, ends it as the run asks, launches it again and gives what the saves hold, as JSON.
 std::string PlayFlow(const Flow& flow, const Run& run, uint64_t seed, bool trace) {
-    Driver driver(AppOptions{.seed = seed});
+    const std::unique_ptr<OwnDisk> disk = run.isOnItsDisk ? std::make_unique<OwnDisk>() : nullptr;
+    Driver driver(
+        disk ? AppOptions{.dataFolder = disk->folder.Path(), .seed = seed, .stepsInTurn = true, .disk = &disk->power}
+             : AppOptions{.seed = seed});
+    // The game logs a commit that fails, and tells the player.
+    if (run.fault && run.fault->code) driver.Errors().Allow(std::strerror(run.fault->code));
     // The popups of the queue that the player was shown: left alone, those that `dismiss` closed from the window on;
     // cut off, any that came on screen, though another covered it before the cut or no `dismiss` saw it.
     Json shown = Json::Array();
@@ -455,6 +583,16 @@ std::string PlayFlow(const Flow& flow, const Run& run, uint64_t seed, bool trace
     int64_t writesAtFrame = 0;
     const bool isBetween = run.ending == Ending::Kill && run.writes >= 0;
     int counted = -1, line = 0, lineStart = 0;
+    bool isArmed = false;
+    // The folder's disk calls before the starting command, and whether the fault has struck. Until it does, a run that
+    // ends with it keeps what its saves held at the end of the last frame that called the disk, and at the end of the
+    // one before: once it strikes, those are what it held before and after the frame that it struck in, and the disk
+    // must hold one of them, or for a kill, one of what they held at the end of each frame since.
+    int64_t callsBefore = 0, callsAtSnapshot = -1;
+    bool hasStruck = false, isFlowDone = false;
+    Json older, newer;
+    List<Json> wholeFrames;
+    std::set<std::string> snapshotFiles;
     const Skippable* skipDue = nullptr;
     bool hasBuiltABoard = false;
     // Between frames, as a driver's `set` does, or in one.
@@ -469,6 +607,9 @@ std::string PlayFlow(const Flow& flow, const Run& run, uint64_t seed, bool trace
     const auto stopBetween = [&](int frame) {
         if (isBetween && frame == run.frame - 1) DataFolder::StopWritingAfterWrites(run.writes);
     };
+    const auto note = [&](std::string_view what) {
+        if (trace) fmt::print(stderr, "{} {}\n", driver.Now().ToString(), what);
+    };
     driver.runFrame = [&](App& app) {
         noteWrites();
         if (counted >= 0 && run.ending == Ending::Alone) {
@@ -477,6 +618,30 @@ std::string PlayFlow(const Flow& flow, const Run& run, uint64_t seed, bool trace
             writesAtFrame = DataFolder::WritesMade();
         }
         if (counted >= 0) stopBetween(counted);
+        // A fault ends the run at the next frame, but for a kill, which comes in the middle of the next write; a disk
+        // that heals at once lets the run go on.
+        if (disk && run.fault && isArmed && run.fault->after != AfterFault::Heal) {
+            const bool strikes = !hasStruck && disk->HasStruck();
+            // A kill comes with the next write, which may be frames later, after a failed read: until then the saves
+            // are followed as before the fault.
+            const bool isFollowed = !hasStruck || run.fault->after == AfterFault::Kill;
+            if (!isFlowDone && (strikes || (isFollowed && disk->faulty.Calls() != callsAtSnapshot))) {
+                // Of the files that the game has read so far, the only ones that a frame can change.
+                snapshotFiles = LoadedSaves();
+                older = std::exchange(newer, ReadSaves(driver, &snapshotFiles));
+                callsAtSnapshot = disk->faulty.Calls();
+                if (hasStruck) wholeFrames.push_back(newer);
+            }
+            if (strikes) {
+                wholeFrames = {older, newer};
+                hasStruck = true;
+                answer.Set("faultFrame", counted);
+                note(run.fault->after == AfterFault::Cut ? "the power has gone" : "the disk call has failed");
+                if (run.fault->after != AfterFault::Kill) throw KilledHere();
+                disk->killer.KillAtTheNextWrite();
+            }
+            if (!isFlowDone && disk->killer.HasKilled()) throw KilledHere();
+        }
         if (counted >= 0 && counted++ == run.frame) {
             skipDue = SkippableNow();
             if (skipDue) answer.Set("skippable", std::string(skipDue->name));
@@ -492,9 +657,6 @@ std::string PlayFlow(const Flow& flow, const Run& run, uint64_t seed, bool trace
         }
         if (GameControl::Current()) hasBuiltABoard = true;
     };
-    const auto note = [&](std::string_view what) {
-        if (trace) fmt::print(stderr, "{} {}\n", driver.Now().ToString(), what);
-    };
     try {
         for (; line < flow.lines.Count(); ++line) {
             if (line == flow.window) {
@@ -506,8 +668,14 @@ std::string PlayFlow(const Flow& flow, const Run& run, uint64_t seed, bool trace
             }
             // What the starting command and the window change, so that a flow that books nothing shows. Read from a
             // stopped game, the saves would go through a launch of their own.
-            if (line == flow.start && run.ending == Ending::Alone && driver.IsRunning())
+            if (line == flow.start && (run.ending == Ending::Alone || disk) && driver.IsRunning())
                 answer.Set("before", ReadSaves(driver));
+            // The calls of the starting command count: a tap's booking is committed in the frame of the tap.
+            if (line == flow.start && disk) {
+                callsBefore = disk->faulty.Calls();
+                if (run.fault) disk->Arm(*run.fault);
+                isArmed = true;
+            }
             lineStart = std::max(counted, 0);
             if (!Trim(flow.lines[line]).empty()) note(Trim(flow.lines[line]));
             play(flow.lines[line], flow.name, line + 1);
@@ -521,13 +689,20 @@ std::string PlayFlow(const Flow& flow, const Run& run, uint64_t seed, bool trace
         if (!isLeftInTheOffer) driver.Run("dismiss", flow.name + " after its end");
         driver.Wait(kSettleSeconds);
         answer.Set("frames", counted);
+        if (disk) answer.Set("calls", disk->faulty.Calls() - callsBefore);
         answer.Set("writes", writes);
         answer.Set("splits", splits);
         counted = -1;
         if (answer.Has("before")) answer.Set("after", ReadSaves(driver));
+        isFlowDone = true;
         driver.Quit();
+        // Killed in the middle of the quit's commit.
+        if (run.fault && disk->killer.HasKilled()) throw KilledHere();
     } catch (const KilledHere&) {
-        if (run.ending == Ending::Quit) {
+        if (run.fault) {
+            note(fmt::format("{} after the fault", run.ending == Ending::Quit ? "quit" : "end"));
+            if (driver.IsRunning()) run.ending == Ending::Quit ? driver.Quit() : driver.Kill();
+        } else if (run.ending == Ending::Quit) {
             note(fmt::format("quit at frame {}", run.frame));
             driver.Quit();
         } else {
@@ -538,6 +713,23 @@ std::string PlayFlow(const Flow& flow, const Run& run, uint64_t seed, bool trace
         }
     } catch (const std::exception& error) {
         answer.Set("error", error.what());
+        return answer.Dump();
+    }
+    // The disk comes back whole for the relaunch: as the power left it, or healed. What the launch finds there is what
+    // was saved, which must be a frame whole.
+    if (run.fault && hasStruck && run.fault->after != AfterFault::Heal) {
+        answer.Set("where", line < flow.lines.Count() ? fmt::format("line {}: {}", line + 1, Trim(flow.lines[line]))
+                                                      : std::string("the dismiss after the flow's end"));
+        try {
+            disk->Restore(*run.fault);
+            note("launch on the disk as the fault left it");
+            Json torn = Json::Array();
+            for (const std::string& member : TornMembers(wholeFrames, ReadSaves(driver, &snapshotFiles)))
+                torn.Add(member);
+            answer.Set("torn", torn);
+        } catch (const std::exception& error) {
+            answer.Set("error", error.what());
+        }
         return answer.Dump();
     }
     if (run.ending == Ending::Quit) answer.Set("quit", true);
@@ -735,6 +927,14 @@ std::string MembersOf(const List<std::string>& differences, const Skippable* ski
            (isQuit ? " quit" : "") + (isBetween ? " between" : "");
 }
 
+/// Of a finding's first point: where it was cut, and the members that differ, the first few of them.
+void PrintDifferences(const std::string& where, const List<std::string>& differences) {
+    fmt::print("  first in {}\n", where);
+    const int shown = std::min(differences.Count(), kMostMembersShown);
+    for (int i = 0; i < shown; ++i) fmt::print("  {}\n", differences[i]);
+    if (shown < differences.Count()) fmt::print("  and {} more members\n", differences.Count() - shown);
+}
+
 void PrintFindings(const Swept& sweep, const SweepPlan& plan) {
     for (const auto& [members, finding] : sweep.findingsByMembers) {
         List<std::pair<int, int>> sorted = finding.points;
@@ -755,11 +955,7 @@ void PrintFindings(const Swept& sweep, const SweepPlan& plan) {
                    finding.skipped    ? ", " + std::string(finding.skipped->reported)
                    : finding.isReturn ? ", " + std::string(kReturnReported)
                                       : "");
-        fmt::print("  first in {}\n", finding.where);
-        const int shown = std::min(finding.differences.Count(), kMostMembersShown);
-        for (int i = 0; i < shown; ++i) fmt::print("  {}\n", finding.differences[i]);
-        if (shown < finding.differences.Count())
-            fmt::print("  and {} more members\n", finding.differences.Count() - shown);
+        PrintDifferences(finding.where, finding.differences);
         const auto [frame, writes] = finding.points[0];
         fmt::print("  again: vireo-soak sweep --flow {} --seed {} --at {}{}{} --trace\n", sweep.flow.name, plan.seed,
                    frame, finding.isQuit ? " --quit" : "",
@@ -897,6 +1093,198 @@ Figures Sweep(const SweepPlan& plan) {
             sweep.alone["splits"].Count(), isKnown ? std::to_string(changed) : "?", sweep.points,
             sweep.quits ? fmt::format(" and {} quit points", sweep.quits) : "", sweep.findings, sweep.betweens,
             kBetweensCounted, sweep.betweenFindings);
+    }
+    return figures;
+}
+
+namespace {
+
+constexpr std::string_view kAfterNames[] = {"heal", "quit", "kill", "cut"};
+/// Of a fault point, as the figures count them.
+constexpr std::string_view kAfterCounted[] = {
+    "fault points healed at once",
+    "fault points with the disk still failing and a quit",
+    "fault points with a kill in the next write",
+    "power cuts",
+};
+
+std::string_view NameOf(AfterFault after) {
+    return kAfterNames[static_cast<int>(after)];
+}
+
+std::string ErrorName(int code) {
+    return code == ENOSPC ? "ENOSPC" : code == EIO ? "EIO" : std::to_string(code);
+}
+
+/// What a fault point did, for a finding and for the command that plays it again.
+std::string Describe(const Fault& fault) {
+    if (fault.after != AfterFault::Cut) return fmt::format("{}, then {}", ErrorName(fault.code), NameOf(fault.after));
+    return fmt::format("a power cut{}{}", fault.loss.namesUndone ? ", names undone" : "",
+                       fault.loss.bytesTorn ? ", bytes torn" : "");
+}
+
+std::string Replay(const std::string& flow, uint64_t seed, const Fault& fault) {
+    const List<PowerCutDisk::Loss> losses = PowerCutDisk::Losses();
+    const auto loss = std::ranges::find_if(losses, [&](const PowerCutDisk::Loss& each) {
+        return each.namesUndone == fault.loss.namesUndone && each.bytesTorn == fault.loss.bytesTorn;
+    });
+    return fmt::format("vireo-soak faults --flow {} --seed {} --call {} --after {}{} --trace", flow, seed, fault.call,
+                       NameOf(fault.after),
+                       fault.after == AfterFault::Cut ? fmt::format(" --loss {}", loss - losses.begin())
+                                                      : fmt::format(" --error {}", ErrorName(fault.code)));
+}
+
+/// Fault points whose saves differ in the same members, after the same kind of fault.
+struct FaultFinding {
+    List<int64_t> calls;
+    List<std::string> differences;
+    std::string where, replay;
+};
+
+struct FaultSwept {
+    Flow flow;
+    Json alone;
+    int points = 0, findings = 0, pending = 0;
+    std::map<std::string, FaultFinding> findingsByMembers;
+};
+
+/// Each call of the window, or a spread of `points` of them where the seed puts each.
+List<int64_t> FaultCalls(int64_t calls, int points, uint64_t seed) {
+    List<int64_t> chosen;
+    if (points <= 0 || calls <= points) {
+        for (int64_t call = 0; call < calls; ++call) chosen.push_back(call);
+        return chosen;
+    }
+    RandomSource dice(seed);
+    const double stretch = static_cast<double>(calls) / points;
+    for (int i = 0; i < points; ++i)
+        chosen.push_back(std::min(calls - 1, static_cast<int64_t>((i + dice.Value()) * stretch)));
+    return chosen;
+}
+
+/// The members that differ, and the popups never shown; nothing when the run is as `reference`.
+List<std::string> DifferencesFrom(const Json& reference, const Json& run) {
+    if (run.Has("error")) return {run["error"].AsString()};
+    if (reference.Has("error")) return {"the run it is compared with: " + reference["error"].AsString()};
+    List<std::string> differences = Differences(RunSaves(reference), RunSaves(run));
+    for (std::string& line : NeverShown(reference["shown"], run["shown"], run["owed"])) differences.push_back(line);
+    return differences;
+}
+
+void PrintFaultFindings(const FaultSwept& sweep) {
+    for (const auto& [members, finding] : sweep.findingsByMembers) {
+        List<int64_t> sorted = finding.calls;
+        std::ranges::sort(sorted);
+        List<std::string> calls;
+        for (const int64_t call : sorted) calls.push_back(std::to_string(call));
+        fmt::print("FINDING in {} at {} of {} fault points, {}, calls {} of {}:\n", sweep.flow.name,
+                   finding.calls.Count(), sweep.points, members.substr(members.rfind('|') + 1), Join(calls, ", "),
+                   sweep.alone["calls"].AsLong());
+        PrintDifferences(finding.where, finding.differences);
+        fmt::print("  again: {}\n", finding.replay);
+    }
+    std::fflush(stdout);
+}
+
+/// Of a flow whose run left alone is `alone`: each fault point, with each error, or each power cut's loss.
+List<Run> FaultRuns(const FaultPlan& plan, const Json& alone) {
+    const List<PowerCutDisk::Loss> losses = PowerCutDisk::Losses();
+    List<Run> runs;
+    const Run base{.relaunchAt = DateTime::Parse(alone["relaunch"].AsString())};
+    const List<int64_t> calls =
+        plan.call ? List<int64_t>{*plan.call} : FaultCalls(alone["calls"].AsLong(), plan.points, plan.seed);
+    for (const int64_t call : calls) {
+        for (const AfterFault after : plan.endings) {
+            Run at = base;
+            at.ending = after == AfterFault::Quit   ? Ending::Quit
+                        : after == AfterFault::Heal ? Ending::Alone
+                                                    : Ending::Kill;
+            if (after != AfterFault::Cut) {
+                for (const int code : plan.errors) {
+                    at.fault = Fault{.call = call, .code = code, .after = after};
+                    runs.push_back(at);
+                }
+                continue;
+            }
+            for (int i = 0; i < losses.Count(); ++i) {
+                if (plan.loss && *plan.loss != i) continue;
+                at.fault = Fault{.call = call, .after = after, .loss = losses[i]};
+                runs.push_back(at);
+            }
+        }
+    }
+    return runs;
+}
+
+}  // namespace
+
+Figures SweepFaults(const FaultPlan& plan) {
+    List<FaultSwept> swept;
+    for (Flow& flow : ReadFlows(plan.flows)) swept.push_back({.flow = std::move(flow)});
+    Figures figures{.counts = {{"findings", 0}, {"flows", swept.Count()}, {"fault points", 0}, {"runs", 0}}};
+    levels::WorkerPool pool(plan.jobs);
+    const auto play = [&plan](const Flow& flow, Run run) {
+        run.isOnItsDisk = true;
+        return [&plan, &flow, run] { return PlayFlow(flow, run, plan.seed, plan.trace); };
+    };
+    const auto parsed = [](const std::optional<std::string>& answer) {
+        return answer ? Json::Parse(*answer) : Json::Object({{"error", "a crash or a hang"}});
+    };
+    const auto report = [&](FaultSwept& sweep, const Run& at, const Json& run, const List<std::string>& differences) {
+        ++sweep.findings;
+        ++figures.counts["findings"];
+        List<std::string> paths;
+        for (const std::string& line : differences) paths.push_back(line.substr(0, line.find(": ")));
+        FaultFinding& finding = sweep.findingsByMembers[Join(paths, " ") + "|" + Describe(*at.fault)];
+        finding.calls.push_back(at.fault->call);
+        if (finding.calls.Count() > 1) return;
+        finding.differences = differences;
+        finding.where = run.Has("where") ? run["where"].AsString() : "an unknown line";
+        finding.replay = Replay(sweep.flow.name, plan.seed, *at.fault);
+    };
+    // A run whose disk healed at once must lose nothing; any other must find a frame whole on disk.
+    const auto compare = [&](FaultSwept& sweep, const Run& at, const std::optional<std::string>& answer) {
+        ++figures.counts["runs"];
+        const Json run = parsed(answer);
+        // A run with no torn members to tell is one whose disk healed, or in which no write came after the fault to
+        // be killed in.
+        List<std::string> differences;
+        if (at.fault->after == AfterFault::Heal || run.Has("error") || !run.Has("torn")) {
+            differences = DifferencesFrom(sweep.alone, run);
+        } else {
+            for (const Json& line : run["torn"]) differences.push_back(line.AsString());
+        }
+        if (!differences.empty()) report(sweep, at, run, differences);
+        if (--sweep.pending == 0) PrintFaultFindings(sweep);
+    };
+    for (FaultSwept& sweep : swept) {
+        pool.Add(play(sweep.flow, {}), [&](const std::optional<std::string>& answer) {
+            ++figures.counts["runs"];
+            sweep.alone = parsed(answer);
+            if (sweep.alone.Has("error")) {
+                ++figures.counts["flows that do not run"];
+                ++figures.counts["findings"];
+                return fmt::print("FLOW {} DOES NOT RUN: {}\n", sweep.flow.name, sweep.alone["error"].AsString());
+            }
+            figures.counts["disk calls in the windows"] += sweep.alone["calls"].AsLong();
+            if (plan.isAloneOnly) return;
+            const List<Run> runs = FaultRuns(plan, sweep.alone);
+            for (const Run& at : runs) {
+                ++sweep.points;
+                ++sweep.pending;
+                ++figures.counts["fault points"];
+                ++figures.counts[std::string(kAfterCounted[static_cast<int>(at.fault->after)])];
+                pool.Add(play(sweep.flow, at),
+                         [&, at](const std::optional<std::string>& answer) { compare(sweep, at, answer); });
+            }
+        });
+    }
+    pool.Run();
+    for (const FaultSwept& sweep : swept) {
+        if (!sweep.alone.Has("calls")) continue;
+        fmt::print("{:>9} {}: {} frames, {} disk calls in the window, {} fault points, {} of them with findings\n", "",
+                   sweep.flow.name, sweep.alone["frames"].AsInt(), sweep.alone["calls"].AsLong(), sweep.points,
+                   sweep.findings);
     }
     return figures;
 }

@@ -1,8 +1,12 @@
 #pragma once
 
 #include <cstdio>
+#include <optional>
+#include <string>
 
 #include "engine/base/Log.h"
+#include "engine/io/DataFolder.h"
+#include "engine/time/DateTime.h"
 
 namespace vireo {
 
@@ -17,5 +21,14 @@ public:
 private:
     Log::Watcher m_watcher;
 };
+
+class App;
+
+/// Quits, and tells the terminal what could not be saved; false then.
+bool QuitTelling(App& app, std::FILE* terminal);
+
+/// What the game could not save, in a few lines for the player as it ends, or nothing once everything is on disk.
+/// `since` is when saving began to fail, by the wall clock.
+std::string UnsavedReport(const DataFolder::SaveState& state, std::optional<DateTime> since);
 
 }  // namespace vireo

@@ -61,5 +61,25 @@ kill -TERM "$first"
 wait "$first" || { echo "FAILED: the first game did not quit cleanly on SIGTERM" >&2; failures=$((failures + 1)); }
 first=""
 
+# On a disk that refuses every flush, the game plays on; the quit says on the terminal what it could not save, and
+# fails. strace's fault injection stands for the full disk.
+strace -f -qq -o /dev/null -e trace=fsync -e inject=fsync:error=ENOSPC "$game" --data-dir "$work/full" \
+    >"$work/out" 2>"$work/err" &
+first=$!
+for _ in $(seq 300); do
+    grep -qs "the first frame is on screen" "$work/full/vireo.log" && break
+    sleep 0.2
+done
+kill -TERM "$(pgrep -P "$first")"
+wait "$first"
+status=$?
+first=""
+if ((status != 1)) || ! grep -q "^Your progress since [0-9][0-9]:[0-9][0-9] could not be saved: the disk is full" "$work/err" ||
+    ! grep -q "^Not saved: .*coins, lives, boosters and levels (GameConfig.save)" "$work/err"; then
+    echo "FAILED: a quit on a full disk gave status $status and said:" >&2
+    cat "$work/err" >&2
+    failures=$((failures + 1))
+fi
+
 ((failures == 0)) || exit 1
 echo "command line: passed"

@@ -11,7 +11,8 @@
 namespace vireo {
 namespace {
 
-void Play(const AppOptions& options) {
+/// False when the quit left progress unsaved, which the terminal is told.
+bool Play(const AppOptions& options) {
     Log::SetConsoleLevel(Log::Level::Off);
     const TerminalReporter reporter(stderr);
     App app(options);
@@ -19,7 +20,7 @@ void Play(const AppOptions& options) {
     Audio::Open();
     app.Boot();
     app.RunWindow("Vireo", Sprite::Load("app_icon"));
-    app.Quit();
+    return QuitTelling(app, stderr);
 }
 
 }  // namespace
@@ -38,8 +39,7 @@ int main(int argc, char** argv) try {
         return cli.exit(request);
     }
     options.SetScreen(screen);
-    vireo::Play(options);
-    return 0;
+    return vireo::Play(options) ? 0 : 1;
 } catch (const std::exception& error) {
     fmt::print(stderr, "vireo: {}\n", error.what());
     return 1;

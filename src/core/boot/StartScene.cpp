@@ -5,6 +5,7 @@
 #include "core/difficulty/LevelRecordManager.h"
 #include "core/popup/UIPopManager.h"
 #include "core/save/RmbUserManager.h"
+#include "core/save/SaveNotice.h"
 #include "core/save/VideoManager.h"
 #include "events/album/PasterManager.h"
 #include "platform/SDKApiToolClass.h"
@@ -28,6 +29,7 @@ class StartScene : public Component {
         Global().life_login_time = DateTime::Now();
         for (const Ref<Object>& part : {m_bg, m_logo, m_loading}) part->SetScale(Screen::NarrowFactor());
         Screen::SetTargetFrameRate(60);
+        SaveNotice::Watch();
         StartRoutine(Init());
         TeamManager::GetNetDate(GetNetDateAction);
     }

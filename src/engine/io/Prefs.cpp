@@ -35,6 +35,9 @@ public:
         if (!m_changed) return std::nullopt;
         if (m_isInTheWay) Files::MoveAside(DataFolder::Path(kFileName), DataFolder::Device());
         m_isInTheWay = false;
+        return Bytes();
+    }
+    std::string Bytes() const {
         Json json = Json::Object();
         for (const auto& [key, value] : m_values) json.Add(key, value);
         return json.Dump(1);
@@ -104,6 +107,10 @@ std::optional<std::string> Changes() {
 
 void Committed() {
     if (Store* store = ExistingAppLocal<Store>()) store->Committed();
+}
+
+std::string Bytes() {
+    return AppLocal<Store>().Bytes();
 }
 
 }  // namespace vireo::Prefs

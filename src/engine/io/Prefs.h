@@ -25,5 +25,7 @@ inline constexpr std::string_view kFileName = "prefs.json";
 std::optional<std::string> Changes();
 /// Once those are on disk.
 void Committed();
+/// The file's bytes as the values stand now, whether or not they have reached the disk: for a tool that compares them.
+std::string Bytes();
 
 }  // namespace vireo::Prefs

@@ -90,8 +90,13 @@ void Update(Value kept, Value live) {
     }
 }
 
-/// Since the last commit that went: only the first failure of a run is logged, though each frame tries again.
+/// Since the last commit that went.
 struct FailingCommits {
+    bool yes = false;
+};
+/// Since the folder last had no trouble reaching the disk: only the first failure of a run is logged, though each frame
+/// tries again, and a commit may go while the writer's work fails.
+struct LoggedTrouble {
     bool yes = false;
 };
 
@@ -146,6 +151,13 @@ List<const AnySaveFile*> AnySaveFile::All() {
 
 Value AnySaveFile::Root() const {
     return {Loaded().record.get(), &m_type};
+}
+
+bool AnySaveFile::IsLoaded() const {
+    const States* states = ExistingAppLocal<States>();
+    if (!states) return false;
+    const auto found = states->find(m_fileName);
+    return found != states->end() && found->second.record != nullptr;
 }
 
 bool AnySaveFile::IsNew() const {
@@ -216,10 +228,12 @@ bool AnySaveFile::Commit(DataFolder::CommitWait wait) {
         }
         if (prefs) Prefs::Committed();
     } catch (...) {
-        if (!std::exchange(AppLocal<FailingCommits>().yes, true)) LogCurrentException();
+        AppLocal<FailingCommits>().yes = true;
+        if (!std::exchange(AppLocal<LoggedTrouble>().yes, true)) LogCurrentException();
         return false;
     }
     AppLocal<FailingCommits>().yes = false;
+    if (DataFolder::State().trouble == DataFolder::SaveTrouble::None) AppLocal<LoggedTrouble>().yes = false;
     return true;
 }
 

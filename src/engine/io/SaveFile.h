@@ -23,6 +23,9 @@ public:
     Value Root() const;
     /// True when there was no readable file, so that the record began with its first-run values.
     bool IsNew() const;
+    /// Whether the record has been loaded, which `Root` does at first use: a tool that looks at the saves of a running
+    /// game without changing what it reads, or when, takes only those.
+    bool IsLoaded() const;
     /// Has the frame's commit write the file even if the record has not changed, as a first-run record that must be
     /// on disk from now on.
     void Save() const;
