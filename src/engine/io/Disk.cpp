@@ -84,7 +84,11 @@ public:
     }
     DiskEntry Look(const std::string& path) override {
         struct stat status {};
-        if (stat(path.c_str(), &status) != 0) return {};
+        if (stat(path.c_str(), &status) != 0) {
+            // Only what is not there is nothing: a disk that fails to say must not pass for an empty folder.
+            if (errno == ENOENT || errno == ENOTDIR) return {};
+            throw DiskError("look at", path, errno);
+        }
         if (S_ISREG(status.st_mode)) return {DiskEntry::File, static_cast<int64_t>(status.st_size)};
         return {S_ISDIR(status.st_mode) ? DiskEntry::Folder : DiskEntry::Other};
     }

@@ -47,7 +47,8 @@ public:
     virtual void Remove(const std::string& path) = 0;
     /// Makes missing parents too; a folder that is there is no failure.
     virtual void MakeFolders(const std::string& path) = 0;
-    /// Never fails: what cannot be looked at is `None`.
+    /// What is not there is `None`; a look that fails for any other reason throws, since a save taken for absent would
+    /// be played afresh and written over.
     virtual DiskEntry Look(const std::string& path) = 0;
     virtual std::string Read(const std::string& path) = 0;
     /// The sorted names of a folder's files and folders; none when there is no such folder.

@@ -1,7 +1,9 @@
 #include "engine/io/Prefs.h"
 
 #include "engine/base/AppLocal.h"
+#include "engine/base/Log.h"
 #include "engine/io/DataFolder.h"
+#include "engine/io/Disk.h"
 #include "engine/io/Files.h"
 #include "engine/io/Json.h"
 
@@ -13,8 +15,19 @@ public:
     Store() {
         const std::string path = DataFolder::Path(kFileName);
         std::optional<std::string> bytes;
-        if (Guarded([&] { bytes = DataFolder::Read(kFileName); }) && (!bytes || Guarded([&] { Load(*bytes, path); })))
-            return;
+        // As a save's: a disk that fails to read the file goes to the caller, tried once more, and the next use tries
+        // again; only a file that reads and cannot be understood is set aside.
+        bool isRead = true;
+        try {
+            bytes = DataFolder::Read(kFileName);
+        } catch (const DiskError& error) {
+            Log::Warning("{}; trying once more", error.what());
+            bytes = DataFolder::Read(kFileName);
+        } catch (...) {
+            LogCurrentException();
+            isRead = false;
+        }
+        if (isRead && (!bytes || Guarded([&] { Load(*bytes, path); }))) return;
         m_isInTheWay = !Guarded([&] { Files::MoveAside(path, DataFolder::Device()); });
     }
 

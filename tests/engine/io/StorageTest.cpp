@@ -628,6 +628,25 @@ TEST_F(Commits, WhateverStandsWhereAFileGoesIsSetAsideAndTheLaunchGoesOn) {
 
 // A file that the game may not replace, here at the launch: the launch goes on with the record's changes kept, the
 // saves hold them, and the commits put them in place once the disk lets them.
+// A disk that fails to read a save says nothing of what the save holds: it is neither set aside nor played afresh and
+// written over, and a use after the disk has come back finds it.
+TEST_F(CommitFaults, ASaveThatTheDiskFailsToReadIsKeptAsItIs) {
+    StartAtOne();
+    // Once: the read is tried again, and finds it.
+    Relaunch(DataFolder::Keeping::DurableInTurn, faultyDisk);
+    faultyDisk.FailAfter(0, EIO);
+    EXPECT_EQ(m_larder->jars, 1);
+    // For good: the use fails, and leaves the save to the next one.
+    Relaunch(DataFolder::Keeping::DurableInTurn, faultyDisk);
+    faultyDisk.FailReads("larder.save", EIO);
+    EXPECT_THROW(m_larder->jars = 2, DiskError);
+    EXPECT_TRUE(AnySaveFile::Commit());
+    faultyDisk.Heal();
+    EXPECT_EQ(m_larder->jars, 1);
+    EXPECT_FALSE(Files::Exists(m_folder.Path("larder.save.damaged")));
+    EXPECT_EQ(Found(), (List<int>{1, 1, 1, 1}));
+}
+
 TEST_F(CommitFaults, ALaunchThatCannotPutARecordInPlaceGoesOnWithItsChanges) {
     KillAfterSteps(1);
     faultyDisk.FailPaths("attic.save", EACCES);

@@ -30,9 +30,16 @@ void FaultyDisk::FailPaths(std::string part, int code) {
     m_pathCode = code;
 }
 
+void FaultyDisk::FailReads(std::string part, int code) {
+    const std::lock_guard guard(m_mutex);
+    m_failingReads = std::move(part);
+    m_readCode = code;
+}
+
 void FaultyDisk::Heal() {
     const std::lock_guard guard(m_mutex);
     m_failingPaths.clear();
+    m_failingReads.clear();
     m_failing = -1;
     m_isLasting = false;
 }
@@ -53,6 +60,10 @@ int FaultyDisk::Next(bool changes, bool frees, const std::string& path) {
     if (changes && !m_failingPaths.empty() && path.find(m_failingPaths) != std::string::npos) {
         m_hasFailed = true;
         return m_pathCode;
+    }
+    if (!changes && !m_failingReads.empty() && path.find(m_failingReads) != std::string::npos) {
+        m_hasFailed = true;
+        return m_readCode;
     }
     // A full disk still lets a file go.
     const bool isFreed = frees && (m_code == ENOSPC || m_code == EDQUOT);
@@ -122,13 +133,15 @@ void FaultyDisk::Remove(const std::string& path) {
 }
 
 void FaultyDisk::MakeFolders(const std::string& path) {
-    if (const int code = Next(true, false, path)) throw DiskError("make the folder", path, code);
+    // A folder that is there asks nothing of the disk, full or not; a failing disk may still fail to look at it.
+    const bool isThere = m_inner.Look(path).kind == DiskEntry::Folder;
+    if (const int code = Next(!isThere, false, path); code && (!isThere || code == EIO))
+        throw DiskError("make the folder", path, code);
     m_inner.MakeFolders(path);
 }
 
 DiskEntry FaultyDisk::Look(const std::string& path) {
-    // A look that fails finds nothing there.
-    if (Next(false, false, path)) return {};
+    if (const int code = Next(false, false, path)) throw DiskError("look at", path, code);
     return m_inner.Look(path);
 }
 

@@ -22,6 +22,8 @@ public:
     void FailAfter(int64_t calls, int code, bool lasting = false);
     /// Fails with errno `code` every call that would change a path that holds `part`, until `Heal`.
     void FailPaths(std::string part, int code);
+    /// Fails with errno `code` every look at or read of a path that holds `part`, until `Heal`.
+    void FailReads(std::string part, int code);
     void Heal();
     /// Whether a call has failed since the last `FailAfter`.
     bool HasFailed() const;
@@ -53,8 +55,8 @@ private:
     bool m_isHolding = false;
     int64_t m_calls = 0, m_flushes = 0;
     int64_t m_failing = -1;
-    int m_code = 0, m_pathCode = 0;
-    std::string m_failingPaths;
+    int m_code = 0, m_pathCode = 0, m_readCode = 0;
+    std::string m_failingPaths, m_failingReads;
     bool m_isLasting = false, m_hasFailed = false;
     double m_delay = 0;
 };
