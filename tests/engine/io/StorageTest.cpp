@@ -603,6 +603,31 @@ TEST_F(CommitFaults, FramesCommittedWhileTheWriterWaitsForTheDiskWaitForNothing)
     }
 }
 
+// The quit's wait for the disk that comes while the writer is still at a record that is to fail: the failure is told,
+// and what the record held is tried again, not taken for saved by a checkpoint of nothing.
+TEST_F(CommitFaults, AQuitWhileTheWriterIsAtAFailingRecordSaysWhatWasNotSaved) {
+    StartAtOne();
+    Relaunch(DataFolder::Keeping::Durable, faultyDisk);
+    const int64_t flushes = faultyDisk.Flushes();
+    faultyDisk.HoldFlushes(true);
+    Change(2);
+    ASSERT_TRUE(AnySaveFile::Commit(DataFolder::CommitWait::ForTheJournal));
+    for (int tries = 0; faultyDisk.Flushes() == flushes && tries < 5000; ++tries)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    // Held in the record's flush, which goes through; the disk fills before the files are put in place. The hold lets
+    // go by itself, while the quit waits.
+    faultyDisk.FailAfter(0, ENOSPC, true);
+    EXPECT_FALSE(AnySaveFile::Commit());
+    const DataFolder::SaveState state = DataFolder::State();
+    EXPECT_EQ(state.trouble, DataFolder::SaveTrouble::DiskFull);
+    EXPECT_FALSE(state.unsaved.empty());
+    EXPECT_TRUE(Mentions(TakeErrors(), "No space left on device"));
+    faultyDisk.HoldFlushes(false);
+    faultyDisk.Heal();
+    EXPECT_TRUE(AnySaveFile::Commit());
+    EXPECT_EQ(Found(), (List<int>{2, 2, 2, 2}));
+}
+
 // What stands where a save or a record goes and cannot be replaced is set aside, and the launch puts the record in
 // place all the same; a folder in place of the frame's record no longer keeps every commit from the disk.
 TEST_F(Commits, WhateverStandsWhereAFileGoesIsSetAsideAndTheLaunchGoesOn) {
