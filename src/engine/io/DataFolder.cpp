@@ -449,9 +449,15 @@ List<const Change*> Due(Folder& folder, const List<Change>& changes) {
     Disk& disk = *folder.disk;
     for (const Change* change : onDisk) {
         const std::string path = folder.PathOf(change->name);
-        const bool isAsItIs = change->bytes ? Files::Size(path, disk) == std::ssize(*change->bytes) &&
-                                                  !change->bytes->empty() && Files::Read(path, disk) == *change->bytes
-                                            : !Files::Exists(path, disk);
+        // A file that cannot be read back may not be as the change has it: the change is kept, never dropped.
+        bool isAsItIs = false;
+        try {
+            isAsItIs = change->bytes ? Files::Size(path, disk) == std::ssize(*change->bytes) &&
+                                           !change->bytes->empty() && Files::Read(path, disk) == *change->bytes
+                                     : !Files::Exists(path, disk);
+        } catch (const Error&) {
+            isAsItIs = false;
+        }
         if (!isAsItIs) due.push_back(change);
     }
     // In the order of the commit.

@@ -219,15 +219,26 @@ bool AnySaveFile::Commit(DataFolder::CommitWait wait) {
         }
         const std::optional<std::string> prefs = Prefs::Changes();
         if (prefs) changes.push_back({std::string(Prefs::kFileName), prefs});
+        // The folder keeps every change that it is given until it is durable, and tries again at each commit though
+        // this one fails: from here on the records are compared with what was given, so that a record that goes back
+        // to what it was before the failure is given again too, and a change kept from before cannot come back.
+        const auto handed = [&] {
+            for (int i = 0; i < written.Count(); ++i) {
+                State& state = *written[i].state;
+                const Type& type = written[i].file->m_type;
+                if (changes[i].bytes) Update(state.Committed(type), state.Live(type));
+                state.isDue = state.isRemoved = false;
+            }
+            if (prefs) Prefs::Committed();
+        };
         // Called with none too: the writer's commit before may have failed, or a quit waits for it.
-        DataFolder::Commit(changes, wait);
-        for (int i = 0; i < written.Count(); ++i) {
-            State& state = *written[i].state;
-            const Type& type = written[i].file->m_type;
-            if (changes[i].bytes) Update(state.Committed(type), state.Live(type));
-            state.isDue = state.isRemoved = false;
+        try {
+            DataFolder::Commit(changes, wait);
+        } catch (...) {
+            handed();
+            throw;
         }
-        if (prefs) Prefs::Committed();
+        handed();
     } catch (...) {
         AppLocal<FailingCommits>().yes = true;
         if (!std::exchange(AppLocal<LoggedTrouble>().yes, true)) LogCurrentException();

@@ -653,6 +653,21 @@ TEST_F(Commits, WhateverStandsWhereAFileGoesIsSetAsideAndTheLaunchGoesOn) {
 
 // A file that the game may not replace, here at the launch: the launch goes on with the record's changes kept, the
 // saves hold them, and the commits put them in place once the disk lets them.
+// A frame whose commit fails, then one that sets every record back to what the disk holds: the second is what lands,
+// not the first, kept by the folder to be tried again.
+TEST_F(CommitFaults, ARecordThatGoesBackAfterAFailedCommitLandsAsItWent) {
+    StartAtOne();
+    Relaunch(DataFolder::Keeping::DurableInTurn, faultyDisk);
+    Change(2);
+    faultyDisk.FailPaths("commit.journal", EIO);
+    EXPECT_FALSE(AnySaveFile::Commit(DataFolder::CommitWait::ForTheJournal));
+    EXPECT_TRUE(Mentions(TakeErrors(), "Input/output error"));
+    faultyDisk.Heal();
+    Change(1);
+    ASSERT_TRUE(AnySaveFile::Commit());
+    EXPECT_EQ(Found(), (List<int>{1, 1, 1, 1}));
+}
+
 // A disk that fails to read a save says nothing of what the save holds: it is neither set aside nor played afresh and
 // written over, and a use after the disk has come back finds it.
 TEST_F(CommitFaults, ASaveThatTheDiskFailsToReadIsKeptAsItIs) {
