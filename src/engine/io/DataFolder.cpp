@@ -695,8 +695,16 @@ void Open(const std::string& path, bool durable) {
 
 void Open(const std::string& path, Keeping keeping, Disk& disk) {
     if (IsOpen()) throw Error("the data folder {} is open already", Path());
-    const bool made = !Files::Exists(path, disk);
-    if (made) Files::MakeFolders(path, disk);
+    // A folder that cannot be looked at is made if need be, and taken for one the game did not make: its rights are
+    // left as they are. Making a folder that is there changes nothing.
+    bool made = false, isSeen = true;
+    try {
+        made = !Files::Exists(path, disk);
+    } catch (const DiskError& error) {
+        Log::Warning("{}", error.what());
+        isSeen = false;
+    }
+    if (made || !isSeen) Files::MakeFolders(path, disk);
     // The files hold the social login, which is as good as the player's password.
     umask(S_IRWXG | S_IRWXO);
     KeepToOwner(path, made);

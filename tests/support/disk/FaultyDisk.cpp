@@ -69,7 +69,8 @@ int FaultyDisk::Next(bool changes, bool frees, const std::string& path) {
     const bool isFreed = frees && (m_code == ENOSPC || m_code == EDQUOT);
     const bool isLasting = m_isLasting && changes && !isFreed;
     const bool fails = m_failing >= 0 && (call == m_failing || (isLasting && call > m_failing));
-    if (!fails) return 0;
+    // A full disk still reads and looks.
+    if (!fails || (!changes && (m_code == ENOSPC || m_code == EDQUOT))) return 0;
     m_hasFailed = true;
     return m_code;
 }
