@@ -356,10 +356,9 @@ void Work(Folder& folder) {
     std::shared_ptr<const Record> record = std::exchange(folder.handed, {});
     const bool isCheckpointWanted = std::exchange(folder.isCheckpointDue, false);
     // A wait for the disk that came while the writer's last record was failing, with nothing handed since, makes that
-    // record again: what it held is still to be made durable, and a checkpoint of nothing would pass for success.
-    const bool isAnyUndurable =
-        std::ranges::any_of(folder.pending, [&](const Pending& each) { return each.sequence > folder.durable; });
-    if (!record && folder.isFailing && isAnyUndurable)
+    // record again: what it held is still to be made durable or put in place, and a checkpoint of nothing would pass
+    // for success.
+    if (!record && folder.isFailing && !folder.pending.empty())
         record = std::make_shared<const Record>(Record{.sequence = ++folder.sequence, .pending = folder.pending});
     folder.isWorking = true;
     lock.unlock();
