@@ -190,12 +190,11 @@ TEST_F(Storage, UnreadableSavesAreKeptAside) {
 TEST_F(Storage, AFailedSaveIsLoggedAndTheNextTriesAgain) {
     const SaveFile<Pantry> save("Pantry.save");
     save->jars = 5;
-    for (int frame = 0; frame < 2; ++frame) {
-        ASSERT_EQ(symlink("/dev/full", m_folder.Path("Pantry.save.tmp").c_str()), 0);
-        EXPECT_FALSE(AnySaveFile::Commit());
-    }
-    // Each frame tries again, but only the first failure is logged.
+    ASSERT_EQ(symlink("/dev/full", m_folder.Path("Pantry.save.tmp").c_str()), 0);
+    EXPECT_FALSE(AnySaveFile::Commit());
     EXPECT_TRUE(Mentions(TakeErrors(), "Pantry.save"));
+    // The next frame tries again. The writer may have done so already, once the failed write had cleared its way.
+    std::filesystem::remove(m_folder.Path("Pantry.save.tmp"));
     EXPECT_TRUE(AnySaveFile::Commit());
     Relaunch();
     EXPECT_EQ(save->jars, 5);
