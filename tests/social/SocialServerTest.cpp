@@ -1453,7 +1453,19 @@ TEST_F(SocialServerTest, OnASocketItsOwnAccountAloneIsAnswered) {
 
     // Another account's program, with the token of a player that it has read somewhere, tries each way in as it is
     // opened in turn: the folder, then the socket's own mode. Past both, the server still closes it unread.
-    if (geteuid() != 0) GTEST_SKIP() << "acting as another account needs an administrator";
+    // Without an administrator's rights no other account can be acted as, and what keeps one out is the folder's mode
+    // and the socket's, as the server leaves them.
+    struct stat folderStatus {
+    }, socketStatus{};
+    ASSERT_EQ(stat(m_folder.c_str(), &folderStatus), 0);
+    ASSERT_EQ(lstat(file.c_str(), &socketStatus), 0);
+    EXPECT_EQ(folderStatus.st_mode & 07777, S_IRWXU);
+    EXPECT_EQ(socketStatus.st_mode & 07777, S_IRUSR | S_IWUSR);
+    EXPECT_EQ(socketStatus.st_uid, geteuid());
+    if (geteuid() != 0) {
+        EXPECT_EQ(Post(ann, "chat/save", {{"descn", "Mine"}}).status, 200);
+        return;
+    }
     const std::string body = Json({{"descn", "Sent by another account"}}).dump();
     const std::string post = "POST /social_app/app/chat/save HTTP/1.1\r\nHost: localhost\r\ntoken: " + ann.token +
                              "\r\nContent-Type: application/json\r\nContent-Length: " + to_string(body.size()) +
