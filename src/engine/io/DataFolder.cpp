@@ -789,6 +789,18 @@ std::optional<std::string> Read(std::string_view name) {
     return Files::Read(path, *folder.disk);
 }
 
+Found ReadToLoad(std::string_view name) {
+    try {
+        return {.bytes = Read(name)};
+    } catch (const DiskError& error) {
+        Log::Warning("{}; trying once more", error.what());
+        return {.bytes = Read(name)};
+    } catch (...) {
+        LogCurrentException();
+        return {.isInTheWay = true};
+    }
+}
+
 bool IsInPlace(std::string_view name) {
     Folder& folder = AppLocal<Folder>();
     const std::lock_guard guard(folder.mutex);

@@ -70,6 +70,14 @@ void Write(std::string_view name, std::string_view bytes);
 /// What `name` holds as the commits have left it, though the writer may not have put it in place yet; none when there
 /// is no such file. Waits for nothing. Throws when it cannot be read.
 std::optional<std::string> Read(std::string_view name);
+/// What a load finds at `name`: its bytes; none when there is no such file; or, logged, that whatever stands there can
+/// never be read as the file (a folder, or bytes too many), for the caller to set aside. A disk that fails to read it
+/// says nothing of what the file holds: tried once more, that failure goes to the caller, who loads nothing.
+struct Found {
+    std::optional<std::string> bytes;
+    bool isInTheWay = false;
+};
+Found ReadToLoad(std::string_view name);
 /// Whether the latest bytes that a commit gave `name` are durable, so that a launch after a kill or a power cut finds
 /// them, and the writes have not been stopped (`StopWritingAfter`), after which nothing is sure to be. Waits for
 /// nothing.

@@ -40,7 +40,11 @@ int64_t Files::Size(const std::string& path, Disk& disk) {
 
 std::string Files::Read(const std::string& path, Disk& disk) {
     const CostStage cost("file reads");
-    if (Size(path, disk) > kMaxFileBytes) throw Error("cannot read {}: it is too large", path);
+    // A folder or a device where a file goes would fail every read as a disk error, and never stop.
+    const DiskEntry entry = disk.Look(path);
+    if (entry.kind == DiskEntry::Folder || entry.kind == DiskEntry::Other)
+        throw Error("cannot read {}: it is not a file", path);
+    if (entry.size > kMaxFileBytes) throw Error("cannot read {}: it is too large", path);
     return disk.Read(path);
 }
 

@@ -1,9 +1,7 @@
 #include "engine/io/Prefs.h"
 
 #include "engine/base/AppLocal.h"
-#include "engine/base/Log.h"
 #include "engine/io/DataFolder.h"
-#include "engine/io/Disk.h"
 #include "engine/io/Files.h"
 #include "engine/io/Json.h"
 
@@ -14,20 +12,9 @@ class Store {
 public:
     Store() {
         const std::string path = DataFolder::Path(kFileName);
-        std::optional<std::string> bytes;
-        // As a save's: a disk that fails to read the file goes to the caller, tried once more, and the next use tries
-        // again; only a file that reads and cannot be understood is set aside.
-        bool isRead = true;
-        try {
-            bytes = DataFolder::Read(kFileName);
-        } catch (const DiskError& error) {
-            Log::Warning("{}; trying once more", error.what());
-            bytes = DataFolder::Read(kFileName);
-        } catch (...) {
-            LogCurrentException();
-            isRead = false;
-        }
-        if (isRead && (!bytes || Guarded([&] { Load(*bytes, path); }))) return;
+        // As a save's: a disk that fails to read the file throws from here, and the next use tries again.
+        const DataFolder::Found found = DataFolder::ReadToLoad(kFileName);
+        if (!found.isInTheWay && (!found.bytes || Guarded([&] { Load(*found.bytes, path); }))) return;
         m_isInTheWay = !Guarded([&] { Files::MoveAside(path, DataFolder::Device()); });
     }
 

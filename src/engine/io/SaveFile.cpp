@@ -5,7 +5,6 @@
 #include "engine/base/AppLocal.h"
 #include "engine/base/Log.h"
 #include "engine/io/DataFolder.h"
-#include "engine/io/Disk.h"
 #include "engine/io/Files.h"
 #include "engine/io/Json.h"
 #include "engine/io/Prefs.h"
@@ -268,23 +267,11 @@ AnySaveFile::State& AnySaveFile::Loaded() const {
 
 void AnySaveFile::Load(State& state) const {
     const std::string path = DataFolder::Path(m_fileName);
-    std::optional<std::string> bytes;
-    // A disk that fails to read the file says nothing of what it holds: taken for unreadable or absent, the save would
-    // be set aside or played afresh and written over. Tried once more, the failure goes to the caller, and the save
-    // stays unloaded for its next use to try again.
-    bool isRead = true;
-    try {
-        bytes = DataFolder::Read(m_fileName);
-    } catch (const DiskError& error) {
-        Log::Warning("{}; trying once more", error.what());
-        bytes = DataFolder::Read(m_fileName);
-    } catch (...) {
-        LogCurrentException();
-        isRead = false;
-    }
-    if (!isRead || bytes) {
+    // A disk that fails to read the file throws from here, and the save stays unloaded for its next use to try again.
+    const DataFolder::Found found = DataFolder::ReadToLoad(m_fileName);
+    if (found.isInTheWay || found.bytes) {
         std::shared_ptr<void> record = m_makeBlank();
-        if (isRead && Guarded([&] { Decode(*bytes, path, m_format, {record.get(), &m_type}); })) {
+        if (found.bytes && Guarded([&] { Decode(*found.bytes, path, m_format, {record.get(), &m_type}); })) {
             state = {.record = std::move(record), .isNew = false};
             state.KeepCommitted(m_type, m_makeBlank);
             return;

@@ -185,6 +185,26 @@ TEST_F(Storage, UnreadableSavesAreKeptAside) {
     }
     EXPECT_EQ(Files::Read(m_folder.Path("Pantry.save.damaged")), "first");
     EXPECT_EQ(Files::Read(m_folder.Path("Pantry.save.damaged2")), "second");
+
+    // A folder where the save or the preferences go can never be read: it is set aside in the same way.
+    for (const char* each : {"Pantry.save.damaged", "Pantry.save.damaged2"}) Files::Remove(m_folder.Path(each));
+    for (const char* name : {"Pantry.save", "prefs.json"}) {
+        SCOPED_TRACE(name);
+        for (const char* each : {"Pantry.save", "prefs.json"}) Files::Remove(m_folder.Path(each));
+        Relaunch();
+        Files::MakeFolders(m_folder.Path(name) + "/inside");
+        EXPECT_EQ(save->jars, 3);
+        EXPECT_EQ(Prefs::GetInt("jars", 4), 4);
+        EXPECT_TRUE(Mentions(TakeErrors(), name));
+        save->jars = 5;
+        Prefs::SetInt("jars", 5);
+        EXPECT_TRUE(AnySaveFile::Commit());
+        EXPECT_TRUE(Files::IsFolder(m_folder.Path(name) + ".damaged/inside"));
+        Relaunch();
+        EXPECT_EQ(save->jars, 5);
+        EXPECT_EQ(Prefs::GetInt("jars"), 5);
+        std::filesystem::remove_all(m_folder.Path(name) + ".damaged");
+    }
 }
 
 TEST_F(Storage, AFailedSaveIsLoggedAndTheNextTriesAgain) {
