@@ -158,6 +158,16 @@ const Pending* Find(const List<Pending>& pending, std::string_view name) {
     return found == pending.end() ? nullptr : &*found;
 }
 
+/// Sets a change to be put in place, in the stead of any change before to the same file.
+void Add(List<Pending>& pending, const Change& change, int64_t sequence) {
+    const auto same = std::ranges::find(pending, change.name, [](const Pending& each) { return each.change.name; });
+    if (same == pending.end()) {
+        pending.push_back({change, sequence});
+    } else {
+        *same = {change, sequence};
+    }
+}
+
 List<Change> ChangesOf(const List<Pending>& pending) {
     List<Change> changes;
     for (const Pending& each : pending) changes.push_back(each.change);
@@ -472,15 +482,7 @@ std::shared_ptr<const Record> MakeRecord(Folder& folder, const List<const Change
     if (due.empty() && !isRetry) return nullptr;
     auto record = std::make_shared<Record>();
     record->sequence = ++folder.sequence;
-    for (const Change* change : due) {
-        const auto same =
-            std::ranges::find(folder.pending, change->name, [](const Pending& each) { return each.change.name; });
-        if (same == folder.pending.end()) {
-            folder.pending.push_back({*change, record->sequence});
-        } else {
-            *same = {*change, record->sequence};
-        }
-    }
+    for (const Change* change : due) Add(folder.pending, *change, record->sequence);
     record->pending = folder.pending;
     // The frame's record adds to the newest durable one what it does not hold yet; without a writer, there is none.
     const int64_t base = folder.keeping == Keeping::Cached ? 0 : folder.durable;
@@ -566,16 +568,6 @@ List<FoundRecord> ReadRecords(Disk& disk, Folder& folder) {
     // In the order they were made, the frame's records among them.
     std::ranges::stable_sort(found, {}, [](const FoundRecord& each) { return each.record.sequence.value_or(0); });
     return found;
-}
-
-/// Sets a change, once the records are read, to be put in place.
-void Add(List<Pending>& pending, const Change& change, int64_t sequence) {
-    const auto same = std::ranges::find(pending, change.name, [](const Pending& each) { return each.change.name; });
-    if (same == pending.end()) {
-        pending.push_back({change, sequence});
-    } else {
-        *same = {change, sequence};
-    }
 }
 
 /// What the files are to hold after a kill or a power cut: what the writer's newest whole record holds, which is
